@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DialogService.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace ConfiguratorTest {
+
+// Answers every box and file dialog from queues and records what was asked.
+// An empty answer queue answers the box's default button (the ask-to-save
+// question: Cancel; a file dialog: cancelled). Installs itself while alive.
+class ScriptedDialogService : public Corvane::Configurator::DialogService
+{
+public:
+    struct Box
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+
+    ScriptedDialogService();
+    ~ScriptedDialogService() override;
+
+    QList<QMessageBox::StandardButton> answers;
+    QList<QMessageBox::StandardButton> saveAnswers;
+    QStringList openNames;
+    QStringList saveNames;
+
+    QList<Box> boxes;
+    int askToSaveCount = 0;
+    QStringList saveSuffixes;
+    QStringList openFilters;
+
+    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QMessageBox::StandardButton askToSave(QWidget* parent, const QString& title, const QString& text) override;
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter, const QString& defaultSuffix) override;
+};
+
+} // namespace ConfiguratorTest
