@@ -6,6 +6,8 @@
 #include "scroll/Scroller.h"
 #include "text/TextLabel.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace Corvane::Gadgets {
@@ -126,7 +128,9 @@ void WebServerDataControl::setUnivocalCode(int code)
 void WebServerDataControl::resetUnivocalCodeRow()
 {
     const bool shown = m_univocalCode >= 1 && m_addressType == Automatic;
-    setContentLabelText(UnivocalCode, shown ? QString::number(m_univocalCode) : QString());
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    setContentLabelText(UnivocalCode, shown ? locale.toString(m_univocalCode) : QString());
 }
 
 void WebServerDataControl::setIPAddress(const QString& address)
@@ -151,7 +155,7 @@ QString WebServerDataControl::uptimeText(int seconds)
     const int days = seconds / SecondsPerDay;
     const QTime time = QTime(0, 0).addSecs(seconds - days * SecondsPerDay);
     const QString pattern = QStringLiteral("hh'%1' mm'%2' ss'%3'").arg(tr("h"), tr("m"), tr("s"));
-    return QStringLiteral("%1%2 ").arg(days).arg(tr("d")) + time.toString(pattern);
+    return QStringLiteral("%1%2 ").arg(QLocale().toString(days), tr("d")) + QLocale().toString(time, pattern);
 }
 
 void WebServerDataControl::setUptimeSecs(int seconds)

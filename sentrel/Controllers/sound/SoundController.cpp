@@ -18,6 +18,8 @@
 #include "pravikdriver/UserMessages/SoundMessage.h"
 #include "theme/ThemeProvider.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -738,7 +740,7 @@ void SoundController::deviceInfoFromSource(const SoundSourceDevice* source, bool
         hasInfo = true;
         // A track the gateway has not reported is not shown.
         if (source->track() >= 0)
-            text += tr(" - track #") + QString::number(source->track());
+            text += tr(" - track #") + QLocale().toString(source->track());
         break;
     default:
         hasInfo = false;
@@ -760,7 +762,9 @@ QString SoundController::getFrequencyString(int frequency, int frequencyType)
         band = tr("MW");
     else if (frequencyType == SoundSourceDevice::Sw)
         band = tr("SW");
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'g', 6), band);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 %2").arg(locale.toString(value, 'g', 6), band);
 }
 
 } // namespace Corvane::Sentrel::Controllers
