@@ -221,7 +221,8 @@ QString GraphicsTable::cellText(const QVariant& answer, const GraphicsTableCell*
     const DecimalValueValidator* validator = numberValidator(cell);
     if (cell->isEditable() && validator && answer.typeId() == QMetaType::Double)
         return validator->text(answer.toDouble());
-    // Any other number is written in the language's digits, as one word.
+    // A whole number (an address) is written in the language's digits, as
+    // one word.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     switch (answer.typeId()) {
@@ -231,8 +232,6 @@ QString GraphicsTable::cellText(const QVariant& answer, const GraphicsTableCell*
     case QMetaType::UInt:
     case QMetaType::ULongLong:
         return locale.toString(answer.toULongLong());
-    case QMetaType::Double:
-        return locale.toString(answer.toDouble(), 'g', QLocale::FloatingPointShortest);
     default:
         return answer.toString();
     }

@@ -281,6 +281,10 @@ void tst_EnergyPage::languageSwitchRewritesTheNumbers()
 
     Corvane::Gadgets::EnergyDataContainer* container = m_page->container(EnergyPageFixture::MAIN_METER);
     turnToTariffs(container);
+    // The face stands still before it is clicked.
+    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
+        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->totalDuration());
     Corvane::Gadgets::GraphicsTable* tariffs = container->energyDataTariffControl()->table();
     const QString address = tariffs->cell(0, 1)->text();
     QVERIFY2(digitsFrom(address, zero), qPrintable(address));
