@@ -706,19 +706,32 @@ void MainWindow::activateConfiguration()
         project->clearChanges();
     if (result != ProjectActivator::Result::Activated) {
         Logger(Logger::Warning) << Q_FUNC_INFO << ": could not copy from temp to config folder";
-        QString text = tr("Could not overwrite previous configuration! Running application with administrator "
-                          "privileges might solve the problem.");
-        if (result == ProjectActivator::Result::NoPkexec || result == ProjectActivator::Result::NotAuthorized)
-            text = tr("Could not write the active configuration into %1: the folder needs administrator privileges, "
-                      "and they could not be obtained (pkexec and a PolicyKit agent are needed).")
-                       .arg(QDir::toNativeSeparators(QFileInfo(active).absolutePath()));
-        showBox(this, QMessageBox::Critical, tr("Error"), text);
+        showBox(this, QMessageBox::Critical, tr("Error"), activationFailureText(result, active));
         updateActionStates();
         return;
     }
     showBox(this, QMessageBox::Information, title, tr("Configuration activated successfully!"));
     updateActionStates();
     trace(QStringLiteral("Activate config successful"));
+}
+
+QString MainWindow::activationFailureText(ProjectActivator::Result result, const QString& active) const
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(active).absolutePath());
+    switch (result) {
+    case ProjectActivator::Result::Dismissed:
+        return tr("The administrator authorisation needed to write the active configuration into %1 was refused or "
+                  "dismissed. Nothing was changed.")
+            .arg(folder);
+    case ProjectActivator::Result::NoPkexec:
+    case ProjectActivator::Result::NotAuthorized:
+        return tr("Could not write the active configuration into %1: the folder needs administrator privileges, "
+                  "and they could not be obtained (pkexec and a PolicyKit agent are needed).")
+            .arg(folder);
+    default:
+        return tr("Could not overwrite previous configuration! Running application with administrator "
+                  "privileges might solve the problem.");
+    }
 }
 
 } // namespace Corvane::Configurator

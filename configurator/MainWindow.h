@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProjectActivator.h"
 #include "devices/serialization/AtomicFileWriter.h"
 #include "utilities/Localization/LocaleData.h"
 
@@ -26,7 +27,6 @@ namespace Corvane::Configurator {
 
 class AdminConfigurator;
 class HandOverQueue;
-class ProjectActivator;
 
 // The editor's window: the administration view with menus, tool bar,
 // languages and the name of the open project, and the project commands
@@ -118,6 +118,8 @@ private:
     // cancelled, or the save failed or was cancelled.
     bool askToSaveChanges();
     void setStatusLabelText();
+    // What the user is told when activating into active failed.
+    QString activationFailureText(ProjectActivator::Result result, const QString& active) const;
 
     AdminConfigurator* m_configurator = nullptr;
     QMenu* m_fileMenu = nullptr;

@@ -103,7 +103,11 @@ ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source,
         return Result::NoPkexec;
     }
     const int code = m_runner(m_pkexecPath, pkexecArguments(m_helperPath, source, destination));
-    if (code == PKEXEC_DISMISSED || code == PKEXEC_NOT_AUTHORIZED) {
+    if (code == PKEXEC_DISMISSED) {
+        Logger(Logger::Warning) << Q_FUNC_INFO << ": the authorisation was dismissed";
+        return Result::Dismissed;
+    }
+    if (code == PKEXEC_NOT_AUTHORIZED) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": the privileged copy was not authorized (" << qint64(code) << ")";
         return Result::NotAuthorized;
     }

@@ -22,7 +22,8 @@ public:
         Activated,
         CopyFailed,   // the direct or the privileged copy failed
         NoPkexec,     // the folder needs privileges and pkexec is missing
-        NotAuthorized, // pkexec was dismissed or found no agent (126/127)
+        Dismissed,    // the user dismissed or refused pkexec's authorisation (126)
+        NotAuthorized, // pkexec could not authorise: no agent, not allowed (127)
         NotVerified,  // the file in place is not the project
     };
 

@@ -468,6 +468,10 @@
         <translation>تعذرت كتابة التهيئة النشطة في %1: يتطلب المجلد صلاحيات المسؤول، وتعذر الحصول عليها (يلزم وجود pkexec ووكيل PolicyKit).</translation>
     </message>
     <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>تم رفض تفويض المسؤول اللازم لكتابة التهيئة النشطة في %1 أو إلغاؤه. لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
         <source>Configuration activated successfully!</source>
         <translation>تم تفعيل التهيئة بنجاح!</translation>
     </message>

@@ -468,6 +468,10 @@
         <translation>Die aktive Konfiguration konnte nicht in %1 geschrieben werden: Der Ordner erfordert Administratorrechte, die nicht erlangt werden konnten (pkexec und ein PolicyKit-Agent werden benötigt).</translation>
     </message>
     <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>Die Administratorberechtigung, die zum Schreiben der aktiven Konfiguration in %1 nötig ist, wurde verweigert oder abgebrochen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>Configuration activated successfully!</source>
         <translation>Konfiguration erfolgreich aktiviert!</translation>
     </message>

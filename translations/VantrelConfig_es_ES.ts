@@ -468,6 +468,10 @@
         <translation>No se pudo escribir la configuración activa en %1: la carpeta requiere privilegios de administrador y no se pudieron obtener (se necesitan pkexec y un agente de PolicyKit).</translation>
     </message>
     <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>La autorización de administrador necesaria para escribir la configuración activa en %1 fue rechazada o cancelada. No se ha cambiado nada.</translation>
+    </message>
+    <message>
         <source>Configuration activated successfully!</source>
         <translation>¡Configuración activada correctamente!</translation>
     </message>

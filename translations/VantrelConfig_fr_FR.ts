@@ -468,6 +468,10 @@
         <translation>Impossible d&apos;écrire la configuration active dans %1&#xa0;: le dossier nécessite des privilèges d&apos;administrateur, qui n&apos;ont pas pu être obtenus (pkexec et un agent PolicyKit sont nécessaires).</translation>
     </message>
     <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>L&apos;autorisation d&apos;administrateur nécessaire pour écrire la configuration active dans %1 a été refusée ou annulée. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
         <source>Configuration activated successfully!</source>
         <translation>Configuration activée avec succès&#xa0;!</translation>
     </message>

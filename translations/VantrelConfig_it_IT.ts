@@ -468,6 +468,10 @@
         <translation>Impossibile scrivere la configurazione attiva in %1: la cartella richiede privilegi di amministratore, che non è stato possibile ottenere (sono necessari pkexec e un agente PolicyKit).</translation>
     </message>
     <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>L&apos;autorizzazione di amministratore necessaria per scrivere la configurazione attiva in %1 è stata rifiutata o annullata. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
         <source>Configuration activated successfully!</source>
         <translation>Configurazione attivata correttamente!</translation>
     </message>

@@ -12,13 +12,11 @@ DecimalValueValidator::DecimalValueValidator(double bottom, double top, int deci
     : QDoubleValidator(bottom, top, decimals, parent)
 {
     setNotation(QDoubleValidator::StandardNotation);
-    // The base reads group separators by its locale's options.
-    setLocale(numberLocale());
 }
 
 QLocale DecimalValueValidator::numberLocale() const
 {
-    QLocale numbers = locale();
+    QLocale numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return numbers;
 }
@@ -36,7 +34,12 @@ QString DecimalValueValidator::withDecimalPoint(const QString& text) const
 QValidator::State DecimalValueValidator::validate(QString& input, int& position) const
 {
     input = withDecimalPoint(input);
-    return QDoubleValidator::validate(input, position);
+    // Checked in the current locale, which reads group separators by its
+    // options, rather than in the one of this validator's making.
+    QDoubleValidator current(bottom(), top(), decimals());
+    current.setNotation(notation());
+    current.setLocale(numberLocale());
+    return current.validate(input, position);
 }
 
 double DecimalValueValidator::value(const QString& text, bool* ok) const

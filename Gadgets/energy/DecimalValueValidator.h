@@ -18,8 +18,8 @@ public:
 
     State validate(QString& input, int& position) const override;
 
-    // The locale the numbers are written and read in: the validator's,
-    // without group separators.
+    // The locale the numbers are written and read in: the program's current
+    // one (it follows a language switch), without group separators.
     QLocale numberLocale() const;
     // The number a finished text stands for; false in ok when it is none.
     double value(const QString& text, bool* ok) const;

@@ -216,6 +216,10 @@ void EnergyDataTariffModel::retranslate()
 {
     for (int section = 0; section < columnCount(); ++section)
         emit headerDataChanged(Qt::Horizontal, section, TextRole);
+    // The addresses and tariffs are written in the new language's numbers.
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column)
+            emit dataChanged(row, column, TextRole | EditTextRole);
 }
 
 } // namespace Corvane::Gadgets::Models

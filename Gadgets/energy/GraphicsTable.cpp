@@ -5,6 +5,7 @@
 #include "energy/GraphicsTableCell.h"
 
 #include <QGradientStops>
+#include <QLocale>
 
 #include <cmath>
 
@@ -220,7 +221,20 @@ QString GraphicsTable::cellText(const QVariant& answer, const GraphicsTableCell*
     const DecimalValueValidator* validator = numberValidator(cell);
     if (cell->isEditable() && validator && answer.typeId() == QMetaType::Double)
         return validator->text(answer.toDouble());
-    return answer.toString();
+    // A whole number (an address) is written in the language's digits, as
+    // one word.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    switch (answer.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return locale.toString(answer.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return locale.toString(answer.toULongLong());
+    default:
+        return answer.toString();
+    }
 }
 
 void GraphicsTable::obtainCellData(int row, int column, TableModelRoles roles, GraphicsTableCell* cell)
@@ -284,7 +298,7 @@ void GraphicsTable::obtainHeaderData(Qt::Orientation orientation, int section, T
         header->setTextAlignment(Qt::Alignment(v.toInt()));
     if (roles.testFlag(TextRole) || roles.testFlag(EditTextRole)) {
         if (const QVariant v = m_model->headerData(orientation, section, TextRole); v.isValid())
-            header->setText(v.toString());
+            header->setText(cellText(v, header));
     }
     if (isEditable(m_model->headerFlags(orientation, section))) {
         if (const QVariant v = ask(EditBackGradientStopsRole); v.isValid())

@@ -178,7 +178,7 @@ void LoadManagementDataControl::resetCounterText(Counter counter)
     const bool known = m_counters.contains(counter);
     const CounterData data = m_counters.value(counter);
     const QString from = tr("From %1").arg(DataFaceDates::momentText(data.updateTime));
-    const QString number = counter == FirstCounter ? QStringLiteral("1") : QStringLiteral("2");
+    const QString number = QLocale().toString(counter == FirstCounter ? 1 : 2);
     const QString line2 = tr("Counter %1 (%2): %3").arg(number, data.unit, known ? valueText(data.value) : QString());
     counterText(counter)->setText(from + QChar(QChar::LineSeparator) + line2);
 }

@@ -6,9 +6,23 @@
 #include "scroll/Scroller.h"
 #include "text/TextLabel.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace Corvane::Gadgets {
+
+namespace {
+
+// In the language's digits, as one word.
+QString wholeNumberText(int value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
+} // namespace
 
 const double WebServerDataControl::ROW_SPACING = 5.0;
 const QString WebServerDataControl::BACKGROUND_ID = QStringLiteral("background");
@@ -126,7 +140,7 @@ void WebServerDataControl::setUnivocalCode(int code)
 void WebServerDataControl::resetUnivocalCodeRow()
 {
     const bool shown = m_univocalCode >= 1 && m_addressType == Automatic;
-    setContentLabelText(UnivocalCode, shown ? QString::number(m_univocalCode) : QString());
+    setContentLabelText(UnivocalCode, shown ? wholeNumberText(m_univocalCode) : QString());
 }
 
 void WebServerDataControl::setIPAddress(const QString& address)
@@ -151,7 +165,7 @@ QString WebServerDataControl::uptimeText(int seconds)
     const int days = seconds / SecondsPerDay;
     const QTime time = QTime(0, 0).addSecs(seconds - days * SecondsPerDay);
     const QString pattern = QStringLiteral("hh'%1' mm'%2' ss'%3'").arg(tr("h"), tr("m"), tr("s"));
-    return QStringLiteral("%1%2 ").arg(days).arg(tr("d")) + time.toString(pattern);
+    return QStringLiteral("%1%2 ").arg(wholeNumberText(days), tr("d")) + QLocale().toString(time, pattern);
 }
 
 void WebServerDataControl::setUptimeSecs(int seconds)

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace Corvane::Configurator::EditDelegates {
 
@@ -36,8 +37,8 @@ QWidget* ThermoregTemperatureDelegate::createEditor(QWidget* parent, const QStyl
         return BaseEditDelegate::createEditor(parent, option, index);
     if (index.row() == ThermoregTemperatureEditModel::ROW_STEP_INDEX) {
         auto* combo = new Editors::ChoiceComboBox(parent);
-        combo->addItem(QStringLiteral("0.5"), 0.5);
-        combo->addItem(QStringLiteral("1"), 1);
+        combo->addItem(QLocale().toString(0.5), 0.5);
+        combo->addItem(QLocale().toString(1), 1);
         const bool half = MathTools::equals(index.data(Qt::EditRole).toDouble(), 0.5, MathTools::EPS);
         combo->setCurrentIndex(half ? 0 : 1);
         rememberOpeningEntry(combo);

@@ -24,7 +24,11 @@ std::optional<double> ValueRefusal::numberWithin(QWidget* editor, const QString&
 {
     bool ok = false;
     const QString trimmed = text.trimmed();
-    double value = QLocale().toDouble(trimmed, &ok);
+    // Numbers are shown without group separators, so one typed is no thousands
+    // mark: "1.5" in German is the plain form of 1,5, not fifteen.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    double value = locale.toDouble(trimmed, &ok);
     if (!ok)
         value = QLocale::c().toDouble(trimmed, &ok);
     if (ok && value >= low && value <= high)

@@ -3,7 +3,22 @@
 #include "devices/ConfigUtilities.h"
 #include "devices/StringConsts.h"
 
+#include <QLocale>
+
 namespace Corvane::Configurator::TableModels {
+
+namespace {
+
+// In the language's digits and decimal point, as one word: the way the
+// tariff is typed.
+QString shownNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
+
+} // namespace
 
 EconomicEvalTableModel::EconomicEvalTableModel(bool presence, int currency, double tariff, QObject* parent)
     : BaseModel(parent)
@@ -41,7 +56,7 @@ QVariant EconomicEvalTableModel::data(const QModelIndex& index, int role) const
         switch (index.row()) {
         case PresenceRow: return Devices::ConfigUtilities::getYesNoString(m_presence);
         case CurrencyRow: return Devices::StringConsts::getCurrencyString(m_currency);
-        case TariffRow: return QString::number(m_tariff, 'g', 6);
+        case TariffRow: return shownNumber(m_tariff);
         default: return {};
         }
     }

@@ -5,6 +5,7 @@
 #include "log/Logger.h"
 
 #include <QIcon>
+#include <QLocale>
 
 namespace Corvane::Configurator::TableModels {
 
@@ -55,8 +56,8 @@ QString ThermoregulationTableModel::commandsOrParameters(const ThermoregulationD
         return tr("%1 command(s) configured").arg(device.commandsCount());
     if (device.deviceType() == ADVANCED_AIR_CONDITIONER)
         return tr("Min - %1, Max - %2, Step - %3")
-            .arg(QString::number(device.minTemperature(), 'g', 6), QString::number(device.maxTemperature(), 'g', 6),
-                 QString::number(device.step(), 'g', 6));
+            .arg(QLocale().toString(device.minTemperature(), 'g', 6), QLocale().toString(device.maxTemperature(), 'g', 6),
+                 QLocale().toString(device.step(), 'g', 6));
     return {};
 }
 

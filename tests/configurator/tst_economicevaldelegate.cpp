@@ -1,14 +1,23 @@
 #include "CellEditing.h"
 #include "ScriptedDialogService.h"
+#include "TypedKeys.h"
+#include "devices/Configuration.h"
 #include "devices/DeviceEnums.h"
+#include "devices/EnergyDeviceProperties.h"
+#include "devices/WebServerDeviceProperties.h"
+#include "devices/serialization/XmlSerializer.h"
 #include "devices/StringConsts.h"
 #include "editdelegates/EconomicEvalDelegate.h"
 #include "editors/CurrencyEvalEditor.h"
 #include "editors/YesNoEditor.h"
 #include "tablemodels/EconomicEvalTableModel.h"
+#include "utilities/Localization/TranslatorsManager.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -27,6 +36,8 @@ private Q_SLOTS:
     void currencyEditorListsEveryCurrency();
     void typedTariff_data();
     void typedTariff();
+    void tariffInTheChosenLanguage_data();
+    void tariffInTheChosenLanguage();
     void passingOverTheTariffKeepsIt();
     void combosCommitOnChoice();
 };
@@ -104,6 +115,74 @@ void tst_EconomicEvalDelegate::typedTariff()
         QCOMPARE(dialogs.boxes.constFirst().icon, QMessageBox::Warning);
         QCOMPARE(dialogs.boxes.constFirst().text, refusal);
     }
+}
+
+void tst_EconomicEvalDelegate::tariffInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+
+    // The tariff starts at 0.25; the program runs on an English system.
+    QTest::newRow("German comma") << "de_DE" << "0,3" << true << "0,3" << "0.3";
+    QTest::newRow("German plain point") << "de_DE" << "0.35" << true << "0,35" << "0.35";
+    QTest::newRow("German point is no group mark") << "de_DE" << "1.234" << true << "1,234" << "1.234";
+    QTest::newRow("German grouping refused") << "de_DE" << "1.234,5" << false << "0,25" << "0.25";
+    QTest::newRow("Italian comma") << "it_IT" << "12,5" << true << "12,5" << "12.5";
+    QTest::newRow("English point") << "en_US" << "0.3" << true << "0.3" << "0.3";
+    QTest::newRow("English comma refused") << "en_US" << "0,3" << false << "0.25" << "0.25";
+    QTest::newRow("English large number ungrouped") << "en_US" << "12345.5" << true << "12345.5" << "12345.5";
+    QTest::newRow("Arabic digits") << "ar_SA" << QString::fromUtf8("\u0660\u066b\u0663") << true
+                                   << QString::fromUtf8("\u0660\u066b\u0663") << "0.3";
+    QTest::newRow("Arabic plain point") << "ar_SA" << "0.3" << true << QString::fromUtf8("\u0660\u066b\u0663")
+                                        << "0.3";
+}
+
+// The language chosen sets how the tariff is typed and shown; the project
+// file keeps the plain form whatever the language.
+void tst_EconomicEvalDelegate::tariffInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    using Corvane::Utilities::Localization::TranslatorsManager;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TranslatorsManager::instance()->updateTranslators(language);
+    const auto restore = qScopeGuard([] {
+        TranslatorsManager::instance()->updateTranslators(QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale::c());
+    });
+
+    ConfiguratorTest::ScriptedDialogService dialogs;
+    EconomicEvalTableModel model(true, 0, 0.25);
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegate(new EditDelegates::EconomicEvalDelegate(&view));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex tariff = model.index(EconomicEvalTableModel::TariffRow, 1);
+    auto* editor = ConfiguratorTest::openEditor<QLineEdit>(&view, tariff);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QLocale().toString(0.25));
+    editor->selectAll();
+    TypedKeys::type(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(ConfiguratorTest::editorClosed<QLineEdit>(&view));
+    QCOMPARE(dialogs.boxes.size(), accepted ? 0 : 1);
+    QCOMPARE(tariff.data().toString(), shown);
+
+    Corvane::Devices::Configuration project(true);
+    auto* meter = new Corvane::Devices::EnergyDeviceProperties(0, 7051, Corvane::Devices::DeviceAddress(1, -1, -1, -1),
+                                                               QStringLiteral("Meter"));
+    meter->setTariff(model.tariff());
+    project.addDevice(project.addDevice(new Corvane::Devices::WebServerDeviceProperties(0)), meter);
+    const QString file = QString::fromUtf8(Corvane::Devices::Serialization::XmlSerializer::writeData(project));
+    const QRegularExpression written(QStringLiteral("tariff=\"([^\"]*)\""));
+    QCOMPARE(written.match(file).captured(1), stored);
 }
 
 void tst_EconomicEvalDelegate::passingOverTheTariffKeepsIt()

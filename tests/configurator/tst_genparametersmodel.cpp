@@ -5,6 +5,7 @@
 #include "editdelegates/GenParamsEditDelegate.h"
 #include "editors/LanguageComboEditor.h"
 #include "tablemodels/GenParametersModel.h"
+#include "utilities/Globals.h"
 #include "widgets/TemperatureUnitComboBox.h"
 
 #include <QAbstractItemModelTester>
@@ -22,12 +23,20 @@ class tst_GenParametersModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void rows_data();
     void rows();
     void languageEditor_data();
     void languageEditor();
     void choicesAreWrittenAtOnce();
 };
+
+// The Configurator's languages are those of its translation files, which the
+// build compiles into its share folder beside bin, where the program looks.
+void tst_GenParametersModel::initTestCase()
+{
+    QCoreApplication::setApplicationName(Corvane::Utilities::Globals::configuratorAppName());
+}
 
 void tst_GenParametersModel::rows_data()
 {
@@ -102,8 +111,7 @@ void tst_GenParametersModel::choicesAreWrittenAtOnce()
     QVERIFY(project.hasChanges());
     QCOMPARE(model.index(1, 1).data().toString(), Corvane::Devices::ConfigUtilities::getTemperatureString(1));
 
-    if (MainWindow::locales().size() < 2)
-        QSKIP("fewer than two languages are offered");
+    QVERIFY2(MainWindow::locales().size() >= 2, "the build's translation files offer the other languages");
     view.edit(model.index(0, 1));
     auto* language = view.viewport()->findChild<Editors::LanguageComboEditor*>();
     QVERIFY(language);

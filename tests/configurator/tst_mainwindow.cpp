@@ -116,6 +116,8 @@ private Q_SLOTS:
     void activationBlockedByErrors();
     void activationOverwriteRefused();
     void failedActivationKeepsChangeMark();
+    void refusedAuthorisationIsToldApart_data();
+    void refusedAuthorisationIsToldApart();
     void activationOverReadOnlyActiveProjectFails();
     void copiesWithPasswordsAreTheUsers_data();
     void copiesWithPasswordsAreTheUsers();
@@ -680,6 +682,47 @@ void tst_MainWindow::failedActivationKeepsChangeMark()
     QCOMPARE(m_dialogs->boxes.at(1).title, QString("Error"));
     QVERIFY(m_dialogs->boxes.at(1).text.contains(QDir::toNativeSeparators(PathProvider::configPath())));
     QVERIFY(m_window->config()->hasChanges());
+    QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
+}
+
+void tst_MainWindow::refusedAuthorisationIsToldApart_data()
+{
+    QTest::addColumn<bool>("pkexecPresent");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+
+    const QString refused = "The administrator authorisation needed to write the active configuration into %1 was "
+                            "refused or dismissed. Nothing was changed.";
+    const QString missing = "Could not write the active configuration into %1: the folder needs administrator "
+                            "privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).";
+    QTest::newRow("prompt dismissed") << true << 126 << refused;
+    QTest::newRow("no agent") << true << 127 << missing;
+    QTest::newRow("no pkexec") << false << 0 << missing;
+}
+
+// A dismissed password prompt is not reported as a missing pkexec or agent.
+void tst_MainWindow::refusedAuthorisationIsToldApart()
+{
+    QFETCH(bool, pkexecPresent);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 0), PathProvider::configPrjFullName()));
+    const QByteArray active = readAll(PathProvider::configPrjFullName());
+    QVERIFY(m_window->openConfig(writeProjectFile("privileged.vtprj")));
+    ProjectActivator* activator = m_window->activator();
+    activator->setFolderWritableCheck([](const QString&) { return false; });
+    activator->setPkexecPath(pkexecPresent ? QCoreApplication::applicationFilePath() : m_dir.filePath("no-pkexec"));
+    int runs = 0;
+    activator->setRunner([&runs, exitCode](const QString&, const QStringList&) {
+        ++runs;
+        return exitCode;
+    });
+    m_dialogs->answers = {QMessageBox::Yes};
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(runs, pkexecPresent ? 1 : 0);
+    QCOMPARE(m_dialogs->boxes.size(), 2);
+    QCOMPARE(m_dialogs->boxes.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(m_dialogs->boxes.at(1).text, told.arg(QDir::toNativeSeparators(PathProvider::configPath())));
     QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
 }
 

@@ -199,7 +199,7 @@ void tst_ProjectActivator::pkexecOutcomes_data()
     QTest::addColumn<int>("result");
 
     QTest::newRow("no pkexec") << false << 0 << int(ProjectActivator::Result::NoPkexec);
-    QTest::newRow("dismissed") << true << 126 << int(ProjectActivator::Result::NotAuthorized);
+    QTest::newRow("dismissed") << true << 126 << int(ProjectActivator::Result::Dismissed);
     QTest::newRow("no agent") << true << 127 << int(ProjectActivator::Result::NotAuthorized);
     QTest::newRow("helper failed") << true << 4 << int(ProjectActivator::Result::CopyFailed);
     QTest::newRow("crashed") << true << -1 << int(ProjectActivator::Result::CopyFailed);

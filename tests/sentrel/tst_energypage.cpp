@@ -2,6 +2,7 @@
 #include "FavoriteWindow.h"
 #include "SceneView.h"
 #include "SceneInput.h"
+#include "TypedKeys.h"
 
 #include "Controllers/data/LoadManagementController.h"
 #include "Controllers/data/EnergyDeviceInfo.h"
@@ -10,11 +11,14 @@
 #include "simulation/PseudoDriver.h"
 
 #include "devices/EnergyDevice.h"
+#include "devices/GuiProperties.h"
 #include "devices/EnergyDeviceCache.h"
 #include "devices/LoadDevice.h"
 #include "devices/WebServerDevice.h"
 #include "carousel/CarouselView.h"
+#include "energy/EnergyConsumptionChartDisplay.h"
 #include "energy/EnergyConsumptionTableDisplay.h"
+#include "energy/GraphicsStackedBarChart.h"
 #include "energy/EnergyDataTariffControl.h"
 #include "frame/SvgWindowFrame.h"
 #include "hosting/NavigationQMLWrapper.h"
@@ -34,6 +38,7 @@
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QPainter>
 #include <QScreen>
 #include <QGraphicsView>
@@ -74,6 +79,8 @@ private Q_SLOTS:
     void leavingThePageStopsAllButFavourites();
     void typedTariffIsWrittenAtOnce();
     void numbersReadInTheLocale();
+    void languageSwitchRewritesTheNumbers_data();
+    void languageSwitchRewritesTheNumbers();
     void closingWithThePageShownStopsEveryMeter_data();
     void closingWithThePageShownStopsEveryMeter();
     void views_data();
@@ -96,6 +103,11 @@ private:
     Corvane::Devices::LoadDevice* load(int id) const;
     Corvane::Gadgets::CarouselView* carouselView() const;
     static void turnToTariffs(Corvane::Gadgets::EnergyDataContainer* container);
+    // Whether text holds digits and all of them count from zero.
+    static bool digitsFrom(const QString& text, QChar zero);
+    // The language the user chose in the settings dialog, applied as its
+    // closing applies it.
+    void chooseLanguage(const QString& language) const;
 
     std::unique_ptr<EnergyPageFixture> m_page;
 };
@@ -219,6 +231,75 @@ void tst_EnergyPage::numbersReadInTheLocale()
         const QString cell = table->data(row, 1, Common::TextRole).toString();
         QVERIFY2(cell.isEmpty() || (cell.contains(u',') && !cell.contains(pointNumber)), qPrintable(cell));
     }
+}
+
+void tst_EnergyPage::languageSwitchRewritesTheNumbers_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QChar>("zero");
+    QTest::addColumn<QString>("decimalPoint");
+
+    QTest::newRow("German") << "de_DE" << QChar(u'0') << ",";
+    QTest::newRow("Arabic") << "ar_SA" << QChar(0x0660) << QString(QChar(0x066B));
+}
+
+// The month is on screen when the user picks another language: the chart's
+// day labels, the table's slots and figures, the totals and the tariff
+// table's addresses and tariffs are written anew in that language's digits
+// and decimal point. A tariff typed so is kept in the settings file plainly.
+void tst_EnergyPage::languageSwitchRewritesTheNumbers()
+{
+    QFETCH(QString, language);
+    QFETCH(QChar, zero);
+    QFETCH(QString, decimalPoint);
+    const auto restore = qScopeGuard([this] {
+        chooseLanguage(QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale::c());
+    });
+    m_page->window->showTo();
+    m_page->openEnergyPage();
+    m_page->showMeter(EnergyPageFixture::MAIN_METER);
+    m_page->ask(EnergyPageFixture::MAIN_METER, Common::MonthlyView);
+    EnergyDataViewControl* view = m_page->view(EnergyPageFixture::MAIN_METER);
+    QCOMPARE(view->energyDataStatus(), EnergyDataViewControl::DataShown);
+
+    chooseLanguage(language);
+    const QString total = view->consumptionLabel(EnergyDataViewControl::TotalConsumption)->text();
+    QVERIFY2(digitsFrom(total, zero) && total.contains(decimalPoint), qPrintable(total));
+    const auto chartData = view->consumptionDisplayControl()->chartDisplay()->chart()->data();
+    QVERIFY(!chartData.isEmpty());
+    for (const auto& bar : chartData)
+        QVERIFY2(digitsFrom(bar.first, zero), qPrintable(bar.first));
+    const auto* table = view->consumptionDisplayControl()->tableDisplay()->model();
+    QVERIFY(table->rowCount() > 0);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString slot = table->data(row, 0, Common::TextRole).toString();
+        QVERIFY2(digitsFrom(slot, zero), qPrintable(slot));
+        const QString figure = table->data(row, 1, Common::TextRole).toString();
+        QVERIFY2(figure.isEmpty() || (digitsFrom(figure, zero) && figure.contains(decimalPoint)), qPrintable(figure));
+    }
+
+    Corvane::Gadgets::EnergyDataContainer* container = m_page->container(EnergyPageFixture::MAIN_METER);
+    turnToTariffs(container);
+    // The face stands still before it is clicked.
+    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
+        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->totalDuration());
+    Corvane::Gadgets::GraphicsTable* tariffs = container->energyDataTariffControl()->table();
+    const QString address = tariffs->cell(0, 1)->text();
+    QVERIFY2(digitsFrom(address, zero), qPrintable(address));
+    Corvane::Gadgets::TextLabel* label = tariffs->cell(0, 3)->label();
+    QVERIFY2(digitsFrom(label->text(), zero) && label->text().contains(decimalPoint), qPrintable(label->text()));
+    const QPoint at = SceneInput::viewportPoint(m_page->window.get(), label->sceneBoundingRect().center());
+    QTest::mouseDClick(m_page->window->view()->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(label->isInEditState());
+    label->editor()->selectAll();
+    TypedKeys::type(label->editor(), QLocale().toString(0.31));
+    QTest::keyClick(label->editor(), Qt::Key_Return);
+    QCOMPARE(meter(EnergyPageFixture::MAIN_METER)->userTariff(), 0.31);
+    QFile written(Corvane::Utilities::PathProvider::currentUserConfigFileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains(R"(value="0.31")"));
 }
 
 void tst_EnergyPage::closingWithThePageShownStopsEveryMeter_data()
@@ -481,6 +562,26 @@ Corvane::Gadgets::CarouselView* tst_EnergyPage::carouselView() const
 {
     const auto* host = qobject_cast<Corvane::Gadgets::Utilities::NavigationQMLWrapper*>(m_page->window->wrapper());
     return host ? host->pathView() : nullptr;
+}
+
+bool tst_EnergyPage::digitsFrom(const QString& text, QChar zero)
+{
+    bool any = false;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            continue;
+        if (c.unicode() < zero.unicode() || c.unicode() > zero.unicode() + 9)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void tst_EnergyPage::chooseLanguage(const QString& language) const
+{
+    const Corvane::Devices::GuiProperties previous = Settings::guiProperties();
+    Settings::guiProperties().setLanguage(language);
+    m_page->window->navigationController()->settingsChanged(previous);
 }
 
 // As the tariff button does: the face turns, half-way the tariff face shows.

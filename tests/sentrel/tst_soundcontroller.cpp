@@ -38,8 +38,10 @@
 #include <QDir>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Corvane::Sentrel;
@@ -276,14 +278,19 @@ void tst_SoundController::frequencyString_data()
     QTest::addColumn<int>("frequency");
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("text");
-    QTest::newRow("FM") << 9850 << 1 << "98.5 FM";
-    QTest::newRow("MW") << 100 << 3 << "1000 MW";
-    QTest::newRow("LW") << 15 << 2 << "150 LW";
-    QTest::newRow("SW in MHz") << 1205 << 4 << "12.1 SW";
-    QTest::newRow("unknown band reads as kHz FM") << 9850 << 7 << "98500 FM";
-    QTest::newRow("rounded to one decimal") << 8763 << 1 << "87.6 FM";
-    QTest::newRow("beyond 32 bits of Hz") << 2000000000 << 1 << "2e+07 FM";
-    QTest::newRow("not reported") << -1 << 1 << "";
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("FM") << 9850 << 1 << "98.5 FM" << QString();
+    QTest::newRow("MW") << 100 << 3 << "1000 MW" << QString();
+    QTest::newRow("LW") << 15 << 2 << "150 LW" << QString();
+    QTest::newRow("SW in MHz") << 1205 << 4 << "12.1 SW" << QString();
+    QTest::newRow("unknown band reads as kHz FM") << 9850 << 7 << "98500 FM" << QString();
+    QTest::newRow("rounded to one decimal") << 8763 << 1 << "87.6 FM" << QString();
+    QTest::newRow("beyond 32 bits of Hz") << 2000000000 << 1 << "2e+07 FM" << QString();
+    QTest::newRow("not reported") << -1 << 1 << "" << QString();
+    // In the language's numbers, as one word.
+    QTest::newRow("German FM") << 9850 << 1 << "98,5 FM" << "de_DE";
+    QTest::newRow("Arabic FM") << 9850 << 1 << QString::fromUtf8("\u0669\u0668\u066b\u0665 FM") << "ar_SA";
+    QTest::newRow("English MW ungrouped") << 100 << 3 << "1000 MW" << "en_US";
 }
 
 void tst_SoundController::frequencyString()
@@ -291,6 +298,9 @@ void tst_SoundController::frequencyString()
     QFETCH(int, frequency);
     QFETCH(int, band);
     QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QLocale::setDefault(locale.isEmpty() ? QLocale::c() : QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     QCOMPARE(SoundController::getFrequencyString(frequency, band), text);
 }
 

@@ -1,6 +1,8 @@
 #include "utilities/Localization/TranslatorsManager.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QTest>
 
 using Corvane::Utilities::Localization::TranslatorsManager;
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void additionalTargetsAreLoaded_data();
     void additionalTargetsAreLoaded();
     void missingTargetFilesAreSkipped();
+    void languageSetsTheNumberLocale_data();
+    void languageSetsTheNumberLocale();
 };
 
 void tst_TranslatorsManager::initTestCase()
@@ -70,6 +74,36 @@ void tst_TranslatorsManager::missingTargetFilesAreSkipped()
     manager->setAdditionalTranslatableTargets({QStringLiteral("Nowhere"), QStringLiteral("Gadgets")});
     manager->updateTranslators(QStringLiteral("it_IT"));
     QCOMPARE(QCoreApplication::translate("Gadgets", "Skin"), QStringLiteral("Tema"));
+}
+
+void tst_TranslatorsManager::languageSetsTheNumberLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("day");
+
+    QTest::newRow("German") << "de_DE" << "0,3" << "9";
+    QTest::newRow("Arabic") << "ar_SA" << QString::fromUtf8("\u0660\u066b\u0663") << QString::fromUtf8("\u0669");
+    QTest::newRow("Italian") << "it_IT" << "0,3" << "9";
+    QTest::newRow("English") << "en_US" << "0.3" << "9";
+}
+
+// The chosen language, not the system's locale, writes and reads numbers
+// and dates, also where no translation file of it exists.
+void tst_TranslatorsManager::languageSetsTheNumberLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, number);
+    QFETCH(QString, day);
+    QLocale::setDefault(QLocale::c());
+    TranslatorsManager::instance()->updateTranslators(language);
+
+    QCOMPARE(QLocale().name(), language);
+    QCOMPARE(QLocale().toString(0.3), number);
+    bool ok = false;
+    QCOMPARE(QLocale().toDouble(number, &ok), 0.3);
+    QVERIFY(ok);
+    QCOMPARE(QLocale().toString(QDate(2024, 3, 9), QStringLiteral("d")), day);
 }
 
 QTEST_GUILESS_MAIN(tst_TranslatorsManager)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace Corvane::Utilities::Localization {
@@ -23,6 +24,9 @@ void TranslatorsManager::updateTranslators(const QString& locale)
 {
     removeTranslators();
     m_currentLocale = locale;
+    // Numbers, dates and times are shown and read in the chosen language,
+    // whatever the system's own locale is.
+    QLocale::setDefault(QLocale(locale));
     const QString folder = PathProvider::translationsPath();
     installTranslator(QCoreApplication::applicationName() + u'_' + locale, folder);
     for (const QString& target : std::as_const(m_additionalTargets))

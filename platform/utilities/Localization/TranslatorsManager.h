@@ -21,7 +21,8 @@ public:
     TranslatorsManager& operator=(const TranslatorsManager&) = delete;
 
     // Replaces the installed translations by those of locale; files that do
-    // not exist are skipped.
+    // not exist are skipped. locale also becomes the default QLocale, the
+    // one numbers are shown and read in.
     void updateTranslators(const QString& locale);
     // The locale of the last updateTranslators(); empty before.
     QString currentLocale() const;

@@ -15,6 +15,8 @@
 #include "pravikdriver/UserMessages/LoadManagementMessage.h"
 #include "utilities/DateUtilities.h"
 
+#include <QLocale>
+
 namespace Corvane::Sentrel::Controllers {
 
 using Devices::EnergyDevice;
@@ -52,14 +54,13 @@ EnergyDataExchange::EnergyDataExchange(EnergyDevicesController* controller)
 
 // Labels and series
 
+// The labels are written in the language's digits, so they are made anew
+// for every drawing: the language may have changed since the last one.
 QStringList EnergyDataExchange::hours()
 {
-    static const QStringList labels = [] {
-        QStringList list;
-        for (int hour = 1; hour <= EnergyDevicesController::HOURS_PER_DAY; ++hour)
-            list.append(QString::number(hour));
-        return list;
-    }();
+    QStringList labels;
+    for (int hour = 1; hour <= EnergyDevicesController::HOURS_PER_DAY; ++hour)
+        labels.append(QLocale().toString(hour));
     return labels;
 }
 
@@ -67,7 +68,7 @@ QStringList EnergyDataExchange::daysInMonth(const QDate& date)
 {
     QStringList labels;
     for (int day = 1; day <= date.daysInMonth(); ++day)
-        labels.append(QString::number(day));
+        labels.append(QLocale().toString(day));
     return labels;
 }
 
@@ -77,7 +78,7 @@ QStringList EnergyDataExchange::monthsInYear(const QDate& start, const QDate& en
     if (!start.isValid() || !end.isValid())
         return labels;
     for (QDate month = firstOfMonth(start); month <= end; month = month.addMonths(1))
-        labels.append(month.toString(withYear ? QStringLiteral("M' / 'yyyy") : QStringLiteral("M")));
+        labels.append(QLocale().toString(month, withYear ? QStringLiteral("M' / 'yyyy") : QStringLiteral("M")));
     return labels;
 }
 
@@ -229,6 +230,12 @@ void EnergyDataExchange::requestYear(EnergyDeviceInfo* record, int annualViewDat
 }
 
 // Drawing from the cache
+
+void EnergyDataExchange::redrawShownData(EnergyDataContainer* container)
+{
+    if (container->energyDataViewControl()->energyDataStatus() == EnergyDataViewControl::DataShown)
+        getEnergyDataCache(container);
+}
 
 void EnergyDataExchange::getEnergyDataCache(EnergyDataContainer* container)
 {

@@ -49,6 +49,9 @@ public:
     void startRequest(Gadgets::EnergyDataContainer* container);
     // Draws the container's view from the meter's cache.
     void getEnergyDataCache(Gadgets::EnergyDataContainer* container);
+    // Draws again a view that shows data, so that its labels and figures
+    // take the current language's numbers.
+    void redrawShownData(Gadgets::EnergyDataContainer* container);
     // An answer of types 3 to 8 for a meter at the message's address.
     void handleAnswer(Devices::EnergyDevice* device, const PravikDriver::UserMessages::LoadManagementMessage& message);
     void handleProgress(const PravikDriver::OpenDriver* driver, int dimension, const QString& address,

@@ -770,6 +770,7 @@ void EnergyDevicesController::retranslateUi()
             EnergyUnits::applyUnits(view, device);
             view->consumptionDisplayControl()->chartDisplay()->setFontFileName(
                 Gadgets::Utilities::ChartUtilities::defaultFontFileName());
+            m_exchange->redrawShownData(container);
         }
         setSliderTextFormat(device->id(), valueFormat(device));
     }

@@ -18,6 +18,8 @@
 #include "pravikdriver/UserMessages/SoundMessage.h"
 #include "theme/ThemeProvider.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +81,14 @@ void warn(const BaseDevice* device, const QString& field, const QString& problem
 int sliderToVolume(double level)
 {
     return int(std::floor(level / 100.0 * SoundController::AMPLIFIER_MAX_VALUE + 0.5));
+}
+
+// In the language's digits, as one word; at most six significant digits.
+QString ungroupedNumber(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
 }
 
 } // namespace
@@ -738,7 +748,7 @@ void SoundController::deviceInfoFromSource(const SoundSourceDevice* source, bool
         hasInfo = true;
         // A track the gateway has not reported is not shown.
         if (source->track() >= 0)
-            text += tr(" - track #") + QString::number(source->track());
+            text += tr(" - track #") + ungroupedNumber(source->track());
         break;
     default:
         hasInfo = false;
@@ -760,7 +770,7 @@ QString SoundController::getFrequencyString(int frequency, int frequencyType)
         band = tr("MW");
     else if (frequencyType == SoundSourceDevice::Sw)
         band = tr("SW");
-    return QStringLiteral("%1 %2").arg(QString::number(value, 'g', 6), band);
+    return QStringLiteral("%1 %2").arg(ungroupedNumber(value), band);
 }
 
 } // namespace Corvane::Sentrel::Controllers

@@ -7,6 +7,8 @@
 #include "utilities/MathTools.h"
 #include "widgets/TemperatureUnit.h"
 
+#include <QLocale>
+
 namespace Corvane::Sentrel::Controllers {
 
 namespace {
@@ -20,9 +22,9 @@ const int ADVANCED_AIR_CONDITIONER = 4003;
 QString zoneOffsetText(int offset)
 {
     if (offset >= 1 && offset <= 3)
-        return QStringLiteral(" +%1").arg(offset);
+        return QStringLiteral(" +%1").arg(QLocale().toString(offset));
     if (offset >= 11 && offset <= 13)
-        return QStringLiteral(" -%1").arg(offset - 10);
+        return QStringLiteral(" -%1").arg(QLocale().toString(offset - 10));
     return QString();
 }
 
