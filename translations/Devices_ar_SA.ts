@@ -468,24 +468,12 @@
         <translation>مجموعة</translation>
     </message>
     <message>
-        <source>Device &quot;%1&quot;: %2</source>
-        <translation>الجهاز &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>The project contains errors and cannot be used. Open it in the Configurator to correct them.</source>
         <translation>يحتوي المشروع على أخطاء ولا يمكن استخدامه. افتحه في أداة التهيئة (Configurator) لتصحيحها.</translation>
     </message>
     <message>
         <source>The project has no gateway.</source>
         <translation>لا يحتوي المشروع على بوابة.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the IP address %1.</source>
-        <translation>تستخدم عدة بوابات عنوان IP ‏%1.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the univocal code %1.</source>
-        <translation>تستخدم عدة بوابات الرمز الفريد %1.</translation>
     </message>
     <message>
         <source>the IP address &quot;%1&quot; is not valid.</source>
@@ -564,18 +552,6 @@
         <translation>عنوان الأمر &quot;%1&quot; غير صالح.</translation>
     </message>
     <message>
-        <source>The project holds %1 devices of one kind; at most %2 are allowed.</source>
-        <translation>يحتوي المشروع على %1 من الأجهزة من نوع واحد؛ والحد الأقصى المسموح به هو %2.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: %2 sound sources, at most %3 are allowed.</source>
-        <translation>البوابة &quot;%1&quot;: %2 من مصادر الصوت، والحد الأقصى المسموح به هو %3.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: several sound sources use the address %2.</source>
-        <translation>البوابة &quot;%1&quot;: تستخدم عدة مصادر صوت العنوان %2.</translation>
-    </message>
-    <message>
         <source>Sensors</source>
         <translation>الحساسات</translation>
     </message>
@@ -610,6 +586,34 @@
     <message>
         <source>The address %1 is shared by %2.</source>
         <translation>تستخدم عدة أجهزة العنوان %1‏: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the IP address %1: %2.</source>
+        <translation>تستخدم عدة بوابات عنوان IP ‏%1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the univocal code %1: %2.</source>
+        <translation>تستخدم عدة بوابات الرمز الفريد %1: %2.</translation>
+    </message>
+    <message>
+        <source>The project holds %1 devices of one kind (%2); at most %3 are allowed.</source>
+        <translation>يحتوي المشروع على %1 من الأجهزة من نوع واحد (%2)؛ والحد الأقصى المسموح به هو %3.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: %2 sound sources, at most %3 are allowed.</source>
+        <translation>البوابة %1: %2 من مصادر الصوت، والحد الأقصى المسموح به هو %3.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: the sound sources %2 use the same address %3.</source>
+        <translation>البوابة %1: تستخدم مصادر الصوت %2 العنوان نفسه %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot; (%2): %3</source>
+        <translation>الجهاز &quot;%1&quot; (%2): %3</translation>
     </message>
 </context>
 </TS>

@@ -468,24 +468,12 @@
         <translation>GR</translation>
     </message>
     <message>
-        <source>Device &quot;%1&quot;: %2</source>
-        <translation>Gerät „%1“: %2</translation>
-    </message>
-    <message>
         <source>The project contains errors and cannot be used. Open it in the Configurator to correct them.</source>
         <translation>Das Projekt enthält Fehler und kann nicht verwendet werden. Öffnen Sie es im Configurator, um die Fehler zu beheben.</translation>
     </message>
     <message>
         <source>The project has no gateway.</source>
         <translation>Das Projekt hat kein Gateway.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the IP address %1.</source>
-        <translation>Mehrere Gateways verwenden die IP-Adresse %1.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the univocal code %1.</source>
-        <translation>Mehrere Gateways verwenden den eindeutigen Code %1.</translation>
     </message>
     <message>
         <source>the IP address &quot;%1&quot; is not valid.</source>
@@ -564,18 +552,6 @@
         <translation>die Adresse des Befehls „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <source>The project holds %1 devices of one kind; at most %2 are allowed.</source>
-        <translation>Das Projekt enthält %1 Geräte derselben Art; höchstens %2 sind zulässig.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: %2 sound sources, at most %3 are allowed.</source>
-        <translation>Gateway „%1“: %2 Audioquellen, höchstens %3 sind zulässig.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: several sound sources use the address %2.</source>
-        <translation>Gateway „%1“: Mehrere Audioquellen verwenden die Adresse %2.</translation>
-    </message>
-    <message>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
@@ -610,6 +586,34 @@
     <message>
         <source>The address %1 is shared by %2.</source>
         <translation>Mehrere Geräte verwenden die Adresse %1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the IP address %1: %2.</source>
+        <translation>Mehrere Gateways verwenden die IP-Adresse %1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the univocal code %1: %2.</source>
+        <translation>Mehrere Gateways verwenden den eindeutigen Code %1: %2.</translation>
+    </message>
+    <message>
+        <source>The project holds %1 devices of one kind (%2); at most %3 are allowed.</source>
+        <translation>Das Projekt enthält %1 Geräte derselben Art (%2); höchstens %3 sind zulässig.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: %2 sound sources, at most %3 are allowed.</source>
+        <translation>Gateway %1: %2 Audioquellen, höchstens %3 sind zulässig.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: the sound sources %2 use the same address %3.</source>
+        <translation>Gateway %1: Die Audioquellen %2 verwenden dieselbe Adresse %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>„%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot; (%2): %3</source>
+        <translation>Gerät „%1“ (%2): %3</translation>
     </message>
 </context>
 </TS>

@@ -468,24 +468,12 @@
         <translation>GR</translation>
     </message>
     <message>
-        <source>Device &quot;%1&quot;: %2</source>
-        <translation>Dispositivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>The project contains errors and cannot be used. Open it in the Configurator to correct them.</source>
         <translation>El proyecto contiene errores y no se puede utilizar. Ábralo en el Configurador para corregirlos.</translation>
     </message>
     <message>
         <source>The project has no gateway.</source>
         <translation>El proyecto no tiene ninguna pasarela.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the IP address %1.</source>
-        <translation>Varias pasarelas usan la dirección IP %1.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the univocal code %1.</source>
-        <translation>Varias pasarelas usan el código único %1.</translation>
     </message>
     <message>
         <source>the IP address &quot;%1&quot; is not valid.</source>
@@ -564,18 +552,6 @@
         <translation>la dirección del comando &quot;%1&quot; no es válida.</translation>
     </message>
     <message>
-        <source>The project holds %1 devices of one kind; at most %2 are allowed.</source>
-        <translation>El proyecto contiene %1 dispositivos del mismo tipo; se permiten como máximo %2.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: %2 sound sources, at most %3 are allowed.</source>
-        <translation>Pasarela &quot;%1&quot;: %2 fuentes sonoras, se permiten como máximo %3.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: several sound sources use the address %2.</source>
-        <translation>Pasarela &quot;%1&quot;: varias fuentes sonoras usan la dirección %2.</translation>
-    </message>
-    <message>
         <source>Sensors</source>
         <translation>Sensores</translation>
     </message>
@@ -610,6 +586,34 @@
     <message>
         <source>The address %1 is shared by %2.</source>
         <translation>Varios dispositivos usan la dirección %1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the IP address %1: %2.</source>
+        <translation>Varias pasarelas usan la dirección IP %1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the univocal code %1: %2.</source>
+        <translation>Varias pasarelas usan el código único %1: %2.</translation>
+    </message>
+    <message>
+        <source>The project holds %1 devices of one kind (%2); at most %3 are allowed.</source>
+        <translation>El proyecto contiene %1 dispositivos del mismo tipo (%2); se permiten como máximo %3.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: %2 sound sources, at most %3 are allowed.</source>
+        <translation>Pasarela %1: %2 fuentes sonoras, se permiten como máximo %3.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: the sound sources %2 use the same address %3.</source>
+        <translation>Pasarela %1: las fuentes sonoras %2 usan la misma dirección %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot; (%2): %3</source>
+        <translation>Dispositivo &quot;%1&quot; (%2): %3</translation>
     </message>
 </context>
 </TS>

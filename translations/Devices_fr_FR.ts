@@ -468,24 +468,12 @@
         <translation>GR</translation>
     </message>
     <message>
-        <source>Device &quot;%1&quot;: %2</source>
-        <translation>Appareil «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>The project contains errors and cannot be used. Open it in the Configurator to correct them.</source>
         <translation>Le projet contient des erreurs et ne peut pas être utilisé. Ouvrez-le dans le Configurator pour les corriger.</translation>
     </message>
     <message>
         <source>The project has no gateway.</source>
         <translation>Le projet n&apos;a pas de passerelle.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the IP address %1.</source>
-        <translation>Plusieurs passerelles utilisent l&apos;adresse IP %1.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the univocal code %1.</source>
-        <translation>Plusieurs passerelles utilisent le code unique %1.</translation>
     </message>
     <message>
         <source>the IP address &quot;%1&quot; is not valid.</source>
@@ -564,18 +552,6 @@
         <translation>l&apos;adresse de la commande «&#xa0;%1&#xa0;» n&apos;est pas valide.</translation>
     </message>
     <message>
-        <source>The project holds %1 devices of one kind; at most %2 are allowed.</source>
-        <translation>Le projet contient %1 appareils d&apos;un même type&#xa0;; %2 au maximum sont autorisés.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: %2 sound sources, at most %3 are allowed.</source>
-        <translation>Passerelle «&#xa0;%1&#xa0;»&#xa0;: %2 sources audio, %3 au maximum sont autorisées.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: several sound sources use the address %2.</source>
-        <translation>Passerelle «&#xa0;%1&#xa0;»&#xa0;: plusieurs sources audio utilisent l&apos;adresse %2.</translation>
-    </message>
-    <message>
         <source>Sensors</source>
         <translation>Capteurs</translation>
     </message>
@@ -610,6 +586,34 @@
     <message>
         <source>The address %1 is shared by %2.</source>
         <translation>Plusieurs appareils utilisent l&apos;adresse %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the IP address %1: %2.</source>
+        <translation>Plusieurs passerelles utilisent l&apos;adresse IP %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the univocal code %1: %2.</source>
+        <translation>Plusieurs passerelles utilisent le code unique %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The project holds %1 devices of one kind (%2); at most %3 are allowed.</source>
+        <translation>Le projet contient %1 appareils d&apos;un même type (%2)&#xa0;; %3 au maximum sont autorisés.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: %2 sound sources, at most %3 are allowed.</source>
+        <translation>Passerelle %1&#xa0;: %2 sources audio, %3 au maximum sont autorisées.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: the sound sources %2 use the same address %3.</source>
+        <translation>Passerelle %1&#xa0;: les sources audio %2 utilisent la même adresse %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» (%2)</translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot; (%2): %3</source>
+        <translation>Appareil «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
     </message>
 </context>
 </TS>

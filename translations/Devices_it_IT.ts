@@ -468,24 +468,12 @@
         <translation>GR</translation>
     </message>
     <message>
-        <source>Device &quot;%1&quot;: %2</source>
-        <translation>Dispositivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>The project contains errors and cannot be used. Open it in the Configurator to correct them.</source>
         <translation>Il progetto contiene errori e non può essere utilizzato. Aprilo nel Configuratore per correggerli.</translation>
     </message>
     <message>
         <source>The project has no gateway.</source>
         <translation>Il progetto non ha alcun gateway.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the IP address %1.</source>
-        <translation>Più gateway usano l&apos;indirizzo IP %1.</translation>
-    </message>
-    <message>
-        <source>Several gateways use the univocal code %1.</source>
-        <translation>Più gateway usano il codice univoco %1.</translation>
     </message>
     <message>
         <source>the IP address &quot;%1&quot; is not valid.</source>
@@ -564,18 +552,6 @@
         <translation>l&apos;indirizzo del comando &quot;%1&quot; non è valido.</translation>
     </message>
     <message>
-        <source>The project holds %1 devices of one kind; at most %2 are allowed.</source>
-        <translation>Il progetto contiene %1 dispositivi dello stesso tipo; ne sono consentiti al massimo %2.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: %2 sound sources, at most %3 are allowed.</source>
-        <translation>Gateway &quot;%1&quot;: %2 sorgenti sonore, ne sono consentite al massimo %3.</translation>
-    </message>
-    <message>
-        <source>Gateway &quot;%1&quot;: several sound sources use the address %2.</source>
-        <translation>Gateway &quot;%1&quot;: più sorgenti sonore usano l&apos;indirizzo %2.</translation>
-    </message>
-    <message>
         <source>Sensors</source>
         <translation>Sensori</translation>
     </message>
@@ -610,6 +586,34 @@
     <message>
         <source>The address %1 is shared by %2.</source>
         <translation>Più dispositivi usano l&apos;indirizzo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the IP address %1: %2.</source>
+        <translation>Più gateway usano l&apos;indirizzo IP %1: %2.</translation>
+    </message>
+    <message>
+        <source>Several gateways use the univocal code %1: %2.</source>
+        <translation>Più gateway usano il codice univoco %1: %2.</translation>
+    </message>
+    <message>
+        <source>The project holds %1 devices of one kind (%2); at most %3 are allowed.</source>
+        <translation>Il progetto contiene %1 dispositivi dello stesso tipo (%2); ne sono consentiti al massimo %3.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: %2 sound sources, at most %3 are allowed.</source>
+        <translation>Gateway %1: %2 sorgenti sonore, ne sono consentite al massimo %3.</translation>
+    </message>
+    <message>
+        <source>Gateway %1: the sound sources %2 use the same address %3.</source>
+        <translation>Gateway %1: le sorgenti sonore %2 usano lo stesso indirizzo %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>Device &quot;%1&quot; (%2): %3</source>
+        <translation>Dispositivo &quot;%1&quot; (%2): %3</translation>
     </message>
 </context>
 </TS>

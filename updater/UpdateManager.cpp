@@ -233,7 +233,12 @@ void UpdateManager::offerNewVersion(UpdaterResult result, const QString& newVers
         answer = askUser(QMessageBox::Question, message, &dontShowAgain);
         Utilities::CustomApplicationIniSettings* settings = Utilities::CustomApplicationIniSettings::instance();
         settings->setIniSettingsPath(m_iniPath);
-        settings->setShowUpdatesOnStartup(!dontShowAgain);
+        settings->readSettings();
+        // An untouched box keeps the start-up check as it applies (for most
+        // users the administrator's or the build's default); a ticked one
+        // switches it off. Only a choice that differs from the default is
+        // kept in the caller's file.
+        settings->chooseShowUpdatesOnStartup(settings->showUpdatesOnStartup() && !dontShowAgain);
         settings->writeSettings();
     } else {
         answer = askUser(QMessageBox::Question, message, nullptr);

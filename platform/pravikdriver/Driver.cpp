@@ -442,13 +442,15 @@ void Driver::connectionEnded()
     scheduleReconnect();
 }
 
-// A session that did its work: logged in, its requests answered (one at
-// least, none left waiting) and no fault. A gateway restarted at that point
-// is looked for again from the minimum delay; one that ends its sessions
-// before or right after its first answers still finds the delay growing.
+// A session that did its work: logged in for shortSessionLimit at least,
+// its requests answered (one at least, none left waiting) and no fault. A
+// gateway restarted at that point is looked for again from the minimum
+// delay; one that ends its sessions before, or within seconds of, its first
+// answers still finds the delay growing.
 bool Driver::sessionWasAnswered() const
 {
-    return m_session.loggedIn && m_session.answered && m_pendingRequests.isEmpty() && !m_session.faulted;
+    return m_session.loggedIn && m_session.answered && m_pendingRequests.isEmpty() && !m_session.faulted
+        && m_clock->monotonicMsecs() - m_session.loggedInAt >= m_timing.shortSessionLimit;
 }
 
 // The jitter keeps the clients of one gateway from all coming back at once.

@@ -43,6 +43,10 @@ public:
         // delay starts again from the minimum, as it does when an answered
         // session ends (see README.md).
         int healthySessionPeriod = 30000;
+        // A session that ends sooner than this after its login counts as
+        // failed, answered or not: a gateway that ends every session
+        // within seconds is not taken as restarted each time.
+        int shortSessionLimit = 3000;
         int closeTimeout = 3000;
     };
 

@@ -17,6 +17,17 @@ bool CommonIniSettings::showUpdatesOnStartup() const
 void CommonIniSettings::setShowUpdatesOnStartup(bool show)
 {
     m_showUpdatesOnStartup = show;
+    m_showUpdatesFollowsDefault = false;
+}
+
+void CommonIniSettings::chooseShowUpdatesOnStartup(bool show)
+{
+    if (show != m_showUpdatesDefault) {
+        setShowUpdatesOnStartup(show);
+        return;
+    }
+    m_showUpdatesOnStartup.reset();
+    m_showUpdatesFollowsDefault = true;
 }
 
 QDate CommonIniSettings::lastUpdateCheck() const
@@ -55,6 +66,8 @@ void CommonIniSettings::writeCommonSettings(QSettings& settings) const
 {
     if (m_showUpdatesOnStartup)
         settings.setValue(SHOW_UPDATES_ON_STARTUP_KEY, *m_showUpdatesOnStartup);
+    else if (m_showUpdatesFollowsDefault && settings.contains(SHOW_UPDATES_ON_STARTUP_KEY))
+        settings.remove(SHOW_UPDATES_ON_STARTUP_KEY);
     if (m_lastUpdateCheck)
         settings.setValue(LAST_UPDATE_CHECK_KEY, m_lastUpdateCheck->toString(Qt::ISODate));
 }
@@ -62,6 +75,7 @@ void CommonIniSettings::writeCommonSettings(QSettings& settings) const
 void CommonIniSettings::clearCommonSettings()
 {
     m_showUpdatesOnStartup.reset();
+    m_showUpdatesFollowsDefault = false;
     m_showUpdatesDefault = SHOW_UPDATES_BUILD_DEFAULT;
     m_lastUpdateCheck.reset();
 }

@@ -29,6 +29,13 @@ public:
     // Whether the program checks for updates at start-up.
     bool showUpdatesOnStartup() const;
     void setShowUpdatesOnStartup(bool show);
+    // What applies where the user's file does not set it: the system-wide
+    // files, else the build's default.
+    bool showUpdatesDefault() const { return m_showUpdatesDefault; }
+    // The user's answer about the start-up check. It is written only where
+    // it differs from showUpdatesDefault(); otherwise the key leaves the
+    // user's file, so that the administrator's default applies again.
+    void chooseShowUpdatesOnStartup(bool show);
 
     // Day of the last automatic check; invalid when none was made.
     QDate lastUpdateCheck() const;
@@ -45,6 +52,8 @@ protected:
 
 private:
     std::optional<bool> m_showUpdatesOnStartup;
+    // The user's answer was the default: the key is removed on writing.
+    bool m_showUpdatesFollowsDefault = false;
     bool m_showUpdatesDefault = SHOW_UPDATES_BUILD_DEFAULT;
     std::optional<QDate> m_lastUpdateCheck;
 };

@@ -265,7 +265,7 @@ void tst_ScenarioEditDelegate::cenAddressNotSetOrChosen_data()
     // The CEN address dialog opens on A1 PL1; confirming chooses it.
     QTest::newRow("A1 PL1 chosen on purpose") << "confirmButton" << "A1 PL1" << QString();
     QTest::newRow("left unset") << "cancelButton" << "Not set"
-                                << "Device \"Evening\": the address of the disable command is not set.";
+                                << "Device \"Evening\" (Scenarios, row 1): the address of the disable command is not set.";
 }
 
 void tst_ScenarioEditDelegate::cenAddressNotSetOrChosen()

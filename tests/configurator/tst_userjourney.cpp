@@ -15,6 +15,7 @@
 #include "utilities/InitSettings.h"
 #include "utilities/PathProvider.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void initTestCase();
     void newProjectToActivation();
     void scenarioBesideScenarioPlus();
+    void findingsNameEveryDevice();
 
 private:
     static QStringList validationLines(AdminConfigurator* admin);
@@ -279,7 +281,52 @@ void tst_UserJourney::scenarioBesideScenarioPlus()
 
     add->trigger();
     QCOMPARE(validationLines(admin),
-             QStringList {"The address A1 PL1 is shared by \"Night\" and \"Scenario\"."});
+             QStringList {"The address A1 PL1 is shared by \"Night\" (Scenarios, row 1) and \"Scenario\" (Scenarios, row 3)."});
+}
+
+// Two gateways at one IP address and three lights of one name at one
+// address: each finding names every device it concerns by name, page and
+// row, in the validator's order (the error first), each with its icon.
+void tst_UserJourney::findingsNameEveryDevice()
+{
+    ConfiguratorTest::ScriptedDialogService dialogs;
+    MainWindow window;
+    window.resize(950, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.newFile();
+    AdminConfigurator* admin = window.adminConfigurator();
+    DevicesTree* tree = admin->devicesTree();
+    DeviceTableView* table = admin->devicesTable();
+    QAction* add = ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION);
+    tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
+    add->trigger();
+    add->trigger();
+    const QStringList plants {"Home", "Garage"};
+    for (int i = 0; i < plants.size(); ++i) {
+        const int server = window.config()->webServers().at(i)->id();
+        tree->setCurrentIndex(tree->findIndex(Node::NodePlant, server));
+        auto* gateway = qobject_cast<TableModels::GatewayTreeModel*>(table->model());
+        QVERIFY(gateway);
+        typeInto(table, gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::Description), 1), plants.at(i));
+        typeInto(table, gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::IpAddress), 1), "192.168.1.35");
+    }
+    tree->setCurrentIndex(tree->findIndex(Node::NodeLights, window.config()->webServers().at(1)->id()));
+    for (int row = 0; row < 3; ++row) {
+        add->trigger();
+        typeInto(table, table->model()->index(row, 0), "Actuator");
+    }
+
+    QCOMPARE(validationLines(admin),
+             (QStringList {"Several gateways use the IP address 192.168.1.35: \"Home\" (Plant list, row 1) and "
+                           "\"Garage\" (Plant list, row 2).",
+                           "The address A1 PL1 is shared by \"Actuator\" (Garage > Lighting, row 1), "
+                           "\"Actuator\" (Garage > Lighting, row 2) and \"Actuator\" (Garage > Lighting, row 3)."}));
+    const TableModels::ValidationListModel* list = admin->validationModel();
+    const QIcon error(QStringLiteral(":/Images/error.png"));
+    const QIcon warning(QStringLiteral(":/Images/sign_warning.png"));
+    QCOMPARE(list->index(0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), error.pixmap(16).toImage());
+    QCOMPARE(list->index(1).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), warning.pixmap(16).toImage());
 }
 
 QTEST_MAIN(tst_UserJourney)

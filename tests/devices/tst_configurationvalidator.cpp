@@ -62,6 +62,7 @@ private Q_SLOTS:
     void sharedAddressNamesEveryDevice();
     void differentKindsShareNoAddress_data();
     void differentKindsShareNoAddress();
+    void gatewayFindingsFollowThePlantList();
     void ipAddressForms_data();
     void ipAddressForms();
     void temperaturesReadFromFileNamed();
@@ -76,98 +77,98 @@ void tst_ConfigurationValidator::rules_data()
 
     QTest::newRow("default ip") << Fragment([](Configuration& p, int) {
         server(p)->setNetAddress(server(p)->networkAddress().cloneWithIP(DeviceNetworkAddress::IP_DEFAULT_VALUE));
-    }) << 0 << 0 << "Device \"Home\": the IP address is not set.";
+    }) << 0 << 0 << "Device \"Home\" (Plant list, row 1): the IP address is not set.";
     QTest::newRow("malformed ip") << Fragment([](Configuration& p, int) {
         server(p)->setNetAddress(server(p)->networkAddress().cloneWithIP(QStringLiteral("192.168.1.300")));
-    }) << 0 << 0 << "Device \"Home\": the IP address \"192.168.1.300\" is not valid.";
+    }) << 0 << 0 << "Device \"Home\" (Plant list, row 1): the IP address \"192.168.1.300\" is not valid.";
     QTest::newRow("duplicate ip") << Fragment([](Configuration& p, int) {
         addGateway(p, QStringLiteral("Garage"), DeviceNetworkAddress(0, QStringLiteral("192.168.001.002"), 0, QStringLiteral("12345")));
-    }) << 0 << 1 << "Several gateways use the IP address 192.168.1.2.";
+    }) << 0 << 1 << "Several gateways use the IP address 192.168.1.2: \"Home\" (Plant list, row 1) and \"Garage\" (Plant list, row 2).";
     QTest::newRow("univocal code not set") << Fragment([](Configuration& p, int) {
         server(p)->setNetAddress(server(p)->networkAddress().cloneWithType(1));
-    }) << 0 << 2 << "Device \"Home\": the univocal code is not set.";
+    }) << 0 << 2 << "Device \"Home\" (Plant list, row 1): the univocal code is not set.";
     QTest::newRow("duplicate univocal code") << Fragment([](Configuration& p, int) {
         server(p)->setNetAddress(server(p)->networkAddress().cloneWithType(1).cloneWithUC(77));
         addGateway(p, QStringLiteral("Garage"), DeviceNetworkAddress(1, QString(), 77, QStringLiteral("12345")));
-    }) << 0 << 2 << "Several gateways use the univocal code 77.";
+    }) << 0 << 2 << "Several gateways use the univocal code 77: \"Home\" (Plant list, row 1) and \"Garage\" (Plant list, row 2).";
     QTest::newRow("short password") << Fragment([](Configuration& p, int) {
         server(p)->setNetAddress(server(p)->networkAddress().cloneWithPass(QStringLiteral("1234")));
-    }) << 0 << 3 << "Device \"Home\": the password must have 5 to 9 digits.";
+    }) << 0 << 3 << "Device \"Home\" (Plant list, row 1): the password must have 5 to 9 digits.";
     QTest::newRow("password with letters") << Fragment([](Configuration& p, int) {
         server(p)->setNetAddress(server(p)->networkAddress().cloneWithPass(QStringLiteral("12a45")));
-    }) << 0 << 3 << "Device \"Home\": the password must have 5 to 9 digits.";
+    }) << 0 << 3 << "Device \"Home\" (Plant list, row 1): the password must have 5 to 9 digits.";
     QTest::newRow("invalid address") << Fragment([](Configuration& p, int s) {
         p.addDevice(s, new ActuatorDeviceProperties(0, 2003, DeviceAddress(40, 1, 3, 1), QStringLiteral("Porch")));
-    }) << 0 << 4 << "Device \"Porch\": the address is not valid.";
+    }) << 0 << 4 << "Device \"Porch\" (Lighting, row 2): the address is not valid.";
     QTest::newRow("invalid group") << Fragment([](Configuration& p, int) {
         p.devices().first()->setAddress(LIGHT.clone(QList<int>{0}));
-    }) << 0 << 4 << "Device \"Hall\": the group 0 is not valid.";
+    }) << 0 << 4 << "Device \"Hall\" (Lighting, row 1): the group 0 is not valid.";
     QTest::newRow("scheduled item with default address") << Fragment([](Configuration& p, int s) {
         auto* scenario = new ScenarioDeviceProperties(0, 9002, DeviceAddress(), QStringLiteral("Holiday"));
         scenario->setItems(ScheduledScenarioItem(true, ScheduledScenarioItem::Cen, 1, DeviceAddress::defaultAddress()),
                            ScheduledScenarioItem(), ScheduledScenarioItem(), ScheduledScenarioItem());
         p.addDevice(s, scenario);
-    }) << 0 << 5 << "Device \"Holiday\": the address of the enable command is not set.";
+    }) << 0 << 5 << "Device \"Holiday\" (Scenarios, row 1): the address of the enable command is not set.";
     QTest::newRow("cen plus button above 31") << Fragment([](Configuration& p, int s) {
         auto* scenario = new ScenarioDeviceProperties(0, 9002, DeviceAddress(), QStringLiteral("Holiday"));
         scenario->setItems(ScheduledScenarioItem(), ScheduledScenarioItem(),
                            ScheduledScenarioItem(true, ScheduledScenarioItem::CenPlus, 40, DeviceAddress(5, -1, -1, -1)),
                            ScheduledScenarioItem());
         p.addDevice(s, scenario);
-    }) << 0 << 5 << "Device \"Holiday\": the push button of the start command must be between 0 and 31.";
+    }) << 0 << 5 << "Device \"Holiday\" (Scenarios, row 1): the push button of the start command must be between 0 and 31.";
     QTest::newRow("scenario number") << Fragment([](Configuration& p, int s) {
         auto* scenario = new ScenarioDeviceProperties(0, 1002, DeviceAddress::defaultAddress(), QStringLiteral("Night"));
         scenario->setScenarioNumber(17);
         p.addDevice(s, scenario);
-    }) << 0 << 11 << "Device \"Night\": the scenario number must be between 1 and 16.";
+    }) << 0 << 11 << "Device \"Night\" (Scenarios, row 1): the scenario number must be between 1 and 16.";
     QTest::newRow("min above max") << Fragment([](Configuration& p, int s) {
         auto* ac = new ThermoregulationDeviceProperties(0, 4003, LIGHT, QStringLiteral("AC"));
         ac->setMinTemperature(30);
         ac->setMaxTemperature(20);
         p.addDevice(s, ac);
-    }) << 0 << 6 << "Device \"AC\": the temperatures (minimum 30, maximum 20, step 0.5) must lie between 5 and 40, the minimum below the maximum.";
+    }) << 0 << 6 << "Device \"AC\" (Thermoregulation, row 1): the temperatures (minimum 30, maximum 20, step 0.5) must lie between 5 and 40, the minimum below the maximum.";
     QTest::newRow("min below the allowed range") << Fragment([](Configuration& p, int s) {
         auto* ac = new ThermoregulationDeviceProperties(0, 4003, LIGHT, QStringLiteral("AC"));
         ac->setMinTemperature(2.5);
         p.addDevice(s, ac);
-    }) << 0 << 6 << "Device \"AC\": the temperatures (minimum 2.5, maximum 30, step 0.5) must lie between 5 and 40, the minimum below the maximum.";
+    }) << 0 << 6 << "Device \"AC\" (Thermoregulation, row 1): the temperatures (minimum 2.5, maximum 30, step 0.5) must lie between 5 and 40, the minimum below the maximum.";
     QTest::newRow("max above the allowed range") << Fragment([](Configuration& p, int s) {
         auto* ac = new ThermoregulationDeviceProperties(0, 4003, LIGHT, QStringLiteral("AC"));
         ac->setMaxTemperature(45.125);
         p.addDevice(s, ac);
-    }) << 0 << 6 << "Device \"AC\": the temperatures (minimum 16, maximum 45.125, step 0.5) must lie between 5 and 40, the minimum below the maximum.";
+    }) << 0 << 6 << "Device \"AC\" (Thermoregulation, row 1): the temperatures (minimum 16, maximum 45.125, step 0.5) must lie between 5 and 40, the minimum below the maximum.";
     QTest::newRow("too many sound sources") << Fragment([](Configuration& p, int s) {
         for (int area = 1; area <= 4; ++area)
             p.addDevice(s, new SoundSourceDeviceProperties(0, 23001, DeviceAddress(area, -1, -1, -1), QStringLiteral("Radio")));
         p.addDevice(s, new SoundSourceDeviceProperties(0, 23002, DeviceAddress(4, -1, -1, -1), QStringLiteral("CD")));
-    }) << 0 << 7 << "Gateway \"Home\": 5 sound sources, at most 4 are allowed.";
+    }) << 0 << 7 << "Gateway \"Home\" (Plant list, row 1): 5 sound sources, at most 4 are allowed.";
     QTest::newRow("duplicate sound source") << Fragment([](Configuration& p, int s) {
         p.addDevice(s, new SoundSourceDeviceProperties(0, 23001, DeviceAddress(2, -1, -1, -1), QStringLiteral("Radio")));
         p.addDevice(s, new SoundSourceDeviceProperties(0, 23002, DeviceAddress(2, -1, -1, -1), QStringLiteral("CD")));
-    }) << 0 << 8 << "Gateway \"Home\": several sound sources use the address 2.";
+    }) << 0 << 8 << "Gateway \"Home\" (Plant list, row 1): the sound sources \"Radio\" (Sound system, row 1) and \"CD\" (Sound system, row 2) use the same address 2.";
     QTest::newRow("tariff out of range") << Fragment([](Configuration& p, int s) {
         auto* meter = new EnergyDeviceProperties(0, 7051, DeviceAddress(1, -1, -1, -1), QStringLiteral("Meter"));
         meter->setTariff(100001);
         p.addDevice(s, meter);
-    }) << 0 << 11 << "Device \"Meter\": the tariff is out of range.";
+    }) << 0 << 11 << "Device \"Meter\" (Energy data, row 1): the tariff is out of range.";
     QTest::newRow("unit of another meter") << Fragment([](Configuration& p, int s) {
         auto* meter = new EnergyDeviceProperties(0, 7051, DeviceAddress(1, -1, -1, -1), QStringLiteral("Meter"));
         meter->setMeasurementUnit(DeviceEnums::Litre);
         p.addDevice(s, meter);
-    }) << 0 << 11 << "Device \"Meter\": the unit does not suit the meter.";
+    }) << 0 << 11 << "Device \"Meter\" (Energy data, row 1): the unit does not suit the meter.";
     QTest::newRow("too many commands") << Fragment([](Configuration& p, int s) {
         auto* ac = new ThermoregulationDeviceProperties(0, 4001, LIGHT, QStringLiteral("AC"));
         for (int i = 0; i < ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT; ++i)
             ac->addCommand(new ThermoregulationCommandProperties(DeviceAddress(1, -1, -1, -1), QStringLiteral("C")));
         ac->setShowOffCommand(true);
         p.addDevice(s, ac);
-    }) << 0 << 9 << "Device \"AC\": the device has more than 10 commands.";
+    }) << 0 << 9 << "Device \"AC\" (Thermoregulation, row 1): the device has more than 10 commands.";
     QTest::newRow("too many devices") << Fragment([](Configuration& p, int s) {
         for (int i = 0; i < ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE; ++i)
             p.addDevice(s, new ActuatorDeviceProperties(
                 0, 2003, DeviceAddress(1 + i % 10, 1 + (i / 10) % 15, DeviceAddress::LEVEL_LOCAL_BUS, 1 + i / 150),
                 QStringLiteral("L")));
-    }) << 0 << 10 << "The project holds 501 devices of one kind; at most 500 are allowed.";
+    }) << 0 << 10 << "The project holds 501 devices of one kind (Lighting); at most 500 are allowed.";
     QTest::newRow("empty description") << Fragment([](Configuration& p, int) {
         p.devices().first()->setDescription(QStringLiteral("  "));
     }) << 1 << 20 << "The device at Lighting, row 1: the description is empty.";
@@ -176,7 +177,7 @@ void tst_ConfigurationValidator::rules_data()
     }) << 1 << 20 << "The device at Plant list, row 1: the description is empty.";
     QTest::newRow("duplicate address") << Fragment([](Configuration& p, int s) {
         p.addDevice(s, new ActuatorDeviceProperties(0, 2001, LIGHT.clone(1), QStringLiteral("Twin")));
-    }) << 1 << 21 << "The address A1 PL1 is shared by \"Hall\" and \"Twin\".";
+    }) << 1 << 21 << "The address A1 PL1 is shared by \"Hall\" (Lighting, row 1) and \"Twin\" (Lighting, row 2).";
     QTest::newRow("no gateway") << Fragment([](Configuration& p, int s) {
         p.removeDevice(s);
     }) << 1 << 22 << "The project has no gateway.";
@@ -262,27 +263,34 @@ void tst_ConfigurationValidator::sharedAddressNamesEveryDevice_data()
     QTest::newRow("three lights") << Fragment([](Configuration& p, int s) {
         p.addDevice(s, new ActuatorDeviceProperties(0, 2001, LIGHT, QStringLiteral("Twin")));
         p.addDevice(s, new ActuatorDeviceProperties(0, 2002, LIGHT, QStringLiteral("Porch")));
-    }) << QStringList{"The address A1 PL1 is shared by \"Hall\", \"Twin\" and \"Porch\"."};
+    }) << QStringList{"The address A1 PL1 is shared by \"Hall\" (Lighting, row 1), \"Twin\" (Lighting, row 2) and \"Porch\" (Lighting, row 3)."};
+    // Devices of one name are told apart by their rows.
+    QTest::newRow("three of one name") << Fragment([](Configuration& p, int s) {
+        p.devices().first()->setDescription(QStringLiteral("Actuator"));
+        p.addDevice(s, new ActuatorDeviceProperties(0, 2001, LIGHT, QStringLiteral("Actuator")));
+        p.addDevice(s, new ActuatorDeviceProperties(0, 2002, LIGHT, QStringLiteral("Actuator")));
+    }) << QStringList{"The address A1 PL1 is shared by \"Actuator\" (Lighting, row 1), \"Actuator\" (Lighting, row 2) "
+                      "and \"Actuator\" (Lighting, row 3)."};
     // Two pairs of one size: each line names its own pair.
     QTest::newRow("two pairs") << Fragment([](Configuration& p, int s) {
         const DeviceAddress other(2, 3, DeviceAddress::LEVEL_PRIVATE_RISER, 1);
         p.addDevice(s, new ActuatorDeviceProperties(0, 2001, LIGHT, QStringLiteral("Twin")));
         p.addDevice(s, new ActuatorDeviceProperties(0, 2003, other, QStringLiteral("Kitchen")));
         p.addDevice(s, new ActuatorDeviceProperties(0, 2003, other, QStringLiteral("Pantry")));
-    }) << QStringList{"The address A1 PL1 is shared by \"Hall\" and \"Twin\".",
-                      "The address A2 PL3 is shared by \"Kitchen\" and \"Pantry\"."};
+    }) << QStringList{"The address A1 PL1 is shared by \"Hall\" (Lighting, row 1) and \"Twin\" (Lighting, row 2).",
+                      "The address A2 PL3 is shared by \"Kitchen\" (Lighting, row 3) and \"Pantry\" (Lighting, row 4)."};
     QTest::newRow("unnamed devices by page and row") << Fragment([](Configuration& p, int s) {
         p.addDevice(s, new ShutterDeviceProperties(0, 3001, LIGHT, QStringLiteral("Blind")));
         p.addDevice(s, new ShutterDeviceProperties(0, 3001, LIGHT, QString()));
         p.addDevice(s, new ActuatorDeviceProperties(0, 2001, LIGHT, QString()));
-    }) << QStringList{"The address A1 PL1 is shared by \"Hall\" and the device at Lighting, row 2.",
-                      "The address A1 PL1 is shared by \"Blind\" and the device at Automation, row 2."};
+    }) << QStringList{"The address A1 PL1 is shared by \"Hall\" (Lighting, row 1) and the device at Lighting, row 2.",
+                      "The address A1 PL1 is shared by \"Blind\" (Automation, row 1) and the device at Automation, row 2."};
     QTest::newRow("unnamed device behind a second plant") << Fragment([](Configuration& p, int) {
         addGateway(p, QStringLiteral("Garage"), DeviceNetworkAddress(0, QStringLiteral("192.168.1.3"), 0, QStringLiteral("12345")));
         const int garage = p.webServers().last()->id();
         p.addDevice(garage, new ActuatorDeviceProperties(0, 2003, LIGHT, QStringLiteral("Door")));
         p.addDevice(garage, new ActuatorDeviceProperties(0, 2003, LIGHT, QString()));
-    }) << QStringList{"The address A1 PL1 is shared by \"Door\" and the device at Garage > Lighting, row 2."};
+    }) << QStringList{"The address A1 PL1 is shared by \"Door\" (Garage > Lighting, row 1) and the device at Garage > Lighting, row 2."};
 }
 
 void tst_ConfigurationValidator::sharedAddressNamesEveryDevice()
@@ -355,6 +363,32 @@ void tst_ConfigurationValidator::differentKindsShareNoAddress()
     QVERIFY2(found == shared, qPrintable(texts.join(QLatin1Char('\n'))));
 }
 
+// Gateways of one name sharing addresses: each finding names its gateways
+// by name and row, the findings in the order of the plant list.
+void tst_ConfigurationValidator::gatewayFindingsFollowThePlantList()
+{
+    const auto project = projectWith([](Configuration& p, int) {
+        const QStringList ips {"10.0.0.9", "10.0.0.8", "10.0.0.7", "10.0.0.9", "10.0.0.8", "10.0.0.7"};
+        for (const QString& ip : ips)
+            addGateway(p, QStringLiteral("Gateway"), DeviceNetworkAddress(0, ip, 0, QStringLiteral("12345")));
+        addGateway(p, QStringLiteral("Gateway"), DeviceNetworkAddress(1, QString(), 42, QStringLiteral("12345")));
+        addGateway(p, QStringLiteral("Gateway"), DeviceNetworkAddress(1, QString(), 42, QStringLiteral("12345")));
+    });
+    QList<ValidationItem> items;
+    ConfigurationValidator::validate(project.get(), items);
+    QStringList texts;
+    for (const ValidationItem& item : items) {
+        QCOMPARE(int(item.itemType()), int(ValidationItem::Error));
+        texts << item.itemString();
+    }
+    QCOMPARE(texts, (QStringList {
+        "Several gateways use the IP address 10.0.0.9: \"Gateway\" (Plant list, row 2) and \"Gateway\" (Plant list, row 5).",
+        "Several gateways use the IP address 10.0.0.8: \"Gateway\" (Plant list, row 3) and \"Gateway\" (Plant list, row 6).",
+        "Several gateways use the IP address 10.0.0.7: \"Gateway\" (Plant list, row 4) and \"Gateway\" (Plant list, row 7).",
+        "Several gateways use the univocal code 42: \"Gateway\" (Plant list, row 8) and \"Gateway\" (Plant list, row 9).",
+    }));
+}
+
 void tst_ConfigurationValidator::ipAddressForms_data()
 {
     QTest::addColumn<QString>("ip");
@@ -391,7 +425,7 @@ void tst_ConfigurationValidator::temperaturesReadFromFileNamed()
     QVERIFY(!ConfigurationValidator::validate(read.get(), items));
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().itemString(),
-             QString("Device \"AC\": the temperatures (minimum 2.25, maximum 30, step 0.5) must lie between 5 and 40, "
+             QString("Device \"AC\" (Thermoregulation, row 1): the temperatures (minimum 2.25, maximum 30, step 0.5) must lie between 5 and 40, "
                      "the minimum below the maximum."));
 }
 

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void onlyAHealthySessionResetsTheDelay();
     void answeredSessionResetsTheDelay_data();
     void answeredSessionResetsTheDelay();
+    void shortSessionsBackOff_data();
+    void shortSessionsBackOff();
     void refusedAttemptsLeaveTheDelayAlone();
     void restartedGatewayIsBackWithinTwoSeconds_data();
     void restartedGatewayIsBackWithinTwoSeconds();
@@ -575,22 +577,28 @@ void tst_OpenDriver::onlyAHealthySessionResetsTheDelay()
 }
 
 // After four sessions ended by BYE at login, a session in which a listener
-// asks states ends as the row says. The delay before the next attempt shows
-// whether it counted as answered: logged in, a request answered, none left
-// waiting, no bad frame.
+// asks states ends as the row says, sessionMs after its login. The delay
+// before the next attempt shows whether it counted as answered: logged in
+// for 3 s at least, a request answered, none left waiting, no bad frame.
 void tst_OpenDriver::answeredSessionResetsTheDelay_data()
 {
     QTest::addColumn<int>("statesAsked");
     QTest::addColumn<int>("answers");
     // None: the gateway drops the connection.
     QTest::addColumn<QByteArray>("lastWords");
+    QTest::addColumn<int>("sessionMs");
     QTest::addColumn<bool>("answered");
-    QTest::newRow("nothing asked, dropped") << 0 << 0 << QByteArray() << false;
-    QTest::newRow("every state answered, dropped") << 3 << 3 << QByteArray() << true;
-    QTest::newRow("every state answered, BYE") << 3 << 3 << QByteArray("BYE\n") << true;
-    QTest::newRow("every state answered, bad frame") << 3 << 3 << QByteArray("GARBAGE\n") << false;
-    QTest::newRow("a state unanswered, dropped") << 3 << 2 << QByteArray() << false;
-    QTest::newRow("no state answered, BYE") << 3 << 0 << QByteArray("BYE\n") << false;
+    QTest::newRow("nothing asked, dropped") << 0 << 0 << QByteArray() << 5000 << false;
+    QTest::newRow("every state answered, dropped") << 3 << 3 << QByteArray() << 5000 << true;
+    QTest::newRow("every state answered, BYE") << 3 << 3 << QByteArray("BYE\n") << 5000 << true;
+    QTest::newRow("every state answered, bad frame") << 3 << 3 << QByteArray("GARBAGE\n") << 5000 << false;
+    QTest::newRow("a state unanswered, dropped") << 3 << 2 << QByteArray() << 5000 << false;
+    QTest::newRow("no state answered, BYE") << 3 << 0 << QByteArray("BYE\n") << 5000 << false;
+    QTest::newRow("every state answered, BYE at once") << 3 << 3 << QByteArray("BYE\n") << 0 << false;
+    QTest::newRow("every state answered, BYE after 2 s") << 3 << 3 << QByteArray("BYE\n") << 2000 << false;
+    QTest::newRow("every state answered, dropped after 2 s") << 3 << 3 << QByteArray() << 2000 << false;
+    QTest::newRow("every state answered, BYE just short of 3 s") << 3 << 3 << QByteArray("BYE\n") << 2999 << false;
+    QTest::newRow("every state answered, BYE after 3 s") << 3 << 3 << QByteArray("BYE\n") << 3000 << true;
 }
 
 void tst_OpenDriver::answeredSessionResetsTheDelay()
@@ -598,6 +606,7 @@ void tst_OpenDriver::answeredSessionResetsTheDelay()
     QFETCH(int, statesAsked);
     QFETCH(int, answers);
     QFETCH(QByteArray, lastWords);
+    QFETCH(int, sessionMs);
     QFETCH(bool, answered);
     useManualClock();
     askStatesAtLogin(statesAsked);
@@ -616,6 +625,8 @@ void tst_OpenDriver::answeredSessionResetsTheDelay()
     }
     QTRY_COMPARE(m_requestsThisSession, statesAsked);
     QTRY_COMPARE(m_listener->count(QStringLiteral("message %1 0").arg(PravikEnums::Ack)), answers);
+    m_clock->advance(sessionMs);
+    QVERIFY(m_driver->isMonitorConnected());
     if (lastWords.isEmpty())
         m_gateway->dropClients();
     else
@@ -627,6 +638,51 @@ void tst_OpenDriver::answeredSessionResetsTheDelay()
         QVERIFY2(delay <= 1200, qPrintable(QString::number(delay)));
     else
         QVERIFY2(delay >= 12800, qPrintable(QString::number(delay)));
+}
+
+// A gateway that answers every state and ends each session by BYE
+// sessionMs after its login: the delays before the next attempts, session
+// after session, double from the minimum up to the maximum (+-20 %), or stay
+// at the minimum once the sessions last.
+void tst_OpenDriver::shortSessionsBackOff_data()
+{
+    QTest::addColumn<int>("sessionMs");
+    QTest::addColumn<bool>("growing");
+    QTest::newRow("BYE 2 s after login") << 2000 << true;
+    QTest::newRow("BYE just short of 3 s") << 2999 << true;
+    QTest::newRow("BYE 3 s after login") << 3000 << false;
+    QTest::newRow("BYE 10 s after login") << 10000 << false;
+}
+
+void tst_OpenDriver::shortSessionsBackOff()
+{
+    QFETCH(int, sessionMs);
+    QFETCH(bool, growing);
+    useManualClock();
+    askStatesAtLogin(3);
+    startDriver();
+    QList<qint64> delays;
+    constexpr int sessions = 9;
+    for (int session = 1; session <= sessions && !QTest::currentTestFailed(); ++session) {
+        if (session > 1)
+            fireNextTimer(true);
+        QTRY_VERIFY(m_driver->isMonitorConnected());
+        waitForStatesAnswered();
+        m_clock->advance(sessionMs);
+        m_gateway->sendRaw("BYE\n");
+        QTRY_COMPARE(m_listener->count("disconnected"), session);
+        delays << m_clock->nextDueIn();
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const Driver::Timing timing;
+    for (int i = 0; i < delays.size(); ++i) {
+        const qint64 base = growing ? qMin<qint64>(qint64(timing.reconnectMinimumDelay) << i, timing.reconnectMaximumDelay)
+                                    : timing.reconnectMinimumDelay;
+        const bool within = delays.at(i) >= base * 8 / 10 && delays.at(i) <= qMin<qint64>(base * 12 / 10, timing.reconnectMaximumDelay);
+        QVERIFY2(within, qPrintable(QStringLiteral("delay %1 of %2: %3 ms").arg(i + 1).arg(delays.size()).arg(delays.at(i))));
+    }
+    QCOMPARE(m_gateway->logins(), sessions);
 }
 
 // While nobody listens at the gateway's port, each refused attempt is

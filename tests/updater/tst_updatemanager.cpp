@@ -4,6 +4,7 @@
 
 #include "HttpTestServer.h"
 
+#include "utilities/CustomApplicationIniSettings.h"
 #include "utilities/InitSettings.h"
 #include "utilities/PathProvider.h"
 
@@ -281,34 +282,74 @@ void tst_UpdateManager::declinedOfferEnds()
     QCOMPARE(m_server.requestedPaths().mid(requestsBefore), QStringList{CheckPath});
 }
 
+// The caller's file after an offer: where the box's answer equals what
+// applies without the user's key (the system-wide file, else the build's
+// default), the key is not written, and an old one is removed; an untouched
+// box keeps what applied. Empty texts: no file or no key.
 void tst_UpdateManager::automaticOfferWritesCallerIni_data()
 {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("user");
     QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("showUpdates");
 
-    QTest::newRow("ticked") << true << false;
-    QTest::newRow("not ticked") << false << true;
+    const bool build = Corvane::Utilities::CommonIniSettings::SHOW_UPDATES_BUILD_DEFAULT;
+    const QString buildOffTicked = build ? "false" : "";
+    QTest::newRow("system off, untouched") << "false" << "" << false << "" << false;
+    QTest::newRow("system off, ticked") << "false" << "" << true << "" << false;
+    QTest::newRow("system on, untouched") << "true" << "" << false << "" << true;
+    QTest::newRow("system on, ticked") << "true" << "" << true << "false" << false;
+    QTest::newRow("no system file, untouched") << "" << "" << false << "" << build;
+    QTest::newRow("no system file, ticked") << "" << "" << true << buildOffTicked << false;
+    QTest::newRow("user on, system off, ticked") << "false" << "true" << true << "" << false;
+    QTest::newRow("user on, system off, untouched") << "false" << "true" << false << "true" << true;
+    QTest::newRow("user on, system on, untouched") << "true" << "true" << false << "" << true;
+    QTest::newRow("user on, system on, ticked") << "true" << "true" << true << "false" << false;
+    QTest::newRow("user off, system on, ticked") << "true" << "false" << true << "false" << false;
+    QTest::newRow("user off, system off, ticked") << "false" << "false" << true << "" << false;
 }
 
 void tst_UpdateManager::automaticOfferWritesCallerIni()
 {
+    QFETCH(QString, system);
+    QFETCH(QString, user);
     QFETCH(bool, ticked);
+    QFETCH(QString, written);
     QFETCH(bool, showUpdates);
 
     serveKit("2.1.0", kitBytes());
+    const QString systemFolder = m_downloads->filePath("xdg");
+    const QByteArray oldConfigDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", systemFolder.toLocal8Bit());
     const QString callerIni = m_downloads->filePath("Caller.ini");
+    if (!system.isEmpty()) {
+        QVERIFY(QDir().mkpath(systemFolder + "/corvane"));
+        QSettings systemIni(systemFolder + "/corvane/Caller.ini", QSettings::IniFormat);
+        systemIni.setValue("show_updates_on_startup", system);
+    }
     {
         QSettings ini(callerIni, QSettings::IniFormat);
         ini.setValue("locale", "it_IT");
+        if (!user.isEmpty())
+            ini.setValue("show_updates_on_startup", user);
     }
     ScriptedManager manager;
     manager.answers = {QMessageBox::No};
     manager.tickCheckBox = ticked;
-    QVERIFY(runUntilQuit(manager, true, callerIni));
+    const bool quit = runUntilQuit(manager, true, callerIni);
+
+    Corvane::Utilities::CustomApplicationIniSettings applied;
+    applied.setIniSettingsPath(callerIni);
+    applied.readSettings();
+    qputenv("XDG_CONFIG_DIRS", oldConfigDirs);
+    QVERIFY(quit);
     QCOMPARE(manager.boxes.size(), 1);
     QVERIFY(manager.boxes.at(0).offersCheckBox);
     const QSettings ini(callerIni, QSettings::IniFormat);
-    QCOMPARE(ini.value("show_updates_on_startup").toBool(), showUpdates);
+    QCOMPARE(ini.value("show_updates_on_startup").toString(), written);
+    QCOMPARE(ini.contains("show_updates_on_startup"), !written.isEmpty());
+    QCOMPARE(applied.showUpdatesOnStartup(), showUpdates);
     QCOMPARE(ini.value("locale").toString(), QString("it_IT"));
 }
 

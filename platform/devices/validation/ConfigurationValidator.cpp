@@ -2,11 +2,12 @@
 
 #include "ConfigUtilities.h"
 #include "Configuration.h"
+#include "DeviceLocator.h"
 #include "DeviceTypeTable.h"
 #include "EnergyDeviceProperties.h"
 #include "ScenarioDeviceProperties.h"
-#include "StringConsts.h"
 #include "ThermoregulationDeviceProperties.h"
+#include "WebServerDeviceProperties.h"
 #include "addressverification/AddressVerifier.h"
 #include "serialization/XmlSerializer.h"
 
@@ -15,6 +16,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <array>
+#include <map>
 #include <memory>
 
 namespace Corvane::Devices::Validation {
@@ -27,83 +30,16 @@ namespace {
 
 using AddressVerification::AddressVerifier;
 
-// The name of a group's page in the Configurator's tree.
-QString pageName(BaseDeviceProperties::DeviceGroup group)
-{
-    static const QHash<int, const char*> pages = {
-        {BaseDeviceProperties::Lights, QT_TRANSLATE_NOOP("Devices", "Lighting")},
-        {BaseDeviceProperties::Sensors, QT_TRANSLATE_NOOP("Devices", "Sensors")},
-        {BaseDeviceProperties::Automation, QT_TRANSLATE_NOOP("Devices", "Automation")},
-        {BaseDeviceProperties::Scenarios, QT_TRANSLATE_NOOP("Devices", "Scenarios")},
-        {BaseDeviceProperties::Thermoregulation, QT_TRANSLATE_NOOP("Devices", "Thermoregulation")},
-        {BaseDeviceProperties::SoundSources, QT_TRANSLATE_NOOP("Devices", "Sound system")},
-        {BaseDeviceProperties::Amplifiers, QT_TRANSLATE_NOOP("Devices", "Sound system")},
-        {BaseDeviceProperties::Energy, QT_TRANSLATE_NOOP("Devices", "Energy data")},
-        {BaseDeviceProperties::Load, QT_TRANSLATE_NOOP("Devices", "Load management")},
-        {BaseDeviceProperties::WebServers, QT_TRANSLATE_NOOP("Devices", "Plant list")},
-    };
-    const char* name = pages.value(group);
-    return name ? QCoreApplication::translate("Devices", name) : QString();
-}
-
-int rowOf(const QList<BaseDeviceProperties*>& rows, int id)
-{
-    for (int row = 0; row < rows.size(); ++row) {
-        if (rows.at(row)->id() == id)
-            return row;
-    }
-    return -1;
-}
-
-// Where the user finds a device in the Configurator: its page in the tree
-// (under its plant when there are several) and its row in the page's table;
-// its type when it has no such place.
-QString devicePlace(const Configuration& project, const BaseDeviceProperties& device)
-{
-    const QList<WebServerDeviceProperties*> servers = project.webServers();
-    QList<BaseDeviceProperties*> rows(servers.cbegin(), servers.cend());
-    QString page = pageName(device.deviceGroup());
-    const int serverId = project.getServerForDevice(device.id());
-    if (serverId >= 0) {
-        project.getDevicesByGroup(rows, device.deviceGroup(), serverId);
-        if (servers.size() > 1)
-            page = QCoreApplication::translate("Devices", "%1 > %2").arg(project.getWebServerById(serverId)->description(), page);
-    }
-    const int row = rowOf(rows, device.id());
-    if (row < 0 || page.isEmpty())
-        return StringConsts::getDeviceTypeString(device.deviceType());
-    return QCoreApplication::translate("Devices", "%1, row %2").arg(page).arg(row + 1);
-}
-
-bool isNamed(const BaseDeviceProperties& device)
-{
-    return !device.description().trimmed().isEmpty();
-}
-
-// A device within a sentence: its name, or where it is when it has none.
-QString deviceName(const Configuration& project, const BaseDeviceProperties& device)
-{
-    return isNamed(device) ? QStringLiteral("\"%1\"").arg(device.description())
-                           : QCoreApplication::translate("Devices", "the device at %1").arg(devicePlace(project, device));
-}
-
-QString deviceFinding(const Configuration& project, const BaseDeviceProperties& device, const QString& problem)
-{
-    if (isNamed(device))
-        return QCoreApplication::translate("Devices", "Device \"%1\": %2").arg(device.description(), problem);
-    return QCoreApplication::translate("Devices", "The device at %1: %2").arg(devicePlace(project, device), problem);
-}
-
-void addError(QList<ValidationItem>& items, const Configuration& project, const BaseDeviceProperties& device,
+void addError(QList<ValidationItem>& items, const DeviceLocator& locator, const BaseDeviceProperties& device,
               const QString& problem, int errorType)
 {
-    items.append(ValidationItem(ValidationItem::Error, deviceFinding(project, device, problem), {device.id()}, errorType));
+    items.append(ValidationItem(ValidationItem::Error, locator.finding(device, problem), {device.id()}, errorType));
 }
 
-void addWarning(QList<ValidationItem>& items, const Configuration& project, const BaseDeviceProperties& device,
+void addWarning(QList<ValidationItem>& items, const DeviceLocator& locator, const BaseDeviceProperties& device,
                 const QString& problem, int errorType)
 {
-    items.append(ValidationItem(ValidationItem::Warning, deviceFinding(project, device, problem), {device.id()}, errorType));
+    items.append(ValidationItem(ValidationItem::Warning, locator.finding(device, problem), {device.id()}, errorType));
 }
 
 // The address space a device's messages are addressed in. Lights,
@@ -124,21 +60,17 @@ int addressFamily(const BaseDeviceProperties& device)
     }
 }
 
-// What identifies a device on the bus: its address family and address (PUL
-// and groups aside) and, for scenarios run by a scenario module, the
-// scenario number.
-QString addressKey(int serverId, const BaseDeviceProperties& device)
+// What identifies a device on the bus: its gateway, its address family and
+// address (PUL and groups aside) and, for scenarios run by a scenario module,
+// the scenario number.
+using AddressKey = std::array<int, 7>;
+
+AddressKey addressKey(int serverId, const BaseDeviceProperties& device)
 {
     const DeviceAddress address = device.address();
     const auto* scenario = dynamic_cast<const ScenarioDeviceProperties*>(&device);
-    return QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
-        .arg(serverId)
-        .arg(addressFamily(device))
-        .arg(scenario ? scenario->scenarioNumber() : 0)
-        .arg(address.area())
-        .arg(address.point())
-        .arg(address.level())
-        .arg(address.interface());
+    return {serverId, addressFamily(device), scenario ? scenario->scenarioNumber() : 0,
+            address.area(), address.point(), address.level(), address.interface()};
 }
 
 // "A", "A and B", "A, B and C".
@@ -147,6 +79,32 @@ QString joinedNames(const QStringList& names)
     if (names.size() < 2)
         return names.join(QString());
     return QCoreApplication::translate("Devices", "%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
+}
+
+// The devices of ids as named in a sentence, in the order given.
+QStringList deviceNames(const Configuration& project, const DeviceLocator& locator, const QList<int>& ids)
+{
+    QStringList names;
+    names.reserve(ids.size());
+    for (int id : ids) {
+        const BaseDeviceProperties* device = project.getDeviceById(id);
+        names << (device ? locator.name(*device) : QString());
+    }
+    return names;
+}
+
+// Appends id to the group of key, a new group coming last; for the few
+// groups of gateways, areas and pages that a finding lists in the order met.
+template<typename Key>
+void groupedIn(QList<QPair<Key, QList<int>>>& groups, const Key& key, int id)
+{
+    for (auto& group : groups) {
+        if (group.first == key) {
+            group.second.append(id);
+            return;
+        }
+    }
+    groups.append({key, {id}});
 }
 
 QString normalizedIp(const QString& ip)
@@ -171,12 +129,13 @@ bool ConfigurationValidator::validate(const Configuration* project, QList<Valida
     if (!project)
         return false;
     const int firstNew = items.size();
-    validateWebServers(*project, items);
+    const DeviceLocator locator(*project);
+    validateWebServers(*project, locator, items);
     for (const BaseDeviceProperties* device : project->devices())
-        validateDevice(*project, *device, items);
+        validateDevice(*project, locator, *device, items);
     validateLimits(*project, items, maxDevicesPerType);
-    validateSoundSystems(*project, items);
-    validateDuplicateAddresses(*project, items);
+    validateSoundSystems(*project, locator, items);
+    validateDuplicateAddresses(*project, locator, items);
     for (int i = firstNew; i < items.size(); ++i) {
         if (items.at(i).itemType() == ValidationItem::Error)
             return false;
@@ -237,7 +196,7 @@ bool ConfigurationValidator::isIpAddressValid(const QString& ip)
     return true;
 }
 
-void ConfigurationValidator::validateWebServers(const Configuration& project,
+void ConfigurationValidator::validateWebServers(const Configuration& project, const DeviceLocator& locator,
                                                 QList<ValidationItem>& items)
 {
     const QList<WebServerDeviceProperties*> servers = project.webServers();
@@ -246,97 +205,101 @@ void ConfigurationValidator::validateWebServers(const Configuration& project,
                                     ValidationItem::NoWebServer));
         return;
     }
-    QHash<QString, QList<int>> byIp;
-    QHash<int, QList<int>> byUc;
+    // Keyed in the order the gateways first use an address, so that the
+    // findings follow the plant list.
+    QList<QPair<QString, QList<int>>> byIp;
+    QList<QPair<int, QList<int>>> byUc;
     for (const WebServerDeviceProperties* server : servers) {
-        validateWebServer(project, *server, items);
+        validateWebServer(locator, *server, items);
         const DeviceNetworkAddress net = server->networkAddress();
         if (net.ipAddressType() == DeviceNetworkAddress::StaticIp && isIpAddressValid(net.ip()))
-            byIp[normalizedIp(net.ip())].append(server->id());
+            groupedIn(byIp, normalizedIp(net.ip()), server->id());
         else if (net.ipAddressType() == DeviceNetworkAddress::DynamicIp)
-            byUc[net.uc()].append(server->id());
+            groupedIn(byUc, net.uc(), server->id());
     }
-    for (auto it = byIp.constBegin(); it != byIp.constEnd(); ++it) {
-        if (it.value().size() > 1)
+    for (const auto& [ip, ids] : std::as_const(byIp)) {
+        if (ids.size() > 1)
             items.append(ValidationItem(ValidationItem::Error,
-                                        QCoreApplication::translate("Devices", "Several gateways use the IP address %1.").arg(it.key()),
-                                        it.value(), ValidationItem::DuplicateIp));
+                                        QCoreApplication::translate("Devices", "Several gateways use the IP address %1: %2.")
+                                            .arg(ip, joinedNames(deviceNames(project, locator, ids))),
+                                        ids, ValidationItem::DuplicateIp));
     }
-    for (auto it = byUc.constBegin(); it != byUc.constEnd(); ++it) {
-        if (it.value().size() > 1 && it.key() != DeviceNetworkAddress::UC_DEFAULT_VALUE)
+    for (const auto& [uc, ids] : std::as_const(byUc)) {
+        if (ids.size() > 1 && uc != DeviceNetworkAddress::UC_DEFAULT_VALUE)
             items.append(ValidationItem(ValidationItem::Error,
-                                        QCoreApplication::translate("Devices", "Several gateways use the univocal code %1.").arg(it.key()),
-                                        it.value(), ValidationItem::InvalidUc));
+                                        QCoreApplication::translate("Devices", "Several gateways use the univocal code %1: %2.")
+                                            .arg(QString::number(uc), joinedNames(deviceNames(project, locator, ids))),
+                                        ids, ValidationItem::InvalidUc));
     }
 }
 
-void ConfigurationValidator::validateWebServer(const Configuration& project, const WebServerDeviceProperties& server,
+void ConfigurationValidator::validateWebServer(const DeviceLocator& locator, const WebServerDeviceProperties& server,
                                                QList<ValidationItem>& items)
 {
     const DeviceNetworkAddress net = server.networkAddress();
     if (net.ipAddressType() == DeviceNetworkAddress::StaticIp) {
         if (!isIpAddressValid(net.ip()))
-            addError(items, project, server, QCoreApplication::translate("Devices", "the IP address \"%1\" is not valid.").arg(net.ip()),
+            addError(items, locator, server, QCoreApplication::translate("Devices", "the IP address \"%1\" is not valid.").arg(net.ip()),
                      ValidationItem::InvalidIp);
         else if (normalizedIp(net.ip()) == DeviceNetworkAddress::IP_DEFAULT_VALUE)
-            addError(items, project, server, QCoreApplication::translate("Devices", "the IP address is not set."), ValidationItem::InvalidIp);
+            addError(items, locator, server, QCoreApplication::translate("Devices", "the IP address is not set."), ValidationItem::InvalidIp);
     } else if (net.uc() == DeviceNetworkAddress::UC_DEFAULT_VALUE || net.uc() < 0) {
-        addError(items, project, server, QCoreApplication::translate("Devices", "the univocal code is not set."), ValidationItem::InvalidUc);
+        addError(items, locator, server, QCoreApplication::translate("Devices", "the univocal code is not set."), ValidationItem::InvalidUc);
     }
     if (!isPasswordValid(net.password()))
-        addError(items, project, server, QCoreApplication::translate("Devices", "the password must have 5 to 9 digits."),
+        addError(items, locator, server, QCoreApplication::translate("Devices", "the password must have 5 to 9 digits."),
                  ValidationItem::InvalidPassword);
     if (server.description().trimmed().isEmpty())
-        addWarning(items, project, server, QCoreApplication::translate("Devices", "the description is empty."), ValidationItem::EmptyDescription);
+        addWarning(items, locator, server, QCoreApplication::translate("Devices", "the description is empty."), ValidationItem::EmptyDescription);
 }
 
-void ConfigurationValidator::validateDevice(const Configuration& project,
+void ConfigurationValidator::validateDevice(const Configuration& project, const DeviceLocator& locator,
                                             const BaseDeviceProperties& device,
                                             QList<ValidationItem>& items)
 {
     if (device.description().trimmed().isEmpty())
-        addWarning(items, project, device, QCoreApplication::translate("Devices", "the description is empty."), ValidationItem::EmptyDescription);
+        addWarning(items, locator, device, QCoreApplication::translate("Devices", "the description is empty."), ValidationItem::EmptyDescription);
     const int addressType = project.deviceAddressType(device);
     if (!AddressVerifier::isValid(device.address().cloneWithPulAndGroups(0, {}), addressType))
-        addError(items, project, device, QCoreApplication::translate("Devices", "the address is not valid."), ValidationItem::InvalidAddress);
+        addError(items, locator, device, QCoreApplication::translate("Devices", "the address is not valid."), ValidationItem::InvalidAddress);
     for (int group : device.address().groups()) {
         if (group < DeviceAddress::MIN_GROUP || group > DeviceAddress::MAX_GROUP) {
-            addError(items, project, device, QCoreApplication::translate("Devices", "the group %1 is not valid.").arg(group),
+            addError(items, locator, device, QCoreApplication::translate("Devices", "the group %1 is not valid.").arg(group),
                      ValidationItem::InvalidAddress);
             break;
         }
     }
     if (device.address().groups().size() > DeviceAddress::MAX_GROUPS_COUNT)
-        addError(items, project, device, QCoreApplication::translate("Devices", "the device belongs to more than %1 groups.").arg(DeviceAddress::MAX_GROUPS_COUNT),
+        addError(items, locator, device, QCoreApplication::translate("Devices", "the device belongs to more than %1 groups.").arg(DeviceAddress::MAX_GROUPS_COUNT),
                  ValidationItem::InvalidAddress);
 
     if (const auto* scenario = dynamic_cast<const ScenarioDeviceProperties*>(&device)) {
-        validateScenario(project, *scenario, items);
+        validateScenario(locator, *scenario, items);
     } else if (const auto* thermo = dynamic_cast<const ThermoregulationDeviceProperties*>(&device)) {
-        validateThermoregulation(project, *thermo, items);
+        validateThermoregulation(locator, *thermo, items);
     } else if (const auto* meter = dynamic_cast<const EnergyDeviceProperties*>(&device)) {
         if (!EnergyDeviceProperties::allowedUnitsForDeviceType(meter->deviceType()).contains(meter->measurementUnit()))
-            addError(items, project, device, QCoreApplication::translate("Devices", "the unit does not suit the meter."), ValidationItem::ValueOutOfRange);
+            addError(items, locator, device, QCoreApplication::translate("Devices", "the unit does not suit the meter."), ValidationItem::ValueOutOfRange);
     }
     const auto* economic = dynamic_cast<const EconomicDeviceProperties*>(&device);
     if (economic && !EconomicDeviceProperties::isTariffValid(economic->tariff()))
-        addError(items, project, device, QCoreApplication::translate("Devices", "the tariff is out of range."), ValidationItem::ValueOutOfRange);
+        addError(items, locator, device, QCoreApplication::translate("Devices", "the tariff is out of range."), ValidationItem::ValueOutOfRange);
 }
 
-void ConfigurationValidator::validateScenario(const Configuration& project, const ScenarioDeviceProperties& scenario,
+void ConfigurationValidator::validateScenario(const DeviceLocator& locator, const ScenarioDeviceProperties& scenario,
                                               QList<ValidationItem>& items)
 {
     if (scenario.deviceType() == 1002
         && (scenario.scenarioNumber() < ScenarioDeviceProperties::MIN_SCENARIO_NUMBER
             || scenario.scenarioNumber() > ScenarioDeviceProperties::MAX_SCENARIO_NUMBER))
-        addError(items, project, scenario, QCoreApplication::translate("Devices", "the scenario number must be between %1 and %2.")
+        addError(items, locator, scenario, QCoreApplication::translate("Devices", "the scenario number must be between %1 and %2.")
                                       .arg(ScenarioDeviceProperties::MIN_SCENARIO_NUMBER)
                                       .arg(ScenarioDeviceProperties::MAX_SCENARIO_NUMBER),
                  ValidationItem::ValueOutOfRange);
     if (scenario.deviceType() == 1003
         && (scenario.level() < ScenarioDeviceProperties::MIN_LEVEL
             || scenario.level() > ScenarioDeviceProperties::MAX_LEVEL))
-        addError(items, project, scenario, QCoreApplication::translate("Devices", "the level must be between %1 and %2.")
+        addError(items, locator, scenario, QCoreApplication::translate("Devices", "the level must be between %1 and %2.")
                                       .arg(ScenarioDeviceProperties::MIN_LEVEL)
                                       .arg(ScenarioDeviceProperties::MAX_LEVEL),
                  ValidationItem::ValueOutOfRange);
@@ -355,20 +318,20 @@ void ConfigurationValidator::validateScenario(const Configuration& project, cons
         // A CEN item starts at the placeholder A1 PL1 (riser, interface 1):
         // no address chosen yet. A CEN PLUS item has only A, and A 1 is one.
         if (item.cenType() == ScheduledScenarioItem::Cen && item.address().isDefaultOrEmpty())
-            addError(items, project, scenario, QCoreApplication::translate("Devices", "the address of the %1 command is not set.").arg(name),
+            addError(items, locator, scenario, QCoreApplication::translate("Devices", "the address of the %1 command is not set.").arg(name),
                      ValidationItem::InvalidScheduledItem);
         else if (!AddressVerifier::isValid(item.address().cloneWithPulAndGroups(0, {}), item.addressType()))
-            addError(items, project, scenario, QCoreApplication::translate("Devices", "the address of the %1 command is not valid.").arg(name),
+            addError(items, locator, scenario, QCoreApplication::translate("Devices", "the address of the %1 command is not valid.").arg(name),
                      ValidationItem::InvalidScheduledItem);
         if (item.pushButton() < 0 || item.pushButton() > item.maxPushButton())
-            addError(items, project, scenario, QCoreApplication::translate("Devices", "the push button of the %1 command must be between 0 and %2.")
+            addError(items, locator, scenario, QCoreApplication::translate("Devices", "the push button of the %1 command must be between 0 and %2.")
                                           .arg(name)
                                           .arg(item.maxPushButton()),
                      ValidationItem::InvalidScheduledItem);
     }
 }
 
-void ConfigurationValidator::validateThermoregulation(const Configuration& project,
+void ConfigurationValidator::validateThermoregulation(const DeviceLocator& locator,
                                                       const ThermoregulationDeviceProperties& thermo,
                                                       QList<ValidationItem>& items)
 {
@@ -377,7 +340,7 @@ void ConfigurationValidator::validateThermoregulation(const Configuration& proje
         const double high = ThermoregulationDeviceProperties::MAX_TEMPERATURE;
         if (thermo.minTemperature() > thermo.maxTemperature() || thermo.minTemperature() < low
             || thermo.maxTemperature() > high || thermo.step() <= 0)
-            addError(items, project, thermo, QCoreApplication::translate("Devices", "the temperatures (minimum %1, maximum %2, step %3) must lie between %4 and %5, the minimum below the maximum.")
+            addError(items, locator, thermo, QCoreApplication::translate("Devices", "the temperatures (minimum %1, maximum %2, step %3) must lie between %4 and %5, the minimum below the maximum.")
                                         .arg(QString::number(thermo.minTemperature(), 'g', 6),
                                              QString::number(thermo.maxTemperature(), 'g', 6),
                                              QString::number(thermo.step(), 'g', 6), QString::number(low),
@@ -387,17 +350,17 @@ void ConfigurationValidator::validateThermoregulation(const Configuration& proje
     if (thermo.deviceType() != 4001)
         return;
     if (thermo.commandsCount() > ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT)
-        addError(items, project, thermo, QCoreApplication::translate("Devices", "the device has more than %1 commands.")
+        addError(items, locator, thermo, QCoreApplication::translate("Devices", "the device has more than %1 commands.")
                                     .arg(ThermoregulationDeviceProperties::MAX_COMMANDS_COUNT),
                  ValidationItem::TooManyCommands);
     const int commandType = ThermoregulationDeviceProperties::COMMAND_ADDRESS_TYPE;
     if (thermo.showOffCommand()
         && !AddressVerifier::isValid(thermo.offCommand().address().cloneWithPulAndGroups(0, {}), commandType))
-        addError(items, project, thermo, QCoreApplication::translate("Devices", "the address of the OFF command is not valid."),
+        addError(items, locator, thermo, QCoreApplication::translate("Devices", "the address of the OFF command is not valid."),
                  ValidationItem::InvalidAddress);
     for (const ThermoregulationCommandProperties* command : thermo.commands()) {
         if (!AddressVerifier::isValid(command->address().cloneWithPulAndGroups(0, {}), commandType))
-            addError(items, project, thermo, QCoreApplication::translate("Devices", "the address of the command \"%1\" is not valid.").arg(command->description()),
+            addError(items, locator, thermo, QCoreApplication::translate("Devices", "the address of the command \"%1\" is not valid.").arg(command->description()),
                      ValidationItem::InvalidAddress);
     }
 }
@@ -405,20 +368,20 @@ void ConfigurationValidator::validateThermoregulation(const Configuration& proje
 void ConfigurationValidator::validateLimits(const Configuration& project,
                                             QList<ValidationItem>& items, int maxDevicesPerType)
 {
-    QHash<int, QList<int>> byGroup;
+    QList<QPair<BaseDeviceProperties::DeviceGroup, QList<int>>> byGroup;
     for (const BaseDeviceProperties* device : project.devices())
-        byGroup[device->deviceGroup()].append(device->id());
-    for (auto it = byGroup.constBegin(); it != byGroup.constEnd(); ++it) {
-        if (it.value().size() > maxDevicesPerType)
+        groupedIn(byGroup, device->deviceGroup(), device->id());
+    for (const auto& [group, ids] : std::as_const(byGroup)) {
+        if (ids.size() > maxDevicesPerType)
             items.append(ValidationItem(ValidationItem::Error,
-                                        QCoreApplication::translate("Devices", "The project holds %1 devices of one kind; at most %2 are allowed.")
-                                            .arg(it.value().size())
-                                            .arg(maxDevicesPerType),
-                                        it.value(), ValidationItem::TooManyDevices));
+                                        QCoreApplication::translate("Devices", "The project holds %1 devices of one kind (%2); at most %3 are allowed.")
+                                            .arg(QString::number(ids.size()), DeviceLocator::pageName(group),
+                                                 QString::number(maxDevicesPerType)),
+                                        ids, ValidationItem::TooManyDevices));
     }
 }
 
-void ConfigurationValidator::validateSoundSystems(const Configuration& project,
+void ConfigurationValidator::validateSoundSystems(const Configuration& project, const DeviceLocator& locator,
                                                   QList<ValidationItem>& items)
 {
     for (const WebServerDeviceProperties* server : project.webServers()) {
@@ -430,48 +393,53 @@ void ConfigurationValidator::validateSoundSystems(const Configuration& project,
             for (const BaseDeviceProperties* source : sources)
                 ids.append(source->id());
             items.append(ValidationItem(ValidationItem::Error,
-                                        QCoreApplication::translate("Devices", "Gateway \"%1\": %2 sound sources, at most %3 are allowed.")
-                                            .arg(server->description())
-                                            .arg(sources.size())
-                                            .arg(maximum),
+                                        QCoreApplication::translate("Devices", "Gateway %1: %2 sound sources, at most %3 are allowed.")
+                                            .arg(locator.name(*server), QString::number(sources.size()),
+                                                 QString::number(maximum)),
                                         ids, ValidationItem::TooManySoundSources));
         }
-        QHash<int, QList<int>> byArea;
+        QList<QPair<int, QList<int>>> byArea;
         for (const BaseDeviceProperties* source : sources)
-            byArea[source->address().area()].append(source->id());
-        for (auto it = byArea.constBegin(); it != byArea.constEnd(); ++it) {
-            if (it.value().size() > 1)
+            groupedIn(byArea, source->address().area(), source->id());
+        for (const auto& [area, ids] : std::as_const(byArea)) {
+            if (ids.size() > 1)
                 items.append(ValidationItem(ValidationItem::Error,
-                                            QCoreApplication::translate("Devices", "Gateway \"%1\": several sound sources use the address %2.")
-                                                .arg(server->description())
-                                                .arg(it.key()),
-                                            it.value(), ValidationItem::DuplicateSoundSource));
+                                            QCoreApplication::translate("Devices", "Gateway %1: the sound sources %2 use the same address %3.")
+                                                .arg(locator.name(*server), joinedNames(deviceNames(project, locator, ids)),
+                                                     QString::number(area)),
+                                            ids, ValidationItem::DuplicateSoundSource));
         }
     }
 }
 
-void ConfigurationValidator::validateDuplicateAddresses(const Configuration& project,
+// The devices are grouped by their bus identity in one pass; the groups
+// keep the order of their first device.
+void ConfigurationValidator::validateDuplicateAddresses(const Configuration& project, const DeviceLocator& locator,
                                                         QList<ValidationItem>& items)
 {
-    QHash<QString, QList<int>> byAddress;
-    QList<QString> order;
+    std::map<AddressKey, qsizetype> groupOf;
+    QList<QList<const BaseDeviceProperties*>> groups;
     for (const BaseDeviceProperties* device : project.devices()) {
         if (device->addressType() == 0 || device->deviceGroup() == BaseDeviceProperties::SoundSources)
             continue;
-        const QString key = addressKey(project.getServerForDevice(device->id()), *device);
-        QList<int>& ids = byAddress[key];
-        if (ids.isEmpty())
-            order.append(key);
-        ids.append(device->id());
+        const auto [found, added] = groupOf.try_emplace(addressKey(project.getServerForDevice(device->id()), *device),
+                                                        groups.size());
+        if (added)
+            groups.emplace_back();
+        groups[found->second].append(device);
     }
-    for (const QString& key : order) {
-        const QList<int> ids = byAddress.value(key);
-        if (ids.size() < 2)
+    for (const QList<const BaseDeviceProperties*>& group : std::as_const(groups)) {
+        if (group.size() < 2)
             continue;
-        const BaseDeviceProperties* first = project.getDeviceById(ids.first());
+        QList<int> ids;
         QStringList names;
-        for (int id : ids)
-            names << deviceName(project, *project.getDeviceById(id));
+        ids.reserve(group.size());
+        names.reserve(group.size());
+        for (const BaseDeviceProperties* device : group) {
+            ids << device->id();
+            names << locator.name(*device);
+        }
+        const BaseDeviceProperties* first = group.first();
         items.append(ValidationItem(ValidationItem::Warning,
                                     QCoreApplication::translate("Devices", "The address %1 is shared by %2.")
                                         .arg(ConfigUtilities::addressString(first->address(), first->deviceType()),

@@ -15,8 +15,12 @@ class WebServerDeviceProperties;
 
 namespace Corvane::Devices::Validation {
 
-// Checks a project before it is activated or loaded. Each finding names the
-// device and says what is wrong with it.
+class DeviceLocator;
+
+// Checks a project before it is activated or loaded. Each finding names
+// every device it concerns, by name and by page and row, and says what is
+// wrong; findings come in a fixed order: gateways, devices in project order,
+// limits, sound systems, shared addresses.
 class ConfigurationValidator
 {
 public:
@@ -40,19 +44,22 @@ public:
     static bool isIpAddressValid(const QString& ip);
 
 private:
-    static void validateWebServers(const Configuration& project, QList<ValidationItem>& items);
-    static void validateWebServer(const Configuration& project, const WebServerDeviceProperties& server,
+    static void validateWebServers(const Configuration& project, const DeviceLocator& locator,
+                                   QList<ValidationItem>& items);
+    static void validateWebServer(const DeviceLocator& locator, const WebServerDeviceProperties& server,
                                   QList<ValidationItem>& items);
-    static void validateDevice(const Configuration& project, const BaseDeviceProperties& device,
-                        QList<ValidationItem>& items);
-    static void validateScenario(const Configuration& project, const ScenarioDeviceProperties& scenario,
+    static void validateDevice(const Configuration& project, const DeviceLocator& locator,
+                               const BaseDeviceProperties& device, QList<ValidationItem>& items);
+    static void validateScenario(const DeviceLocator& locator, const ScenarioDeviceProperties& scenario,
                                  QList<ValidationItem>& items);
-    static void validateThermoregulation(const Configuration& project, const ThermoregulationDeviceProperties& thermo,
-                                  QList<ValidationItem>& items);
+    static void validateThermoregulation(const DeviceLocator& locator, const ThermoregulationDeviceProperties& thermo,
+                                         QList<ValidationItem>& items);
     static void validateLimits(const Configuration& project, QList<ValidationItem>& items,
                                int maxDevicesPerType);
-    static void validateSoundSystems(const Configuration& project, QList<ValidationItem>& items);
-    static void validateDuplicateAddresses(const Configuration& project, QList<ValidationItem>& items);
+    static void validateSoundSystems(const Configuration& project, const DeviceLocator& locator,
+                                     QList<ValidationItem>& items);
+    static void validateDuplicateAddresses(const Configuration& project, const DeviceLocator& locator,
+                                           QList<ValidationItem>& items);
 };
 
 } // namespace Corvane::Devices::Validation
