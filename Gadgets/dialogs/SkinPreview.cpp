@@ -7,7 +7,6 @@
 #include "theme/ThemeSettings.h"
 
 #include "log/Logger.h"
-#include "utilities/Globals.h"
 #include "utilities/MathTools.h"
 #include "utilities/Zip/Unzipper.h"
 
@@ -307,8 +306,10 @@ void SkinPreview::onCurrentSkinChanged()
     calcDrawOrigin();
     update();
     const QString folderName = skinFolderName();
-    Logger(Logger::Trace) << "Skin changed to: \""
-                          << (folderName.isEmpty() ? OutsideUtilities::Globals::defaultSkinName() : folderName)
+    // The log is English: the skin as its own file names it, never a
+    // translation.
+    const QString name = skinName();
+    Logger(Logger::Trace) << "Skin changed to: \"" << (name.isEmpty() ? m_skins.at(m_currentIndex).folderName : name)
                           << "\"";
     emit skinChanged(folderName);
     emit skinChangedName(skinName());

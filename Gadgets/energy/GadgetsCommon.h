@@ -42,6 +42,14 @@ enum ConsumptionDisplay : int {
 };
 Q_ENUM_NS(ConsumptionDisplay)
 
+// How a chart axis shows its labels. The bar chart accepts the choice from
+// its callers and draws every label whatever it is.
+enum AxisLabelsDisplayMode : int {
+    ShowAxisLabels = 0,
+    HideAxisLabels = 1,
+};
+Q_ENUM_NS(AxisLabelsDisplayMode)
+
 // What a graphics table asks its model for, one bit per role.
 enum TableModelRole {
     BackGradientStopsRole = 1,

@@ -348,6 +348,10 @@ void GraphicsStackedBarChart::setDataSetTitles(const QStringList& titles)
     updateViewport();
 }
 
+void GraphicsStackedBarChart::setAxisLabelDisplayMode(Qt::Axis, GadgetsCommon::AxisLabelsDisplayMode)
+{
+}
+
 void GraphicsStackedBarChart::setUpTextBox(Charts::TextBox* box) const
 {
     box->setFontStyle(m_fontFileName.toUtf8().constData(), 0);

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "GadgetsCommon.h"
+
 class QFontMetricsF;
 class QPropertyAnimation;
 
@@ -110,6 +112,8 @@ public:
     void setBarLayersColorMap(const QMap<int, QColor>& colors);
     void setBarColorAtLayer(int layer, const QColor& color);
     void setDataSetTitles(const QStringList& titles);
+    // Accepted from callers; every label is drawn whatever the mode.
+    void setAxisLabelDisplayMode(Qt::Axis axis, GadgetsCommon::AxisLabelsDisplayMode mode);
 
     int fontSize() const { return m_fontSize; }
     QString fontFileName() const { return m_fontFileName; }

@@ -758,13 +758,15 @@ void Label::applyTextEditChanges()
     m_textChangeAccepted = true;
     if (edited == m_text)
         return;
+    // The receiver may rename the label itself while it answers.
+    const QString previous = m_text;
     emit textChanged(m_textChangeAccepted);
     if (!m_textChangeAccepted)
         return;
     // The receiver may have given the label the name it took instead of
     // the one typed (setText puts it into the editor as well).
     const QString taken = m_editor.text();
-    Logger(Logger::Trace) << "Label: \"" << m_text << "\", text changed to: \"" << taken << "\"";
+    Logger(Logger::Trace) << "Label: \"" << previous << "\", text changed to: \"" << taken << "\"";
     setText(taken);
 }
 

@@ -18,7 +18,19 @@ using namespace PravikDriver::PravikEnums;
 
 namespace {
 
-const int ZONE_TEMPERATURE_RANGE = 501;
+// Temperatures in tenths of a degree Celsius, as a home has them: rooms,
+// the outdoor probes of a temperate climate, and the set-points people
+// choose.
+const int INDOOR_TENTHS_MIN = 150;
+const int INDOOR_TENTHS_COUNT = 131;
+const int OUTDOOR_TENTHS_MIN = -150;
+const int OUTDOOR_TENTHS_COUNT = 531;
+const int SETPOINT_TENTHS_MIN = 160;
+const int SETPOINT_TENTHS_COUNT = 81;
+// An air conditioner's set-point, in whole degrees.
+const int AIR_SETPOINT_TENTHS_MIN = 180;
+const int AIR_SETPOINT_STEPS = 7;
+const int TENTHS_PER_DEGREE = 10;
 const int LUX_MIN = 10;
 const int LUX_RANGE = 991;
 const int ZONE_MANUAL_HEATING = 400310;
@@ -237,8 +249,7 @@ bool DeviceStatusAnswers::respondToTemperatureStatus(const Message& request)
     const QString address = request.address();
     if (!PseudoDriver::isRequest(request, Message::createTemperatureStatusMessage(address)))
         return false;
-    deliver(Message(DimensionValue, request.systemType(), address, 0, ZONE_TEMPERATURE,
-                    { m_random.draw(ZONE_TEMPERATURE_RANGE) }, 0));
+    deliver(Message(DimensionValue, request.systemType(), address, 0, ZONE_TEMPERATURE, { indoorTemperature() }, 0));
     return true;
 }
 
@@ -254,14 +265,18 @@ bool DeviceStatusAnswers::respondToTemperatureZoneStatus(const Message& request)
         return true;
     }
     const Message state(Command, system, address, randomTemperatureZoneStatus(), 0);
-    const Message temperature(DimensionValue, system, address, 0, ZONE_TEMPERATURE,
-                              { m_random.draw(ZONE_TEMPERATURE_RANGE) }, 0);
+    const Message temperature(DimensionValue, system, address, 0, ZONE_TEMPERATURE, { indoorTemperature() }, 0);
     const Message setpoint(DimensionValue, system, address, 0, ZONE_SETPOINT,
-                           { m_random.draw(ZONE_TEMPERATURE_RANGE), SETPOINT_MANUAL_MODE }, 0);
+                           { SETPOINT_TENTHS_MIN + m_random.draw(SETPOINT_TENTHS_COUNT), SETPOINT_MANUAL_MODE }, 0);
     const Message offset(DimensionValue, system, address, 0, ZONE_OFFSET, { 11 + m_random.draw(3) }, 0);
     for (const Message& message : { state, temperature, setpoint, offset })
         deliver(message);
     return true;
+}
+
+int DeviceStatusAnswers::indoorTemperature()
+{
+    return INDOOR_TENTHS_MIN + m_random.draw(INDOOR_TENTHS_COUNT);
 }
 
 int DeviceStatusAnswers::randomTemperatureZoneStatus()
@@ -275,7 +290,7 @@ bool DeviceStatusAnswers::respondToExternalTemperatureProbeStatus(const Message&
     if (!PseudoDriver::isRequest(request, Message::createExternalTemperatureProbeStatusMessage(address)))
         return false;
     deliver(Message(DimensionWrite, request.systemType(), address, 0, request.dimension(),
-                    { 4, 100 + m_random.draw(801), 1 }, 0));
+                    { 4, OUTDOOR_TENTHS_MIN + m_random.draw(OUTDOOR_TENTHS_COUNT), 1 }, 0));
     return true;
 }
 
@@ -295,7 +310,7 @@ bool DeviceStatusAnswers::respondToAirConditionerStatus(const Message& request)
         return false;
     const int swing = m_random.draw(2);
     const int speed = m_random.draw(5);
-    const int setpoint = 180 + 10 * m_random.draw(8);
+    const int setpoint = AIR_SETPOINT_TENTHS_MIN + TENTHS_PER_DEGREE * m_random.draw(AIR_SETPOINT_STEPS);
     const int mode = m_random.draw(6);
     deliver(Message(DimensionWrite, request.systemType(), address, 0, request.dimension(),
                     { mode, setpoint, speed, swing }, 0));

@@ -44,6 +44,8 @@ public:
 private:
     void deliver(const PravikDriver::Message& message, bool flag = false);
     QList<int> serverStatusValues(int dimension, const QDateTime& now);
+    // A room's temperature, in tenths of a degree.
+    int indoorTemperature();
     int randomTemperatureZoneStatus();
 
     PseudoDriver& m_driver;

@@ -15,6 +15,7 @@
 #include <limits>
 
 using Corvane::Gadgets::GraphicsStackedBarChart;
+namespace GadgetsCommon = Corvane::Gadgets::GadgetsCommon;
 using Series = GraphicsStackedBarChart::Series;
 
 Q_DECLARE_METATYPE(Series)
@@ -38,6 +39,8 @@ private slots:
     void barGradientsFollowParity_data();
     void barGradientsFollowParity();
     void settersRedrawOnlyOnChange();
+    void axisLabelModeKeepsThePicture_data();
+    void axisLabelModeKeepsThePicture();
     void hostileSeries_data();
     void hostileSeries();
     void paintsNothingOutsideItsBounds();
@@ -325,6 +328,31 @@ void tst_GraphicsStackedBarChart::settersRedrawOnlyOnChange()
     drawn = chart->chart();
     chart->setBarColorAtLayer(-1, Qt::green);
     QVERIFY(chart->chart() != drawn);
+}
+
+void tst_GraphicsStackedBarChart::axisLabelModeKeepsThePicture_data()
+{
+    QTest::addColumn<Qt::Axis>("axis");
+    QTest::addColumn<GadgetsCommon::AxisLabelsDisplayMode>("mode");
+    QTest::newRow("x, hidden") << Qt::XAxis << GadgetsCommon::HideAxisLabels;
+    QTest::newRow("y, hidden") << Qt::YAxis << GadgetsCommon::HideAxisLabels;
+    QTest::newRow("x, shown") << Qt::XAxis << GadgetsCommon::ShowAxisLabels;
+}
+
+// Callers may choose how an axis shows its labels; the chart takes the
+// choice without drawing anything else or drawing again.
+void tst_GraphicsStackedBarChart::axisLabelModeKeepsThePicture()
+{
+    QFETCH(Qt::Axis, axis);
+    QFETCH(GadgetsCommon::AxisLabelsDisplayMode, mode);
+    auto chart = makeChart();
+    chart->setData(series({ { 10 }, { 20 } }));
+    const auto drawn = chart->chart();
+    const QImage before = picture(*chart);
+    chart->setAxisLabelDisplayMode(axis, mode);
+    QCOMPARE(chart->chart(), drawn);
+    chart->redrawChart();
+    QCOMPARE(picture(*chart), before);
 }
 
 void tst_GraphicsStackedBarChart::hostileSeries_data()

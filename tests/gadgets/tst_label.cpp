@@ -15,6 +15,7 @@
 #include "theme/RendererContainer.h"
 #include "theme/ThemeProvider.h"
 
+#include "LogCapture.h"
 #include "SceneTestHelpers.h"
 
 #include <QApplication>
@@ -565,6 +566,30 @@ private slots:
         QTest::keyClick(label->textEditor(), Qt::Key_Return);
         QCOMPARE(label->text(), QStringLiteral("Porch"));
         QVERIFY(!label->isInEditMode());
+    }
+
+    // The receiver takes the new name before the label logs it, as a page
+    // does: the log still tells the old name from the new one.
+    void logTellsTheOldNameFromTheNew()
+    {
+        Fixture fixture;
+        Label* label = fixture.label;
+        QObject::connect(
+            label, &Label::textChanged, label, [label](bool&) { label->setText(label->textEditor()->text()); },
+            Qt::DirectConnection);
+        label->setText(QStringLiteral("Kitchen ceiling"));
+        LogCapture log;
+        for (const QString& name : { QStringLiteral("Lamp X"), QStringLiteral("Lamp Y") }) {
+            doubleClick(label, fixture.textScenePos(0.2));
+            label->textEditor()->selectAll();
+            QTest::keyClicks(label->textEditor(), name);
+            QTest::keyClick(label->textEditor(), Qt::Key_Return);
+            QCOMPARE(label->text(), name);
+        }
+        QVERIFY2(log.contains(QStringLiteral("Label: \"Kitchen ceiling\", text changed to: \"Lamp X\"")),
+                 qPrintable(log.lines().join(u'\n')));
+        QVERIFY2(log.contains(QStringLiteral("Label: \"Lamp X\", text changed to: \"Lamp Y\"")),
+                 qPrintable(log.lines().join(u'\n')));
     }
 
     void pressesWhileEditingAreNotPassedOn()

@@ -202,6 +202,28 @@ private slots:
         QCOMPARE(browser.nameLabel()->text(), QStringLiteral("Alpha"));
     }
 
+    // The log names each skin as the list does, the built-in theme by its
+    // own file's name rather than a translated "Default".
+    void logNamesTheSkinsAsListed()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeSkin(folder.filePath("a.zip"), QStringLiteral("Alpha")));
+        SkinBrowser browser;
+        browser.addSkins(folder.path());
+        LogCapture log;
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(browser.nextButton(), Qt::LeftButton);
+            QTest::mouseClick(browser.nextButton(), Qt::LeftButton);
+        }
+        const QStringList expected { QStringLiteral("Skin changed to: \"Alpha\""),
+                                     QStringLiteral("Skin changed to: \"%1\"").arg(BuiltInName) };
+        QStringList logged;
+        for (const QString& line : log.lines())
+            if (line.contains(QLatin1String("Skin changed to")))
+                logged << line.mid(line.indexOf(QLatin1String("Skin changed to")));
+        QCOMPARE(logged, expected + expected);
+    }
+
     void setSkinSelectsTheBuiltInTheme_data()
     {
         QTest::addColumn<QString>("folderName");

@@ -153,29 +153,29 @@ void tst_DeviceStatusAnswers::answers_data()
         << Message::createServerStatusMessage(Message::DeviceType) << 1
         << AnswerShapes { shape(4, 13, QStringLiteral(""), none, { GATEWAY_DEVICE_TYPE_REQUEST },
                                 { between(2, 44) }) };
-    QTest::newRow("temperature: 0..500 tenths")
+    QTest::newRow("temperature: a room's, 15.0..28.0 degrees")
         << Message::createTemperatureStatusMessage(zone) << 1
-        << AnswerShapes { shape(101, 4, zone, none, { ZONE_TEMPERATURE }, { between(0, 500) }) };
+        << AnswerShapes { shape(101, 4, zone, none, { ZONE_TEMPERATURE }, { between(150, 280) }) };
     QTest::newRow("central unit \"#0\": one lock state")
         << Message::createTemperatureZoneStatusMessage(QStringLiteral("#0")) << 1
         << AnswerShapes { shape(3, 4, QStringLiteral("#0"), { UNIT_UNLOCKED, UNIT_LOCKED }, none, noValues) };
     QTest::newRow("zone: state, temperature, set point, offset")
         << Message::createTemperatureZoneStatusMessage(zone) << 4
         << AnswerShapes { shape(3, 4, zone, DeviceStatusAnswers::ZONE_STATES, none, noValues),
-                          shape(101, 4, zone, none, { ZONE_TEMPERATURE }, { between(0, 500) }),
-                          shape(101, 4, zone, none, { ZONE_SETPOINT }, { between(0, 500), exactly(3) }),
+                          shape(101, 4, zone, none, { ZONE_TEMPERATURE }, { between(150, 280) }),
+                          shape(101, 4, zone, none, { ZONE_SETPOINT }, { between(160, 240), exactly(3) }),
                           shape(101, 4, zone, none, { ZONE_OFFSET }, { between(11, 13) }) };
-    QTest::newRow("external probe")
+    QTest::newRow("external probe: outdoors, -15.0..38.0 degrees")
         << Message::createExternalTemperatureProbeStatusMessage(QStringLiteral("2#1")) << 1
         << AnswerShapes { shape(4, 4, QStringLiteral("2#1"), none, { EXTERNAL_PROBE_TEMPERATURE },
-                                { exactly(4), between(100, 900), exactly(1) }) };
+                                { exactly(4), between(-150, 380), exactly(1) }) };
     QTest::newRow("fan-coil set-up 0..3")
         << Message::createFancoilSetupStatusMessage(zone) << 1
         << AnswerShapes { shape(4, 4, zone, none, { FANCOIL_SETUP }, { between(0, 3) }) };
     QTest::newRow("air conditioner: mode, set point, speed, swing")
         << Message::createAirConditionerStatusMessage(QStringLiteral("4#23")) << 1
         << AnswerShapes { shape(4, 4, QStringLiteral("4#23"), none, { AIR_CONDITIONER_STATE },
-                                { between(0, 5), between(180, 250), between(0, 4), between(0, 1) }) };
+                                { between(0, 5), between(180, 240), between(0, 4), between(0, 1) }) };
     const Message setpointRequest = Message::createZoneSetpointStatusMessage(zone);
     QTest::newRow("zone set point: the request back, then manual mode")
         << setpointRequest << 2

@@ -10,6 +10,7 @@
 #include "simulation/ClockTimer.h"
 #include "simulation/PseudoDriver.h"
 
+
 #include "devices/EnergyDevice.h"
 #include "devices/GuiProperties.h"
 #include "devices/EnergyDeviceCache.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void languageSwitchRewritesTheNumbers();
     void closingWithThePageShownStopsEveryMeter_data();
     void closingWithThePageShownStopsEveryMeter();
+    void projectSwitchWithThePageShownStartsNoMeter();
     void views_data();
     void views();
     void yearOfTheSimulatedGateway();
@@ -338,6 +340,24 @@ void tst_EnergyPage::closingWithThePageShownStopsEveryMeter()
             running += record.timer()->isActive();
     }
     QCOMPARE(running, 0);
+}
+
+// A later start names a project while the page is shown: the new project
+// opens on its home page, and none of its meters is asked to send its
+// values, not even for a moment.
+void tst_EnergyPage::projectSwitchWithThePageShownStartsNoMeter()
+{
+    for (int round = 0; round < 2; ++round) {
+        m_page->openEnergyPage();
+        QVERIFY(m_page->energy()->isEnergyPageActive());
+        m_page->window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
+        QVERIFY(!m_page->energy()->isEnergyPageActive());
+        // Whatever asks the new project's meters for their state next (the
+        // gateway's connection, F5) finds none of them wanted.
+        for (const NavigationIcon& icon : m_page->energy()->icons())
+            QVERIFY(!m_page->energy()->shouldAutoUpdateDevice(meter(icon.id())));
+        QCOMPARE(activeUpdateTimers(), 0);
+    }
 }
 
 void tst_EnergyPage::views_data()

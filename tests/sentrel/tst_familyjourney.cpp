@@ -69,6 +69,7 @@ const int COOL_24 = 1;
 const int GARDEN_LIGHT_SENSOR = 25;
 const int GARAGE_PRESENCE_SENSOR = 26;
 const int LIVING_ROOM_AMPLIFIER = 30;
+const int KITCHEN_AMPLIFIER = 31;
 const int RADIO = 27;
 const int CD_PLAYER = 28;
 
@@ -434,6 +435,19 @@ void tst_FamilyJourney::journey()
     clickMain(carousel()->centerButton());
     QVERIFY(!sources->isExpanded());
     QVERIFY(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text().startsWith(QStringLiteral("CD player")));
+    // The kitchen, another room, gets the radio; the living room keeps its
+    // CD player.
+    Corvane::Gadgets::SvgDropDown* kitchenSources = labels->labelAt(segmentOf(KITCHEN_AMPLIFIER))->row2DropDown();
+    clickMain(kitchenSources->expandButton());
+    QVERIFY(kitchenSources->isExpanded());
+    Corvane::Gadgets::SvgDropDownItem* kitchenRadio = sourceEntry(kitchenSources, RADIO);
+    QVERIFY(kitchenRadio);
+    clickMain(kitchenRadio->iconButton());
+    clickMain(carousel()->centerButton());
+    QVERIFY2(shownIcon(KITCHEN_AMPLIFIER).dropDownModel().text().startsWith(QStringLiteral("Radio")),
+             qPrintable(shownIcon(KITCHEN_AMPLIFIER).dropDownModel().text()));
+    QVERIFY2(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text().startsWith(QStringLiteral("CD player")),
+             qPrintable(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text()));
     shoot(QStringLiteral("08-living-room-amplifier"));
     Q_EMIT carousel()->requestShortcut(shownIcon(LIVING_ROOM_AMPLIFIER));
     FavoriteWindow* amplifier = sound->favorites().value(0);

@@ -337,7 +337,7 @@ void tst_SoundController::sourceInfo()
     const int amplifierId = addAmplifier(DeviceAddress(2, 1, NONE, NONE), QStringLiteral("Kitchen"));
     build();
     QCOMPARE(icon(amplifierId).dropDownModel().text(), QStringLiteral("Select sound source"));
-    // The source plays in area 2 (a basic gateway: every area).
+    // The source plays in area 2, the amplifier's.
     receive(command(QStringLiteral("5#2#1"), Codes::SOURCE_ON_IN_AREA, {1, 2}));
     for (const Message& message : messages)
         receive(message);
@@ -364,7 +364,7 @@ void tst_SoundController::areaBookkeeping_data()
                                            << QList<int>{1, 2, 3, 4};
     QTest::newRow("area 3, all-areas gateway") << 1 << command(at, Codes::SOURCE_ON_IN_AREA, {3, 3})
                                                << QList<int>{3};
-    QTest::newRow("area 3, basic gateway") << 0 << command(at, Codes::SOURCE_ON_IN_AREA, {3, 3}) << all;
+    QTest::newRow("area 3, basic gateway") << 0 << command(at, Codes::SOURCE_ON_IN_AREA, {3, 3}) << QList<int>{3};
     QTest::newRow("area list") << 1 << value(at, Codes::ACTIVE_SOURCES_EIGHT_AREAS, {0, 1, 0, 1, 0})
                                << QList<int>{1, 3};
     QTest::newRow("area list entry 0") << 1 << value(at, Codes::ACTIVE_SOURCES_FOUR_AREAS, {1}) << QList<int>{0};

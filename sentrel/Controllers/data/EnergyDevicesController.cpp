@@ -546,6 +546,9 @@ void EnergyDevicesController::pageChanged()
 
 void EnergyDevicesController::onDevicesConfigurationClosed()
 {
+    // The page closes with its project: the next project's meters start
+    // only when their page is opened.
+    m_energyPageActive = false;
     m_configurationClosed = true;
     startAutoUpdate(false, false, false, CLOSING_PRIORITY);
 }

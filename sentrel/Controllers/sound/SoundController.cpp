@@ -656,12 +656,9 @@ void SoundController::updateSourceFromMessage(SoundSourceDevice* source, const S
     } else if (message.area() > MAX_AREA || (message.hasArea() && message.area() < 0)) {
         warn(source, QStringLiteral("area"), QStringLiteral("%1 is no area; ignored").arg(message.area()));
     } else if (message.area() > 0) {
-        if (allAreasGateway) {
-            setActiveSource(gateway, message.area(), number);
-        } else {
-            for (int area = 1; area <= MAX_AREA; ++area)
-                setActiveSource(gateway, area, number);
-        }
+        // A message that names its area is about that area alone, whatever
+        // the system: one room's choice never shows in another room.
+        setActiveSource(gateway, message.area(), number);
     }
     source->setStatusKnown(true);
 }
