@@ -1366,12 +1366,12 @@ void tst_ThermoregulationController::simulatedTemperaturesInRange_data()
     QTest::addColumn<int>("deviceId");
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");
-    // The demo project's devices: the gateway's readings are tenths of a
-    // degree, 0..500 for zones and probes, 100..900 for the external probe.
-    QTest::newRow("99-zone zone") << 17 << 0.0 << 50.0;
-    QTest::newRow("4-zone zone") << 19 << 0.0 << 50.0;
-    QTest::newRow("external probe") << 20 << 10.0 << 90.0;
-    QTest::newRow("probe") << 21 << 0.0 << 50.0;
+    // The demo project's devices read as a home's: rooms 15 to 28 degrees,
+    // the external probe outdoors -15 to 38.
+    QTest::newRow("99-zone zone") << 17 << 15.0 << 28.0;
+    QTest::newRow("4-zone zone") << 19 << 15.0 << 28.0;
+    QTest::newRow("external probe") << 20 << -15.0 << 38.0;
+    QTest::newRow("probe") << 21 << 15.0 << 28.0;
 }
 
 // Over many refreshes the simulated gateway's readings stay in their ranges
@@ -1401,8 +1401,8 @@ void tst_ThermoregulationController::simulatedTemperaturesInRange()
                  qPrintable(QString::number(device->temperature())));
         QVERIFY(device->setpointTemperature() >= device->valueMinimum()
                 && device->setpointTemperature() <= device->valueMaximum());
-        // The air conditioner's set-point: 18..25 in whole degrees.
-        QVERIFY2(airConditioner->setpointTemperature() >= 18 && airConditioner->setpointTemperature() <= 25,
+        // The air conditioner's set-point: 18..24 in whole degrees.
+        QVERIFY2(airConditioner->setpointTemperature() >= 18 && airConditioner->setpointTemperature() <= 24,
                  qPrintable(QString::number(airConditioner->setpointTemperature())));
     }
     gateway.unregisterListener(m_controller.get());
