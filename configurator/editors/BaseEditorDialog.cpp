@@ -1,5 +1,6 @@
 #include "editors/BaseEditorDialog.h"
 
+#include "editors/DoubleClickTailFilter.h"
 #include "utilities/InitSettings.h"
 #include "utilities/WidgetUtilities.h"
 
@@ -23,6 +24,7 @@ BaseEditorDialog::BaseEditorDialog(bool withAddRemove, QWidget* parent)
     , m_gridLayout(new QGridLayout(this))
     , m_contentLayout(new QVBoxLayout)
     , m_helpMessage(new QTextEdit(this))
+    , m_doubleClickTail(new DoubleClickTailFilter(this))
 {
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(m_sizeHint);
@@ -138,6 +140,7 @@ void BaseEditorDialog::closeEvent(QCloseEvent* event)
 void BaseEditorDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    m_doubleClickTail->disarm();
     // A minimised parent hides the dialog spontaneously: that ends nothing.
     if (!event->spontaneous())
         reportClosedOnce();
@@ -147,6 +150,9 @@ void BaseEditorDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_closedReported = false;
+    // Opened by a click, the dialog may lie under the pointer as the rest
+    // of a double-click comes.
+    m_doubleClickTail->arm();
     // After the show: the item view that opens the dialog as a cell's
     // editor then focuses the dialog itself.
     QMetaObject::invokeMethod(this, [this] { focusFirstField(); }, Qt::QueuedConnection);

@@ -9,6 +9,8 @@ class QVBoxLayout;
 
 namespace Corvane::Configurator::Editors {
 
+class DoubleClickTailFilter;
+
 // The modal frame of every editor that edits one cell in a window of its
 // own: a content layout for the derived dialog, a help pane, an optional
 // Add/Remove tool bar and Confirm/Cancel. The dialog reports closed() once
@@ -62,6 +64,7 @@ private:
     QGridLayout* m_gridLayout;
     QVBoxLayout* m_contentLayout;
     QTextEdit* m_helpMessage;
+    DoubleClickTailFilter* m_doubleClickTail;
 };
 
 } // namespace Corvane::Configurator::Editors
