@@ -1,9 +1,11 @@
 #include "editors/BaseEditorDialog.h"
 
+#include "editors/BasePropertyEditorControl.h"
 #include "editors/DoubleClickTailFilter.h"
 #include "utilities/InitSettings.h"
 #include "utilities/WidgetUtilities.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -164,10 +166,37 @@ void BaseEditorDialog::focusFirstField()
         // A scroll area holds the fields; it is none itself.
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) && widget->isEnabled()
             && !qobject_cast<QScrollArea*>(widget) && inContent(widget)) {
-            widget->setFocus(Qt::TabFocusReason);
+            // A pane's title would only fold the pane: the field is the
+            // first value of its table, as of a table alone.
+            auto* view = qobject_cast<QAbstractItemView*>(widget);
+            if (auto* pane = qobject_cast<BasePropertyEditorControl*>(widget->parentWidget()))
+                view = pane->table();
+            if (!view || !editFirstValue(view))
+                widget->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+bool BaseEditorDialog::editFirstValue(QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->isVisibleTo(view->window()))
+        return false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (!(model->flags(cell) & Qt::ItemIsEditable) || !view->visualRect(cell).isValid())
+                continue;
+            view->setFocus(Qt::TabFocusReason);
+            view->setCurrentIndex(cell);
+            // A view that opens on the current cell's change has done so.
+            if (!view->indexWidget(cell))
+                view->edit(cell);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BaseEditorDialog::inContent(const QWidget* widget) const
