@@ -72,6 +72,7 @@ QWidget* BaseDeviceEditDelegate::createEditor(QWidget* parent, const QStyleOptio
         QList<BaseDeviceProperties::DeviceType> types;
         device->getAllowedTypes(types);
         auto* editor = new Editors::DeviceTypeEditor(types, device->deviceType(), parent);
+        rememberOpeningEntry(editor);
         connect(editor, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
         Logger(Logger::Trace) << "Type editor created for device " << device->description();
         return editor;
@@ -98,7 +99,10 @@ void BaseDeviceEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* i
     if (column == tableModel->columnIndex(Column::Description)) {
         setDescription(editor, itemModel, index);
     } else if (column == tableModel->columnIndex(Column::Type)) {
-        if (auto* typeEditor = qobject_cast<Editors::DeviceTypeEditor*>(editor))
+        // Writing a type snaps the address to it: passing through the cell
+        // writes nothing.
+        auto* typeEditor = qobject_cast<Editors::DeviceTypeEditor*>(editor);
+        if (typeEditor && choseAnotherEntry(typeEditor))
             itemModel->setData(index, typeEditor->currentData(Qt::UserRole), Qt::EditRole);
     } else if (column == tableModel->columnIndex(Column::Address)) {
         auto* dialog = qobject_cast<Editors::AddressEditor*>(editor);

@@ -37,6 +37,7 @@ QWidget* EconomicEvalDelegate::createEditor(QWidget* parent, const QStyleOptionV
     default:
         return BaseEditDelegate::createEditor(parent, option, index);
     }
+    rememberOpeningEntry(combo);
     connect(combo, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
     return combo;
 }
@@ -57,7 +58,9 @@ void EconomicEvalDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
 void EconomicEvalDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+        // Only a choice is written: the dialog opens in its first value.
+        if (choseAnotherEntry(combo))
+            model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;
     }
     auto* lineEdit = qobject_cast<QLineEdit*>(editor);

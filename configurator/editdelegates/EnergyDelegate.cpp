@@ -3,6 +3,7 @@
 #include "devices/EnergyDeviceProperties.h"
 #include "devices/StringConsts.h"
 #include "editdelegates/EconomicEvaluationWriter.h"
+#include "editors/ChoiceComboBox.h"
 #include "editors/EconomicEvalEditor.h"
 #include "tablemodels/EnergyTableModel.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 QComboBox* unitCombo(const EnergyDeviceProperties& meter)
 {
-    auto* combo = new QComboBox;
+    auto* combo = new Editors::ChoiceComboBox;
     const QList<int> units = EnergyDeviceProperties::allowedUnitsForDeviceType(meter.deviceType());
     for (int unit : units)
         combo->addItem(StringConsts::getMeasurementUnitString(unit), unit);
@@ -29,7 +30,7 @@ QComboBox* unitCombo(const EnergyDeviceProperties& meter)
 
 QComboBox* energyTypeCombo(const EnergyDeviceProperties& meter)
 {
-    auto* combo = new QComboBox;
+    auto* combo = new Editors::ChoiceComboBox;
     combo->addItem(StringConsts::getEnergyTypeString(0), 0);
     combo->addItem(StringConsts::getEnergyTypeString(1), 1);
     combo->setCurrentIndex(meter.energyDeviceType() == 1 ? 1 : 0);
@@ -58,6 +59,7 @@ QWidget* EnergyDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     else
         return BaseDeviceEditDelegate::createEditor(parent, option, index);
     combo->setParent(parent);
+    rememberOpeningEntry(combo);
     endEditingOnChoice(combo);
     return combo;
 }
@@ -80,7 +82,9 @@ void EnergyDelegate::setModelData(QWidget* editor, QAbstractItemModel* itemModel
     const int column = index.column();
     if (column == energyModel->columnIndex(Column::Address) || column == energyModel->columnIndex(Column::Unit)
         || column == energyModel->columnIndex(Column::SecondType)) {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
+        // A meter at an A or unit outside the list keeps it until a choice.
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (combo && choseAnotherEntry(combo))
             itemModel->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;
     }

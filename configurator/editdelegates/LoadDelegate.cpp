@@ -33,6 +33,7 @@ QWidget* LoadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     } else {
         return BaseDeviceEditDelegate::createEditor(parent, option, index);
     }
+    rememberOpeningEntry(combo);
     endEditingOnChoice(combo);
     return combo;
 }
@@ -54,7 +55,9 @@ void LoadDelegate::setModelData(QWidget* editor, QAbstractItemModel* itemModel, 
     const int column = index.column();
     if (column == loadModel->columnIndex(Column::Address)
         || column == loadModel->columnIndex(Column::CentralUnitPresence)) {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
+        // A load at an A outside the list keeps it until a choice.
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (combo && choseAnotherEntry(combo))
             itemModel->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;
     }

@@ -22,6 +22,7 @@ QWidget* ThermoregulationOffCmdDelegate::createEditor(QWidget* parent, const QSt
     if (index.row() == ThermoregulationOffCmdModel::AddressRow)
         return ThermoregCommandEditDelegate::createAddressEditor(this, parent, model->addressType(), index);
     auto* editor = new Editors::YesNoEditor(model->presence(), parent);
+    rememberOpeningEntry(editor);
     connect(editor, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
     return editor;
 }
@@ -38,7 +39,9 @@ void ThermoregulationOffCmdDelegate::setModelData(QWidget* editor, QAbstractItem
                                                   const QModelIndex& index) const
 {
     if (auto* yesNo = qobject_cast<Editors::YesNoEditor*>(editor)) {
-        model->setData(index, yesNo->currentData(Qt::UserRole), Qt::EditRole);
+        // Only a choice is written: the dialog opens in this cell.
+        if (choseAnotherEntry(yesNo))
+            model->setData(index, yesNo->currentData(Qt::UserRole), Qt::EditRole);
         return;
     }
     if (qobject_cast<QComboBox*>(editor)) {

@@ -1,8 +1,11 @@
 #include "editors/BaseEditorDialog.h"
 
+#include "editors/BasePropertyEditorControl.h"
+#include "editors/DoubleClickTailFilter.h"
 #include "utilities/InitSettings.h"
 #include "utilities/WidgetUtilities.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -23,6 +26,7 @@ BaseEditorDialog::BaseEditorDialog(bool withAddRemove, QWidget* parent)
     , m_gridLayout(new QGridLayout(this))
     , m_contentLayout(new QVBoxLayout)
     , m_helpMessage(new QTextEdit(this))
+    , m_doubleClickTail(new DoubleClickTailFilter(this))
 {
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(m_sizeHint);
@@ -138,6 +142,7 @@ void BaseEditorDialog::closeEvent(QCloseEvent* event)
 void BaseEditorDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    m_doubleClickTail->disarm();
     // A minimised parent hides the dialog spontaneously: that ends nothing.
     if (!event->spontaneous())
         reportClosedOnce();
@@ -147,6 +152,9 @@ void BaseEditorDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_closedReported = false;
+    // Opened by a click, the dialog may lie under the pointer as the rest
+    // of a double-click comes.
+    m_doubleClickTail->arm();
     // After the show: the item view that opens the dialog as a cell's
     // editor then focuses the dialog itself.
     QMetaObject::invokeMethod(this, [this] { focusFirstField(); }, Qt::QueuedConnection);
@@ -158,10 +166,37 @@ void BaseEditorDialog::focusFirstField()
         // A scroll area holds the fields; it is none itself.
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) && widget->isEnabled()
             && !qobject_cast<QScrollArea*>(widget) && inContent(widget)) {
-            widget->setFocus(Qt::TabFocusReason);
+            // A pane's title would only fold the pane: the field is the
+            // first value of its table, as of a table alone.
+            auto* view = qobject_cast<QAbstractItemView*>(widget);
+            if (auto* pane = qobject_cast<BasePropertyEditorControl*>(widget->parentWidget()))
+                view = pane->table();
+            if (!view || !editFirstValue(view))
+                widget->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+bool BaseEditorDialog::editFirstValue(QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !view->isVisibleTo(view->window()))
+        return false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (!(model->flags(cell) & Qt::ItemIsEditable) || !view->visualRect(cell).isValid())
+                continue;
+            view->setFocus(Qt::TabFocusReason);
+            view->setCurrentIndex(cell);
+            // A view that opens on the current cell's change has done so.
+            if (!view->indexWidget(cell))
+                view->edit(cell);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BaseEditorDialog::inContent(const QWidget* widget) const

@@ -3,11 +3,14 @@
 #include <QDialog>
 #include <QSize>
 
+class QAbstractItemView;
 class QGridLayout;
 class QTextEdit;
 class QVBoxLayout;
 
 namespace Corvane::Configurator::Editors {
+
+class DoubleClickTailFilter;
 
 // The modal frame of every editor that edits one cell in a window of its
 // own: a content layout for the derived dialog, a help pane, an optional
@@ -46,10 +49,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Gives the focus to the first field of the content as the dialog
-    // shows: the first widget there that takes the Tab key.
+    // shows: the first widget there that takes the Tab key; for a pane of
+    // properties or a table, its first value, opened for editing.
     virtual void focusFirstField();
 
 private:
+    // Makes the first editable cell of view current and opens its editor;
+    // false when it has none shown.
+    static bool editFirstValue(QAbstractItemView* view);
     void reportClosedOnce();
     bool inContent(const QWidget* widget) const;
 
@@ -62,6 +69,7 @@ private:
     QGridLayout* m_gridLayout;
     QVBoxLayout* m_contentLayout;
     QTextEdit* m_helpMessage;
+    DoubleClickTailFilter* m_doubleClickTail;
 };
 
 } // namespace Corvane::Configurator::Editors

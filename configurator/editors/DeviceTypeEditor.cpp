@@ -10,7 +10,7 @@ namespace Corvane::Configurator::Editors {
 using Devices::ConfigUtilities;
 
 DeviceTypeEditor::DeviceTypeEditor(const QList<int>& allowedTypes, int currentType, QWidget* parent)
-    : QComboBox(parent)
+    : ChoiceComboBox(parent)
 {
     for (int type : allowedTypes) {
         const QIcon icon = ConfigUtilities::hasIconForDevice(type) ? QIcon(ConfigUtilities::getDeviceIconPath(type)) : QIcon();

@@ -1,3 +1,4 @@
+#include "CellEditing.h"
 #include "ProjectFixture.h"
 
 #include "DeviceTableView.h"
@@ -12,9 +13,11 @@
 #include "tablemodels/EnergyTableModel.h"
 #include "tablemodels/LoadTableModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Corvane::Configurator;
@@ -69,7 +72,24 @@ private Q_SLOTS:
     void combos();
     void economicDialog_data();
     void economicDialog();
+    void passingThroughKeepsTheValue_data();
+    void passingThroughKeepsTheValue();
+    void pickingTheShownEntryWritesIt_data();
+    void pickingTheShownEntryWritesIt();
 };
+
+namespace {
+
+// A water meter at A300 counting in kWh, both outside their lists, as a
+// hand-edited or older file holds them.
+std::unique_ptr<EnergyDeviceProperties> strayMeter()
+{
+    auto meter = std::make_unique<EnergyDeviceProperties>(1, 7061, areaOnly(300), "Water", DeviceEnums::CubicMetre);
+    meter->setMeasurementUnit(DeviceEnums::KiloWattHour);
+    return meter;
+}
+
+} // namespace
 
 void tst_EnergyDelegate::combos_data()
 {
@@ -160,6 +180,89 @@ void tst_EnergyDelegate::economicDialog()
     QCOMPARE(device->currency(), written ? int(DeviceEnums::Yen) : int(DeviceEnums::Euro));
     QCOMPARE(device->tariff(), written ? 0.123456 : 0.5);
     QCOMPARE(page.cell(Column::EconomicEvaluation).data().toString(), QString(written ? "Enabled" : "Disabled"));
+}
+
+void tst_EnergyDelegate::passingThroughKeepsTheValue_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QList<int>>("keys");
+
+    const QList<int> tabs{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab};
+    const QList<int> backtabs{Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab};
+    QTest::newRow("F2 on the description, Tab across the row") << int(Column::Description) << false << tabs;
+    QTest::newRow("F2 on the energy type, Shift+Tab back") << int(Column::SecondType) << false << backtabs;
+    QTest::newRow("address double-clicked, Tab") << int(Column::Address) << true << QList<int>{Qt::Key_Tab};
+    QTest::newRow("address double-clicked, Shift+Tab") << int(Column::Address) << true << QList<int>{Qt::Key_Backtab};
+    QTest::newRow("unit double-clicked, Tab") << int(Column::Unit) << true << QList<int>{Qt::Key_Tab};
+    QTest::newRow("address double-clicked, Return") << int(Column::Address) << true << QList<int>{Qt::Key_Return};
+    QTest::newRow("unit double-clicked, Return") << int(Column::Unit) << true << QList<int>{Qt::Key_Return};
+}
+
+void tst_EnergyDelegate::passingThroughKeepsTheValue()
+{
+    QFETCH(int, start);
+    QFETCH(bool, doubleClick);
+    QFETCH(QList<int>, keys);
+
+    const std::unique_ptr<EnergyDeviceProperties> meter = strayMeter();
+    auto* model = new TableModels::EnergyTableModel({meter.get()});
+    Page page(model, new EditDelegates::EnergyDelegate(nullptr, model));
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    if (doubleClick) {
+        QVERIFY(ConfiguratorTest::doubleClick(page.view, page.cell(Column(start))));
+    } else {
+        page.view->setCurrentIndex(page.cell(Column(start)));
+        QTest::keyClick(page.view, Qt::Key_F2);
+    }
+    QVERIFY(page.view->indexWidget(page.cell(Column(start))));
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(page.closed<QWidget>());
+
+    QCOMPARE(meter->address().area(), 300);
+    QCOMPARE(meter->measurementUnit(), int(DeviceEnums::KiloWattHour));
+    QCOMPARE(meter->deviceType(), 7061);
+    QCOMPARE(meter->energyDeviceType(), 0);
+    QVERIFY(!ConfiguratorTest::reported(changed, page.cell(Column::Address)));
+    QVERIFY(!ConfiguratorTest::reported(changed, page.cell(Column::Unit)));
+}
+
+void tst_EnergyDelegate::pickingTheShownEntryWritesIt_data()
+{
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("address") << int(Column::Address);
+    QTest::newRow("unit") << int(Column::Unit);
+}
+
+void tst_EnergyDelegate::pickingTheShownEntryWritesIt()
+{
+    QFETCH(int, column);
+
+    const std::unique_ptr<EnergyDeviceProperties> meter = strayMeter();
+    auto* model = new TableModels::EnergyTableModel({meter.get()});
+    Page page(model, new EditDelegates::EnergyDelegate(nullptr, model));
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+
+    QVERIFY(ConfiguratorTest::doubleClick(page.view, page.cell(Column(column))));
+    auto* combo = qobject_cast<QComboBox*>(page.view->indexWidget(page.cell(Column(column))));
+    QVERIFY(combo);
+    // It opens on the list's first entry; the user takes it.
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(ConfiguratorTest::pickInList(combo, 0));
+    QTRY_VERIFY(page.closed<QComboBox>());
+
+    if (Column(column) == Column::Address) {
+        QCOMPARE(meter->address().area(), 0);
+        QCOMPARE(meter->measurementUnit(), int(DeviceEnums::KiloWattHour));
+    } else {
+        QCOMPARE(meter->address().area(), 300);
+        QCOMPARE(meter->measurementUnit(), int(DeviceEnums::CubicMetre));
+    }
 }
 
 QTEST_MAIN(tst_EnergyDelegate)

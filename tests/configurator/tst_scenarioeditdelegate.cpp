@@ -15,6 +15,7 @@
 #include "tablemodels/ScenariosTableModel.h"
 #include "utilities/InitSettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QTableView>
@@ -75,6 +76,48 @@ QModelIndex fieldCell(const TableModels::BaseAddressTreeModel* model, const QStr
     return {};
 }
 
+enum class Opening { DoubleClick, F2, Click, F2AfterCancel };
+
+// Opens the address dialog of cell in view the way given; null when none
+// opened.
+Editors::AddressEditor* openAddressDialog(QAbstractItemView* view, const QModelIndex& cell, Opening way)
+{
+    const auto opened = [view, cell] { return qobject_cast<Editors::AddressEditor*>(view->indexWidget(cell)); };
+    switch (way) {
+    case Opening::DoubleClick:
+        ConfiguratorTest::doubleClick(view, cell);
+        break;
+    case Opening::Click:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        break;
+    case Opening::F2AfterCancel:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        if (!QTest::qWaitFor([&] { return opened() && opened()->isVisible(); }))
+            return nullptr;
+        ConfiguratorTest::press(opened(), "cancelButton");
+        if (!QTest::qWaitFor([&] { return !opened(); }))
+            return nullptr;
+        Q_FALLTHROUGH();
+    case Opening::F2:
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        break;
+    }
+    if (!QTest::qWaitFor([&] { return opened() && opened()->isVisible(); }))
+        return nullptr;
+    Editors::AddressEditor* dialog = opened();
+    // The dialog has settled: its first value is being edited.
+    QTest::qWait(0);
+    return dialog;
+}
+
+// Types keys as the user does, into whatever has the focus.
+void type(const QList<int>& keys)
+{
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+}
+
 } // namespace
 
 class tst_ScenarioEditDelegate : public QObject
@@ -94,6 +137,8 @@ private Q_SLOTS:
     void presenceCouplingLeavesNoStaleEditor();
     void cenAddressNotSetOrChosen_data();
     void cenAddressNotSetOrChosen();
+    void addressDialogOpensInItsFirstValue_data();
+    void addressDialogOpensInItsFirstValue();
 };
 
 void tst_ScenarioEditDelegate::initTestCase()
@@ -300,6 +345,53 @@ void tst_ScenarioEditDelegate::cenAddressNotSetOrChosen()
             errors << item.itemString();
     }
     QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+}
+
+void tst_ScenarioEditDelegate::addressDialogOpensInItsFirstValue_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<int>("way");
+
+    QTest::newRow("scenario command, double-click") << false << int(Opening::DoubleClick);
+    QTest::newRow("scenario command, F2") << false << int(Opening::F2);
+    QTest::newRow("in the scheduled scenario, double-click") << true << int(Opening::DoubleClick);
+    QTest::newRow("in the scheduled scenario, click") << true << int(Opening::Click);
+    QTest::newRow("in the scheduled scenario, F2 after Cancel") << true << int(Opening::F2AfterCancel);
+}
+
+void tst_ScenarioEditDelegate::addressDialogOpensInItsFirstValue()
+{
+    QFETCH(bool, nested);
+    QFETCH(int, way);
+
+    Page page(nested ? 9002 : 1002, nested ? DeviceAddress::defaultAddress() : DeviceAddress(2, 3, RISER, 1));
+    QVERIFY(QTest::qWaitForWindowActive(&page.window));
+    QAbstractItemView* view = page.view;
+    QModelIndex cell = page.parameters();
+    Editors::ScheduledScenarioEditor* scheduled = nullptr;
+    if (nested) {
+        QVERIFY(ConfiguratorTest::doubleClick(page.view, page.parameters()));
+        QTRY_VERIFY(scheduled = qobject_cast<Editors::ScheduledScenarioEditor*>(page.view->indexWidget(page.parameters())));
+        QVERIFY(QTest::qWaitForWindowActive(scheduled));
+        view = scheduled->startEditor()->table();
+        cell = view->model()->index(TableModels::ScenarioItemModel::ROW_ADDRESS_INDEX, 1);
+    }
+    Editors::AddressEditor* dialog = openAddressDialog(view, cell, Opening(way));
+    QVERIFY(dialog);
+
+    // The first value 5, Tab to the second, 8, Return confirms.
+    type({Qt::Key_5, Qt::Key_Tab, Qt::Key_8, Qt::Key_Return});
+    QTRY_VERIFY(!view->indexWidget(cell));
+    if (nested) {
+        QCOMPARE(cell.data().toString(), QString("A5 PL8"));
+        ConfiguratorTest::press(scheduled, "confirmButton");
+        QTRY_VERIFY(!page.view->indexWidget(page.parameters()));
+        QCOMPARE(page.scenario()->startItem().address().area(), 5);
+        QCOMPARE(page.scenario()->startItem().address().point(), 8);
+    } else {
+        QCOMPARE(page.scenario()->scenarioNumber(), 5);
+        QCOMPARE(page.scenario()->address().area(), 8);
+    }
 }
 
 QTEST_MAIN(tst_ScenarioEditDelegate)

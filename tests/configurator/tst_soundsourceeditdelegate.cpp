@@ -6,9 +6,11 @@
 #include "devices/addressverification/AddressVerifier.h"
 #include "editdelegates/SoundSourceEditDelegate.h"
 #include "editors/DeviceTypeEditor.h"
+#include "editors/SoundSourceDeviceEditor.h"
 #include "tablemodels/SoundSourceDeviceModel.h"
 #include "utilities/InitSettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -26,8 +28,8 @@ const DeviceAddress ADDRESS(3, 1, DeviceAddress::LEVEL_PRIVATE_RISER, 1);
 // A source's pane table in a window.
 struct Pane
 {
-    explicit Pane(int addressType)
-        : model(ADDRESS, "Radio", 23001, 7, addressType)
+    explicit Pane(int addressType, int type = 23001)
+        : model(ADDRESS, "Radio", type, 7, addressType)
     {
         view.setModel(&model);
         view.setItemDelegate(new SoundSourceEditDelegate(&view));
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void addressComboFollowsTheAddressType_data();
     void addressComboFollowsTheAddressType();
     void typeCombo();
+    void strayTypeIsKeptUntilChosen_data();
+    void strayTypeIsKeptUntilChosen();
     void descriptionLimit_data();
     void descriptionLimit();
 };
@@ -101,6 +105,41 @@ void tst_SoundSourceEditDelegate::typeCombo()
     combo->setCurrentIndex(combo->findData(23004));
     QTRY_VERIFY(ConfiguratorTest::editorClosed<QComboBox>(&pane.view));
     QCOMPARE(pane.model.deviceType(), 23004);
+}
+
+void tst_SoundSourceEditDelegate::strayTypeIsKeptUntilChosen_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<int>("stored");
+
+    // 23003 is not among a source's types: the list opens on the first.
+    QTest::newRow("passed through with Tab") << false << 23003;
+    QTest::newRow("the shown type picked") << true << 23001;
+}
+
+void tst_SoundSourceEditDelegate::strayTypeIsKeptUntilChosen()
+{
+    QFETCH(bool, pick);
+    QFETCH(int, stored);
+
+    Corvane::Configurator::Editors::SoundSourceDeviceEditor pane(ADDRESS, "Radio", 23003, 7, 13, "Sound source 1");
+    pane.resize(300, 120);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pane));
+    QTableView* table = pane.table();
+    const QModelIndex type = table->model()->index(SoundSourceDeviceModel::ROW_DEVICE_TYPE_INDEX,
+                                                   SoundSourceDeviceModel::COLUMN_VALUE_INDEX);
+    // A click on the cell opens its list.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(type).center());
+    auto* combo = qobject_cast<QComboBox*>(table->indexWidget(type));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentData().toInt(), 23001);
+    if (pick)
+        QVERIFY(ConfiguratorTest::pickInList(combo, combo->currentIndex()));
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(!table->indexWidget(type));
+    QCOMPARE(pane.deviceType(), stored);
 }
 
 void tst_SoundSourceEditDelegate::descriptionLimit_data()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace ConfiguratorTest {
 
@@ -22,6 +24,46 @@ Editor* openEditor(QAbstractItemView* view, const QModelIndex& cell)
     if (editor->isWindow() && !QTest::qWaitForWindowExposed(editor))
         return nullptr;
     return editor;
+}
+
+// The window a click at global lands in: a modal dialog stays above the
+// windows it blocks.
+inline QWindow* windowAt(const QPoint& global)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->frameGeometry().contains(global))
+        return modal->windowHandle();
+    QWidget* top = QApplication::topLevelAt(global);
+    return top ? top->windowHandle() : nullptr;
+}
+
+// Double-clicks at global as a mouse does: each press goes to the window on
+// top there at that moment and its release to the same window, so the
+// second click lands in a dialog that the first one opened. False when no
+// window is there.
+inline bool doubleClickAt(const QPoint& global)
+{
+    for (int click = 0; click < 2; ++click) {
+        QWindow* window = windowAt(global);
+        if (!window)
+            return false;
+        const QPointF local = window->mapFromGlobal(global);
+        qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                            ++QTest::lastMouseTimestamp);
+        qApp->processEvents();
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                            ++QTest::lastMouseTimestamp);
+        qApp->processEvents();
+    }
+    // The next click starts a gesture of its own.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    return true;
+}
+
+// Double-clicks cell in view.
+inline bool doubleClick(QAbstractItemView* view, const QModelIndex& cell)
+{
+    view->scrollTo(cell);
+    return doubleClickAt(view->viewport()->mapToGlobal(view->visualRect(cell).center()));
 }
 
 // Whether the view has closed (and so deleted) its editor of that class.
