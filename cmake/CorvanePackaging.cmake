@@ -58,25 +58,31 @@ function(corvane_metainfo template)
     install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()
 
-# Hardening of a program: fortified C library calls and stack protection
-# where it is compiled with optimisation, and read-only relocations after
-# start; with BIND_NOW also all symbols bound at start (for the privileged
-# helper; the Qt programs would pay for it at every start). Each is left to
+# Hardening of all that a folder builds into the installation (the programs,
+# their static cores, the private libraries and the helper, as the folder's
+# subfolders add them): fortified C library calls and stack protection where
+# it is compiled with optimisation, and read-only relocations after start.
+# Called at the top of each such folder, before its targets. Each is left to
 # the builder where the builder's own flags (CXXFLAGS, LDFLAGS, as
 # dpkg-buildflags gives them) already choose it.
-function(corvane_harden target)
-    cmake_parse_arguments(HARDEN "BIND_NOW" "" "" ${ARGN})
+function(corvane_harden_folder)
     set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
     if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
-        target_compile_options(${target} PRIVATE "$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+        add_compile_options("$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
     endif()
     if(NOT CMAKE_CXX_FLAGS MATCHES "stack-protector")
-        target_compile_options(${target} PRIVATE -fstack-protector-strong)
+        add_compile_options(-fstack-protector-strong)
     endif()
     if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "relro")
-        target_link_options(${target} PRIVATE LINKER:-z,relro)
+        add_link_options(LINKER:-z,relro)
     endif()
-    if(HARDEN_BIND_NOW AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-z,?(now|lazy)")
+endfunction()
+
+# All symbols of a program bound at start, for the privileged helper alone
+# (the Qt programs would pay for it at every start); left to the builder
+# where the builder's own flags already choose the binding.
+function(corvane_bind_now target)
+    if(NOT CMAKE_EXE_LINKER_FLAGS MATCHES "-z,?(now|lazy)")
         target_link_options(${target} PRIVATE LINKER:-z,now)
     endif()
 endfunction()

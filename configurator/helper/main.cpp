@@ -2,29 +2,33 @@
 //
 // Run as root through pkexec by the Configurator when the active project's
 // folder is not writable by the user. Puts the project SOURCE in place as
-// DESTINATION atomically: the content goes into an unnamed file in
-// DESTINATION's folder (O_TMPFILE), is synced, named beside DESTINATION
-// ("<DESTINATION>.XXXXXX", six hex digits) and renamed over it, then the
-// folder is synced. On file systems without unnamed files the temporary is
-// named from the start; such temporaries that a killed helper or writer
-// left are removed by the next run (a live writer's, which it holds
-// locked, stay).
+// DESTINATION atomically (AtomicWrite::FileReplacer, shared with the
+// programs' own writer): the content goes into an unnamed file in
+// DESTINATION's folder (O_TMPFILE), is synced, given a hidden temporary name
+// beside DESTINATION and renamed over it, then the folder is synced. On file
+// systems without unnamed files the temporary is named from the start; such
+// temporaries that a killed helper or writer left are removed by the next
+// run (a live writer's, which it holds locked, stay); no other file beside
+// DESTINATION is touched.
 //
 // Root's rights serve only to write DESTINATION. SOURCE is opened and read
 // with the rights of the user who ran pkexec (PKEXEC_UID; the real user
 // when run without pkexec), so no file that user cannot read gets copied,
 // and it must read as a project (an XML document whose root is <project>
-// with an id and a version). DESTINATION must be a ".vtprj" file.
+// with an id and a version). DESTINATION must be named "ActiveProject.vtprj",
+// the active project's own name, so that no other file of the system (such
+// as /etc/nologin) can be made or replaced through the helper.
 //
 // Refuses relative paths, a destination that is a folder or a symbolic link
-// and a path through a symbolic link; only DESTINATION's own folder is made
-// (mode 0755) when missing, and only in a folder that exists. The project
-// holds the gateways' passwords: a new file belongs to the invoking user
-// (who runs the control program that reads it) and has mode 0600; a
-// replaced one keeps its owner and mode. No shell is involved and no path
-// is interpreted.
+// and a path through a symbolic link. Only DESTINATION's own folder is made
+// (mode 0755) when missing, only when it bears the programs' folder name
+// ("corvane") and only in a folder that exists. The project holds the
+// gateways' passwords: a new file belongs to the invoking user (who runs the
+// control program that reads it) and has mode 0600; a replaced one keeps its
+// owner and mode. No shell is involved and no path is interpreted.
+#include "atomicwrite/FileReplacer.h"
+
 #include <QByteArray>
-#include <QRandomGenerator>
 #include <QUuid>
 #include <QXmlStreamReader>
 
@@ -37,11 +41,9 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,12 +51,12 @@ namespace {
 
 enum ExitCode { Ok = 0, Usage = 2, Refused = 3, Failed = 4 };
 
-constexpr const char PROJECT_EXTENSION[] = ".vtprj";
+// The only file the helper writes, and the only folder it makes.
+constexpr const char ACTIVE_PROJECT_NAME[] = "ActiveProject.vtprj";
+constexpr const char PROGRAMS_FOLDER_NAME[] = "corvane";
 constexpr off_t MAX_PROJECT_SIZE = 32 * 1024 * 1024;
 constexpr mode_t NEW_FILE_MODE = 0600;
 constexpr mode_t NEW_FOLDER_MODE = 0755;
-constexpr int MAX_TEMPORARY_NAME_TRIES = 100;
-constexpr std::size_t TEMPORARY_SUFFIX_DIGITS = 6;
 
 int fail(int code, const std::string& what)
 {
@@ -79,16 +81,10 @@ std::string nameOf(const std::string& path)
     return path.substr(path.find_last_of('/') + 1);
 }
 
-bool isProjectFileName(const std::string& path)
-{
-    const std::string name = nameOf(path);
-    const std::size_t extension = std::strlen(PROJECT_EXTENSION);
-    return name.size() > extension && name.compare(name.size() - extension, extension, PROJECT_EXTENSION) == 0;
-}
-
 // Opens the folder of an absolute path one component at a time, refusing a
 // symbolic link anywhere on the way (errno ELOOP or ENOTDIR); makes its last
-// component when that alone is missing.
+// component when that alone is missing and bears the programs' folder name
+// (else errno ENOENT).
 int openFolder(const std::string& folder)
 {
     std::vector<std::string> components;
@@ -103,7 +99,7 @@ int openFolder(const std::string& folder)
         const char* name = components[i].c_str();
         const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         int next = ::openat(fd, name, flags);
-        if (next < 0 && errno == ENOENT && i + 1 == components.size()
+        if (next < 0 && errno == ENOENT && i + 1 == components.size() && components[i] == PROGRAMS_FOLDER_NAME
             && (::mkdirat(fd, name, NEW_FOLDER_MODE) == 0 || errno == EEXIST))
             next = ::openat(fd, name, flags);
         const int error = errno;
@@ -112,23 +108,6 @@ int openFolder(const std::string& folder)
         fd = next;
     }
     return fd;
-}
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        size -= size_t(written);
-    }
-    return true;
 }
 
 // The user who asked for the copy: pkexec's caller, else the real user.
@@ -252,49 +231,6 @@ bool readsAsProject(const QByteArray& data)
     return !xml.hasError();
 }
 
-std::string temporaryName(const std::string& name)
-{
-    char suffix[TEMPORARY_SUFFIX_DIGITS + 1];
-    std::snprintf(suffix, sizeof suffix, "%06x", unsigned(QRandomGenerator::global()->bounded(0x1000000)));
-    return name + '.' + suffix;
-}
-
-// Whether entry is one that temporaryName(name) gives.
-bool isTemporaryOf(const std::string& entry, const std::string& name)
-{
-    return entry.size() == name.size() + 1 + TEMPORARY_SUFFIX_DIGITS && entry.compare(0, name.size(), name) == 0
-        && entry[name.size()] == '.'
-        && entry.find_first_not_of("0123456789abcdef", name.size() + 1) == std::string::npos;
-}
-
-// Removes the temporaries of name that killed writers left in the folder:
-// regular files that no live writer holds locked.
-void removeLeftTemporaries(int folder, const std::string& name)
-{
-    const int listed = ::dup(folder);
-    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        struct stat named {};
-        if (!isTemporaryOf(entry->d_name, name)
-            || ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
-            continue;
-        const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat opened {};
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(folder, entry->d_name, 0);
-        ::close(fd);
-    }
-    ::closedir(entries);
-}
-
 // Who owns a file.
 struct Owner
 {
@@ -310,88 +246,14 @@ Owner ownerOf(uid_t user)
     return {user, entry ? entry->pw_gid : static_cast<gid_t>(-1)};
 }
 
-// The file to put in place: its folder (open), its name there, the file it
-// replaces (null when new) and the owner of a new one.
-struct Target
+// Gives the complete temporary the owner and mode of the file it replaces
+// (null when new), or those of a new one.
+bool giveOwnerAndMode(int fd, const struct stat* replaced, Owner newOwner)
 {
-    int folder;
-    std::string name;
-    const struct stat* replaced;
-    Owner owner;
-};
-
-// Writes content into fd, gives it its owner and mode and syncs it.
-bool fill(int fd, const QByteArray& content, const Target& target)
-{
-    if (!writeAll(fd, content.constData(), size_t(content.size())))
-        return false;
-    const struct stat* replaced = target.replaced;
-    const Owner owner = replaced ? Owner{replaced->st_uid, replaced->st_gid} : target.owner;
+    const Owner owner = replaced ? Owner{replaced->st_uid, replaced->st_gid} : newOwner;
     // Without root (run by hand) the file stays its writer's.
     const bool owned = ::fchown(fd, owner.user, owner.group) == 0 || errno == EPERM;
-    return owned && ::fchmod(fd, replaced ? (replaced->st_mode & 07777) : NEW_FILE_MODE) == 0 && ::fsync(fd) == 0;
-}
-
-// Closes fd, and removes temporary when not empty; errno stays.
-void discard(int fd, const Target& target, const std::string& temporary)
-{
-    const int error = errno;
-    if (!temporary.empty())
-        ::unlinkat(target.folder, temporary.c_str(), 0);
-    ::close(fd);
-    errno = error;
-}
-
-// Writes content into an unnamed file in the target's folder and names it
-// once complete. Returns the open, locked file and sets temporary; -1 with
-// errno on failure, unsupported set when the system has no unnamed files or
-// cannot name them.
-int writeUnnamed(const QByteArray& content, const Target& target, std::string& temporary, bool& unsupported)
-{
-    unsupported = false;
-    const int fd = ::openat(target.folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd < 0) {
-        unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
-        return -1;
-    }
-    ::flock(fd, LOCK_EX); // held until the rename: see removeLeftTemporaries()
-    bool named = false;
-    if (fill(fd, content, target)) {
-        const std::string self = "/proc/self/fd/" + std::to_string(fd);
-        for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_TRIES && !named; ++attempt) {
-            temporary = temporaryName(target.name);
-            named = ::linkat(AT_FDCWD, self.c_str(), target.folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0
-                || (errno == ENOENT && ::linkat(fd, "", target.folder, temporary.c_str(), AT_EMPTY_PATH) == 0);
-            if (!named && errno != EEXIST)
-                break;
-        }
-        unsupported = !named && (errno == ENOENT || errno == EPERM);
-    }
-    if (named)
-        return fd;
-    discard(fd, target, {});
-    return -1;
-}
-
-// Writes content into a temporary named from the start (file systems without
-// unnamed files); as writeUnnamed() otherwise.
-int writeNamed(const QByteArray& content, const Target& target, std::string& temporary)
-{
-    int fd = -1;
-    for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_TRIES && fd < 0; ++attempt) {
-        temporary = temporaryName(target.name);
-        fd = ::openat(target.folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      NEW_FILE_MODE);
-        if (fd < 0 && errno != EEXIST)
-            return -1;
-    }
-    if (fd < 0)
-        return -1;
-    ::flock(fd, LOCK_EX); // held until the rename: see removeLeftTemporaries()
-    if (fill(fd, content, target))
-        return fd;
-    discard(fd, target, temporary);
-    return -1;
+    return owned && ::fchmod(fd, replaced ? (replaced->st_mode & 07777) : NEW_FILE_MODE) == 0;
 }
 
 int install(const QByteArray& content, int folder, const std::string& destination, uid_t user)
@@ -401,23 +263,13 @@ int install(const QByteArray& content, int folder, const std::string& destinatio
     const bool replacing = ::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
         return refuse("the destination is not a regular file");
-    removeLeftTemporaries(folder, name);
-    const Target target{folder, name, replacing ? &existing : nullptr, ownerOf(user)};
-    std::string temporary;
-    bool unsupported = false;
-    int output = writeUnnamed(content, target, temporary, unsupported);
-    if (output < 0 && unsupported)
-        output = writeNamed(content, target, temporary);
-    if (output < 0)
-        return fail(Failed, "cannot write a file in " + parentOf(destination));
-    if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-        discard(output, target, temporary);
+    Corvane::AtomicWrite::FileReplacer replacer(folder, name);
+    replacer.setCreateMode(NEW_FILE_MODE);
+    replacer.setFinish([replaced = replacing ? &existing : nullptr, owner = ownerOf(user)](int fd) {
+        return giveOwnerAndMode(fd, replaced, owner);
+    });
+    if (!replacer.replace(content.constData(), size_t(content.size())))
         return fail(Failed, "cannot replace " + destination);
-    }
-    // Closed only now: until the rename, the lock kept the temporary from
-    // being taken for one left behind.
-    ::close(output);
-    ::fsync(folder);
     return Ok;
 }
 
@@ -435,8 +287,8 @@ int main(int argc, char** argv)
         return refuse("paths must be absolute");
     if (destination.back() == '/')
         return refuse("the destination names a folder");
-    if (!isProjectFileName(destination))
-        return refuse("the destination is not a project file (" + std::string(PROJECT_EXTENSION) + ")");
+    if (nameOf(destination) != ACTIVE_PROJECT_NAME)
+        return refuse("the destination is not named " + std::string(ACTIVE_PROJECT_NAME));
 
     const std::optional<uid_t> user = invokingUser();
     if (!user)
@@ -465,7 +317,8 @@ int main(int argc, char** argv)
         if (errno == ELOOP || errno == ENOTDIR)
             return refuse("a symbolic link or a file is on the way to " + folderPath);
         if (errno == ENOENT)
-            return refuse("a folder on the way to " + folderPath + " does not exist");
+            return refuse("a folder on the way to " + folderPath + " does not exist (only a missing last folder named "
+                          + PROGRAMS_FOLDER_NAME + " is made)");
         return fail(Failed, "cannot open or create " + folderPath);
     }
     const int code = install(*content, folder, destination, *user);

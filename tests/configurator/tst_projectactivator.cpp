@@ -1,6 +1,7 @@
 #include "ProjectActivator.h"
 #include "ProjectFixture.h"
 #include "devices/serialization/XmlSerializer.h"
+#include "utilities/PathProvider.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 
 using Corvane::Configurator::ProjectActivator;
 using Corvane::Devices::Serialization::XmlSerializer;
+using Corvane::Utilities::PathProvider;
 
 namespace {
 
@@ -66,11 +68,19 @@ private Q_SLOTS:
     void helperRefuses_data();
     void helperRefuses();
     void helperReadsAsInvokingUser();
+    void helperFolders_data();
+    void helperFolders();
+    void privilegedActivationDestinations_data();
+    void privilegedActivationDestinations();
+    void privilegedActivationOfTheActivePath();
     void failingCopyKeepsOldFile();
     void noShellInTheProgram();
 
 private:
     QString writeProject(int version);
+    // An activator that takes every folder for one needing privileges and
+    // runs the helper directly where it would run pkexec.
+    static void runHelperForPkexec(ProjectActivator& activator);
 
     QTemporaryDir m_dir;
     QUuid m_id;
@@ -126,7 +136,7 @@ void tst_ProjectActivator::pkexecArguments()
 {
     QFETCH(QString, folder);
     const QString source = m_dir.filePath(folder + "/src.vtprj");
-    const QString destination = m_dir.filePath(folder + "/dst.vtprj");
+    const QString destination = m_dir.filePath(folder + "/ActiveProject.vtprj");
     QCOMPARE(ProjectActivator::pkexecArguments("/usr/libexec/corvane/helper", source, destination),
              (QStringList{"/usr/libexec/corvane/helper", "--", source, destination}));
 
@@ -145,8 +155,8 @@ void tst_ProjectActivator::helperGetsTheFolderWithoutLinks_data()
 
     QTest::newRow("no link") << "real/ActiveProject.vtprj" << "real/ActiveProject.vtprj";
     QTest::newRow("folder through a link") << "link/ActiveProject.vtprj" << "real/ActiveProject.vtprj";
-    QTest::newRow("folder to make, parent through a link") << "link/new/ActiveProject.vtprj"
-                                                           << "real/new/ActiveProject.vtprj";
+    QTest::newRow("folder to make, parent through a link") << "link/corvane/ActiveProject.vtprj"
+                                                           << "real/corvane/ActiveProject.vtprj";
 }
 
 void tst_ProjectActivator::helperGetsTheFolderWithoutLinks()
@@ -247,13 +257,14 @@ void tst_ProjectActivator::helperRunUnprivileged()
     // The active project's own folder is made; the file, which holds the
     // gateways' passwords, is the user's alone.
     const QString source = writeProject(7);
-    const QString destination = m_dir.filePath("made/ActiveProject.vtprj");
+    QVERIFY(QDir().mkpath(m_dir.filePath("made")));
+    const QString destination = m_dir.filePath("made/corvane/ActiveProject.vtprj");
     QCOMPARE(runHelperDirectly({}, {HELPER, "--", source, destination}), 0);
     QCOMPARE(readAll(destination), readAll(source));
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0600));
-    QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("made")).constData(), &info), 0);
+    QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("made/corvane")).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0755) & ~mode_t(::umask(022) & 0777));
 
     // A replaced file keeps its mode.
@@ -263,19 +274,23 @@ void tst_ProjectActivator::helperRunUnprivileged()
     QCOMPARE(readAll(destination), readAll(m_dir.filePath("working-8.vtprj")));
     QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0644));
-    QCOMPARE(QDir(m_dir.filePath("made")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(QDir(m_dir.filePath("made/corvane")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"ActiveProject.vtprj"});
 }
 
 void tst_ProjectActivator::helperRemovesLeftTemporaries()
 {
     // What a killed copy left beside the active project goes with the next
-    // one; nothing else does.
+    // one; nothing else does, least of all the copies a user keeps there.
     const QString folder = m_dir.filePath("active");
     QVERIFY(QDir().mkpath(folder));
-    const QStringList left{"ActiveProject.vtprj.0a9f3c", "ActiveProject.vtprj.123456"};
+    const QStringList left{".ActiveProject.vtprj.corvane-0a9f3c0a9f3c", ".ActiveProject.vtprj.corvane-123456789012"};
     const QStringList kept{"ActiveProject.vtprj.0A9F3C", "ActiveProject.vtprj.12345g", "ActiveProject.vtprj.backup",
-                           "ActiveProject.vtprj.1234567", "Other.vtprj.0a9f3c"};
+                           "ActiveProject.vtprj.1234567", "Other.vtprj.0a9f3c", "ActiveProject.vtprj.0a9f3c",
+                           "ActiveProject.vtprj.123456", "ActiveProject.vtprj.241231", "ActiveProject.vtprj.decade",
+                           "ActiveProject.vtprj.bak", ".ActiveProject.vtprj.241231",
+                           ".ActiveProject.vtprj.corvane-backup", ".ActiveProject.vtprj.corvane-0a9f3c0a9f3c.bak",
+                           "ActiveProject.vtprj.corvane-0a9f3c0a9f3c", ".Other.vtprj.corvane-0a9f3c0a9f3c"};
     for (const QString& name : left + kept)
         writeFile(QDir(folder).filePath(name), "left");
     QVERIFY(QDir().mkpath(QDir(folder).filePath("ActiveProject.vtprj.abcdef")));
@@ -294,45 +309,67 @@ void tst_ProjectActivator::helperRefuses_data()
     QTest::addColumn<int>("exitCode");
 
     const QString none;
-    QTest::newRow("no separator") << QStringList{"%1/src.vtprj", "%1/dst.vtprj"} << none << 2;
-    QTest::newRow("extra argument") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj", "%1/more"} << none << 2;
-    QTest::newRow("relative source") << QStringList{"--", "src.vtprj", "%1/dst.vtprj"} << none << 3;
+    QTest::newRow("no separator") << QStringList{"%1/src.vtprj", "%1/ActiveProject.vtprj"} << none << 2;
+    QTest::newRow("extra argument") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj", "%1/more"}
+        << none << 2;
+    QTest::newRow("relative source") << QStringList{"--", "src.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
     QTest::newRow("relative destination") << QStringList{"--", "%1/src.vtprj", "dst.vtprj"} << none << 3;
-    QTest::newRow("folder destination") << QStringList{"--", "%1/src.vtprj", "%1/folder.vtprj"} << none << 3;
-    QTest::newRow("trailing slash") << QStringList{"--", "%1/src.vtprj", "%1/new.vtprj/"} << none << 3;
-    QTest::newRow("symlink destination") << QStringList{"--", "%1/src.vtprj", "%1/link.vtprj"} << none << 3;
+    QTest::newRow("folder destination") << QStringList{"--", "%1/src.vtprj", "%1/box/ActiveProject.vtprj"} << none
+                                        << 3;
+    QTest::newRow("trailing slash") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj/"} << none << 3;
+    QTest::newRow("symlink destination") << QStringList{"--", "%1/src.vtprj", "%1/linking/ActiveProject.vtprj"}
+                                         << none << 3;
     // Only the destination's own folder is made, and no symbolic link is
     // followed on the way to it.
-    QTest::newRow("folder's parent missing") << QStringList{"--", "%1/src.vtprj", "%1/no/such/dst.vtprj"} << none
+    QTest::newRow("folder's parent missing") << QStringList{"--", "%1/src.vtprj", "%1/no/corvane/ActiveProject.vtprj"}
+        << none
                                              << 3;
-    QTest::newRow("symlinked folder") << QStringList{"--", "%1/src.vtprj", "%1/linked/dst.vtprj"} << none << 3;
-    QTest::newRow("symlink further up") << QStringList{"--", "%1/src.vtprj", "%1/linked/inner/dst.vtprj"} << none
+    QTest::newRow("symlinked folder") << QStringList{"--", "%1/src.vtprj", "%1/linked/ActiveProject.vtprj"}
+        << none << 3;
+    QTest::newRow("symlink further up") << QStringList{"--", "%1/src.vtprj", "%1/linked/inner/ActiveProject.vtprj"}
+        << none
                                         << 3;
-    QTest::newRow("symlink to a folder to make") << QStringList{"--", "%1/src.vtprj", "%1/dangling/dst.vtprj"}
+    QTest::newRow("symlink to a folder to make") << QStringList{"--", "%1/src.vtprj", "%1/corvane/ActiveProject.vtprj"}
                                                  << none << 3;
-    QTest::newRow("file on the way") << QStringList{"--", "%1/src.vtprj", "%1/text.vtprj/dst.vtprj"} << none << 3;
-    QTest::newRow("missing source") << QStringList{"--", "%1/absent.vtprj", "%1/dst.vtprj"} << none << 4;
+    QTest::newRow("file on the way") << QStringList{"--", "%1/src.vtprj", "%1/text.vtprj/ActiveProject.vtprj"}
+        << none << 3;
+    QTest::newRow("missing source") << QStringList{"--", "%1/absent.vtprj", "%1/ActiveProject.vtprj"} << none << 4;
     // Only project files are written.
     QTest::newRow("destination not a project") << QStringList{"--", "%1/src.vtprj", "%1/dst.txt"} << none << 3;
     QTest::newRow("destination .vtprj.bak") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj.bak"} << none << 3;
     QTest::newRow("destination only .vtprj") << QStringList{"--", "%1/src.vtprj", "%1/.vtprj"} << none << 3;
     QTest::newRow("destination .VTPRJ") << QStringList{"--", "%1/src.vtprj", "%1/dst.VTPRJ"} << none << 3;
+    // Only the active project's own name: no other file of the system.
+    for (const char* name : {"dst.vtprj", "nologin", "activeproject.vtprj", "ActiveProject.vtprj.bak",
+                             "ActiveProject.vtprj.241231", "xActiveProject.vtprj", ".ActiveProject.vtprj"})
+        QTest::addRow("destination named %s", name) << QStringList{"--", "%1/src.vtprj", QStringLiteral("%1/") + name}
+                                                    << none << 3;
+    // A missing folder is made only when it bears the programs' own name.
+    for (const char* folder : {"nologin", "Corvane", "corvane2", "xcorvane", ".corvane", "corvane.d"})
+        QTest::addRow("missing folder %s", folder)
+            << QStringList{"--", "%1/src.vtprj", QStringLiteral("%1/") + folder + "/ActiveProject.vtprj"} << none
+            << 3;
     // Only a source that reads as a project is copied.
-    QTest::newRow("plain text source") << QStringList{"--", "%1/text.vtprj", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("empty source") << QStringList{"--", "%1/empty.vtprj", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("user settings source") << QStringList{"--", "%1/settings.xml", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("project without id") << QStringList{"--", "%1/noid.vtprj", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("truncated project") << QStringList{"--", "%1/truncated.vtprj", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("folder source") << QStringList{"--", "%1/folder.vtprj", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("fifo source") << QStringList{"--", "%1/fifo.vtprj", "%1/dst.vtprj"} << none << 3;
-    QTest::newRow("system file") << QStringList{"--", "/etc/passwd", "%1/dst.vtprj"} << none << 3;
+    QTest::newRow("plain text source") << QStringList{"--", "%1/text.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
+    QTest::newRow("empty source") << QStringList{"--", "%1/empty.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
+    QTest::newRow("user settings source") << QStringList{"--", "%1/settings.xml", "%1/ActiveProject.vtprj"}
+        << none << 3;
+    QTest::newRow("project without id") << QStringList{"--", "%1/noid.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
+    QTest::newRow("truncated project") << QStringList{"--", "%1/truncated.vtprj", "%1/ActiveProject.vtprj"}
+        << none << 3;
+    QTest::newRow("folder source") << QStringList{"--", "%1/folder.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
+    QTest::newRow("fifo source") << QStringList{"--", "%1/fifo.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
+    QTest::newRow("system file") << QStringList{"--", "/etc/passwd", "%1/ActiveProject.vtprj"} << none << 3;
     // The source is read with the rights of pkexec's caller.
-    QTest::newRow("secret of another user") << QStringList{"--", "%1/secret.vtprj", "%1/dst.vtprj"} << "nobody" << 3;
-    QTest::newRow("shadow passwords") << QStringList{"--", "/etc/shadow", "%1/dst.vtprj"} << "nobody" << 3;
-    QTest::newRow("PKEXEC_UID not a number") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj"} << "root" << 3;
-    QTest::newRow("PKEXEC_UID negative") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj"} << "-1" << 3;
-    QTest::newRow("PKEXEC_UID too large") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj"} << "99999999999" << 3;
-    QTest::newRow("PKEXEC_UID empty") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj"} << "empty" << 3;
+    QTest::newRow("secret of another user") << QStringList{"--", "%1/secret.vtprj", "%1/ActiveProject.vtprj"}
+        << "nobody" << 3;
+    QTest::newRow("shadow passwords") << QStringList{"--", "/etc/shadow", "%1/ActiveProject.vtprj"} << "nobody" << 3;
+    QTest::newRow("PKEXEC_UID not a number") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj"}
+        << "root" << 3;
+    QTest::newRow("PKEXEC_UID negative") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj"} << "-1" << 3;
+    QTest::newRow("PKEXEC_UID too large") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj"}
+        << "99999999999" << 3;
+    QTest::newRow("PKEXEC_UID empty") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj"} << "empty" << 3;
 }
 
 void tst_ProjectActivator::helperRefuses()
@@ -359,10 +396,14 @@ void tst_ProjectActivator::helperRefuses()
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.vtprj")).constData(), 0644), 0);
     writeFile(dir.filePath("target"), "linked");
     QVERIFY(QFile::link(dir.filePath("target"), dir.filePath("link.vtprj")));
+    QVERIFY(QDir().mkpath(dir.filePath("linking")));
+    QVERIFY(QFile::link(dir.filePath("target"), dir.filePath("linking/ActiveProject.vtprj")));
+    QVERIFY(QDir().mkpath(dir.filePath("box/ActiveProject.vtprj")));
     QTemporaryDir outside(m_dir.filePath("outside-XXXXXX"));
     QVERIFY(QDir().mkpath(outside.filePath("elsewhere/inner")));
     QVERIFY(QFile::link(outside.filePath("elsewhere"), dir.filePath("linked")));
     QVERIFY(QFile::link(outside.filePath("nowhere"), dir.filePath("dangling")));
+    QVERIFY(QFile::link(outside.filePath("nowhere"), dir.filePath("corvane")));
     for (QString& argument : arguments)
         argument = argument.arg(dir.path());
     if (pkexecUid == "nobody") {
@@ -400,7 +441,8 @@ void tst_ProjectActivator::helperReadsAsInvokingUser()
     QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
     const QString source = writeProject(9);
     QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
-    const QString destination = m_dir.filePath("root-only/ActiveProject.vtprj");
+    QVERIFY(QDir().mkpath(m_dir.filePath("root-only")));
+    const QString destination = m_dir.filePath("root-only/corvane/ActiveProject.vtprj");
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PKEXEC_UID", QString::number(NOBODY));
@@ -416,7 +458,7 @@ void tst_ProjectActivator::helperReadsAsInvokingUser()
     QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
     QCOMPARE(info.st_uid, NOBODY);
     QCOMPARE(info.st_mode & 07777, mode_t(0600));
-    QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("root-only")).constData(), &info), 0);
+    QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("root-only/corvane")).constData(), &info), 0);
     QCOMPARE(info.st_uid, uid_t(0));
 
     // A replaced file keeps its owner and mode.
@@ -431,6 +473,98 @@ void tst_ProjectActivator::helperReadsAsInvokingUser()
     QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
     QCOMPARE(info.st_uid, uid_t(0));
     QCOMPARE(info.st_mode & 07777, mode_t(0644));
+}
+
+void tst_ProjectActivator::runHelperForPkexec(ProjectActivator& activator)
+{
+    activator.setFolderWritableCheck([](const QString&) { return false; });
+    activator.setPkexecPath(QCoreApplication::applicationFilePath()); // any executable file
+    activator.setHelperPath(HELPER);
+    activator.setRunner(runHelperDirectly);
+}
+
+void tst_ProjectActivator::helperFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("existing");
+
+    // A folder that is there already may have any name.
+    for (const char* name : {"nologin", "projects", "Corvane", "corvane", ".corvane"})
+        QTest::addRow("existing %s", name) << QString(name) << true;
+    // The programs' own folder is made when it is missing.
+    QTest::newRow("missing corvane") << "corvane" << false;
+}
+
+void tst_ProjectActivator::helperFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, existing);
+    const QTemporaryDir dir(m_dir.filePath("folders-XXXXXX"));
+    const QString path = dir.filePath(folder);
+    if (existing)
+        QVERIFY(QDir().mkpath(path));
+    const QString source = writeProject(2);
+    QCOMPARE(runHelperDirectly({}, {HELPER, "--", source, path + "/ActiveProject.vtprj"}), 0);
+    QCOMPARE(readAll(path + "/ActiveProject.vtprj"), readAll(source));
+}
+
+void tst_ProjectActivator::privilegedActivationDestinations_data()
+{
+    QTest::addColumn<QString>("destination"); // in the test folder, where "active" exists
+    QTest::addColumn<int>("result");
+
+    const int activated = int(ProjectActivator::Result::Activated);
+    const int failed = int(ProjectActivator::Result::CopyFailed);
+    QTest::newRow("existing folder") << "active/ActiveProject.vtprj" << activated;
+    QTest::newRow("programs' folder made") << "corvane/ActiveProject.vtprj" << activated;
+    QTest::newRow("system's folder not made") << "nologin/ActiveProject.vtprj" << failed;
+    QTest::newRow("other file name") << "active/nologin" << failed;
+    QTest::newRow("other project name") << "active/Other.vtprj" << failed;
+}
+
+void tst_ProjectActivator::privilegedActivationDestinations()
+{
+    QFETCH(QString, destination);
+    QFETCH(int, result);
+    const QTemporaryDir dir(m_dir.filePath("destinations-XXXXXX"));
+    QVERIFY(QDir().mkpath(dir.filePath("active")));
+    const QString source = writeProject(3);
+    ProjectActivator activator;
+    runHelperForPkexec(activator);
+    QCOMPARE(int(activator.activate(source, dir.filePath(destination), m_id, 3)), result);
+    const bool activated = result == int(ProjectActivator::Result::Activated);
+    QCOMPARE(readAll(dir.filePath(destination)), activated ? readAll(source) : QByteArray());
+    // A refusal makes nothing.
+    if (!activated) {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"active"});
+        QVERIFY(QDir(dir.filePath("active")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+}
+
+void tst_ProjectActivator::privilegedActivationOfTheActivePath()
+{
+    // The Configurator's own destination, in the user's configuration
+    // folder, passes the helper's rules, also while its folder is missing.
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray configDir = qgetenv("CORVANE_CONFIG_DIR");
+    qunsetenv("CORVANE_CONFIG_DIR");
+    const QTemporaryDir home(m_dir.filePath("home-XXXXXX"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    QVERIFY(QDir().mkpath(home.filePath("config")));
+    const QString destination = PathProvider::configPrjFullName();
+    if (configDir.isNull())
+        qunsetenv("CORVANE_CONFIG_DIR");
+    else
+        qputenv("CORVANE_CONFIG_DIR", configDir);
+    qputenv("XDG_CONFIG_HOME", configHome);
+    QCOMPARE(destination, home.filePath("config/corvane/ActiveProject.vtprj"));
+
+    const QString source = writeProject(4);
+    ProjectActivator activator;
+    runHelperForPkexec(activator);
+    QCOMPARE(activator.activate(source, destination, m_id, 4), ProjectActivator::Result::Activated);
+    QCOMPARE(readAll(destination), readAll(source));
 }
 
 void tst_ProjectActivator::failingCopyKeepsOldFile()

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +67,16 @@ mode_t modeOf(const QString& path)
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Whether name has the shape of the writer's own temporaries of fileName
+// (hidden, tagged, twelve random hex digits; the file name cut short where
+// the whole would not fit in a folder entry).
+bool isTemporaryOf(const QString& name, const QString& fileName)
+{
+    const QString shape = QStringLiteral("^\\.%1\\.corvane-[0-9a-f]{12}$")
+                              .arg(QRegularExpression::escape(fileName.left(NAME_MAX - 22)));
+    return QRegularExpression(shape).match(name).hasMatch();
 }
 
 // Acts as a file system without unnamed files (O_TMPFILE).
@@ -190,6 +201,13 @@ private Q_SLOTS:
     void killedWriterLeavesNoCopy();
     void leftTemporariesRemoved_data();
     void leftTemporariesRemoved();
+    void usersCopiesOutliveKilledWriter_data();
+    void usersCopiesOutliveKilledWriter();
+
+private:
+    // Kills a writer of path on the way through a named temporary, which
+    // it leaves beside path.
+    static void killWriterOf(const QString& path);
 };
 
 void tst_AtomicFileWriter::writesAndReplaces_data()
@@ -457,8 +475,7 @@ void tst_AtomicFileWriter::nothingNamedWhileWriting()
     // content is complete; else the one temporary beside the file.
     QCOMPARE(others.size(), unnamed ? 0 : 1);
     if (!unnamed)
-        QVERIFY2(QRegularExpression("^project\\.vtprj\\.[0-9a-f]{6}$").match(others.constFirst()).hasMatch(),
-                 qPrintable(others.constFirst()));
+        QVERIFY2(isTemporaryOf(others.constFirst(), "project.vtprj"), qPrintable(others.constFirst()));
     QCOMPARE(entriesOf(dir.path()), QStringList{"project.vtprj"});
 }
 
@@ -502,18 +519,34 @@ void tst_AtomicFileWriter::leftTemporariesRemoved_data()
     const auto rows = [](const char* name, const char* kind, bool removed) {
         return [=](QTestData& row) { row << QString(name) << QString(kind) << removed; };
     };
-    addKindRows("left temporary", rows("x.vtprj.0a9f3c", "file", true));
-    addKindRows("all digits", rows("x.vtprj.123456", "file", true));
+    addKindRows("left temporary", rows(".x.vtprj.corvane-0a9f3c0a9f3c", "file", true));
+    addKindRows("all digits", rows(".x.vtprj.corvane-123456789012", "file", true));
+    // What a person names a copy is never taken for a temporary.
+    addKindRows("user's copy, six hex digits", rows("x.vtprj.0a9f3c", "file", false));
+    addKindRows("user's copy, a date", rows("x.vtprj.241231", "file", false));
+    addKindRows("user's copy, a word of hex letters", rows("x.vtprj.decade", "file", false));
+    addKindRows("user's copy, abcdef", rows("x.vtprj.abcdef", "file", false));
     addKindRows("backup", rows("x.vtprj.backup", "file", false));
+    addKindRows("bak", rows("x.vtprj.bak", "file", false));
     addKindRows("not hex", rows("x.vtprj.12345g", "file", false));
     addKindRows("upper-case hex", rows("x.vtprj.0A9F3C", "file", false));
     addKindRows("five digits", rows("x.vtprj.12345", "file", false));
     addKindRows("seven digits", rows("x.vtprj.1234567", "file", false));
-    addKindRows("another file's temporary", rows("y.vtprj.0a9f3c", "file", false));
-    addKindRows("longer name", rows("xx.vtprj.0a9f3c", "file", false));
-    addKindRows("folder", rows("x.vtprj.0a9f3c", "folder", false));
-    addKindRows("symbolic link", rows("x.vtprj.0a9f3c", "link", false));
-    addKindRows("held by a live writer", rows("x.vtprj.0a9f3c", "held", false));
+    // A user's hidden file close to the writer's names, without its mark.
+    addKindRows("hidden copy, a date", rows(".x.vtprj.241231", "file", false));
+    addKindRows("hidden, tag without digits", rows(".x.vtprj.corvane-", "file", false));
+    addKindRows("hidden, tag and a word", rows(".x.vtprj.corvane-backup", "file", false));
+    addKindRows("hidden, eleven digits", rows(".x.vtprj.corvane-0a9f3c0a9f3", "file", false));
+    addKindRows("hidden, thirteen digits", rows(".x.vtprj.corvane-0a9f3c0a9f3c0", "file", false));
+    addKindRows("hidden, upper-case hex", rows(".x.vtprj.corvane-0A9F3C0A9F3C", "file", false));
+    addKindRows("hidden, more after", rows(".x.vtprj.corvane-0a9f3c0a9f3c.bak", "file", false));
+    addKindRows("hidden, other tag", rows(".x.vtprj.corvana-0a9f3c0a9f3c", "file", false));
+    addKindRows("not hidden, tagged", rows("x.vtprj.corvane-0a9f3c0a9f3c", "file", false));
+    addKindRows("another file's temporary", rows(".y.vtprj.corvane-0a9f3c0a9f3c", "file", false));
+    addKindRows("longer name", rows(".xx.vtprj.corvane-0a9f3c0a9f3c", "file", false));
+    addKindRows("folder", rows(".x.vtprj.corvane-0a9f3c0a9f3c", "folder", false));
+    addKindRows("symbolic link", rows(".x.vtprj.corvane-0a9f3c0a9f3c", "link", false));
+    addKindRows("held by a live writer", rows(".x.vtprj.corvane-0a9f3c0a9f3c", "held", false));
 }
 
 void tst_AtomicFileWriter::leftTemporariesRemoved()
@@ -545,6 +578,70 @@ void tst_AtomicFileWriter::leftTemporariesRemoved()
     if (kind == "file" || kind == "held")
         QCOMPARE(readAll(beside), removed ? QByteArray("<missing>") : QByteArray("left"));
     QCOMPARE(readAll(path), QByteArray("content"));
+}
+
+void tst_AtomicFileWriter::killWriterOf(const QString& path)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--write-until-killed", path, "named"});
+    QVERIFY(child.waitForReadyRead(30000));
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("writing\n"));
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+}
+
+void tst_AtomicFileWriter::usersCopiesOutliveKilledWriter_data()
+{
+    QTest::addColumn<bool>("unnamed"); // the kind of the write after the kill
+    QTest::addColumn<QString>("fileName");
+
+    const auto rows = [](const QString& fileName) { return [=](QTestData& row) { row << fileName; }; };
+    addKindRows("project", rows("house.vtprj"));
+    addKindRows("user settings", rows("UserConfiguration.xml"));
+    // Names whose temporaries' names are cut short to fit a folder entry.
+    addKindRows("name of 240 bytes", rows(QString(234, 'h') + ".vtprj"));
+    addKindRows("longest name", rows(QString(NAME_MAX - 6, 'h') + ".vtprj"));
+}
+
+void tst_AtomicFileWriter::usersCopiesOutliveKilledWriter()
+{
+    QFETCH(bool, unnamed);
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(writeFile(path, "old"));
+    // The copies a user keeps beside the file, all that fit in a folder entry.
+    QStringList copies;
+    for (const QString& name : {fileName + ".241231", fileName + ".decade", fileName + ".abcdef", fileName + ".bak",
+                                fileName + ".0a9f3c", "." + fileName + ".241231", "." + fileName + ".corvane-backup",
+                                "." + fileName + ".corvane-0a9f3c0a9f3c.bak"}) {
+        if (QFile::encodeName(name).size() <= NAME_MAX)
+            copies << name;
+    }
+    for (const QString& name : copies)
+        QVERIFY(writeFile(dir.filePath(name), "mine"));
+
+    killWriterOf(path);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList left = entriesOf(dir.path());
+    for (const QString& name : copies + QStringList{fileName})
+        left.removeOne(name);
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(isTemporaryOf(left.constFirst(), fileName), qPrintable(left.constFirst()));
+
+    const TemporaryKind kind(unnamed);
+    QString reason;
+    QVERIFY2(AtomicFileWriter::write(path, "new", reason), qPrintable(reason));
+    QCOMPARE(readAll(path), QByteArray("new"));
+    QStringList entries = entriesOf(dir.path());
+    entries.sort();
+    QStringList expected = copies + QStringList{fileName};
+    expected.sort();
+    QCOMPARE(entries, expected);
+    for (const QString& name : copies)
+        QCOMPARE(readAll(dir.filePath(name)), QByteArray("mine"));
 }
 
 int main(int argc, char** argv)

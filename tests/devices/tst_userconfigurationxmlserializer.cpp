@@ -1,6 +1,8 @@
 #include "devices/UserConfigurationProperties.h"
+#include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/UserConfigurationXmlSerializer.h"
 
+#include "FullDisk.h"
 #include "LogCapture.h"
 
 #include <QDir>
@@ -228,8 +230,7 @@ void tst_UserConfigurationXmlSerializer::fuzzFixturesDoNotCrash()
 void tst_UserConfigurationXmlSerializer::failedWriteKeepsOldFile()
 {
     LogCapture log;
-    // The temporary file beside a name this long exceeds the file-name limit.
-    const QString path = m_dir.filePath(QString(250, QLatin1Char('u')));
+    const QString path = m_dir.filePath(QStringLiteral("UserConfiguration.xml"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("old");
@@ -237,7 +238,13 @@ void tst_UserConfigurationXmlSerializer::failedWriteKeepsOldFile()
 
     const UserConfigurationProperties properties = fullSettings();
     QString error;
-    QVERIFY(!UserConfigurationXmlSerializer::write(path, PROJECT_ID.toString(), &properties, &error));
+    // A full disk.
+    FullDisk::setBudget(0);
+    using Corvane::Devices::Serialization::AtomicFileWriter;
+    const AtomicFileWriter::WriteCall previous = AtomicFileWriter::setWriteCall(&FullDisk::limitedWrite);
+    const bool written = UserConfigurationXmlSerializer::write(path, PROJECT_ID.toString(), &properties, &error);
+    AtomicFileWriter::setWriteCall(previous);
+    QVERIFY(!written);
     QVERIFY(!error.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));

@@ -1,8 +1,10 @@
 #include "devices/Configuration.h"
 #include "devices/ThermoregulationDeviceProperties.h"
+#include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "devices/validation/ConfigurationValidator.h"
 
+#include "FullDisk.h"
 #include "LogCapture.h"
 #include "ProjectFixture.h"
 
@@ -242,9 +244,8 @@ void tst_XmlSerializer::failedWriteKeepsOldFile_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("readOnlyFolder");
 
-    // The temporary file beside a name this long exceeds the file-name limit,
-    // so the write fails even for a user who may write everywhere.
-    QTest::newRow("name at the limit") << QString(250, QLatin1Char('p')) << false;
+    // A full disk fails the write even for a user who may write everywhere.
+    QTest::newRow("full disk") << QStringLiteral("project.vtprj") << false;
     QTest::newRow("read-only folder") << QStringLiteral("project.vtprj") << true;
 }
 
@@ -267,7 +268,12 @@ void tst_XmlSerializer::failedWriteKeepsOldFile()
 
     const auto project = ProjectFixture::everyFamily();
     QString error;
+    FullDisk::setBudget(0);
+    using Corvane::Devices::Serialization::AtomicFileWriter;
+    const AtomicFileWriter::WriteCall previous =
+        AtomicFileWriter::setWriteCall(readOnlyFolder ? nullptr : &FullDisk::limitedWrite);
     const bool written = XmlSerializer::write(*project, path, &error);
+    AtomicFileWriter::setWriteCall(previous);
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(!written);

@@ -1,20 +1,17 @@
 #include "AtomicFileWriter.h"
 
+#include "atomicwrite/FileReplacer.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,8 +27,6 @@ int openFile(const char* path, int flags, mode_t mode)
 std::atomic<AtomicFileWriter::WriteCall> s_writeCall{&::write};
 std::atomic<AtomicFileWriter::OpenCall> s_openCall{&openFile};
 
-constexpr int MAX_TEMPORARY_NAME_TRIES = 100;
-constexpr int TEMPORARY_SUFFIX_DIGITS = 6;
 // The temporary of a file being replaced is its owner's alone until it has
 // the old file's mode: nobody reads the new content who could not read the
 // old.
@@ -61,158 +56,19 @@ Target targetOf(const QString& path, mode_t newFileMode)
     return target;
 }
 
-QByteArray temporaryName(const Target& target)
+// A replacer of target in the open folder, through the calls in place.
+AtomicWrite::FileReplacer replacerOf(const Target& target, int folder)
 {
-    return target.path + '.'
-        + QByteArray::number(QRandomGenerator::global()->bounded(0x1000000), 16)
-              .rightJustified(TEMPORARY_SUFFIX_DIGITS, '0');
-}
-
-// Whether name is one that temporaryName() gives: "<file name>.XXXXXX", X a
-// lower-case hex digit.
-bool isTemporaryOf(const QByteArray& name, const Target& target)
-{
-    const qsizetype length = target.fileName.size();
-    if (name.size() != length + 1 + TEMPORARY_SUFFIX_DIGITS || !name.startsWith(target.fileName)
-        || name.at(length) != '.')
-        return false;
-    return std::all_of(name.cend() - TEMPORARY_SUFFIX_DIGITS, name.cend(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// Removes the temporaries of target that killed writers left behind: regular
-// files of such names that no live writer holds (each writer locks its
-// temporary until it is renamed).
-void removeLeftTemporaries(const Target& target)
-{
-    DIR* folder = ::opendir(target.folder.constData());
-    if (!folder)
-        return;
-    const int folderFd = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        struct stat named {};
-        if (!isTemporaryOf(QByteArray(entry->d_name), target)
-            || ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
-            continue;
-        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat opened {};
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlinkat(folderFd, entry->d_name, 0);
-        ::close(fd);
-    }
-    ::closedir(folder);
-}
-
-bool writeAll(int fd, const QByteArray& data)
-{
-    const AtomicFileWriter::WriteCall writeCall = s_writeCall.load();
-    const char* next = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t written = writeCall(fd, next, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
-}
-
-// Writes data into fd, gives it the mode of the file it replaces and syncs it.
-bool fill(int fd, const QByteArray& data, const Target& target)
-{
-    return writeAll(fd, data) && (!target.keptMode || ::fchmod(fd, *target.keptMode) == 0) && ::fsync(fd) == 0;
-}
-
-// Closes fd and removes the file's name, if it has one; errno stays.
-void discard(int fd, const QByteArray& name)
-{
-    const int error = errno;
-    if (!name.isEmpty())
-        ::unlink(name.constData());
-    ::close(fd);
-    errno = error;
-}
-
-enum class Outcome { Written, Failed, Unsupported };
-
-// Gives the unnamed file fd a fresh temporary name of target.
-bool nameUnnamed(int fd, const Target& target, QByteArray& name)
-{
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_TRIES; ++attempt) {
-        name = temporaryName(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        // Without /proc: by the descriptor itself (needs CAP_DAC_READ_SEARCH).
-        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
-            return true;
-        if (errno != EEXIST)
-            break;
-    }
-    name.clear();
-    return false;
-}
-
-// Writes into an unnamed file in the target's folder and names it once it
-// holds everything, so that a writer killed before has left nothing. On
-// Written, fd is open (and locked) and name the temporary's.
-Outcome writeUnnamed(const QByteArray& data, const Target& target, int& fd, QByteArray& name)
-{
-    fd = s_openCall.load()(target.folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, target.createMode);
-    if (fd < 0)
-        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Outcome::Unsupported : Outcome::Failed;
-    ::flock(fd, LOCK_EX); // held until the rename: see removeLeftTemporaries()
-    if (!fill(fd, data, target)) {
-        discard(fd, {});
-        return Outcome::Failed;
-    }
-    if (!nameUnnamed(fd, target, name)) {
-        // Neither /proc nor the capability: the named way.
-        const bool unsupported = errno == ENOENT || errno == EPERM;
-        discard(fd, {});
-        return unsupported ? Outcome::Unsupported : Outcome::Failed;
-    }
-    return Outcome::Written;
-}
-
-// Writes into a new temporary named from the start, for file systems without
-// unnamed files; as writeUnnamed() on success.
-bool writeNamed(const QByteArray& data, const Target& target, int& fd, QByteArray& name)
-{
-    fd = -1;
-    for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_TRIES && fd < 0; ++attempt) {
-        name = temporaryName(target);
-        fd = s_openCall.load()(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.createMode);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    ::flock(fd, LOCK_EX); // held until the rename: see removeLeftTemporaries()
-    if (!fill(fd, data, target)) {
-        discard(fd, name);
-        return false;
-    }
-    return true;
-}
-
-// Makes the rename itself durable; the new content is in place either way.
-void syncFolder(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    AtomicWrite::FileReplacer replacer(folder, target.fileName.toStdString());
+    replacer.setCreateMode(target.createMode);
+    if (target.keptMode)
+        replacer.setFinish([mode = *target.keptMode](int fd) { return ::fchmod(fd, mode) == 0; });
+    replacer.setOpenCall([folderPath = target.folder](int, const char* name, int flags, mode_t mode) {
+        return s_openCall.load()((folderPath + '/' + name).constData(), flags, mode);
+    });
+    replacer.setWriteCall(
+        [](int fd, const void* data, size_t size) { return s_writeCall.load()(fd, data, size); });
+    return replacer;
 }
 
 bool replace(Target target, const QByteArray& data, QString& reason)
@@ -231,26 +87,14 @@ bool replace(Target target, const QByteArray& data, QString& reason)
         target.createMode = REPLACEMENT_MODE;
         target.keptMode = existing.st_mode & 07777;
     }
-    removeLeftTemporaries(target);
-    int fd = -1;
-    QByteArray temporary;
-    Outcome outcome = writeUnnamed(data, target, fd, temporary);
-    if (outcome == Outcome::Unsupported)
-        outcome = writeNamed(data, target, fd, temporary) ? Outcome::Written : Outcome::Failed;
-    if (outcome == Outcome::Written && ::rename(temporary.constData(), target.path.constData()) != 0) {
-        discard(fd, temporary);
-        outcome = Outcome::Failed;
-    }
-    if (outcome != Outcome::Written) {
-        reason = qt_error_string(errno);
-        return false;
-    }
-    // Closed only now: until the rename, the lock kept other writers from
-    // taking the temporary for one left behind. Written and synced, the
-    // content no longer depends on the close.
-    ::close(fd);
-    syncFolder(target.folder);
-    return true;
+    const int folder = ::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool replaced = folder >= 0 && replacerOf(target, folder).replace(data.constData(), size_t(data.size()));
+    const int error = errno;
+    if (folder >= 0)
+        ::close(folder);
+    if (!replaced)
+        reason = qt_error_string(error);
+    return replaced;
 }
 
 } // namespace

@@ -11,10 +11,12 @@ namespace Corvane::Devices::Serialization {
 // was unless every byte of the new one was written and synced. The data goes
 // into an unnamed file in the target's folder (O_TMPFILE) with unbuffered
 // writes, each one checked (a full disk fails the write instead of a later
-// flush); once synced it gets a name beside the target ("<target>.XXXXXX",
-// six hex digits) and is renamed over it. Where the file system has no
-// unnamed files, the data goes into a file of that name from the start; what
-// a killed writer left so is removed by the next write of the same target.
+// flush); once synced it gets a hidden name beside the target
+// (".<target>.corvane-" and twelve hex digits, see AtomicWrite::TemporaryName)
+// and is renamed over it. Where the file system has no unnamed files, the
+// data goes into a file of that name from the start; what a killed writer
+// left so is removed by the next write of the same target, and nothing else
+// beside it is (a user's "<target>.241231" or "<target>.bak" stays).
 // A replaced file keeps its mode; a new one gets newFileMode less the umask;
 // a symbolic link is followed to the file it names; a file the process may
 // not write is refused.
