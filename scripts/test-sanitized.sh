@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer (with its leak checker) and
-# UndefinedBehaviorSanitizer into build-sanitize/ and runs every test there.
-# The first report ends the program that raised it with an error, so the
-# test fails, and so does this script. Line tables (-g1) give the reports
+# UndefinedBehaviorSanitizer into build-sanitize/ and runs every test there,
+# then starts and quits the program itself on an X server, which the
+# offscreen tests never reach (scripts/sanitized-start-quit.sh). The first
+# report ends the program that raised it with an error, so the test or the
+# start fails, and so does this script. Line tables (-g1) give the reports
 # their file names and lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,3 +23,6 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer-leaks.supp:print_suppressions=0"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+# The tests that need an X server skip offscreen.
+xvfb-run -a build-sanitize/bin/tst_compositorwatch
+scripts/sanitized-start-quit.sh build-sanitize

@@ -4,19 +4,37 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
 namespace Corvane::Sentrel {
 
+namespace {
+
+CompositorWatch* s_watch = nullptr;
+
+} // namespace
+
 CompositorWatch* CompositorWatch::instance()
 {
-    static CompositorWatch* watch = new CompositorWatch;
-    return watch;
+    if (!s_watch) {
+        s_watch = new CompositorWatch;
+        // Its filter goes while the application still exists: the
+        // application's children go only after it has let go of its
+        // instance.
+        qAddPostRoutine(&CompositorWatch::release);
+    }
+    return s_watch;
+}
+
+void CompositorWatch::release()
+{
+    delete std::exchange(s_watch, nullptr);
 }
 
 CompositorWatch::CompositorWatch()
-    : QObject(qApp)
 {
     xcb_connection_t* connection = xcbConnection();
     if (!connection)

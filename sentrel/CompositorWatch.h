@@ -13,7 +13,8 @@ class CompositorWatch : public QObject, public QAbstractNativeEventFilter
     Q_OBJECT
 
 public:
-    // The watch of the application, made on first use.
+    // The watch of the application, made on first use; destroyed as the
+    // application goes, the next application getting its own.
     static CompositorWatch* instance();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -26,6 +27,7 @@ Q_SIGNALS:
 private:
     CompositorWatch();
     ~CompositorWatch() override;
+    static void release();
 
     uint32_t m_selection = 0;
     uint8_t m_firstEvent = 0;

@@ -256,6 +256,10 @@
         <source>Required file %1 in %2 %3</source>
         <translation>الملف المطلوب %1 في %2 %3</translation>
     </message>
+    <message>
+        <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
+        <translation>تشغل مستندات SVG في السمة %1 مقدار %2 بايت، أكثر من %3 بايت المسموح بها لمستندات السمة مجتمعةً</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::WebServerDataControl</name>

@@ -256,6 +256,10 @@
         <source>Required file %1 in %2 %3</source>
         <translation>Die erforderliche Datei %1 in %2 %3</translation>
     </message>
+    <message>
+        <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
+        <translation>Die SVG-Dokumente des Skins %1 umfassen %2 Bytes, mehr als die %3 Bytes, die die Dokumente eines Skins zusammen umfassen dürfen</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::WebServerDataControl</name>

@@ -256,6 +256,10 @@
         <source>Required file %1 in %2 %3</source>
         <translation>El archivo requerido %1 en %2 %3</translation>
     </message>
+    <message>
+        <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
+        <translation>Los documentos SVG del tema %1 ocupan %2 bytes, más que los %3 bytes que pueden ocupar juntos los documentos de un tema</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::WebServerDataControl</name>

@@ -256,6 +256,10 @@
         <source>Required file %1 in %2 %3</source>
         <translation>Le fichier requis %1 dans %2 %3</translation>
     </message>
+    <message>
+        <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
+        <translation>Les documents SVG de l&apos;habillage %1 occupent %2 octets, plus que les %3 octets que peuvent occuper ensemble les documents d&apos;un habillage</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::WebServerDataControl</name>

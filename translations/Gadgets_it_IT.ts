@@ -256,6 +256,10 @@
         <source>Required file %1 in %2 %3</source>
         <translation>Il file richiesto %1 in %2 %3</translation>
     </message>
+    <message>
+        <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
+        <translation>I documenti SVG del tema %1 occupano %2 byte, più dei %3 byte che i documenti di un tema possono occupare insieme</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::WebServerDataControl</name>

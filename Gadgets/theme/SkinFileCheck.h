@@ -16,7 +16,8 @@ namespace Corvane::Gadgets {
 // embedded, must be bitmaps (an SVG document in disguise would be rendered
 // by Qt's image plugin, references and all) and stay within
 // MAX_BITMAP_PIXELS. An SVG document stays within MAX_SVG_BYTES, which
-// bounds the time and memory the renderer spends on it. The check runs
+// bounds the time and memory the renderer spends on it, and all of a skin's
+// documents within MAX_SKIN_SVG_BYTES. The check runs
 // before any renderer sees a document, so a reference to a device or a pipe
 // is never opened.
 class SkinFileCheck
@@ -31,6 +32,13 @@ public:
     // largest drawing of the built-in themes. Qt's renderer takes some
     // 0.2 s and 50 MB to load one of this size.
     static constexpr qsizetype MAX_SVG_BYTES = 4 * 1024 * 1024;
+    // The most all the SVG documents of a skin may hold together, as the
+    // archive records their sizes: about ten times the drawings of the
+    // built-in themes (0.8 MB), and room for one document at MAX_SVG_BYTES.
+    // Every document may be loaded, each page shown holding its own: a
+    // skin of documents that each stay within MAX_SVG_BYTES could otherwise
+    // keep the program busy for minutes and hold gigabytes.
+    static constexpr qint64 MAX_SKIN_SVG_BYTES = 8 * 1024 * 1024;
 
     SkinFileCheck() = delete;
 

@@ -155,6 +155,8 @@ namespace {
 struct ThemeState
 {
     QString themeFileName;
+    // Bytes of the skin's SVG documents loaded since it became active.
+    qint64 loadedDrawingBytes = 0;
     std::unique_ptr<ThemeSettings> settings;
     // Containers and the renderers they hold, by renderer name.
     std::map<QString, std::unique_ptr<RendererContainer>> renderers;
@@ -184,6 +186,7 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
         }
     }
     theme().themeFileName = candidate;
+    theme().loadedDrawingBytes = 0;
     updateRenderers();
     theme().settings.reset();
 
@@ -209,9 +212,11 @@ QSvgRenderer* ThemeProvider::loadRenderer(const QString& name, bool reportMissin
     // in case the archive changed since the skin check.
     QByteArray bytes;
     if (Corvane::Utilities::Zip::Unzipper().loadBytes(zipPath, fileName, bytes)) {
-        const QString problem = SkinFileCheck::svgProblem(bytes);
-        if (problem.isEmpty())
+        const QString problem = drawingProblem(bytes);
+        if (problem.isEmpty()) {
+            theme().loadedDrawingBytes += bytes.size();
             return namedRenderer(new QSvgRenderer(bytes), fileName, zipPath);
+        }
         Logger(Logger::Error) << Q_FUNC_INFO << " Refused svg file: \"" << fileName << "\" from zip file: \""
                               << zipPath << "\": it " << problem;
     } else {
@@ -221,6 +226,16 @@ QSvgRenderer* ThemeProvider::loadRenderer(const QString& name, bool reportMissin
     if (reportMissing)
         Logger(Logger::Error) << Q_FUNC_INFO << " No valid renderer generated for: \"" << fileName << "\"";
     return new QSvgRenderer();
+}
+
+QString ThemeProvider::drawingProblem(const QByteArray& bytes)
+{
+    // The skin check weighs the documents together; an archive changed
+    // since is held to the same bound as its documents load.
+    if (theme().loadedDrawingBytes + bytes.size() > SkinFileCheck::MAX_SKIN_SVG_BYTES)
+        return QStringLiteral("would take the skin's SVG documents over the %1 bytes they may hold together")
+            .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES);
+    return SkinFileCheck::svgProblem(bytes);
 }
 
 QSvgRenderer* ThemeProvider::namedRenderer(QSvgRenderer* renderer, const QString& fileName, const QString& theme)

@@ -23,9 +23,26 @@ QString rendererProblem(const QString& name, const QByteArray& bytes)
     return ThemeResourceValidator::tr("is a document the SVG renderer refuses");
 }
 
+// The drawings together, as the archive's directory records their sizes,
+// before any of them is unpacked or loaded. The reader unpacks no member
+// beyond its recorded size, so a directory that understates them makes
+// the member unreadable, not the total larger.
+QString drawingsProblem(const Corvane::Utilities::Zip::Unzipper& zip, const QString& zipPath)
+{
+    const qint64 size = zip.recordedSize(u".svg");
+    if (size <= SkinFileCheck::MAX_SKIN_SVG_BYTES)
+        return QString();
+    return ThemeResourceValidator::tr("The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes "
+                                      "a skin's documents may hold together")
+        .arg(zipPath)
+        .arg(size)
+        .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES);
+}
+
 // Presence of every file first, so that an incomplete skin is told apart
-// quickly; then each file is read within the archive reader's limits,
-// checked for what it holds and, for a document, loaded by the renderer.
+// quickly; then the size of the drawings together; then each file is read
+// within the archive reader's limits, checked for what it holds and, for a
+// document, loaded by the renderer.
 QString firstProblem(const QStringList& required, const QString& zipPath)
 {
     Corvane::Utilities::Zip::Unzipper zip(zipPath);
@@ -35,6 +52,9 @@ QString firstProblem(const QStringList& required, const QString& zipPath)
         if (!zip.gotoFile(name))
             return ThemeResourceValidator::tr("Required file %1 missing in %2").arg(name, zipPath);
     }
+    const QString tooMuch = drawingsProblem(zip, zipPath);
+    if (!tooMuch.isEmpty())
+        return tooMuch;
     for (const QString& name : required) {
         QByteArray bytes;
         if (!zip.readFile(name, bytes))

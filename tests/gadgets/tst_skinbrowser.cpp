@@ -1,9 +1,11 @@
 #include "DialogsTheme.h"
 #include "LogCapture.h"
+#include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
 #include "dialogs/SkinBrowser.h"
 #include "dialogs/SkinPreview.h"
+#include "theme/SkinFileCheck.h"
 #include "theme/ThemeProvider.h"
 #include "widgets/CustomPushButton.h"
 
@@ -29,6 +31,18 @@ bool writeSkin(const QString& zipPath, const QString& skinName, const QString& t
     if (!leftOut.contains(QStringLiteral("theme.ini")))
         zip.add(QStringLiteral("theme.ini"), "[General]\nskin_name=" + skinName.toUtf8() + "\n");
     return zip.write(zipPath);
+}
+
+// The bytes of the theme's SVG documents but those left out.
+qint64 drawingsOfTheme(const QStringList& leftOut = {})
+{
+    qint64 size = 0;
+    const QDir theme(DialogsTheme::Folder);
+    for (const QFileInfo& file : theme.entryInfoList({QStringLiteral("*.svg")}, QDir::Files)) {
+        if (!leftOut.contains(file.fileName()))
+            size += file.size();
+    }
+    return size;
 }
 
 // The built-in theme is listed under its theme.ini's name, as a skin is.
@@ -104,9 +118,13 @@ private slots:
         QTest::newRow("reference outside the skin")
             << "outside.zip" << image << QStringList()
             << "Required file navigation.svg in %1 refers to \"../secret.png\" outside the skin";
+        // A style sheet: documents this large are refused for their size
+        // together before they are read (skinOverTheDrawingsBound...).
         QTest::newRow("file over the size limit")
-            << "huge.zip" << QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' ') << QStringList()
-            << "Required file navigation.svg in %1 cannot be read: \"navigation.svg\" is too large";
+            << "huge.zip" << QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' ')
+            << QStringList{"userConfigurationAreaDialog.qss"}
+            << "Required file userConfigurationAreaDialog.qss in %1 cannot be read: "
+               "\"userConfigurationAreaDialog.qss\" is too large";
         QTest::newRow("not an archive") << "text.zip" << QByteArray("not a zip") << QStringList{"*"}
                                         << "Cannot open the skin %1: not a readable zip archive";
     }
@@ -128,10 +146,10 @@ private slots:
         } else if (navigation.isEmpty()) {
             QVERIFY(writeSkin(path, QStringLiteral("Refused"), DialogsTheme::Folder, leftOut));
         } else {
-            QVERIFY(ZipBuilder()
-                        .addFolder(DialogsTheme::Folder, {"navigation.svg"})
-                        .add("navigation.svg", navigation)
-                        .write(path));
+            // The member the row replaces: the file it leaves out, else the
+            // drawing.
+            const QString member = leftOut.value(0, QStringLiteral("navigation.svg"));
+            QVERIFY(ZipBuilder().addFolder(DialogsTheme::Folder, {member}).add(member, navigation).write(path));
         }
 
         LogCapture log;
@@ -151,6 +169,41 @@ private slots:
         // Looking at the folder again names the skin once.
         browser.addSkins(folder.path());
         QCOMPARE(browser.problemLabel()->text(), "Not offered: " + fileName);
+    }
+
+    // Drawings over the bound together are refused from the archive's
+    // directory before any of them is read or drawn: the preview's own
+    // drawing, no SVG document at all, is not found out. A skin at the
+    // bound is listed.
+    void skinOverTheDrawingsBoundIsRefusedUnread()
+    {
+        constexpr qint64 Bound = SkinFileCheck::MAX_SKIN_SVG_BYTES;
+        QTemporaryDir folder;
+        const QString over = QFileInfo(folder.filePath("heavy.zip")).absoluteFilePath();
+        const QString atBound = QFileInfo(folder.filePath("full.zip")).absoluteFilePath();
+        const QByteArray noDocument = "<html/>";
+        ZipBuilder heavy;
+        heavy.addFolder(DialogsTheme::Folder, {"navigation.svg"}).add("navigation.svg", noDocument);
+        PaddedDrawings::add(heavy, "page", 4, Bound + 1 - noDocument.size() - drawingsOfTheme({"navigation.svg"}));
+        QVERIFY(heavy.write(over));
+        ZipBuilder full;
+        full.addFolder(DialogsTheme::Folder);
+        PaddedDrawings::add(full, "page", 4, Bound - drawingsOfTheme());
+        QVERIFY(full.write(atBound));
+
+        LogCapture log;
+        SkinBrowser browser;
+        browser.addSkins(folder.path());
+        QVERIFY(!browser.skinExists(over));
+        QVERIFY(browser.skinExists(atBound));
+        const QString why = QString("The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin's "
+                                    "documents may hold together")
+                                .arg(over)
+                                .arg(Bound + 1)
+                                .arg(Bound);
+        QCOMPARE(browser.preview()->rejectedSkins(), QStringList{why});
+        QCOMPARE(browser.problemLabel()->text(), QStringLiteral("Not offered: heavy.zip"));
+        QVERIFY(log.contains(why));
     }
 
     void upperCaseExtensionCountsAsZip()

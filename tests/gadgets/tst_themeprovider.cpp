@@ -4,6 +4,7 @@
 #include "theme/ThemeSettings.h"
 
 #include "LogCapture.h"
+#include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
 #include "utilities/Zip/Unzipper.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void drawableSkinIsTaken_data();
     void drawableSkinIsTaken();
     void unrequiredDocumentIsCheckedToo();
+    void skinChangedSinceItsCheckLoadsDrawingsUpToTheBound();
     void values_data();
     void values();
     void gradientStops_data();
@@ -107,10 +109,16 @@ void tst_ThemeProvider::initTestCase()
         + QFile::encodeName(pipe) + "'/></svg>";
     QVERIFY(ZipBuilder().addFolder(FixtureFolder, {"light.svg"}).add("light.svg", pipeImage).write(
         m_dir.filePath("pipe.zip")));
+    // Drawings this large are refused for their size together before they
+    // are read: the theme settings go over the reader's limit instead.
     QVERIFY(ZipBuilder()
-                .addFolder(FixtureFolder, {"light.svg"})
-                .add("light.svg", QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' '))
+                .addFolder(FixtureFolder, {"theme.ini"})
+                .add("theme.ini", QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' '))
                 .write(m_dir.filePath("oversized.zip")));
+    ZipBuilder heavy;
+    heavy.addFolder(FixtureFolder);
+    PaddedDrawings::add(heavy, "page", 3, SkinFileCheck::MAX_SKIN_SVG_BYTES);
+    QVERIFY(heavy.write(m_dir.filePath("heavy.zip")));
     QFile text(m_dir.filePath("text.zip"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("plain text, not an archive");
@@ -224,7 +232,7 @@ void tst_ThemeProvider::refusedSkinReverts_data()
     QTest::newRow("file missing") << "incomplete.zip" << "Required file slider_thumb.png missing in %1";
     QTest::newRow("file over the size limit")
         << "oversized.zip"
-        << "Required file light.svg in %1 cannot be read: \"light.svg\" is too large ("
+        << "Required file theme.ini in %1 cannot be read: \"theme.ini\" is too large ("
                + QString::number(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1) + " bytes, at most "
                + QString::number(Corvane::Utilities::Zip::Unzipper::MaxMemberSize) + " are read)";
     QTest::newRow("drawing the renderer refuses")
@@ -236,6 +244,12 @@ void tst_ThemeProvider::refusedSkinReverts_data()
         << "Required file light.svg in %1 holds " + QString::number(SkinFileCheck::MAX_SVG_BYTES + 1)
                + " bytes, more than the " + QString::number(SkinFileCheck::MAX_SVG_BYTES)
                + " bytes an SVG document may have";
+    QTest::newRow("drawings over the size limit together")
+        << "heavy.zip"
+        << "The skin %1 holds "
+               + QString::number(SkinFileCheck::MAX_SKIN_SVG_BYTES + QFile(FixtureFolder + "/light.svg").size())
+               + " bytes of SVG documents, more than the " + QString::number(SkinFileCheck::MAX_SKIN_SVG_BYTES)
+               + " bytes a skin's documents may hold together";
     QTest::newRow("reference to a pipe")
         << "pipe.zip" << "Required file light.svg in %1 refers to \"" + m_dir.filePath("pipe") + "\" outside the skin";
     QTest::newRow("not an archive") << "text.zip"
@@ -302,6 +316,41 @@ void tst_ThemeProvider::unrequiredDocumentIsCheckedToo()
                                                    "to \"%2\" outside the skin")
                                                .arg(m_dir.filePath("extra.zip"), m_dir.filePath("pipe"))),
              qPrintable(log.errors().first()));
+}
+
+// The archive is replaced after the check by one of heavier drawings: they
+// load up to the bound together, and no further; the next switch starts
+// counting anew.
+void tst_ThemeProvider::skinChangedSinceItsCheckLoadsDrawingsUpToTheBound()
+{
+    const QString zipPath = m_dir.filePath("changing.zip");
+    QVERIFY(ZipBuilder().addFolder(FixtureFolder).write(zipPath));
+    ThemeProvider::setThemeFile(zipPath);
+    QCOMPARE(ThemeProvider::themeFile(), zipPath);
+    const QByteArray half = PaddedDrawings::document(SkinFileCheck::MAX_SKIN_SVG_BYTES / 2);
+    QVERIFY(ZipBuilder()
+                .addFolder(FixtureFolder)
+                .add("motor.svg", half)
+                .add("thermo.svg", half)
+                .add("automation.svg", PaddedDrawings::document(PaddedDrawings::MinimumSize))
+                .write(zipPath));
+
+    LogCapture log;
+    QVERIFY(ThemeProvider::getRendererFor("motor")->renderer()->isValid());
+    QVERIFY(ThemeProvider::getRendererFor("thermo")->renderer()->isValid());
+    QVERIFY(log.errors().isEmpty());
+    QVERIFY(!ThemeProvider::getRendererFor("automation")->renderer()->isValid());
+    QCOMPARE(log.errors().size(), 2);
+    QVERIFY2(log.errors().first().endsWith(
+                 QString("Refused svg file: \"automation.svg\" from zip file: \"%1\": it would take the skin's SVG "
+                         "documents over the %2 bytes they may hold together")
+                     .arg(zipPath)
+                     .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES)),
+             qPrintable(log.errors().first()));
+
+    ThemeProvider::setThemeFile(QString());
+    ThemeProvider::setThemeFile(m_skin);
+    QVERIFY(ThemeProvider::getRendererFor("light")->renderer()->isValid());
 }
 
 void tst_ThemeProvider::values_data()

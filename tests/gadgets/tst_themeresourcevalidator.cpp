@@ -2,15 +2,19 @@
 
 #include "CatalogueTranslator.h"
 #include "LogCapture.h"
+#include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
+#include "theme/SkinFileCheck.h"
 #include "utilities/Zip/Unzipper.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+using Corvane::Gadgets::SkinFileCheck;
 using Corvane::Gadgets::ThemeResourceValidator;
 
 namespace {
@@ -50,6 +54,10 @@ private Q_SLOTS:
     void reasonsComeFromTheCatalogues();
     void everyRequiredFileIsReadAndChecked_data();
     void everyRequiredFileIsReadAndChecked();
+    void drawingsAreBoundTogether_data();
+    void drawingsAreBoundTogether();
+    void drawingsAreWeighedBeforeAnyIsRead();
+    void understatedSizeMakesTheDocumentUnreadable();
 
 private:
     QTemporaryDir m_dir;
@@ -173,9 +181,11 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
                       "QPushButton { image: url(\":/Images/titlebar_close.png\"); }")
         << QString();
 
+    // A style sheet: documents this large are refused for their size
+    // together before they are read.
     QTest::newRow("member over the size limit")
-        << "light.svg" << QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' ')
-        << QString("cannot be read: \"light.svg\" is too large (%1 bytes, at most %2 are read)")
+        << "mainUI.qss" << QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' ')
+        << QString("cannot be read: \"mainUI.qss\" is too large (%1 bytes, at most %2 are read)")
                .arg(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1)
                .arg(Corvane::Utilities::Zip::Unzipper::MaxMemberSize);
     QTest::newRow("absolute image path") << "light.svg" << external
@@ -239,6 +249,90 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked()
     if (!usable)
         QVERIFY2(error.startsWith(QString("Required file %1 in %2 %3").arg(member, zipPath, problem)),
                  qPrintable(error));
+}
+
+// Each document within its own bound, all of them together within the
+// skin's, counted from the archive's directory, whether they are required
+// files or not.
+void tst_ThemeResourceValidator::drawingsAreBoundTogether_data()
+{
+    QTest::addColumn<qint64>("lightSize");
+    QTest::addColumn<int>("otherCount");
+    QTest::addColumn<qint64>("total");
+
+    constexpr qint64 Bound = SkinFileCheck::MAX_SKIN_SVG_BYTES;
+    constexpr qint64 Largest = SkinFileCheck::MAX_SVG_BYTES;
+    const qint64 fixtureLight = fixture(":/FixtureTheme/light.svg").size();
+
+    QTest::newRow("at the bound") << fixtureLight << 3 << Bound;
+    QTest::newRow("one byte over") << fixtureLight << 3 << Bound + 1;
+    QTest::newRow("many small documents at the bound") << fixtureLight << 1000 << Bound;
+    QTest::newRow("many small documents over") << fixtureLight << 1000 << Bound + 1;
+    QTest::newRow("largest document and others at the bound") << Largest << 2 << Bound;
+    QTest::newRow("largest document and others over") << Largest << 2 << Bound + 1;
+}
+
+void tst_ThemeResourceValidator::drawingsAreBoundTogether()
+{
+    QFETCH(qint64, lightSize);
+    QFETCH(int, otherCount);
+    QFETCH(qint64, total);
+
+    const QString zipPath = m_dir.filePath("drawings.zip");
+    ZipBuilder zip;
+    zip.addFolder(":/FixtureTheme", {"light.svg"});
+    const QByteArray light = fixture(":/FixtureTheme/light.svg");
+    zip.add("light.svg", lightSize == light.size() ? light : PaddedDrawings::document(lightSize));
+    PaddedDrawings::add(zip, "other", otherCount, total - lightSize);
+    QVERIFY(zip.write(zipPath));
+    QVERIFY(QFileInfo(zipPath).size() < total / 20);
+
+    LogCapture log;
+    QString error;
+    const bool usable = ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, &error);
+    QCOMPARE(usable, total <= SkinFileCheck::MAX_SKIN_SVG_BYTES);
+    QCOMPARE(error, usable ? QString()
+                           : QString("The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a "
+                                     "skin's documents may hold together")
+                                 .arg(zipPath)
+                                 .arg(total)
+                                 .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES));
+}
+
+// A skin over the bound is refused for its size before any document is
+// unpacked: one that is no SVG document at all is not found out.
+void tst_ThemeResourceValidator::drawingsAreWeighedBeforeAnyIsRead()
+{
+    const QString zipPath = m_dir.filePath("weighed.zip");
+    ZipBuilder zip;
+    zip.addFolder(":/FixtureTheme", {"light.svg"}).add("light.svg", "<html/>");
+    PaddedDrawings::add(zip, "other", 2, SkinFileCheck::MAX_SKIN_SVG_BYTES);
+    QVERIFY(zip.write(zipPath));
+
+    QString error;
+    QVERIFY(!ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, &error));
+    QVERIFY2(error.startsWith(QString("The skin %1 holds %2 bytes of SVG documents")
+                                  .arg(zipPath)
+                                  .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES + 7)),
+             qPrintable(error));
+}
+
+// A directory that records a document smaller than it unpacks to passes
+// the weighing, and then the document cannot be read: the reader stops
+// one byte after the recorded size.
+void tst_ThemeResourceValidator::understatedSizeMakesTheDocumentUnreadable()
+{
+    const QString zipPath = m_dir.filePath("understated.zip");
+    QVERIFY(ZipBuilder()
+                .addFolder(":/FixtureTheme", {"light.svg"})
+                .add("light.svg", PaddedDrawings::document(2 * SkinFileCheck::MAX_SKIN_SVG_BYTES))
+                .write(zipPath));
+    QVERIFY(ZipBuilder::recordSize(zipPath, "light.svg", 1000));
+
+    LogCapture log;
+    QString error;
+    QVERIFY(!ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, &error));
+    QCOMPARE(error, QString("Required file light.svg in %1 cannot be read: \"light.svg\" is damaged").arg(zipPath));
 }
 
 QTEST_GUILESS_MAIN(tst_ThemeResourceValidator)

@@ -1,4 +1,7 @@
-// The program as a whole: two real starts of sentrel.
+// The program as a whole: real starts of sentrel.
+#include "PaddedDrawings.h"
+#include "ZipBuilder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void secondStartHandsOverAndEnds();
     void laterStartLogsTheArgumentsItDrops();
     void startWithoutPrivateFolderRunsUnguardedAndSaysSo();
+    void skinOfTooManyDrawingsFallsBackToTheBuiltInTheme();
 
 private:
     QProcessEnvironment environment() const;
@@ -145,6 +149,39 @@ void tst_Main::startWithoutPrivateFolderRunsUnguardedAndSaysSo()
     QCOMPARE(lone.state(), QProcess::Running);
     lone.terminate();
     QVERIFY(lone.waitForFinished(10000));
+}
+
+// The skin of the user settings holds every file of the built-in theme and
+// 12 MiB of drawings besides, each small: the start refuses it for their
+// size together, says why and which skin, and goes on with the built-in
+// theme.
+void tst_Main::skinOfTooManyDrawingsFallsBackToTheBuiltInTheme()
+{
+    const QString skin = m_home.path() + "/heavy.zip";
+    ZipBuilder zip;
+    zip.addFolder(QStringLiteral(BUILT_IN_THEME));
+    PaddedDrawings::add(zip, "page", 12, 12 * 1024 * 1024);
+    QVERIFY(zip.write(skin));
+    QVERIFY(QDir(m_home.path()).mkpath("config/corvane"));
+    QFile settings(m_home.path() + "/config/corvane/UserConfiguration.xml");
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userSettings format=\"1\"><gui skin=\""
+                   + skin.toUtf8() + "\"/></userSettings>\n");
+    settings.close();
+
+    QProcess sentrel;
+    sentrel.setProcessEnvironment(environment());
+    sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+    QVERIFY(sentrel.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("Reverting to default theme"), 15000);
+    const QString log = readLog();
+    const qsizetype why = log.indexOf("The skin " + skin + " holds ");
+    QVERIFY2(why >= 0, qPrintable(log));
+    QVERIFY(log.indexOf("bytes of SVG documents, more than the", why) > why);
+    QVERIFY(!log.contains("Theme changed successfully to \"" + skin));
+    QCOMPARE(sentrel.state(), QProcess::Running);
+    sentrel.terminate();
+    QVERIFY(sentrel.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(tst_Main)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <zip.h>
 
@@ -50,4 +51,35 @@ bool ZipBuilder::write(const QString& zipPath) const
         return true;
     zip_discard(archive);
     return false;
+}
+
+namespace {
+
+constexpr qsizetype CentralHeaderSize = 46;
+constexpr qsizetype CentralSizeOffset = 24;
+constexpr qsizetype CentralNameLengthOffset = 28;
+constexpr qsizetype CentralLocalOffset = 42;
+constexpr qsizetype LocalSizeOffset = 22;
+
+} // namespace
+
+bool ZipBuilder::recordSize(const QString& zipPath, const QString& member, quint32 size)
+{
+    QFile file(zipPath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const QByteArray name = member.toUtf8();
+    bool found = false;
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0 && at + CentralHeaderSize <= bytes.size();
+         at = bytes.indexOf("PK\x01\x02", at + 4)) {
+        const quint16 nameLength = qFromLittleEndian<quint16>(bytes.constData() + at + CentralNameLengthOffset);
+        if (bytes.mid(at + CentralHeaderSize, nameLength) != name)
+            continue;
+        const quint32 local = qFromLittleEndian<quint32>(bytes.constData() + at + CentralLocalOffset);
+        qToLittleEndian(size, bytes.data() + at + CentralSizeOffset);
+        qToLittleEndian(size, bytes.data() + local + LocalSizeOffset);
+        found = true;
+    }
+    return found && file.seek(0) && file.write(bytes) == bytes.size();
 }

@@ -14,6 +14,11 @@ public:
     ZipBuilder& addFolder(const QString& folder, const QStringList& except = {});
     bool write(const QString& zipPath) const;
 
+    // Makes an archive lie: records size as the unpacked size of member, in
+    // its local header and in the central directory alike, leaving the data
+    // as it is.
+    static bool recordSize(const QString& zipPath, const QString& member, quint32 size);
+
 private:
     QList<QPair<QString, QByteArray>> m_members;
 };

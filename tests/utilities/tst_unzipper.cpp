@@ -24,6 +24,9 @@ private Q_SLOTS:
     void refusesOversizedMember();
     void readFileSaysWhyItFails_data();
     void readFileSaysWhyItFails();
+    void recordedSize_data();
+    void recordedSize();
+    void understatedSizeIsNotTrusted();
 
 private:
     QTemporaryDir m_dir;
@@ -168,6 +171,54 @@ void tst_Unzipper::readFileSaysWhyItFails()
     QCOMPARE(zip.readFile(member, bytes), error.isEmpty());
     QCOMPARE(bytes, contents);
     QCOMPARE(zip.errorString(), error);
+}
+
+void tst_Unzipper::recordedSize_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("drawings in any case and folder") << ".svg" << true << qint64(10 + 20 + 5);
+    QTest::newRow("one settings file") << ".ini" << true << qint64(7);
+    QTest::newRow("no such member") << ".png" << true << qint64(0);
+    QTest::newRow("every member") << "" << true << qint64(10 + 20 + 5 + 7);
+    QTest::newRow("no archive") << ".svg" << false << qint64(-1);
+}
+
+// Read from the directory alone: no member is unpacked.
+void tst_Unzipper::recordedSize()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, open);
+    QFETCH(qint64, size);
+
+    const QString path = m_dir.filePath("sizes.zip");
+    QVERIFY(ZipBuilder()
+                .add("a.svg", QByteArray(10, 'a'))
+                .add("B.SVG", QByteArray(20, 'b'))
+                .add("icons/c.svg", QByteArray(5, 'c'))
+                .add("theme.ini", QByteArray(7, 'i'))
+                .write(path));
+    QCOMPARE(Unzipper(open ? path : QString()).recordedSize(suffix), size);
+}
+
+// A directory that records less than the data holds: the sum shows what it
+// records, and reading stops right after that many bytes.
+void tst_Unzipper::understatedSizeIsNotTrusted()
+{
+    const QString path = m_dir.filePath("liar.zip");
+    QVERIFY(ZipBuilder().add("light.svg", QByteArray(Unzipper::MaxMemberSize, ' ')).write(path));
+    QVERIFY(ZipBuilder::recordSize(path, "light.svg", 100));
+
+    LogCapture log;
+    Unzipper zip(path);
+    QVERIFY(zip.isOpen());
+    QCOMPARE(zip.recordedSize(u".svg"), qint64(100));
+    QByteArray bytes("untouched");
+    QVERIFY(!zip.readFile("light.svg", bytes));
+    QCOMPARE(bytes, QByteArray("untouched"));
+    QCOMPARE(zip.errorString(), QString("\"light.svg\" is damaged"));
 }
 
 QTEST_GUILESS_MAIN(tst_Unzipper)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 #include <zip.h>
 
 namespace Corvane::Utilities::Zip {
@@ -168,6 +170,27 @@ bool Unzipper::readFile(const QString& fileName, QByteArray& bytes)
         return failNotOpen();
     const qint64 index = locate(m_archive, fileName);
     return index >= 0 && readMember(m_archive, index, fileName, bytes);
+}
+
+qint64 Unzipper::recordedSize(QStringView suffix) const
+{
+    if (!m_archive)
+        return -1;
+    // A directory may record absurd sizes: the sum stops growing at the
+    // largest number it can hold.
+    constexpr quint64 Largest = quint64(std::numeric_limits<qint64>::max());
+    quint64 total = 0;
+    const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
+            || !(stat.valid & ZIP_STAT_SIZE))
+            continue; // never read either: readFile() fails on it
+        if (QString::fromUtf8(stat.name).endsWith(suffix, Qt::CaseInsensitive))
+            total = qMin(total + qMin(quint64(stat.size), Largest), Largest);
+    }
+    return qint64(total);
 }
 
 } // namespace Corvane::Utilities::Zip

@@ -38,6 +38,12 @@ public:
     // bytes; bytes is left untouched when this fails.
     bool readFile(const QString& fileName, QByteArray& bytes);
 
+    // The sum of the sizes that the archive's directory records for its
+    // members whose names end in suffix (in any case), before anything is
+    // unpacked; -1 when no archive is open. A directory may understate a
+    // size, but readFile() never unpacks more than the size recorded.
+    qint64 recordedSize(QStringView suffix) const;
+
     // Why the last operation failed: the archive could not be opened, the
     // member is missing, too large or damaged.
     QString errorString() const { return m_errorString; }

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Starts a sanitized sentrel on a real X server (Xvfb) and quits it, since
+# the tests run offscreen, where none of the X11 machinery is set up:
+#   - quit by SIGTERM, as a logout does, without a compositing manager;
+#   - quit by SIGTERM under a compositing manager (xcompmgr -n);
+#   - quit by "Quit application" of the gadget's context menu.
+# Each run has its own home and XDG folders, starts in no-server mode on the
+# demo project and waits, within a bound, until the gadget's window is
+# mapped. A run fails on a non-zero exit, on a time-out, or on any sanitizer
+# report in the program's output.
+#
+# Usage: scripts/sanitized-start-quit.sh [build folder]   (build-sanitize)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly START_SECONDS=120
+readonly QUIT_SECONDS=60
+readonly REPORT='runtime error:|ERROR: AddressSanitizer|ERROR: LeakSanitizer|WARNING: AddressSanitizer|SUMMARY: [A-Za-z]*Sanitizer'
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/sanitizer-leaks.supp:print_suppressions=0}"
+
+# Polls until a command succeeds; false after the given number of seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.5
+    done
+}
+
+is_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+mapped_window() { xdotool search --onlyvisible --pid "$1" | head -n 1; }
+
+# The popup menu is an override-redirect window of the program, mapped
+# while it is open.
+menu_is_open() { [ "$(xdotool search --onlyvisible --pid "$1" | wc -l)" -ge 2 ]; }
+
+quit_by_menu() {
+    local pid=$1 window=$2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+    wait_for 30 menu_is_open "$pid" || { echo "the context menu did not open" >&2; return 1; }
+    # With no item selected, Up selects the last one: "Quit application".
+    xdotool key Up key Return
+}
+
+# One start and quit, on the X server this runs under (see the end).
+run_inside() {
+    local sentrel=$1 project=$2 quit=$3 compositor=$4 output=$5
+    local compositor_pid=""
+    if [ "$compositor" = with-compositor ]; then
+        xcompmgr -n &
+        compositor_pid=$!
+        # It names the window that holds the compositing manager's selection.
+        wait_for 10 xdotool search --name '^xcompmgr$' || { echo "xcompmgr did not start" >&2; return 1; }
+    fi
+
+    "$sentrel" /noserver /logverbose "$project" >"$output" 2>&1 &
+    local pid=$!
+    local window="" failed=0
+    if wait_for "$START_SECONDS" mapped_window "$pid"; then
+        window=$(mapped_window "$pid")
+    fi
+    if [ -z "$window" ]; then
+        echo "no window of sentrel mapped within ${START_SECONDS}s" >&2
+        failed=1
+        kill -KILL "$pid" 2>/dev/null || true
+    elif [ "$quit" = menu ]; then
+        quit_by_menu "$pid" "$window" || { failed=1; kill -TERM "$pid"; }
+    else
+        kill -TERM "$pid"
+    fi
+    if ! wait_for "$QUIT_SECONDS" is_gone "$pid"; then
+        echo "sentrel did not end within ${QUIT_SECONDS}s" >&2
+        failed=1
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null || true
+    [ "$status" -ne 0 ] || status=$failed
+    return "$status"
+}
+
+run_once() {
+    local build=$1 quit=$2 compositor=$3
+    local home
+    home=$(mktemp -d)
+    mkdir -p "$home"/{config,data,state,cache,runtime}
+    chmod 700 "$home/runtime"
+    local output="$home/sentrel.out"
+    local status=0
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u CORVANE_CONFIG_DIR -u CORVANE_DATA_DIR \
+        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+        XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+        xvfb-run -a -s "-screen 0 1280x1024x24 +extension Composite" \
+        "$0" --inside "$build/bin/sentrel" "$PWD/$build/share/corvane/demo.vtprj" "$quit" "$compositor" "$output" ||
+        status=$?
+    local reports=0
+    grep -Eq "$REPORT" "$output" && reports=1
+    if [ "$status" -ne 0 ] || [ "$reports" -ne 0 ]; then
+        echo "FAIL: quit by $quit, $compositor: exit status $status" >&2
+        grep -E -A 30 "$REPORT" "$output" >&2 || tail -n 30 "$output" >&2
+        rm -rf "$home"
+        return 1
+    fi
+    echo "PASS: quit by $quit, $compositor"
+    rm -rf "$home"
+}
+
+if [ "${1:-}" = --inside ]; then
+    shift
+    run_inside "$@"
+    exit
+fi
+
+build=${1:-build-sanitize}
+failed=0
+run_once "$build" sigterm without-compositor || failed=1
+run_once "$build" sigterm with-compositor || failed=1
+run_once "$build" menu without-compositor || failed=1
+exit "$failed"

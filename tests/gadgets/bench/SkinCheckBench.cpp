@@ -1,0 +1,102 @@
+// The check of a heavy skin, run by hand under /usr/bin/time -v for its
+// peak memory:
+//     skin_check_bench write <zip>   writes the skin: the Talvera theme's
+//         files, each SVG document padded with small elements to exactly
+//         SkinFileCheck::MAX_SVG_BYTES (some 440 MB of drawings in a zip of
+//         a few MB);
+//     skin_check_bench check <zip>   checks it as Sentrel does at start and
+//         the skin list does, and prints
+//         skin_check ms=<x> usable=<0|1> reason=<text>
+#include "theme/SkinFileCheck.h"
+#include "theme/ThemeProvider.h"
+#include "theme/ThemeResourceValidator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <zip.h>
+
+using namespace Corvane::Gadgets;
+
+namespace {
+
+const QString Theme = QStringLiteral(":/TalveraTheme");
+
+// The document with invisible squares before its end, to exactly the size
+// a document may have.
+QByteArray padded(const QByteArray& document)
+{
+    const QByteArray square = "<rect width='1' height='1' fill='none'/>";
+    const QByteArray open = "<g id='padding'>";
+    const QByteArray close = "</g>";
+    const qsizetype end = document.lastIndexOf("</svg>");
+    qsizetype room = SkinFileCheck::MAX_SVG_BYTES - document.size() - open.size() - close.size();
+    QByteArray padding = open;
+    for (; room >= square.size(); room -= square.size())
+        padding += square;
+    padding += QByteArray(room, ' ') + close;
+    return document.left(end) + padding + document.mid(end);
+}
+
+// One member per opening of the archive, so that only one document is held
+// at a time.
+bool addMember(const QString& zipPath, const QString& name, const QByteArray& contents)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE, &error);
+    if (!archive)
+        return false;
+    void* copy = std::malloc(size_t(contents.size()));
+    std::memcpy(copy, contents.constData(), size_t(contents.size()));
+    zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(contents.size()), 1);
+    if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+int write(const QString& zipPath)
+{
+    QFile::remove(zipPath);
+    for (const QString& name : QDir(Theme).entryList(QDir::Files, QDir::Name)) {
+        QFile file(Theme + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray contents = file.readAll();
+        if (!addMember(zipPath, name, name.endsWith(u".svg") ? padded(contents) : contents))
+            return 1;
+    }
+    return 0;
+}
+
+int check(const QString& zipPath)
+{
+    QString reason;
+    QElapsedTimer timer;
+    timer.start();
+    const bool usable = ThemeResourceValidator::containsAllResources(Theme + u'/', zipPath, &reason);
+    std::printf("skin_check ms=%lld usable=%d reason=%s\n", timer.elapsed(), usable ? 1 : 0, qPrintable(reason));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    ThemeProvider::initResources();
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3)
+        return 2;
+    if (arguments.at(1) == u"write")
+        return write(arguments.at(2));
+    return arguments.at(1) == u"check" ? check(arguments.at(2)) : 2;
+}
