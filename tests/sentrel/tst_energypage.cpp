@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -96,8 +97,13 @@ private:
     Corvane::Devices::LoadDevice* load(int id) const;
     Corvane::Gadgets::CarouselView* carouselView() const;
     static void turnToTariffs(Corvane::Gadgets::EnergyDataContainer* container);
+    // The demo project without its heating and cooling meter: with five
+    // meters the carousel's path has no hidden part, and the panels beside
+    // the current one show, also where they pass behind the gadget.
+    void openFiveMeters();
 
     std::unique_ptr<EnergyPageFixture> m_page;
+    QTemporaryDir m_projects;
 };
 
 int tst_EnergyPage::activeUpdateTimers() const
@@ -483,6 +489,21 @@ Corvane::Gadgets::CarouselView* tst_EnergyPage::carouselView() const
     return host ? host->pathView() : nullptr;
 }
 
+void tst_EnergyPage::openFiveMeters()
+{
+    QFile demo(QStringLiteral(DEMO_PROJECT));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(demo.readAll());
+    static const QRegularExpression heatingMeter(QStringLiteral("<device id=\"38\".*?</device>\\s*"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY(text.contains(heatingMeter));
+    text.remove(heatingMeter);
+    const QString path = m_projects.filePath(QStringLiteral("five-meters.vtprj"));
+    SentrelFixture::writeFile(path, text.toUtf8());
+    m_page.reset();
+    m_page = std::make_unique<EnergyPageFixture>(path);
+}
+
 // As the tariff button does: the face turns, half-way the tariff face shows.
 void tst_EnergyPage::turnToTariffs(Corvane::Gadgets::EnergyDataContainer* container)
 {
@@ -495,6 +516,7 @@ void tst_EnergyPage::turnToTariffs(Corvane::Gadgets::EnergyDataContainer* contai
 // available area, and no other meter's panel shows around it.
 void tst_EnergyPage::carouselDataWindowFollowsTheFaceShown()
 {
+    openFiveMeters();
     Settings::guiProperties().setGoHomepageTimeout(0);
     // Small enough on the test's screen for the panels beside it to show.
     Settings::guiProperties().setCarouselScale(m_page->energy()->controlledPageType(), 0.6);
@@ -552,6 +574,7 @@ void tst_EnergyPage::favouriteDataWindowTurnedStaysOnScreen()
 // compositing manager back they fade again down the path.
 void tst_EnergyPage::smallPanelsDrawnOpaqueKeepTheirBackgrounds()
 {
+    openFiveMeters();
     Settings::guiProperties().setGoHomepageTimeout(0);
     Settings::guiProperties().setCarouselScale(m_page->energy()->controlledPageType(), 0.6);
     m_page->window->show();
