@@ -1,4 +1,5 @@
 #include "FavoriteWindow.h"
+#include "AvailableArea.h"
 
 #include "scenes/FavoriteScene.h"
 
@@ -8,6 +9,8 @@
 #include "theme/RendererContainer.h"
 #include "utilities/InitSettings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -32,6 +35,39 @@ FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget* parent,
     setDefaultScale();
     // The base already routes the control's drags to onElementDrag, which
     // this class overrides; a second connection would handle each drag twice.
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &FavoriteWindow::watchScreen);
+    // Queued: the screen is still listed while it is being removed.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &FavoriteWindow::keepInsideAvailableArea,
+            Qt::QueuedConnection);
+}
+
+void FavoriteWindow::watchScreen(QScreen* screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &FavoriteWindow::keepInsideAvailableArea);
+    connect(screen, &QScreen::availableGeometryChanged, this, &FavoriteWindow::keepInsideAvailableArea);
+}
+
+void FavoriteWindow::keepInsideAvailableArea()
+{
+    if (!m_favoriteControl)
+        return;
+    if (AvailableArea::ofScreenAt(globalHotSpot()).isEmpty())
+        moveOnScreen(customPosition());
+    const QRect area = AvailableArea::ofScreenAt(globalHotSpot());
+    if (area.isEmpty())
+        return;
+    const QRect shown = mapSceneToGlobal(m_favoriteControl->totalSceneBounds(true)).toAlignedRect();
+    const QPoint shift = AvailableArea::shiftInside(shown, area);
+    if (!shift.isNull())
+        moveTo(customPosition() + shift);
+}
+
+void FavoriteWindow::handleRelease(void* pressConsumer)
+{
+    BaseSceneWindow::handleRelease(pressConsumer);
+    keepInsideAvailableArea();
 }
 
 FavoriteWindow::~FavoriteWindow()

@@ -2,6 +2,8 @@
 
 #include "BaseSceneWindow.h"
 
+class QScreen;
+
 namespace Corvane::Gadgets {
 class FavoriteControl;
 }
@@ -27,6 +29,11 @@ public:
     int subDeviceId() const { return m_subDeviceId; }
 
     QPointF hotSpot() const override;
+    // Moves the favourite with its label inside the available area of the
+    // screen holding its hot spot (a hot spot on no screen is brought onto
+    // one first), as the gadget keeps: when dropped, when placed at start,
+    // and when a screen changes or goes.
+    void keepInsideAvailableArea();
 
 public Q_SLOTS:
     // Follows a changed theme's size of the gadget, keeping the scale percent.
@@ -34,6 +41,9 @@ public Q_SLOTS:
     // A drag on the centre button moves the window; one on the resize button
     // scales it. Other elements are ignored.
     void onElementDrag(Corvane::Gadgets::SvgElement* element, QGraphicsSceneMouseEvent* event) override;
+    // The button goes up: a favourite dragged (slowly, or flung) is dropped
+    // inside the available area.
+    void handleRelease(void* pressConsumer) override;
 
 protected:
     // The scale range keeps the centre button between the favourite size
@@ -42,6 +52,7 @@ protected:
 
 private:
     QSize rendererDefaultSize() const;
+    void watchScreen(QScreen* screen);
 
     Gadgets::FavoriteControl* m_favoriteControl = nullptr;
     int m_deviceId = 0;

@@ -1,4 +1,5 @@
 #include "NavigationWindow.h"
+#include "AvailableArea.h"
 
 #include "LaterStartRequest.h"
 #include "Settings.h"
@@ -450,14 +451,6 @@ QRectF shownExtent(const QGraphicsItem* item)
     return extent;
 }
 
-// How far a span must move to lie within [low, high]; the low end first.
-int shiftInto(int start, int end, int low, int high)
-{
-    if (end > high)
-        return std::max(high - end, low - start);
-    return start < low ? low - start : 0;
-}
-
 } // namespace
 
 QRect NavigationWindow::gadgetWithLabelsRect() const
@@ -469,15 +462,10 @@ void NavigationWindow::keepInsideAvailableArea()
 {
     if (isInFullScreenMode())
         return;
-    const QList<QRect> available = Utilities::WidgetUtilities::screenGeometries(true);
-    const int index =
-        Utilities::WidgetUtilities::screenIndexAt(Utilities::WidgetUtilities::screenGeometries(false), globalHotSpot());
-    if (index < 0 || index >= available.size())
+    const QRect area = AvailableArea::ofScreenAt(globalHotSpot());
+    if (area.isEmpty())
         return;
-    const QRect area = available.at(index);
-    const QRect gadget = gadgetWithLabelsRect();
-    const QPoint shift(shiftInto(gadget.left(), gadget.right(), area.left(), area.right()),
-                       shiftInto(gadget.top(), gadget.bottom(), area.top(), area.bottom()));
+    const QPoint shift = AvailableArea::shiftInside(gadgetWithLabelsRect(), area);
     if (!shift.isNull())
         moveTo(customPosition() + shift);
 }

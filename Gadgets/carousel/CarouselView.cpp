@@ -334,17 +334,24 @@ void CarouselView::placeDelegate(SvgControlObjectWrapper* delegate, qreal percen
     delegate->setScale(placement.scale);
     delegate->setOpacity(m_fadesItems || !placement.visible ? placement.opacity : 1.0);
     delegate->setZValue(placement.z);
-    delegate->setVisible(placement.visible);
 
     const qreal nearStart = startCloseness(percent);
     if (placement.visible && nearStart > 0.0)
         delegate->setPos(delegate->pos() + nearStart * shiftInside(delegate));
     if (placement.visible && percent != 0.0)
         delegate->setPos(delegate->pos() + shiftClear(delegate));
-
+    if (placement.visible)
+        delegate->setPos(delegate->pos() + shiftOffRings(delegate));
     // The current item at rest is the one the user works with: nothing of
     // the gadget covers it, even where it had to move over the gadget.
-    const bool front = m_frontLayer && placement.visible && (percent == 0.0 || isClearOfGadget(delegate));
+    // Where the path has a hidden part, the items that would pass behind
+    // the gadget are hidden whole, not only those on its straight edge: of
+    // them only a sliver around the gadget's edge would show.
+    const bool atRest = percent == 0.0;
+    const bool clear = isClearOfGadget(delegate);
+    const bool shown = placement.visible && (atRest || clear || CarouselGeometry::hiddenShare(count()) == 0.0);
+    delegate->setVisible(shown);
+    const bool front = m_frontLayer && shown && (atRest || clear);
     QGraphicsItem* home = front ? static_cast<QGraphicsItem*>(m_frontLayer) : this;
     if (delegate->parentItem() != home)
         delegate->setParentItem(home);
@@ -394,6 +401,31 @@ QPointF CarouselView::shiftClear(const QGraphicsItem* delegate) const
     return mapFromScene(rect.topLeft()) - mapFromScene(start);
 }
 
+// The move, in the view's coordinates, that takes the delegate off each open
+// ring, a pixel apart: of the four ways off, the shortest that keeps it
+// inside the area to keep to, else the shortest.
+QPointF CarouselView::shiftOffRings(const QGraphicsItem* delegate) const
+{
+    QRectF rect = mapToScene(delegate->mapToParent(delegate->boundingRect())).boundingRect();
+    const QPointF start = rect.topLeft();
+    for (const QRectF& area : m_rings) {
+        if (!rect.intersects(area))
+            continue;
+        const QRectF spaced = area.adjusted(-clearGap, -clearGap, clearGap, clearGap);
+        const QList<QPointF> ways = {{spaced.left() - rect.right(), 0}, {spaced.right() - rect.left(), 0},
+                                     {0, spaced.top() - rect.bottom()}, {0, spaced.bottom() - rect.top()}};
+        const auto better = [&](const QPointF& a, const QPointF& b) {
+            const bool aInside = m_keepInside.isEmpty() || m_keepInside.contains(rect.translated(a));
+            const bool bInside = m_keepInside.isEmpty() || m_keepInside.contains(rect.translated(b));
+            if (aInside != bInside)
+                return aInside;
+            return a.manhattanLength() < b.manhattanLength();
+        };
+        rect.translate(*std::min_element(ways.begin(), ways.end(), better));
+    }
+    return mapFromScene(rect.topLeft()) - mapFromScene(start);
+}
+
 bool CarouselView::isClearOfGadget(const QGraphicsItem* delegate) const
 {
     QPainterPath area;
@@ -406,6 +438,14 @@ bool CarouselView::isClearOfGadget(const QGraphicsItem* delegate) const
 void CarouselView::setKeepClearAreas(const QList<QRectF>& sceneAreas)
 {
     m_keepClear = sceneAreas;
+    layoutDelegates();
+}
+
+void CarouselView::setRingAreas(const QList<QRectF>& sceneAreas)
+{
+    if (sceneAreas == m_rings)
+        return;
+    m_rings = sceneAreas;
     layoutDelegates();
 }
 

@@ -38,7 +38,9 @@ class SvgControlObjectWrapper;
 // open.
 //
 // Panels that the current item at rest covers in part (it moved in from the
-// screen's edge or grew) hide, so that nothing shows around it.
+// screen's edge or grew) hide, so that nothing shows around it. With more
+// than five items, so do those that would pass behind the gadget: the
+// path's hidden part is all that lies behind the gadget.
 //
 // Given a parent, the view keeps a front layer beside it (see
 // CarouselFrontLayer): an item clear of the gadget, the current one at rest,
@@ -121,6 +123,14 @@ public:
     void setKeepClearAreas(const QList<QRectF>& sceneAreas);
     QList<QRectF> keepClearAreas() const { return m_keepClear; }
 
+    // Areas, in scene coordinates, that every item keeps off, the current
+    // one included (the gadget's open command rings, whose buttons a data
+    // window must never cover): an item that would cover one moves aside,
+    // the shortest way that keeps it inside the keep-inside area if there is
+    // one.
+    void setRingAreas(const QList<QRectF>& sceneAreas);
+    QList<QRectF> ringAreas() const { return m_rings; }
+
     // The rectangle the path spans, in the view's coordinates.
     QRectF pathRect() const;
     // The mouse presses of the delegates: see the class comment.
@@ -163,6 +173,7 @@ private:
     qreal startCloseness(qreal percent) const;
     QPointF shiftInside(const QGraphicsItem* delegate) const;
     QPointF shiftClear(const QGraphicsItem* delegate) const;
+    QPointF shiftOffRings(const QGraphicsItem* delegate) const;
     void followParent();
     int delegateIndexAt(const QPointF& scenePos) const;
     int delegateIndexOf(const QGraphicsItem* item) const;
@@ -187,6 +198,7 @@ private:
     QSizeF m_hostSize;
     QRectF m_keepInside;
     QList<QRectF> m_keepClear;
+    QList<QRectF> m_rings;
     int m_currentIndex = 0;
     // The index asked for while there were no items; -1 for none.
     int m_pendingIndex = -1;

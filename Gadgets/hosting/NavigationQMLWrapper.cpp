@@ -80,6 +80,8 @@ void NavigationQMLWrapper::setCurrentView(CarouselView* view)
     if (m_currentView) {
         disconnect(m_currentView, nullptr, this, nullptr);
         disconnect(this, nullptr, m_currentView, nullptr);
+        if (const NavigationContainer* container = navigationContainer(); container && container->navigationControl())
+            disconnect(container->navigationControl(), nullptr, m_currentView, nullptr);
     }
     m_currentView = view;
     if (view)
@@ -124,6 +126,9 @@ void NavigationQMLWrapper::bindView()
     connect(view, &CarouselView::currentIndexChanged, this, &NavigationQMLWrapper::setCurrentIndex);
     connect(this, &BaseQMLWrapper::angleToCenterChanged, view, &CarouselView::rotateCarousel);
     connect(view, &CarouselView::movementEnded, this, &NavigationQMLWrapper::onCarouselMovementEnded);
+    if (const NavigationContainer* container = navigationContainer(); container && container->navigationControl())
+        connect(container->navigationControl(), &NavigationControl::commandRingsLaidOut, view,
+                [this] { updateKeepClearAreas(); });
 }
 
 int NavigationQMLWrapper::gadgetMargin() const
@@ -215,7 +220,25 @@ void NavigationQMLWrapper::handleAngleToCenterChanged(const QPointF& centre)
     // centre is where the wrapper's middle lies on the desktop.
     const QPointF desktopToScene = mapToScene(boundingRect().center()) - centre;
     m_currentView->setKeepInsideArea(QRectF(availableGeometryAt(centre.toPoint())).translated(desktopToScene));
+    updateKeepClearAreas();
+}
+
+void NavigationQMLWrapper::updateKeepClearAreas()
+{
+    if (!m_currentView)
+        return;
     m_currentView->setKeepClearAreas(cornerButtonAreas());
+    m_currentView->setRingAreas(openRingAreas());
+}
+
+QList<QRectF> NavigationQMLWrapper::openRingAreas() const
+{
+    const NavigationContainer* container = navigationContainer();
+    const NavigationControl* navigation = container ? container->navigationControl() : nullptr;
+    const QRectF area = navigation ? navigation->openCommandRingsArea() : QRectF();
+    if (area.isEmpty())
+        return {};
+    return {navigation->mapRectToScene(area)};
 }
 
 QList<QRectF> NavigationQMLWrapper::cornerButtonAreas() const

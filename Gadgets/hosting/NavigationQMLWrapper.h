@@ -98,14 +98,20 @@ protected:
     // full-screen mode, else the direction to the screen centre. Without a
     // view or a hosted control nothing is announced and the angle stays.
     // The view then learns the screen's available area, which its current
-    // item keeps inside, and the gadget's corner buttons, which its other
-    // items keep off.
+    // item keeps inside, the gadget's corner buttons, which its other items
+    // keep off, and its open command rings, which all its items keep off
+    // (told again whenever the rings open or close).
     void handleAngleToCenterChanged(const QPointF& centre) override;
 
 private:
     bool isInFullScreenMode() const;
     // The scene rectangles of the gadget's four corner buttons.
     QList<QRectF> cornerButtonAreas() const;
+    // The scene rectangle of the gadget's open command rings, if any.
+    QList<QRectF> openRingAreas() const;
+    // Tells the view what its items keep clear of: the corner buttons and
+    // the open rings, where they are now.
+    void updateKeepClearAreas();
     void bindView();
     bool stepsCarousel() const;
     void stepCarousel(int step);

@@ -48,6 +48,25 @@ void NavigationCommandRings::layOutFor(int openRings)
                                           : openRings == 1 ? NavigationLabels::Expanded
                                                            : NavigationLabels::Collapsed);
     placeFloatingButtons(openRings);
+    emit m_carousel.commandRingsLaidOut();
+}
+
+int NavigationCommandRings::laidOutRings() const
+{
+    const NavigationLabels::ExpandedState laidOut = m_carousel.m_labels->expandedState();
+    return laidOut == NavigationLabels::Expanded2 ? 2 : laidOut == NavigationLabels::Expanded ? 1 : 0;
+}
+
+QRectF NavigationCommandRings::ringsArea(int openRings) const
+{
+    return openRings >= 2 ? m_carousel.m_commandControl2Bounds
+           : openRings == 1 ? m_carousel.m_commandControl1Bounds
+                            : QRectF();
+}
+
+QRectF NavigationCommandRings::openArea() const
+{
+    return ringsArea(laidOutRings());
 }
 
 // The floating buttons keep to the corners of what the carousel shows: the
@@ -56,9 +75,7 @@ void NavigationCommandRings::layOutFor(int openRings)
 void NavigationCommandRings::placeFloatingButtons(int openRings)
 {
     const QRectF disc = m_carousel.boundingRect();
-    QRectF around = openRings >= 2 ? m_carousel.m_commandControl2Bounds
-                    : openRings == 1 ? m_carousel.m_commandControl1Bounds
-                                     : disc;
+    QRectF around = ringsArea(openRings);
     if (around.isEmpty())
         around = disc;
     for (SvgButton* button : {m_carousel.m_infoButton, m_carousel.m_closeButton, m_carousel.m_refreshButton,
@@ -161,8 +178,8 @@ void NavigationCommandRings::closeSecond()
 // labels are laid out for (a closing ring has already given its place up).
 void NavigationCommandRings::refit()
 {
-    const NavigationLabels::ExpandedState laidOut = m_carousel.m_labels->expandedState();
-    placeFloatingButtons(laidOut == NavigationLabels::Expanded2 ? 2 : laidOut == NavigationLabels::Expanded ? 1 : 0);
+    placeFloatingButtons(laidOutRings());
+    emit m_carousel.commandRingsLaidOut();
     if (CommandControl* ring = m_carousel.m_commandControl1) {
         ring->setBounds(m_carousel.m_commandControl1Bounds);
         applyShowProgress(1.0, m_carousel.m_background->boundingRect(), m_carousel.m_commandControl1Bounds,

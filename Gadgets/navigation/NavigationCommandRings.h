@@ -32,6 +32,8 @@ public:
     void detachAll();
     // The segment ring 1 was opened over, or -1.
     int segment() const { return m_segment; }
+    // The square the outermost ring laid out for fills; empty for none.
+    QRectF openArea() const;
 
 private:
     void replace(CommandControl*& open, CommandControl* ring);
@@ -43,10 +45,14 @@ private:
     void applyShowProgress(qreal progress, const QRectF& from, const QRectF& to, const QPropertyAnimation& animation,
                            SvgControlObject* ring);
     void setExpandIndicatorsState(int state);
-    // Lays the labels out for the rings open (0, 1 or 2) and moves the
-    // floating buttons clear of them.
+    // Lays the labels out for the rings open (0, 1 or 2), moves the
+    // floating buttons clear of them and tells so (commandRingsLaidOut).
     void layOutFor(int openRings);
     void placeFloatingButtons(int openRings);
+    // The rings (0, 1 or 2) the labels are laid out for: a closing ring has
+    // already given its place up.
+    int laidOutRings() const;
+    QRectF ringsArea(int openRings) const;
 
     NavigationControl& m_carousel;
     QPropertyAnimation m_firstAnimation;

@@ -676,6 +676,11 @@ void NavigationControl::clearCommandControls()
     closeCommandControl1();
 }
 
+QRectF NavigationControl::openCommandRingsArea() const
+{
+    return m_rings.openArea();
+}
+
 int NavigationControl::commandControl1Segment() const
 {
     return m_rings.segment();

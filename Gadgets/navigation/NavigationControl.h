@@ -151,6 +151,10 @@ public:
     // coordinates (the theme's ring placeholders).
     QRectF commandControl1Bounds() const { return m_commandControl1Bounds; }
     QRectF commandControl2Bounds() const { return m_commandControl2Bounds; }
+    // The square the outermost open ring fills, in this control's
+    // coordinates, from the opening of a ring until its closing starts;
+    // empty while no ring is open. Changes are told by commandRingsLaidOut.
+    QRectF openCommandRingsArea() const;
 
     qreal floatingIconsOpacity() const { return m_floatingIcons.itemsOpacity(); }
     void setFloatingIconsOpacity(qreal opacity);
@@ -217,6 +221,9 @@ signals:
     void infoButtonClicked();
     void commandControl1Closed();
     void commandControl2Closed();
+    // The labels and floating buttons were laid out for another number of
+    // open rings (a ring opens, or starts closing).
+    void commandRingsLaidOut();
 
 protected:
     using SvgControlObject::mouseReleaseEvent;

@@ -415,6 +415,41 @@ private slots:
         DialogsTheme::activate();
     }
 
+    void demoModeButtonsLookDisabled_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("Default") << QStringLiteral(":/CorvaneTheme");
+        QTest::newRow("Essential") << QStringLiteral(":/TalveraTheme");
+    }
+
+    // In demo mode Browse and Reload default do nothing: in the built-in
+    // themes they do not look like buttons the user can press.
+    void demoModeButtonsLookDisabled()
+    {
+        QFETCH(QString, theme);
+        SceneTestHelpers::useTheme(theme);
+        const auto restore = qScopeGuard([] { DialogsTheme::activate(); });
+        UserConfigurationAreaDialog dialog;
+        dialog.resize(dialog.minimumSize());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<PushButton*> buttons = {dialog.findChild<PushButton*>("browse"),
+                                            dialog.findChild<PushButton*>("reload")};
+        QList<QImage> enabled;
+        for (PushButton* button : buttons) {
+            QVERIFY(button && button->isEnabled() && !button->text().isEmpty());
+            enabled.append(DialogsTheme::grabImage(button));
+        }
+        dialog.setIsInDemoMode(true);
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY(!buttons.at(i)->isEnabled());
+            QVERIFY2(DialogsTheme::grabImage(buttons.at(i)) != enabled.at(i), qPrintable(buttons.at(i)->objectName()));
+        }
+        dialog.setIsInDemoMode(false);
+        for (int i = 0; i < buttons.size(); ++i)
+            QCOMPARE(DialogsTheme::grabImage(buttons.at(i)), enabled.at(i));
+    }
+
     void arabicMirrorsTheLayout()
     {
         UserConfigurationAreaDialog dialog;

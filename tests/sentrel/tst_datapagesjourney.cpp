@@ -144,6 +144,7 @@ private Q_SLOTS:
     void journey();
     void favouritesComeBack_data();
     void favouritesComeBack();
+    void favouriteStoredOffScreenComesBackInside();
 
 private:
     void start();
@@ -559,6 +560,41 @@ void tst_DataPagesJourney::favouritesComeBack()
     QVERIFY(!controller->favoriteDataControls().contains(deviceId));
     quitAndStartAgain();
     QVERIFY(!pageController(pageId)->hasFavoriteFor(deviceId));
+}
+
+// A favourite that an earlier run left partly off the screen (its place
+// stored as x="-76" y="-54") comes back inside the screen's available area
+// with its whole label at the next start, and is stored there.
+void tst_DataPagesJourney::favouriteStoredOffScreenComesBackInside()
+{
+    start();
+    openPage(BaseController::LOAD_MANAGEMENT_PAGE_ID);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dragOut(OVEN, screen.center());
+    FavoriteWindow* favourite = loads()->getFavoriteById(OVEN);
+    QVERIFY(favourite);
+    favourite->moveTo(QPoint(-76, -54));
+    const auto shown = [&favourite] {
+        return favourite->mapSceneToGlobal(favourite->favoriteControl()->totalSceneBounds(true)).toAlignedRect();
+    };
+    QVERIFY(!screen.contains(shown()));
+    QCOMPARE(loads()->getFavoriteSettings(favourite).x, -76);
+
+    quitAndStartAgain();
+    favourite = loads()->getFavoriteById(OVEN);
+    QVERIFY(favourite);
+    QVERIFY2(screen.contains(shown()), qPrintable(QStringLiteral("%1, %2").arg(shown().x()).arg(shown().y())));
+    QCOMPARE(shown().topLeft(), screen.topLeft());
+    const Corvane::Devices::UserDeviceSettings::Favorite stored = loads()->getFavoriteSettings(favourite);
+    QVERIFY(stored.x != -76 && stored.y != -54);
+
+    // Stored where it came back to, it starts there again.
+    const QRect inside = shown();
+    quitAndStartAgain();
+    favourite = loads()->getFavoriteById(OVEN);
+    QVERIFY(favourite);
+    QCOMPARE(shown(), inside);
+    QCOMPARE(loads()->getFavoriteSettings(favourite), stored);
 }
 
 QTEST_MAIN(tst_DataPagesJourney)

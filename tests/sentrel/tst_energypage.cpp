@@ -46,6 +46,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -110,8 +111,13 @@ private:
     // The language the user chose in the settings dialog, applied as its
     // closing applies it.
     void chooseLanguage(const QString& language) const;
+    // The demo project without its heating and cooling meter: with five
+    // meters the carousel's path has no hidden part, and the panels beside
+    // the current one show, also where they pass behind the gadget.
+    void openFiveMeters();
 
     std::unique_ptr<EnergyPageFixture> m_page;
+    QTemporaryDir m_projects;
 };
 
 int tst_EnergyPage::activeUpdateTimers() const
@@ -604,6 +610,21 @@ void tst_EnergyPage::chooseLanguage(const QString& language) const
     m_page->window->navigationController()->settingsChanged(previous);
 }
 
+void tst_EnergyPage::openFiveMeters()
+{
+    QFile demo(QStringLiteral(DEMO_PROJECT));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(demo.readAll());
+    static const QRegularExpression heatingMeter(QStringLiteral("<device id=\"38\".*?</device>\\s*"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY(text.contains(heatingMeter));
+    text.remove(heatingMeter);
+    const QString path = m_projects.filePath(QStringLiteral("five-meters.vtprj"));
+    SentrelFixture::writeFile(path, text.toUtf8());
+    m_page.reset();
+    m_page = std::make_unique<EnergyPageFixture>(path);
+}
+
 // As the tariff button does: the face turns, half-way the tariff face shows.
 void tst_EnergyPage::turnToTariffs(Corvane::Gadgets::EnergyDataContainer* container)
 {
@@ -616,6 +637,7 @@ void tst_EnergyPage::turnToTariffs(Corvane::Gadgets::EnergyDataContainer* contai
 // available area, and no other meter's panel shows around it.
 void tst_EnergyPage::carouselDataWindowFollowsTheFaceShown()
 {
+    openFiveMeters();
     Settings::guiProperties().setGoHomepageTimeout(0);
     // Small enough on the test's screen for the panels beside it to show.
     Settings::guiProperties().setCarouselScale(m_page->energy()->controlledPageType(), 0.6);
@@ -673,6 +695,7 @@ void tst_EnergyPage::favouriteDataWindowTurnedStaysOnScreen()
 // compositing manager back they fade again down the path.
 void tst_EnergyPage::smallPanelsDrawnOpaqueKeepTheirBackgrounds()
 {
+    openFiveMeters();
     Settings::guiProperties().setGoHomepageTimeout(0);
     Settings::guiProperties().setCarouselScale(m_page->energy()->controlledPageType(), 0.6);
     m_page->window->show();

@@ -52,11 +52,18 @@ private Q_SLOTS:
     void smallButtonsClearTheRings();
     void openRingKeepsTheWholeResizeHandle_data();
     void openRingKeepsTheWholeResizeHandle();
+    void droppedFavouriteKeepsInsideTheScreen_data();
+    void droppedFavouriteKeepsInsideTheScreen();
+    void screenChangeBringsTheFavouriteInside_data();
+    void screenChangeBringsTheFavouriteInside();
 
 private:
     // Presses at the cursor, as the user starts a drag.
     void pressAtCursor();
     void drag(Corvane::Gadgets::SvgElement* element);
+    void releaseAtCursor();
+    // The favourite with its label, on the desktop.
+    QRect shownArea() const;
 
     std::unique_ptr<SentrelFixture> m_fixture;
     std::unique_ptr<FavoriteWindow> m_window;
@@ -99,6 +106,19 @@ void tst_FavoriteWindow::drag(Corvane::Gadgets::SvgElement* element)
 {
     QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
     Q_EMIT m_window->favoriteControl()->elementDrag(element, &move);
+}
+
+void tst_FavoriteWindow::releaseAtCursor()
+{
+    Corvane::Gadgets::Gestures::EventConsumer consumer;
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setButton(Qt::LeftButton);
+    m_window->gestureRecognizer().eventFilter(m_window->graphicsScene(), &release, consumer);
+}
+
+QRect tst_FavoriteWindow::shownArea() const
+{
+    return m_window->mapSceneToGlobal(m_window->favoriteControl()->totalSceneBounds(true)).toAlignedRect();
 }
 
 void tst_FavoriteWindow::carriesItsItemAndControl()
@@ -308,6 +328,78 @@ void tst_FavoriteWindow::openRingKeepsTheWholeResizeHandle()
              qPrintable(QStringLiteral("painted %1,%2 %3x%4, handle %5,%6 %7x%8")
                             .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())
                             .arg(touched.x()).arg(touched.y()).arg(touched.width()).arg(touched.height())));
+}
+
+void tst_FavoriteWindow::droppedFavouriteKeepsInsideTheScreen_data()
+{
+    QTest::addColumn<QPoint>("direction");
+    QTest::addColumn<int>("beyond");
+    // How far past the screen's edge the favourite's outer side is dropped:
+    // 0 leaves it touching the edge, where it stays; at 90 the hot spot,
+    // which the drag keeps on the screen, is near the edge.
+    for (const int beyond : {0, 1, 76, 90}) {
+        QTest::addRow("left, %d", beyond) << QPoint(-1, 0) << beyond;
+        QTest::addRow("right, %d", beyond) << QPoint(1, 0) << beyond;
+        QTest::addRow("top, %d", beyond) << QPoint(0, -1) << beyond;
+        QTest::addRow("bottom, %d", beyond) << QPoint(0, 1) << beyond;
+    }
+    QTest::addRow("top left corner") << QPoint(-1, -1) << 60;
+    QTest::addRow("bottom right corner") << QPoint(1, 1) << 60;
+}
+
+// Dragged by its centre button partly off the screen and let go, the
+// favourite comes back inside the screen's available area with its whole
+// label, against the edge it crossed; dropped inside, it stays.
+void tst_FavoriteWindow::droppedFavouriteKeepsInsideTheScreen()
+{
+    QFETCH(QPoint, direction);
+    QFETCH(int, beyond);
+    const QRect area = m_window->screen()->availableGeometry();
+    QVERIFY(area.contains(shownArea()));
+    const QRect shown = shownArea();
+    // The move that takes the outer side that far past the edge.
+    const QPoint move(direction.x() < 0   ? area.left() - shown.left() - beyond
+                      : direction.x() > 0 ? area.right() - shown.right() + beyond
+                                          : 0,
+                      direction.y() < 0   ? area.top() - shown.top() - beyond
+                      : direction.y() > 0 ? area.bottom() - shown.bottom() + beyond
+                                          : 0);
+    m_cursor = m_window->globalHotSpot();
+    pressAtCursor();
+    m_cursor += move;
+    drag(m_window->favoriteControl()->centerButton());
+    QCOMPARE(shownArea(), shown.translated(move));
+    releaseAtCursor();
+
+    QVERIFY2(area.contains(shownArea()), qPrintable(QStringLiteral("%1, %2").arg(shownArea().x()).arg(shownArea().y())));
+    // Against the edge it was dropped over, or where it was dropped.
+    const QRect dropped = shown.translated(move);
+    QCOMPARE(shownArea().left(), direction.x() < 0 ? area.left() : dropped.left() - (direction.x() > 0 ? beyond : 0));
+    QCOMPARE(shownArea().top(), direction.y() < 0 ? area.top() : dropped.top() - (direction.y() > 0 ? beyond : 0));
+}
+
+void tst_FavoriteWindow::screenChangeBringsTheFavouriteInside_data()
+{
+    QTest::addColumn<bool>("availableOnly");
+    QTest::newRow("geometry") << false;
+    QTest::newRow("available geometry") << true;
+}
+
+// A favourite left across the screen's edge (the screen shrank, or a panel
+// took its side) comes back inside when the screen tells of the change.
+void tst_FavoriteWindow::screenChangeBringsTheFavouriteInside()
+{
+    QFETCH(bool, availableOnly);
+    QScreen* screen = m_window->screen();
+    const QRect area = screen->availableGeometry();
+    m_window->moveTo(m_window->customPosition() + QPoint(area.right() - shownArea().right() + 40, 0));
+    QVERIFY(!area.contains(shownArea()));
+    if (availableOnly)
+        Q_EMIT screen->availableGeometryChanged(area);
+    else
+        Q_EMIT screen->geometryChanged(screen->geometry());
+    QVERIFY(area.contains(shownArea()));
+    QCOMPARE(shownArea().right(), area.right());
 }
 
 QTEST_MAIN(tst_FavoriteWindow)

@@ -25,6 +25,7 @@
 #include "devices/Configuration.h"
 #include "controls/SvgContentButton.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
+#include "favorite/FavoriteControl.h"
 #include "navigation/InfoControl.h"
 #include "navigation/NavigationContainer.h"
 #include "navigation/NavigationControl.h"
@@ -42,6 +43,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QNetworkDatagram>
 #include <QPointer>
 #include <QScopeGuard>
@@ -1340,7 +1342,10 @@ void tst_NavigationController::favoriteMovedJustBeforeAReopenStaysThere()
 {
     FavoriteWindow* favorite = lighting()->addFavorite(LIVING_DIMMER, 0, QPoint(300, 250), false, false, 60);
     navigation()->saveUserConfiguration();
-    favorite->moveTo(QPoint(520, 410));
+    // A place inside the screen: one across its edge would be brought in.
+    favorite->moveTo(QPoint(420, 330));
+    QVERIFY(favorite->screen()->availableGeometry().contains(
+        favorite->mapSceneToGlobal(favorite->favoriteControl()->totalSceneBounds(true)).toAlignedRect()));
     QVERIFY(navigation()->saveTimer()->isActive());
     const Corvane::Devices::UserDeviceSettings::Favorite moved = lighting()->getFavoriteSettings(favorite);
 

@@ -95,6 +95,8 @@ FavoriteWindow* FavoriteShortcuts::open(int deviceId, int subDeviceId, const QPo
         control->setLabelText(name);
         window->setWindowTitle(name);
     }
+    // Named, the favourite keeps inside the screen with its whole label.
+    window->keepInsideAvailableArea();
     connect(window);
     return window;
 }
