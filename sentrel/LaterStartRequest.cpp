@@ -3,18 +3,47 @@
 #include "CommandLine.h"
 #include "Settings.h"
 
+#include "devices/Configuration.h"
+#include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
-#include "utilities/HandOverChoice.h"
+#include "utilities/HandOverReader.h"
+
+#include <memory>
 
 namespace Corvane::Sentrel {
 
 using Log::Logger;
 
-QString LaterStartRequest::projectToOpen(const QStringList& arguments)
+LaterStartRequest::LaterStartRequest(QObject* parent)
+    : QObject(parent)
+    , m_reader(new Utilities::HandOverReader({CommandLine::NO_SERVER_SWITCH, Logger::SILENT_ARG, Logger::ERRORS_ARG,
+                                              Logger::ERRORS_WARNINGS_ARG, Logger::VERBOSE_ARG},
+                                             this))
 {
-    static const QStringList switches{CommandLine::NO_SERVER_SWITCH, Logger::SILENT_ARG, Logger::ERRORS_ARG,
-                                      Logger::ERRORS_WARNINGS_ARG, Logger::VERBOSE_ARG};
-    return Utilities::HandOverChoice(arguments, switches).choose(&Settings::readProjectAhead);
+}
+
+void LaterStartRequest::handle(const QStringList& arguments)
+{
+    // The project read in the worker thread, handed to the settings store
+    // in this one.
+    auto project = std::make_shared<std::unique_ptr<Devices::Configuration>>();
+    m_reader->read(
+        arguments,
+        [project](const QString& path, QString* error) {
+            project->reset(Devices::Serialization::XmlSerializer::read(path, error));
+            return *project != nullptr;
+        },
+        [this, project](const QString& chosen) {
+            if (chosen.isEmpty())
+                return;
+            Settings::keepProjectReadAhead(chosen, std::move(*project));
+            Q_EMIT projectToOpen(chosen);
+        });
+}
+
+bool LaterStartRequest::isReading() const
+{
+    return m_reader->isBusy();
 }
 
 } // namespace Corvane::Sentrel

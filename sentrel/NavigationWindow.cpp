@@ -67,6 +67,8 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
 
     m_carouselController = new Controllers::CarouselController(this);
     m_userConfigurationController = new Controllers::UserConfigurationController(this);
+    m_laterStarts = new LaterStartRequest(this);
+    connect(m_laterStarts, &LaterStartRequest::projectToOpen, this, &NavigationWindow::openLaterStartProject);
     connect(m_userConfigurationController, &Controllers::UserConfigurationController::settingsChanged, this,
             &NavigationWindow::settingsChanged);
 
@@ -345,15 +347,17 @@ void NavigationWindow::onCarouselControlResizeRequest(qreal factor, Devices::Con
 
 void NavigationWindow::onAppStartRequest(const QStringList& arguments)
 {
-    const QString project = LaterStartRequest::projectToOpen(arguments);
-    if (!project.isEmpty()) {
-        Logger(Logger::Trace) << "A later start opens the project " << project;
-        if (m_navigationController)
-            m_navigationController->switchToProjectReadAhead(project);
-    }
+    m_laterStarts->handle(arguments);
     showTo();
     raise();
     activateWindow();
+}
+
+void NavigationWindow::openLaterStartProject(const QString& project)
+{
+    Logger(Logger::Trace) << "A later start opens the project " << project;
+    if (m_navigationController)
+        m_navigationController->switchToProjectReadAhead(project);
 }
 
 void NavigationWindow::settingsChanged(const Devices::GuiProperties& previous)

@@ -40,11 +40,25 @@ HandOverChoice::HandOverChoice(const QStringList& arguments, const QStringList& 
     m_leftUnread = std::max<qsizetype>(i, 0);
 }
 
-QString HandOverChoice::choose(const Reader& read)
+bool HandOverChoice::namesFiles(const QStringList& arguments, const QStringList& switches)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (QDir::isAbsolutePath(arguments.at(i)) && !switches.contains(arguments.at(i), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString HandOverChoice::choose(const Reader& read, const std::function<bool()>& stopped)
 {
     QString chosen;
     qsizetype reads = 0;
+    bool wasStopped = false;
     for (const QString& candidate : std::as_const(m_candidates)) {
+        if (stopped && stopped()) {
+            wasStopped = true;
+            break;
+        }
         ++reads;
         QString error;
         if (read(candidate, &error)) {
@@ -54,7 +68,7 @@ QString HandOverChoice::choose(const Reader& read)
         m_refusals.append(candidate + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("not readable") : error));
     }
     m_leftUnread += m_candidates.size() - reads;
-    logPassedOver(chosen);
+    logPassedOver(chosen, wasStopped);
     return chosen;
 }
 
@@ -70,7 +84,7 @@ QString HandOverChoice::refusalOf(const QString& argument)
     return QString();
 }
 
-void HandOverChoice::logPassedOver(const QString& chosen) const
+void HandOverChoice::logPassedOver(const QString& chosen, bool wasStopped) const
 {
     if (m_switches + m_repeats + m_refusals.size() + m_leftUnread == 0)
         return;
@@ -85,7 +99,8 @@ void HandOverChoice::logPassedOver(const QString& chosen) const
         << "A later start handed over " << qint64(m_handedOver) << " arguments, chosen: "
         << (chosen.isEmpty() ? QStringLiteral("none") : chosen) << "; passed over: switches " << qint64(m_switches)
         << ", repeats " << qint64(m_repeats) << ", refused " << qint64(m_refusals.size()) << refusals
-        << ", left unread " << qint64(m_leftUnread);
+        << ", left unread " << qint64(m_leftUnread)
+        << (wasStopped ? QStringLiteral("; stopped: a newer hand-over replaces it") : QString());
 }
 
 } // namespace Corvane::Utilities

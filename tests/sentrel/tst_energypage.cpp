@@ -1,4 +1,5 @@
 #include "EnergyPageFixture.h"
+#include "LaterStartRequest.h"
 #include "FavoriteWindow.h"
 #include "SceneView.h"
 #include "SceneInput.h"
@@ -249,7 +250,10 @@ void tst_EnergyPage::closingWithThePageShownStopsEveryMeter()
     if (quit)
         m_page->window->navigationController()->onQuit();
     else
+    {
         m_page->window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
+        QTRY_VERIFY(!m_page->window->laterStarts()->isReading());
+    }
     int running = 0;
     for (const QPointer<PseudoDriver>& gateway : std::as_const(gateways)) {
         QVERIFY(gateway);

@@ -1,4 +1,5 @@
 #include "Controllers/data/LoadManagementController.h"
+#include "LaterStartRequest.h"
 
 #include "CarouselLookup.h"
 #include "FavoriteWindow.h"
@@ -843,6 +844,7 @@ void tst_LoadManagementController::projectSwitchStopsConfirmedUpdates()
                                                NavigationFixture::net(0, QStringLiteral("127.0.0.1"), 20000,
                                                                       QStringLiteral("12345")));
     program.window->onAppStartRequest({QStringLiteral("sentrel"), other});
+    QTRY_VERIFY(!program.window->laterStarts()->isReading());
     QVERIFY(gateway);
     QStringList stopped;
     for (const Message& request : std::as_const(gateway->sent)) {
@@ -902,6 +904,7 @@ void tst_LoadManagementController::favouriteIsUpdatedAfterAProjectSwitch()
     QVERIFY(loads->autoUpdateStarted(oven));
 
     program.window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
+    QTRY_VERIFY(!program.window->laterStarts()->isReading());
     QTRY_COMPARE(gateways.size(), 2);
     QVERIFY(loads->getFavoriteById(oven));
     RecordingPseudoDriver* gateway = gateways.last();

@@ -1,4 +1,5 @@
 #include "Controllers/navigation/NavigationController.h"
+#include "LaterStartRequest.h"
 
 #include "Controllers/lighting/ActuatorsController.h"
 #include "FavoriteWindow.h"
@@ -927,6 +928,7 @@ void tst_NavigationController::secondStartSwitchesProject()
     QVERIFY(!other.isEmpty());
     const auto before = navigation()->drivers();
     m_window->onAppStartRequest({QStringLiteral("sentrel"), other});
+    QTRY_VERIFY(!m_window->laterStarts()->isReading());
     QCOMPARE(Settings::guiProperties().tempConfigFileName(), other);
     QTRY_VERIFY(!navigation()->drivers().isEmpty() && navigation()->drivers() != before);
     QCOMPARE(lighting()->drivers(), navigation()->drivers());
