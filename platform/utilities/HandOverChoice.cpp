@@ -49,27 +49,31 @@ bool HandOverChoice::namesFiles(const QStringList& arguments, const QStringList&
     return false;
 }
 
-QString HandOverChoice::choose(const Reader& read, const std::function<bool()>& stopped)
+QString HandOverChoice::readCandidates(const Reader& read, const std::function<bool()>& stopped)
 {
-    QString chosen;
     qsizetype reads = 0;
-    bool wasStopped = false;
     for (const QString& candidate : std::as_const(m_candidates)) {
         if (stopped && stopped()) {
-            wasStopped = true;
+            m_stopped = true;
             break;
         }
         ++reads;
         QString error;
         if (read(candidate, &error)) {
-            chosen = candidate;
+            m_chosen = candidate;
             break;
         }
         m_refusals.append(candidate + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("not readable") : error));
     }
     m_leftUnread += m_candidates.size() - reads;
-    logPassedOver(chosen, wasStopped);
-    return chosen;
+    return m_chosen;
+}
+
+QString HandOverChoice::choose(const Reader& read)
+{
+    readCandidates(read);
+    logPassedOver();
+    return m_chosen;
 }
 
 QString HandOverChoice::refusalOf(const QString& argument)
@@ -84,7 +88,7 @@ QString HandOverChoice::refusalOf(const QString& argument)
     return QString();
 }
 
-void HandOverChoice::logPassedOver(const QString& chosen, bool wasStopped) const
+void HandOverChoice::logPassedOver() const
 {
     if (m_switches + m_repeats + m_refusals.size() + m_leftUnread == 0)
         return;
@@ -97,10 +101,10 @@ void HandOverChoice::logPassedOver(const QString& chosen, bool wasStopped) const
     }
     Logger(m_refusals.isEmpty() ? Logger::Trace : Logger::Warning)
         << "A later start handed over " << qint64(m_handedOver) << " arguments, chosen: "
-        << (chosen.isEmpty() ? QStringLiteral("none") : chosen) << "; passed over: switches " << qint64(m_switches)
+        << (m_chosen.isEmpty() ? QStringLiteral("none") : m_chosen) << "; passed over: switches " << qint64(m_switches)
         << ", repeats " << qint64(m_repeats) << ", refused " << qint64(m_refusals.size()) << refusals
         << ", left unread " << qint64(m_leftUnread)
-        << (wasStopped ? QStringLiteral("; stopped: a newer hand-over replaces it") : QString());
+        << (m_stopped ? QStringLiteral("; stopped: a newer hand-over replaces it") : QString());
 }
 
 } // namespace Corvane::Utilities

@@ -41,14 +41,18 @@ public:
     static bool namesFiles(const QStringList& arguments, const QStringList& switches);
 
     // Reads the candidates from the last one back and returns the first
-    // that reads, empty when none does; logs what was passed over. Stops
-    // before the next candidate once stopped() says so. Called once.
-    QString choose(const Reader& read, const std::function<bool()>& stopped = {});
+    // that reads, empty when none does; stops before the next candidate once
+    // stopped() says so. Called once, in any thread; logs nothing.
+    QString readCandidates(const Reader& read, const std::function<bool()>& stopped = {});
+    // Logs what was passed over in one line (in the thread whose log
+    // observers may run).
+    void logPassedOver() const;
+    // readCandidates(), then logPassedOver().
+    QString choose(const Reader& read);
 
 private:
     // Why argument is no file to read, empty when it is one.
     static QString refusalOf(const QString& argument);
-    void logPassedOver(const QString& chosen, bool wasStopped) const;
 
     qsizetype m_handedOver = 0;
     qsizetype m_switches = 0;
@@ -57,6 +61,8 @@ private:
     qsizetype m_leftUnread = 0;
     QStringList m_candidates;
     QStringList m_refusals;
+    QString m_chosen;
+    bool m_stopped = false;
 };
 
 } // namespace Corvane::Utilities

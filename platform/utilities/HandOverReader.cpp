@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace Corvane::Utilities {
 
@@ -17,7 +18,8 @@ struct HandOverReader::Request
     HandOverChoice::Reader read;
     Answer answer;
     std::atomic<bool> superseded = false;
-    // Written in the worker thread, read after it has finished.
+    // Made and read in the worker thread, used here after it has finished.
+    std::optional<HandOverChoice> choice;
     QString chosen;
 };
 
@@ -70,8 +72,9 @@ void HandOverReader::startNext()
     m_reading = std::move(m_waiting);
     m_waiting.reset();
     m_thread = QThread::create([request = m_reading, switches = m_switches] {
-        HandOverChoice choice(request->arguments, switches);
-        request->chosen = choice.choose(request->read, [&request] { return request->superseded.load(); });
+        request->choice.emplace(request->arguments, switches);
+        request->chosen =
+            request->choice->readCandidates(request->read, [&request] { return request->superseded.load(); });
     });
     connect(m_thread, &QThread::finished, this, &HandOverReader::onFinished);
     m_thread->start();
@@ -86,6 +89,7 @@ void HandOverReader::onFinished()
     m_reading.reset();
     if (m_waiting)
         startNext();
+    done->choice->logPassedOver();
     if (!done->superseded)
         done->answer(done->chosen);
 }

@@ -1,4 +1,5 @@
 // The program as a whole: two real starts of sentrel.
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -99,14 +102,22 @@ void tst_Main::secondStartHandsOverAndEnds()
 // log all the same.
 void tst_Main::laterStartLogsTheArgumentsItDrops()
 {
-    // The running instance: a listener that takes whatever comes.
+    // The running instance: a listener that takes whatever comes and, once
+    // the whole hand-over (its length first) has come, confirms it.
     const QString socket = m_home.path() + "/runtime/Talvera.TalveraVantrel.instance";
     QLocalServer::removeServer(socket);
     QLocalServer running;
     QVERIFY(running.listen(socket));
     connect(&running, &QLocalServer::newConnection, this, [&running] {
         while (QLocalSocket* socket = running.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->readAll(); });
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+                received->append(socket->readAll());
+                quint32 length = 0;
+                QDataStream(received->left(4)) >> length;
+                if (received->size() >= 4 && received->size() - 4 == qint64(length))
+                    socket->write("\x06", 1);
+            });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
