@@ -14,16 +14,26 @@ namespace Corvane::Sentrel {
 
 using Log::Logger;
 
+namespace {
+
+const QStringList& switches()
+{
+    static const QStringList all{CommandLine::NO_SERVER_SWITCH, Logger::SILENT_ARG, Logger::ERRORS_ARG,
+                                 Logger::ERRORS_WARNINGS_ARG, Logger::VERBOSE_ARG};
+    return all;
+}
+
+} // namespace
+
 LaterStartRequest::LaterStartRequest(QObject* parent)
     : QObject(parent)
-    , m_reader(new Utilities::HandOverReader({CommandLine::NO_SERVER_SWITCH, Logger::SILENT_ARG, Logger::ERRORS_ARG,
-                                              Logger::ERRORS_WARNINGS_ARG, Logger::VERBOSE_ARG},
-                                             this))
+    , m_reader(new Utilities::HandOverReader(switches(), this))
 {
 }
 
-void LaterStartRequest::handle(const QStringList& arguments)
+bool LaterStartRequest::handle(const QStringList& arguments)
 {
+    const bool namesFiles = Utilities::HandOverChoice::namesFiles(arguments, switches());
     // The project read in the worker thread, handed to the settings store
     // in this one.
     auto project = std::make_shared<std::unique_ptr<Devices::Configuration>>();
@@ -34,11 +44,11 @@ void LaterStartRequest::handle(const QStringList& arguments)
             return *project != nullptr;
         },
         [this, project](const QString& chosen) {
-            if (chosen.isEmpty())
-                return;
-            Settings::keepProjectReadAhead(chosen, std::move(*project));
-            Q_EMIT projectToOpen(chosen);
+            if (!chosen.isEmpty())
+                Settings::keepProjectReadAhead(chosen, std::move(*project));
+            Q_EMIT answered(chosen);
         });
+    return namesFiles;
 }
 
 bool LaterStartRequest::isReading() const

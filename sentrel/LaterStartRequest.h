@@ -23,15 +23,16 @@ public:
     explicit LaterStartRequest(QObject* parent = nullptr);
 
     // Starts reading the projects that arguments (after the program path)
-    // name; projectToOpen follows once one of them has read.
-    void handle(const QStringList& arguments);
+    // name; answered() follows once they are read. False when they name no
+    // file: no answer follows.
+    bool handle(const QStringList& arguments);
     // Whether a hand-over is still being read.
     bool isReading() const;
 
 Q_SIGNALS:
-    // The absolute path of the project to open; it is kept read
-    // (Settings::takeProjectReadAhead) for the switch to it.
-    void projectToOpen(const QString& path);
+    // The absolute path of the project to open, empty when none read; it is
+    // kept read (Settings::takeProjectReadAhead) for the switch to it.
+    void answered(const QString& project);
 
 private:
     Utilities::HandOverReader* m_reader;

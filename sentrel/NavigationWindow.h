@@ -95,8 +95,9 @@ public Q_SLOTS:
     void handleMouseWheelEvent(QGraphicsSceneWheelEvent* event) override;
     void themeChanged() override;
     void setControlsCustomScale(qreal scale) override;
-    // A later start's arguments: the window comes to the front at once; the
-    // project they name is read in a worker thread and opened once read.
+    // A later start's arguments: the project they name is read in a worker
+    // thread, then switched to, and the window comes to the front; at once
+    // when they name none.
     void onAppStartRequest(const QStringList& arguments);
     LaterStartRequest* laterStarts() const { return m_laterStarts; }
     void onCarouselControlResizeRequest(qreal factor, Corvane::Devices::ConfigPage::PageType pageType);
@@ -132,6 +133,7 @@ private:
     // A click on the control's elements closes or moves the window.
     void connectElements(Gadgets::SvgControlObject* control);
     void openLaterStartProject(const QString& project);
+    void bringToFront();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;

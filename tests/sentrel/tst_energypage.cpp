@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -251,8 +252,10 @@ void tst_EnergyPage::closingWithThePageShownStopsEveryMeter()
         m_page->window->navigationController()->onQuit();
     else
     {
+        QSignalSpy opened(m_page->window->laterStarts(), &LaterStartRequest::answered);
         m_page->window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
-        QTRY_VERIFY(!m_page->window->laterStarts()->isReading());
+        // The switch has started once the project has read.
+        QVERIFY(opened.wait());
     }
     int running = 0;
     for (const QPointer<PseudoDriver>& gateway : std::as_const(gateways)) {

@@ -565,20 +565,21 @@ void tst_NavigationWindow::laterStartOpensOnlyItsLastProject()
     QVERIFY(m_window->isVisible());
 }
 
-// The hand-over's handler returns before the project is read: the window
-// comes up at once, the project is read in a worker thread and switched to
-// afterwards in this one.
+// The hand-over's handler returns before the project is read: the project
+// is read in a worker thread, then switched to in this one, and the window
+// comes up with it.
 void tst_NavigationWindow::laterStartProjectIsReadOffTheGuiThread()
 {
     const QString project = laterStartArgumentsFrom({"later"}).constLast();
     const QString before = Settings::guiProperties().tempConfigFileName();
     QVERIFY(before != project);
+    QVERIFY(!m_window->isVisible());
     m_window->onAppStartRequest({"sentrel", project});
-    QVERIFY(m_window->isVisible());
     QCOMPARE(Settings::guiProperties().tempConfigFileName(), before);
     QVERIFY(m_window->laterStarts()->isReading());
     QTRY_COMPARE(Settings::guiProperties().tempConfigFileName(), project);
     QVERIFY(!m_window->laterStarts()->isReading());
+    QVERIFY(m_window->isVisible());
 }
 
 void tst_NavigationWindow::storedSettingsAreClamped()
