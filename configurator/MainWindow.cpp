@@ -10,7 +10,7 @@
 #include "devices/validation/ConfigurationValidator.h"
 #include "log/Logger.h"
 #include "utilities/GeneralUtilities.h"
-#include "utilities/HandOverChoice.h"
+#include "utilities/HandOverReader.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
@@ -74,6 +74,8 @@ MainWindow::MainWindow(QWidget* parent)
     , m_activator(new ProjectActivator)
     , m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })
     , m_handOvers(new HandOverQueue([this] { return isCommandRunning(); }, this))
+    , m_handOverReader(new Utilities::HandOverReader(
+          {Logger::SILENT_ARG, Logger::ERRORS_ARG, Logger::ERRORS_WARNINGS_ARG, Logger::VERBOSE_ARG}, this))
 {
     m_activator->setRunner([this](const QString& program, const QStringList& arguments) {
         return ProjectActivator::runWaiting(program, arguments, this);
@@ -525,30 +527,51 @@ void MainWindow::onAppStartRequest(const QStringList& arguments)
     show();
     raise();
     activateWindow();
-    m_handOvers->post([this, arguments] { openHandedOver(arguments); });
+    // The files are read in a worker thread, the project they give opened
+    // here once nothing else runs.
+    struct Read
+    {
+        std::unique_ptr<Configuration> project;
+        // Why the first file read, the last one named, did not read.
+        std::optional<QString> failure;
+    };
+    auto read = std::make_shared<Read>();
+    m_handOverReader->read(
+        arguments,
+        [read](const QString& file, QString* error) {
+            read->project.reset(XmlSerializer::read(file, error));
+            if (!read->project && !read->failure)
+                read->failure = *error;
+            return read->project != nullptr;
+        },
+        [this, read](const QString& chosen) {
+            m_handOvers->post(
+                [this, read, chosen] { openHandedOver(chosen, std::move(read->project), read->failure); });
+        });
 }
 
-void MainWindow::openHandedOver(const QStringList& arguments)
+bool MainWindow::isHandingOver() const
+{
+    return m_handOverReader->isBusy() || !m_handOvers->isEmpty();
+}
+
+void MainWindow::openHandedOver(const QString& chosen, std::unique_ptr<Configuration> project,
+                                const std::optional<QString>& failure)
 {
     const auto command = startCommand();
-    Utilities::HandOverChoice choice(arguments, {Logger::SILENT_ARG, Logger::ERRORS_ARG, Logger::ERRORS_WARNINGS_ARG,
-                                                 Logger::VERBOSE_ARG});
-    // The files are read after the question: a save may write one of them.
-    if (choice.hasCandidates() && !askToSaveChanges())
+    if (chosen.isEmpty()) {
+        if (failure)
+            reportOpenFailure(*failure);
         return;
-    std::unique_ptr<Configuration> project;
-    // Why the first file read, the last one named, did not read.
-    std::optional<QString> failure;
-    const QString path = choice.choose([&project, &failure](const QString& file, QString* error) {
-        project.reset(XmlSerializer::read(file, error));
-        if (!project && !failure)
-            failure = *error;
-        return project != nullptr;
-    });
-    if (!path.isEmpty())
-        setOpenedProject(project.release(), path);
-    else if (failure)
-        reportOpenFailure(*failure);
+    }
+    const bool hadChanges = config() && config()->hasChanges();
+    if (!askToSaveChanges())
+        return;
+    // The save wrote the chosen file itself: it holds the open project now,
+    // newer than what was read before.
+    if (hadChanges && !config()->hasChanges() && QFileInfo(m_currentFilePath) == QFileInfo(chosen))
+        return;
+    setOpenedProject(project.release(), chosen);
 }
 
 bool MainWindow::saveAction()

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QActionGroup;
 class QLabel;
@@ -16,6 +18,10 @@ class QMenu;
 
 namespace Corvane::Devices {
 class Configuration;
+}
+
+namespace Corvane::Utilities {
+class HandOverReader;
 }
 
 namespace Corvane::Gadgets {
@@ -48,6 +54,9 @@ public:
     AdminConfigurator* adminConfigurator() const { return m_configurator; }
     QString currentFilePath() const { return m_currentFilePath; }
     QString statusText() const;
+    // Whether a later start's hand-over is still being read or waits to be
+    // opened.
+    bool isHandingOver() const;
     ProjectActivator* activator() const { return m_activator; }
 
     // The offered languages, filled once.
@@ -109,9 +118,11 @@ private:
     // wait while the command runs.
     [[nodiscard]] QScopedValueRollback<int> startCommand();
     bool isCommandRunning() const;
-    // Opens the last project among a later start's arguments that reads,
-    // after asking to save; reports why the last one read did not.
-    void openHandedOver(const QStringList& arguments);
+    // Opens the project read from chosen (the last one among a later
+    // start's arguments that reads), after asking to save; when none read,
+    // reports why the last one read did not.
+    void openHandedOver(const QString& chosen, std::unique_ptr<Devices::Configuration> project,
+                        const std::optional<QString>& failure);
     void reportOpenFailure(const QString& error);
     void setOpenedProject(Devices::Configuration* project, const QString& path);
     // Asks to save a changed project. False when the command must stop:
@@ -137,6 +148,7 @@ private:
     std::function<bool(const QUrl&)> m_urlOpener;
     int m_runningCommands = 0;
     HandOverQueue* m_handOvers = nullptr;
+    Utilities::HandOverReader* m_handOverReader = nullptr;
 };
 
 } // namespace Corvane::Configurator

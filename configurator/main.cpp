@@ -38,8 +38,9 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(InitSettings::domainName());
     if (application->isRunning()) {
         application->logStartWarnings();
+        const int exitCode = application->laterStartExitCode();
         delete application;
-        return 0;
+        return exitCode;
     }
     Gadgets::ThemeProvider::initResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Images/Configurator.png")));

@@ -68,6 +68,8 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
 
     m_carouselController = new Controllers::CarouselController(this);
     m_userConfigurationController = new Controllers::UserConfigurationController(this);
+    m_laterStarts = new LaterStartRequest(this);
+    connect(m_laterStarts, &LaterStartRequest::answered, this, &NavigationWindow::openLaterStartProject);
     connect(m_userConfigurationController, &Controllers::UserConfigurationController::settingsChanged, this,
             &NavigationWindow::settingsChanged);
 
@@ -346,12 +348,23 @@ void NavigationWindow::onCarouselControlResizeRequest(qreal factor, Devices::Con
 
 void NavigationWindow::onAppStartRequest(const QStringList& arguments)
 {
-    const QString project = LaterStartRequest::projectToOpen(arguments);
+    // A project on its way is switched to first: the window comes up with it.
+    if (!m_laterStarts->handle(arguments))
+        bringToFront();
+}
+
+void NavigationWindow::openLaterStartProject(const QString& project)
+{
     if (!project.isEmpty()) {
         Logger(Logger::Trace) << "A later start opens the project " << project;
         if (m_navigationController)
             m_navigationController->switchToProjectReadAhead(project);
     }
+    bringToFront();
+}
+
+void NavigationWindow::bringToFront()
+{
     showTo();
     raise();
     activateWindow();

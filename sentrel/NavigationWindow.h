@@ -19,6 +19,7 @@ class NavigationControl;
 
 namespace Corvane::Sentrel {
 
+class LaterStartRequest;
 class MainScene;
 
 namespace Controllers {
@@ -94,7 +95,11 @@ public Q_SLOTS:
     void handleMouseWheelEvent(QGraphicsSceneWheelEvent* event) override;
     void themeChanged() override;
     void setControlsCustomScale(qreal scale) override;
+    // A later start's arguments: the project they name is read in a worker
+    // thread, then switched to, and the window comes to the front; at once
+    // when they name none.
     void onAppStartRequest(const QStringList& arguments);
+    LaterStartRequest* laterStarts() const { return m_laterStarts; }
     void onCarouselControlResizeRequest(qreal factor, Corvane::Devices::ConfigPage::PageType pageType);
     // Applies changed user settings through the navigation controller.
     void settingsChanged(const Corvane::Devices::GuiProperties& previous);
@@ -127,11 +132,14 @@ private:
     void raiseFavorites();
     // A click on the control's elements closes or moves the window.
     void connectElements(Gadgets::SvgControlObject* control);
+    void openLaterStartProject(const QString& project);
+    void bringToFront();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;
     Controllers::UserConfigurationController* m_userConfigurationController = nullptr;
     Controllers::NavigationController* m_navigationController = nullptr;
+    LaterStartRequest* m_laterStarts = nullptr;
     QPointF m_fullScreenWrapperPos;
     QPoint m_fullScreenUserPosition;
     int m_fullScreenScalePercent = 0;

@@ -122,6 +122,12 @@ bool Settings::readProjectAhead(const QString& path, QString* error)
     return s_projectReadAhead != nullptr;
 }
 
+void Settings::keepProjectReadAhead(const QString& path, std::unique_ptr<Configuration> project)
+{
+    s_projectReadAhead = std::move(project);
+    s_projectReadAheadPath = s_projectReadAhead ? path : QString();
+}
+
 Configuration* Settings::takeProjectReadAhead(const QString& path)
 {
     const bool forPath = s_projectReadAhead && path == s_projectReadAheadPath;

@@ -40,6 +40,9 @@ public:
     // next load of that path: a project checked before it is chosen is not
     // read twice. Returns whether it was readable, else the reason in error.
     static bool readProjectAhead(const QString& path, QString* error = nullptr);
+    // Keeps project, read from path elsewhere (a worker thread), as
+    // readProjectAhead does.
+    static void keepProjectReadAhead(const QString& path, std::unique_ptr<Devices::Configuration> project);
     static void clearConfiguration();
     static void setNoConfigurationModeOn();
     static void setNoConfigurationModeOff();

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     application->setApplicationName(ApplicationName);
     if (application->isRunning()) {
         application->logStartWarnings();
-        return 0;
+        return application->laterStartExitCode();
     }
 
     Utilities::Localization::TranslatorsManager::instance()->setAdditionalTranslatableTargets(

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
 
     if (application.isRunning()) {
         application.logStartWarnings();
-        return 0;
+        return application.laterStartExitCode();
     }
 
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3"));

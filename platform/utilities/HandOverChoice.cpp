@@ -40,22 +40,40 @@ HandOverChoice::HandOverChoice(const QStringList& arguments, const QStringList& 
     m_leftUnread = std::max<qsizetype>(i, 0);
 }
 
-QString HandOverChoice::choose(const Reader& read)
+bool HandOverChoice::namesFiles(const QStringList& arguments, const QStringList& switches)
 {
-    QString chosen;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (QDir::isAbsolutePath(arguments.at(i)) && !switches.contains(arguments.at(i), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString HandOverChoice::readCandidates(const Reader& read, const std::function<bool()>& stopped)
+{
     qsizetype reads = 0;
     for (const QString& candidate : std::as_const(m_candidates)) {
+        if (stopped && stopped()) {
+            m_stopped = true;
+            break;
+        }
         ++reads;
         QString error;
         if (read(candidate, &error)) {
-            chosen = candidate;
+            m_chosen = candidate;
             break;
         }
         m_refusals.append(candidate + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("not readable") : error));
     }
     m_leftUnread += m_candidates.size() - reads;
-    logPassedOver(chosen);
-    return chosen;
+    return m_chosen;
+}
+
+QString HandOverChoice::choose(const Reader& read)
+{
+    readCandidates(read);
+    logPassedOver();
+    return m_chosen;
 }
 
 QString HandOverChoice::refusalOf(const QString& argument)
@@ -70,7 +88,7 @@ QString HandOverChoice::refusalOf(const QString& argument)
     return QString();
 }
 
-void HandOverChoice::logPassedOver(const QString& chosen) const
+void HandOverChoice::logPassedOver() const
 {
     if (m_switches + m_repeats + m_refusals.size() + m_leftUnread == 0)
         return;
@@ -83,9 +101,10 @@ void HandOverChoice::logPassedOver(const QString& chosen) const
     }
     Logger(m_refusals.isEmpty() ? Logger::Trace : Logger::Warning)
         << "A later start handed over " << qint64(m_handedOver) << " arguments, chosen: "
-        << (chosen.isEmpty() ? QStringLiteral("none") : chosen) << "; passed over: switches " << qint64(m_switches)
+        << (m_chosen.isEmpty() ? QStringLiteral("none") : m_chosen) << "; passed over: switches " << qint64(m_switches)
         << ", repeats " << qint64(m_repeats) << ", refused " << qint64(m_refusals.size()) << refusals
-        << ", left unread " << qint64(m_leftUnread);
+        << ", left unread " << qint64(m_leftUnread)
+        << (m_stopped ? QStringLiteral("; stopped: a newer hand-over replaces it") : QString());
 }
 
 } // namespace Corvane::Utilities

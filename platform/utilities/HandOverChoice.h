@@ -8,9 +8,10 @@
 namespace Corvane::Utilities {
 
 // The file that a later start, handing its arguments over to the running
-// instance, asks it to open: the last one that reads. The running program
-// does this work in its GUI thread, so it is bounded whatever was handed
-// over: the arguments are looked at from the last one back, switches and
+// instance, asks it to open: the last one that reads. The work is bounded
+// whatever was handed over (HandOverReader does it in a worker thread, so
+// that the files' size does not hold the running program either): the
+// arguments are looked at from the last one back, switches and
 // repeats passed over; each other one is examined (an absolute path of an
 // existing regular file) and, when it passes, read. At most MAX_READS files
 // are read and MAX_EXAMINED arguments examined; the earlier ones are not
@@ -35,15 +36,23 @@ public:
     // Whether an argument examined names a file to read.
     bool hasCandidates() const { return !m_candidates.isEmpty(); }
 
+    // Whether arguments (the program path first) name anything but switches
+    // that could be a file to read; looks at the text only.
+    static bool namesFiles(const QStringList& arguments, const QStringList& switches);
+
     // Reads the candidates from the last one back and returns the first
-    // that reads, empty when none does; logs what was passed over. Called
-    // once.
+    // that reads, empty when none does; stops before the next candidate once
+    // stopped() says so. Called once, in any thread; logs nothing.
+    QString readCandidates(const Reader& read, const std::function<bool()>& stopped = {});
+    // Logs what was passed over in one line (in the thread whose log
+    // observers may run).
+    void logPassedOver() const;
+    // readCandidates(), then logPassedOver().
     QString choose(const Reader& read);
 
 private:
     // Why argument is no file to read, empty when it is one.
     static QString refusalOf(const QString& argument);
-    void logPassedOver(const QString& chosen) const;
 
     qsizetype m_handedOver = 0;
     qsizetype m_switches = 0;
@@ -52,6 +61,8 @@ private:
     qsizetype m_leftUnread = 0;
     QStringList m_candidates;
     QStringList m_refusals;
+    QString m_chosen;
+    bool m_stopped = false;
 };
 
 } // namespace Corvane::Utilities

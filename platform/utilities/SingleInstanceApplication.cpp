@@ -24,19 +24,32 @@ bool SingleInstanceApplication::isRunning() const
     return m_guard->isRunning();
 }
 
+bool SingleInstanceApplication::hasHandedOver() const
+{
+    return m_guard->hasHandedOver();
+}
+
+int SingleInstanceApplication::laterStartExitCode() const
+{
+    return hasHandedOver() ? 0 : 1;
+}
+
 void SingleInstanceApplication::logStartWarnings() const
 {
     const QStringList warnings = m_guard->warnings();
-    if (warnings.isEmpty())
+    const QString failure = m_guard->handOverFailure();
+    if (warnings.isEmpty() && failure.isEmpty())
         return;
     const bool laterStart = isRunning();
     if (laterStart) {
         const int mode = Logger::modeFromArguments(arguments());
-        // Warnings would not be written: the log file is left alone.
-        if (mode < Logger::ErrorsAndWarnings)
+        // Nothing would be written: the log file is left alone.
+        if (mode < (failure.isEmpty() ? Logger::ErrorsAndWarnings : Logger::Errors))
             return;
         Logger::initialize(mode, applicationName());
     }
+    if (!failure.isEmpty())
+        Logger(Logger::Error) << "Single instance: " << failure;
     for (const QString& warning : warnings)
         Logger(Logger::Warning) << "Single instance: " << warning;
     if (laterStart)

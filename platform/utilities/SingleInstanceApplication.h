@@ -22,12 +22,17 @@ public:
     SingleInstanceApplication(int& argc, char** argv, const QString& key);
     ~SingleInstanceApplication() override;
 
-    // Whether another instance already ran with this key (and got this
-    // start's arguments).
+    // Whether another instance already ran with this key: this start ends.
     bool isRunning() const;
+    // Whether that instance received this start's arguments.
+    bool hasHandedOver() const;
+    // The exit code of a start that ends because another instance runs: 0
+    // when its arguments were handed over, 1 when they were lost.
+    int laterStartExitCode() const;
 
-    // Writes the warnings of the single-instance start, which runs before
-    // the program sets up its log (see SingleInstanceGuard::warnings()). The
+    // Writes the warnings of the single-instance start, and why a hand-over
+    // failed, which happen before the program sets up its log (see
+    // SingleInstanceGuard::warnings(), handOverFailure()). The
     // running instance calls it once its log is set up; a later start calls
     // it before it ends, and the log of the program named applicationName()
     // is opened for them in the mode of the log switches among the arguments.

@@ -4,6 +4,7 @@
 #include "utilities/PathProvider.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,9 @@
 #include <QLockFile>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,8 +32,12 @@ using Log::Logger;
 
 // The hand-over is the arguments in UTF-8, separated by NUL characters
 // (which no argument can hold), after their length in bytes as a 32-bit
-// big-endian number.
+// big-endian number. The running instance answers a whole one with this
+// byte; a later start that gets it knows that its arguments arrived.
 const int HEADER_BYTES = 4;
+const char RECEIVED = '\x06';
+
+QString s_userRuntimeFolderForTesting;
 
 // The bytes an argument takes in the hand-over, its separator included.
 qint64 encodedSize(const QString& argument)
@@ -100,6 +107,11 @@ QString makePrivateFolder(const QString& path)
     return privateFolderProblem(path, true);
 }
 
+QString fallbackFolder()
+{
+    return QDir(PathProvider::cachePath()).filePath(QStringLiteral("instances"));
+}
+
 // The folder of the sockets: the runtime folder when it is private to the
 // user, else the private folder in the user's cache; empty when neither can
 // be had. What was refused, and why, goes to warnings.
@@ -113,12 +125,32 @@ QString socketFolder(QStringList& warnings)
             return runtime;
         warnings << QStringLiteral("the runtime folder %1 is not used: %2").arg(runtime, problem);
     }
-    const QString fallback = QDir(PathProvider::cachePath()).filePath(QStringLiteral("instances"));
+    const QString fallback = fallbackFolder();
     const QString problem = makePrivateFolder(fallback);
     if (problem.isEmpty())
         return fallback;
     warnings << QStringLiteral("the folder %1 is not used: %2").arg(fallback, problem);
     return {};
+}
+
+// Every folder where an instance of this user may listen, own (the one this
+// start listens in) first: a start made with another environment than the
+// running instance's (su, cron, a remote shell) chose another folder. The
+// others are looked in only when they are private to the user; none is made
+// or changed.
+QStringList lookupFolders(const QString& own)
+{
+    QStringList folders {QDir::cleanPath(own)};
+    const QStringList others {qEnvironmentVariable("XDG_RUNTIME_DIR"), SingleInstanceGuard::userRuntimeFolder(),
+                             fallbackFolder()};
+    for (const QString& folder : others) {
+        if (!QDir::isAbsolutePath(folder))
+            continue;
+        const QString clean = QDir::cleanPath(folder);
+        if (!folders.contains(clean) && privateFolderProblem(clean, false).isEmpty())
+            folders.append(clean);
+    }
+    return folders;
 }
 
 // The effective uid of the process at the other end of socket.
@@ -153,6 +185,23 @@ QString SingleInstanceGuard::socketPath(const QString& key)
     return folder.isEmpty() ? QString() : QDir(folder).filePath(key + QStringLiteral(".instance"));
 }
 
+QString SingleInstanceGuard::userRuntimeFolder()
+{
+    if (!s_userRuntimeFolderForTesting.isEmpty())
+        return s_userRuntimeFolderForTesting;
+    return QStringLiteral("/run/user/%1").arg(geteuid());
+}
+
+void SingleInstanceGuard::setUserRuntimeFolderForTesting(const QString& folder)
+{
+    s_userRuntimeFolderForTesting = folder;
+}
+
+QString SingleInstanceGuard::socketPathIn(const QString& folder) const
+{
+    return QDir(folder).filePath(m_key + QStringLiteral(".instance"));
+}
+
 bool SingleInstanceGuard::start(const QStringList& arguments)
 {
     if (m_server || m_running)
@@ -166,21 +215,38 @@ bool SingleInstanceGuard::start(const QStringList& arguments)
                           .arg(m_key);
         return false;
     }
-    const QString path = QDir(folder).filePath(m_key + QStringLiteral(".instance"));
+    const QStringList folders = lookupFolders(folder);
 
-    // Serialises concurrent starts, so two of them never both listen.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.tryLock(HandOverTimeoutMs);
+    // Serialises concurrent starts, so two of them never both listen: each
+    // takes the lock of every folder it looks in, in one order for all.
+    QStringList lockOrder = folders;
+    lockOrder.sort();
+    std::vector<std::unique_ptr<QLockFile>> locks;
+    for (const QString& lockFolder : std::as_const(lockOrder)) {
+        locks.push_back(std::make_unique<QLockFile>(socketPathIn(lockFolder) + QStringLiteral(".lock")));
+        locks.back()->tryLock(HandOverTimeoutMs);
+    }
 
-    m_running = handOver(path, arguments);
+    const HandOver result = handOverToFirstFound(folders, arguments);
+    m_running = result != HandOver::NoInstance;
     if (!m_running)
-        listen(path);
+        listen(socketPathIn(folders.first()));
     return m_running;
 }
 
 bool SingleInstanceGuard::isRunning() const
 {
     return m_running;
+}
+
+bool SingleInstanceGuard::hasHandedOver() const
+{
+    return m_running && m_handOverFailure.isEmpty();
+}
+
+QString SingleInstanceGuard::handOverFailure() const
+{
+    return m_handOverFailure;
 }
 
 bool SingleInstanceGuard::isListening() const
@@ -208,30 +274,72 @@ QStringList SingleInstanceGuard::withinHandOverLimit(const QStringList& argument
     return QStringList { arguments.first() } + arguments.mid(first);
 }
 
-bool SingleInstanceGuard::handOver(const QString& path, const QStringList& arguments)
+SingleInstanceGuard::HandOver SingleInstanceGuard::handOverToFirstFound(const QStringList& folders,
+                                                                       const QStringList& arguments)
+{
+    for (const QString& folder : folders) {
+        const HandOver result = handOver(socketPathIn(folder), arguments);
+        if (result != HandOver::NoInstance)
+            return result;
+    }
+    return HandOver::NoInstance;
+}
+
+SingleInstanceGuard::HandOver SingleInstanceGuard::handOver(const QString& path, const QStringList& arguments)
 {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(HandOverTimeoutMs))
-        return false;
+        return HandOver::NoInstance;
     const std::optional<uid_t> uid = peerUid(socket);
     if (uid != geteuid()) {
         m_warnings << QStringLiteral("the socket %1 is held by uid %2, not this user: the arguments are not handed over")
                           .arg(path, uidText(uid));
         socket.abort();
-        return false;
+        return HandOver::NoInstance;
     }
+    const QString failure = deliver(socket, arguments);
+    if (failure.isEmpty())
+        return HandOver::Complete;
+    m_handOverFailure =
+        QStringLiteral("the running instance at %1 did not receive this start's arguments: %2").arg(path, failure);
+    socket.abort();
+    return HandOver::Failed;
+}
+
+// Sends the arguments and waits, within the hand-over time-out, until the
+// running instance has taken all of them and answered; empty when it did,
+// else what went wrong.
+QString SingleInstanceGuard::deliver(QLocalSocket& socket, const QStringList& arguments)
+{
     const QStringList handedOver = withinHandOverLimit(arguments);
     if (handedOver.size() < arguments.size())
         m_warnings << QStringLiteral("the arguments exceed the hand-over limit of %1 bytes: the first %2 of them are dropped")
                           .arg(MAX_HAND_OVER_BYTES)
                           .arg(arguments.size() - handedOver.size());
-    socket.write(encode(handedOver));
-    const bool written = socket.waitForBytesWritten(HandOverTimeoutMs) || socket.bytesToWrite() == 0;
+    const QDeadlineTimer deadline(m_handOverTimeout);
+    const QByteArray message = encode(handedOver);
+    socket.write(message);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return QStringLiteral("it took %1 of %2 bytes within %3 ms (%4)")
+                .arg(message.size() - socket.bytesToWrite())
+                .arg(message.size())
+                .arg(m_handOverTimeout.count())
+                .arg(socket.errorString());
+    }
+    while (socket.bytesAvailable() == 0) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return QStringLiteral("it took all %1 bytes but did not confirm them within %2 ms (%3)")
+                .arg(message.size())
+                .arg(m_handOverTimeout.count())
+                .arg(socket.errorString());
+    }
+    char answer = 0;
+    if (!socket.getChar(&answer) || answer != RECEIVED)
+        return QStringLiteral("it answered with an unknown byte");
     socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(HandOverTimeoutMs);
-    return written;
+    return {};
 }
 
 bool SingleInstanceGuard::listen(const QString& path)
@@ -261,7 +369,13 @@ void SingleInstanceGuard::onNewConnection()
             socket->deleteLater();
             continue;
         }
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+            // What is left unread is a hand-over cut short: it is not acted on.
+            if (socket->bytesAvailable() > 0)
+                Logger(Logger::Warning) << "SingleInstanceGuard: a later start ended after " << socket->bytesAvailable()
+                                        << " bytes of an incomplete hand-over: its arguments are ignored";
+            socket->deleteLater();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         if (socket->bytesAvailable() > 0)
             onReadyRead(socket);
@@ -280,6 +394,7 @@ void SingleInstanceGuard::onReadyRead(QLocalSocket* socket)
         Logger(Logger::Warning) << Q_FUNC_INFO << " a later start sent " << qint64(length)
                                 << " bytes, over the hand-over limit of " << MAX_HAND_OVER_BYTES
                                 << " bytes: its arguments are dropped";
+        socket->skip(socket->bytesAvailable());
         socket->abort();
         return;
     }
@@ -287,6 +402,10 @@ void SingleInstanceGuard::onReadyRead(QLocalSocket* socket)
         return;
     socket->skip(HEADER_BYTES);
     const QStringList arguments = decode(socket->read(length));
+    // Answered now: the receivers of the arguments may keep this thread
+    // busy before the event loop would send it.
+    socket->write(&RECEIVED, 1);
+    socket->flush();
     socket->disconnectFromServer();
     Q_EMIT argumentsReceived(arguments);
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <chrono>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -15,9 +17,18 @@ namespace Corvane::Utilities {
 // The socket lives in a folder that only the user can enter: the runtime
 // folder when it is a real folder of the user with mode 0700, else the
 // folder "instances" of PathProvider::cachePath(), made 0700 (a folder there
-// of another user, or a symbolic link, is refused). Both ends check that the
-// other is a process of the same user. Without such a folder the instance
-// neither hands over nor listens: it runs unguarded, with a warning.
+// of another user, or a symbolic link, is refused). A start made without the
+// runtime folder of the session (su, cron, a remote shell), or with another,
+// looks in each of these folders that passes the same checks, the user's
+// standard runtime folder /run/user/<uid> too, before it listens itself. Both
+// ends check that the other is a process of the same user. Without such a
+// folder the instance neither hands over nor listens: it runs unguarded,
+// with a warning.
+//
+// A hand-over is complete when the running instance has received the whole
+// message and answered it with one byte; a later start that does not get
+// that answer within the hand-over time-out knows that its arguments were
+// lost.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
@@ -30,9 +41,20 @@ public:
     // starts listening as the running instance. Returns isRunning().
     bool start(const QStringList& arguments);
 
-    // Whether another instance held the key and received the arguments.
+    // Whether another instance held the key: this start must end.
     bool isRunning() const;
+    // Whether the running instance received the arguments; false when it
+    // runs but the hand-over did not complete (see handOverFailure()).
+    bool hasHandedOver() const;
     bool isListening() const;
+    // Why a hand-over to the running instance did not complete; empty when
+    // it did or none was tried.
+    QString handOverFailure() const;
+
+    // How long a later start waits for the running instance to take the
+    // whole hand-over, which it cannot while it is busy.
+    static constexpr std::chrono::milliseconds HAND_OVER_TIMEOUT {10000};
+    void setHandOverTimeout(std::chrono::milliseconds timeout) { m_handOverTimeout = timeout; }
 
     // What start() found to tell (a socket folder refused, no safe folder,
     // a running instance of another user, arguments over the hand-over's
@@ -40,9 +62,13 @@ public:
     // writes them once it can.
     QStringList warnings() const;
 
-    // Full path of the local socket used for key, its folder made when
-    // missing; empty when no safe folder can be had.
+    // Full path of the local socket that a first start listens on for key,
+    // its folder made when missing; empty when no safe folder can be had.
     static QString socketPath(const QString& key);
+    // The user's standard runtime folder, where the session's runtime folder
+    // is when a start's environment names none.
+    static QString userRuntimeFolder();
+    static void setUserRuntimeFolderForTesting(const QString& folder);
     // The arguments that fit the hand-over's size limit (their UTF-8 text):
     // the program path and as many of the last arguments as fit; the others
     // are dropped.
@@ -54,15 +80,22 @@ Q_SIGNALS:
     void argumentsReceived(const QStringList& arguments);
 
 private:
-    bool handOver(const QString& path, const QStringList& arguments);
+    enum class HandOver { NoInstance, Complete, Failed };
+
+    HandOver handOver(const QString& path, const QStringList& arguments);
+    HandOver handOverToFirstFound(const QStringList& folders, const QStringList& arguments);
+    QString deliver(QLocalSocket& socket, const QStringList& arguments);
     bool listen(const QString& path);
     void onNewConnection();
     void onReadyRead(QLocalSocket* socket);
+    QString socketPathIn(const QString& folder) const;
 
     QString m_key;
     QLocalServer* m_server = nullptr;
     bool m_running = false;
+    QString m_handOverFailure;
     QStringList m_warnings;
+    std::chrono::milliseconds m_handOverTimeout = HAND_OVER_TIMEOUT;
 };
 
 } // namespace Corvane::Utilities

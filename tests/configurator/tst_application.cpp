@@ -82,6 +82,7 @@ void tst_Application::secondStartHandsOverTheFile()
     // The event loop of the wait above may already have seen it finish.
     QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY(!window.isHandingOver());
     QCOMPARE(window.currentFilePath(), project);
     QVERIFY(window.isVisible());
 }

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void openFailures();
     void failedFileOpenEventKeepsProject();
     void handOverOpensAbsolutePathsAndSkipsSwitches();
+    void handOverIsReadOffTheGuiThread();
     void handOverOpensTheLastProjectThatReads_data();
     void handOverOpensTheLastProjectThatReads();
     void handOverRefusesRelativeNames();
@@ -243,7 +244,10 @@ void tst_MainWindow::askToSaveMatrix()
     case Command::New: m_window->newFile(); break;
     case Command::Open: m_window->openAction(); break;
     case Command::FileOpenEvent: m_window->openConfigAskSaveCurrentChanges(other); break;
-    case Command::HandOver: m_window->onAppStartRequest({"corvane-configurator", other}); break;
+    case Command::HandOver:
+        m_window->onAppStartRequest({"corvane-configurator", other});
+        QTRY_VERIFY(!m_window->isHandingOver());
+        break;
     case Command::Load: m_window->loadConfiguration(); break;
     case Command::Close: closed = m_window->close(); break;
     }
@@ -390,8 +394,24 @@ void tst_MainWindow::handOverOpensAbsolutePathsAndSkipsSwitches()
     const QString path = writeProjectFile("handed.vtprj");
     QVERIFY(QDir::isAbsolutePath(path));
     m_window->onAppStartRequest({"corvane-configurator", "/VERBOSE", "/s", m_dir.filePath("missing.vtprj"), path});
+    QTRY_VERIFY(!m_window->isHandingOver());
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->currentFilePath(), path);
+    QCOMPARE(m_dialogs->boxes.size(), 0);
+}
+
+// The hand-over's handler returns before the project is read: the window
+// comes up at once, the file is read in a worker thread and the project
+// opened afterwards in this one.
+void tst_MainWindow::handOverIsReadOffTheGuiThread()
+{
+    const QString path = writeProjectFile("handed.vtprj");
+    m_window->onAppStartRequest({"corvane-configurator", path});
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!m_window->hasOpenedConfig());
+    QVERIFY(m_window->isHandingOver());
+    QTRY_COMPARE(m_window->currentFilePath(), path);
+    QVERIFY(!m_window->isHandingOver());
     QCOMPARE(m_dialogs->boxes.size(), 0);
 }
 
@@ -454,6 +474,7 @@ void tst_MainWindow::handOverOpensTheLastProjectThatReads()
             &MainWindow::onAppStartRequest);
     LogCapture log;
     QVERIFY(later.handOver(arguments));
+    QTRY_VERIFY(!m_window->isHandingOver());
     QCOMPARE(m_window->currentFilePath(), opened.isEmpty() ? QString() : m_dir.filePath("projects/" + opened + ".vtprj"));
     QCOMPARE(log.lines().filter("Open config successful").size(), opened.isEmpty() ? 0 : 1);
     QCOMPARE(m_dialogs->boxes.size(), box.isEmpty() ? 0 : 1);
@@ -476,6 +497,7 @@ void tst_MainWindow::handOverRefusesRelativeNames()
     connect(&later.runningInstance(), &SingleInstanceGuard::argumentsReceived, m_window.get(),
             &MainWindow::onAppStartRequest);
     const bool handedOver = later.handOver({"corvane-configurator", "relative.vtprj"});
+    QTRY_VERIFY(!m_window->isHandingOver());
     QDir::setCurrent(folder);
     QVERIFY(handedOver);
     QVERIFY(!m_window->hasOpenedConfig());
@@ -1034,8 +1056,10 @@ void tst_MainWindow::typedTextReachesEveryCommand()
     m_dialogs->saveNames = {savedAs};
     m_dialogs->openNames = {other};
     if (action.isEmpty())
+    {
         m_window->onAppStartRequest({"corvane-configurator", other});
-    else
+        QTRY_VERIFY(!m_window->isHandingOver());
+    } else
         ActionManager::getActionByKey(action)->trigger();
 
     const QString file = written == "mine" ? mine : written == "saved as" ? savedAs : PathProvider::configPrjFullName();

@@ -3,9 +3,10 @@
 // projects of about 0.86 MB each (hard links to one file whose end is cut off, so
 // that a reader reads each to its end before it refuses it). A timer at 5 ms
 // probes the event loop from before the hand-over until the loop has been
-// free for a second; prints
+// free for a second after the answer; prints
 // "<case> longest_gap_ms=<x> handler_ms=<y> handler_cpu_ms=<z> opened=<project>",
 // the handler's CPU time being what a loaded machine does not stretch.
+#include "LaterStartRequest.h"
 #include "NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "StallProbe.h"
@@ -43,27 +44,34 @@ qint64 threadCpuNanoseconds()
 }
 
 const int BROKEN_PROJECTS = 1000;
-const qint64 PROJECT_BYTES = 860 * 1024;
+// HANDOVER_BENCH_PROJECT_BYTES sets another size (30.9 MB: 32400000).
+const qint64 PROJECT_BYTES = qEnvironmentVariableIsSet("HANDOVER_BENCH_PROJECT_BYTES")
+                                 ? qEnvironmentVariable("HANDOVER_BENCH_PROJECT_BYTES").toLongLong()
+                                 : 860 * 1024;
 const int PROBE_MS = 5;
 const int QUIET_MS = 1000;
 
-// A project of lights, as many as make it PROJECT_BYTES long.
+// A project of lights, as many as make it about PROJECT_BYTES long.
 QString writeLargeProject(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    Devices::Configuration project(true, {});
-    const int server = project.addDevice(new Devices::WebServerDeviceProperties(
-        Devices::Utilities::emtpyDeviceId(), Devices::DeviceNetworkAddress(Devices::DeviceNetworkAddress::StaticIp,
-                                                                  QStringLiteral("127.0.0.1"), 0, QStringLiteral("1")),
-        QStringLiteral("Plant")));
-    for (int light = 0; QFileInfo(path).size() < PROJECT_BYTES; light += 100) {
-        for (int i = light; i < light + 100; ++i)
+    const auto write = [&path](int lights) {
+        Devices::Configuration project(true, {});
+        const int server = project.addDevice(new Devices::WebServerDeviceProperties(
+            Devices::Utilities::emtpyDeviceId(),
+            Devices::DeviceNetworkAddress(Devices::DeviceNetworkAddress::StaticIp, QStringLiteral("127.0.0.1"), 0,
+                                          QStringLiteral("1")),
+            QStringLiteral("Plant")));
+        for (int i = 0; i < lights; ++i)
             project.addDevice(server, new Devices::ActuatorDeviceProperties(
                                           Devices::Utilities::emtpyDeviceId(), 2003,
                                           Devices::DeviceAddress::defaultAddress().cloneWithPointId(1 + i % 9),
                                           QStringLiteral("Light %1").arg(i)));
         Devices::Serialization::XmlSerializer::write(project, path);
-    }
+    };
+    const int sample = 100;
+    write(sample);
+    write(int(PROJECT_BYTES * sample / QFileInfo(path).size()) + 1);
     return path;
 }
 
@@ -86,7 +94,14 @@ void measure(const char* name, Sentrel::NavigationWindow& window, const QStringL
     QEventLoop loop;
     QTimer quiet;
     quiet.setSingleShot(true);
-    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // The projects are read in a worker thread: the loop ends a second after
+    // the answer.
+    QObject::connect(&quiet, &QTimer::timeout, &loop, [&] {
+        if (window.laterStarts()->isReading())
+            quiet.start(QUIET_MS);
+        else
+            loop.quit();
+    });
     QTimer::singleShot(10 * PROBE_MS, [&] {
         QElapsedTimer handling;
         handling.start();

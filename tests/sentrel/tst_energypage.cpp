@@ -1,4 +1,5 @@
 #include "EnergyPageFixture.h"
+#include "LaterStartRequest.h"
 #include "FavoriteWindow.h"
 #include "SceneView.h"
 #include "SceneInput.h"
@@ -46,6 +47,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -338,7 +340,12 @@ void tst_EnergyPage::closingWithThePageShownStopsEveryMeter()
     if (quit)
         m_page->window->navigationController()->onQuit();
     else
+    {
+        QSignalSpy opened(m_page->window->laterStarts(), &LaterStartRequest::answered);
         m_page->window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
+        // The switch has started once the project has read.
+        QVERIFY(opened.wait());
+    }
     int running = 0;
     for (const QPointer<PseudoDriver>& gateway : std::as_const(gateways)) {
         QVERIFY(gateway);

@@ -1,4 +1,5 @@
 #include "Controllers/data/LoadManagementController.h"
+#include "LaterStartRequest.h"
 
 #include "CarouselLookup.h"
 #include "FavoriteWindow.h"
@@ -28,6 +29,7 @@
 #include "pravikdriver/PravikCodes.h"
 
 #include <QGraphicsSimpleTextItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Corvane::Sentrel;
@@ -842,7 +844,10 @@ void tst_LoadManagementController::projectSwitchStopsConfirmedUpdates()
     const QString other = program.writeProject(QStringLiteral("other.vtprj"),
                                                NavigationFixture::net(0, QStringLiteral("127.0.0.1"), 20000,
                                                                       QStringLiteral("12345")));
+    QSignalSpy opened(program.window->laterStarts(), &LaterStartRequest::answered);
     program.window->onAppStartRequest({QStringLiteral("sentrel"), other});
+    // The switch has started once the project has read.
+    QVERIFY(opened.wait());
     QVERIFY(gateway);
     QStringList stopped;
     for (const Message& request : std::as_const(gateway->sent)) {
@@ -901,7 +906,13 @@ void tst_LoadManagementController::favouriteIsUpdatedAfterAProjectSwitch()
     QCOMPARE(carousel->currentPageId(), 0);
     QVERIFY(loads->autoUpdateStarted(oven));
 
+    QSignalSpy opened(program.window->laterStarts(), &LaterStartRequest::answered);
+
     program.window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
+
+    // The switch has started once the project has read.
+
+    QVERIFY(opened.wait());
     QTRY_COMPARE(gateways.size(), 2);
     QVERIFY(loads->getFavoriteById(oven));
     RecordingPseudoDriver* gateway = gateways.last();

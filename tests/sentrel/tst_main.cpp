@@ -2,6 +2,7 @@
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -103,14 +106,22 @@ void tst_Main::secondStartHandsOverAndEnds()
 // log all the same.
 void tst_Main::laterStartLogsTheArgumentsItDrops()
 {
-    // The running instance: a listener that takes whatever comes.
+    // The running instance: a listener that takes whatever comes and, once
+    // the whole hand-over (its length first) has come, confirms it.
     const QString socket = m_home.path() + "/runtime/Talvera.TalveraVantrel.instance";
     QLocalServer::removeServer(socket);
     QLocalServer running;
     QVERIFY(running.listen(socket));
     connect(&running, &QLocalServer::newConnection, this, [&running] {
         while (QLocalSocket* socket = running.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->readAll(); });
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
+                received->append(socket->readAll());
+                quint32 length = 0;
+                QDataStream(received->left(4)) >> length;
+                if (received->size() >= 4 && received->size() - 4 == qint64(length))
+                    socket->write("\x06", 1);
+            });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });

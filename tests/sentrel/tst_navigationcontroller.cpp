@@ -1,4 +1,5 @@
 #include "Controllers/navigation/NavigationController.h"
+#include "LaterStartRequest.h"
 
 #include "Controllers/lighting/ActuatorsController.h"
 #include "FavoriteWindow.h"
@@ -928,7 +929,10 @@ void tst_NavigationController::secondStartSwitchesProject()
     const QString other = writeLightingProject(m_fixture->settings.dataPath());
     QVERIFY(!other.isEmpty());
     const auto before = navigation()->drivers();
+    QSignalSpy opened(m_window->laterStarts(), &LaterStartRequest::answered);
     m_window->onAppStartRequest({QStringLiteral("sentrel"), other});
+    // The switch has started once the project has read.
+    QVERIFY(opened.wait());
     QCOMPARE(Settings::guiProperties().tempConfigFileName(), other);
     QTRY_VERIFY(!navigation()->drivers().isEmpty() && navigation()->drivers() != before);
     QCOMPARE(lighting()->drivers(), navigation()->drivers());

@@ -1,4 +1,5 @@
 #include "NavigationWindow.h"
+#include "LaterStartRequest.h"
 
 #include "Controllers/base/CarouselController.h"
 #include "Controllers/navigation/NavigationController.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void laterStartArguments();
     void laterStartOpensOnlyItsLastProject_data();
     void laterStartOpensOnlyItsLastProject();
+    void laterStartProjectIsReadOffTheGuiThread();
     void storedSettingsAreClamped();
     void startsCentredAndWhole();
     void startsInsideWherePlacedHalfOff_data();
@@ -475,6 +477,7 @@ void tst_NavigationWindow::laterStartArguments()
     LogCapture log;
     QVERIFY(!m_window->isVisible());
     QVERIFY(later.handOver({"sentrel", argument}));
+    QTRY_VERIFY(!m_window->laterStarts()->isReading());
     QCOMPARE(Settings::guiProperties().tempConfigFileName(), adopted ? project : QString());
     QCOMPARE(log.contains("refused 1 ("), !adopted && argument != "/NOSERVER");
     // Whatever was asked, the window comes up.
@@ -552,12 +555,30 @@ void tst_NavigationWindow::laterStartOpensOnlyItsLastProject()
     connectHandOver(later);
     LogCapture log;
     QVERIFY(later.handOver(arguments));
+    QTRY_VERIFY(!m_window->laterStarts()->isReading());
     QCOMPARE(Settings::guiProperties().tempConfigFileName(), project);
     QCOMPARE(log.lines().filter("A later start opens the project").size(), opened.isEmpty() ? 0 : 1);
     const QStringList lines = log.lines().filter("A later start handed over");
     QCOMPARE(lines.size(), 1);
     for (const QString& part : passedOver)
         QVERIFY2(lines.first().contains(part), qPrintable(lines.first()));
+    QVERIFY(m_window->isVisible());
+}
+
+// The hand-over's handler returns before the project is read: the project
+// is read in a worker thread, then switched to in this one, and the window
+// comes up with it.
+void tst_NavigationWindow::laterStartProjectIsReadOffTheGuiThread()
+{
+    const QString project = laterStartArgumentsFrom({"later"}).constLast();
+    const QString before = Settings::guiProperties().tempConfigFileName();
+    QVERIFY(before != project);
+    QVERIFY(!m_window->isVisible());
+    m_window->onAppStartRequest({"sentrel", project});
+    QCOMPARE(Settings::guiProperties().tempConfigFileName(), before);
+    QVERIFY(m_window->laterStarts()->isReading());
+    QTRY_COMPARE(Settings::guiProperties().tempConfigFileName(), project);
+    QVERIFY(!m_window->laterStarts()->isReading());
     QVERIFY(m_window->isVisible());
 }
 

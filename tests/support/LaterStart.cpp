@@ -18,7 +18,11 @@ bool LaterStart::handOver(const QStringList& arguments)
 {
     QSignalSpy received(&m_running, &SingleInstanceGuard::argumentsReceived);
     bool handedOver = false;
-    std::thread later([&] { handedOver = SingleInstanceGuard(m_key).start(arguments); });
+    std::thread later([&] {
+        SingleInstanceGuard guard(m_key);
+        guard.start(arguments);
+        handedOver = guard.hasHandedOver();
+    });
     const bool arrived = received.wait(10000);
     later.join();
     return handedOver && arrived;

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -32,6 +34,9 @@ namespace {
 constexpr uid_t OtherUser = 65534;
 
 enum class RuntimeFolder { Private, Unset, Missing, OpenToOthers, OtherUsers };
+// Where a start finds its runtime folder: the session's, none (su, cron), or
+// one of its own (a remote shell).
+enum class Session { Runtime, NoRuntime, OtherRuntime };
 enum class CacheFolder { Private, OpenToOthers, OtherUsers, SymbolicLink, File, InOtherUsersCache };
 
 // Short, like the programs' keys: a socket's path has at most 107 bytes.
@@ -137,6 +142,60 @@ QByteArray handOverBytes(const QStringList& arguments)
     return bytes + text;
 }
 
+// Arguments of a later start that take up nearly the whole hand-over limit:
+// far more than a local socket holds before the other end reads.
+QStringList nearlyOneMebibyteOfArguments()
+{
+    QStringList arguments{"prog"};
+    const QString filler(1000, QLatin1Char('x'));
+    while (handOverBytes(arguments + QStringList{filler}).size() < SingleInstanceGuard::MAX_HAND_OVER_BYTES - 2000)
+        arguments.append(filler);
+    arguments.append("/home/u/house.vtprj");
+    return arguments;
+}
+
+// What a later start found.
+struct LaterStartResult
+{
+    bool running = false;
+    bool handedOver = false;
+    bool listening = false;
+    QStringList warnings;
+};
+
+// Starts a guard for key in a thread of its own, as a later start runs in a
+// process of its own, while this thread's event loop lets the running
+// instance take the hand-over.
+LaterStartResult startLater(const QString& key, const QStringList& arguments)
+{
+    LaterStartResult result;
+    std::atomic<bool> done = false;
+    std::thread later([&] {
+        SingleInstanceGuard guard(key);
+        result.running = guard.start(arguments);
+        result.handedOver = guard.hasHandedOver();
+        result.listening = guard.isListening();
+        result.warnings = guard.warnings();
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    later.join();
+    return result;
+}
+
+// Reads one whole hand-over from socket, however long the other end takes.
+QStringList readHandOver(QLocalSocket& socket)
+{
+    while (socket.bytesAvailable() < 4 && socket.waitForReadyRead(10000)) {
+    }
+    quint32 length = 0;
+    QDataStream(socket.read(4)) >> length;
+    while (socket.bytesAvailable() < qint64(length) && socket.waitForReadyRead(10000)) {
+    }
+    return QString::fromUtf8(socket.read(length)).split(QChar(0));
+}
+
 } // namespace
 
 class tst_SingleInstanceGuard : public QObject
@@ -158,11 +217,20 @@ private Q_SLOTS:
     void longArgumentListsKeepTheirEnd_data();
     void longArgumentListsKeepTheirEnd();
     void oversizedHandOverIsRefusedWithALogLine();
+    void handOverWaitsForABusyInstance();
+    void handOverToAnInstanceThatNeverReadsFails();
+    void truncatedHandOverIsIgnored();
+    void laterStartFindsTheRunningInstance_data();
+    void laterStartFindsTheRunningInstance();
+    void foldersOpenToOthersAreNotLookedIn();
 
 private:
     QString runtimePath() const { return m_home->filePath("runtime"); }
     QString cachePath() const { return m_home->filePath("cache"); }
     QString fallbackPath() const { return cachePath() + "/corvane/instances"; }
+    QString userRuntimePath() const { return m_home->filePath("user-runtime"); }
+    QString makePrivateFolder(const QString& name) const;
+    void setSession(Session session) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -177,6 +245,32 @@ void tst_SingleInstanceGuard::init()
     QVERIFY(QFile::setPermissions(runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cachePath()));
+    // The user's standard runtime folder stands here; missing unless a test
+    // makes it.
+    SingleInstanceGuard::setUserRuntimeFolderForTesting(userRuntimePath());
+}
+
+QString tst_SingleInstanceGuard::makePrivateFolder(const QString& name) const
+{
+    const QString path = m_home->filePath(name);
+    if (!QDir().mkdir(path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    return path;
+}
+
+void tst_SingleInstanceGuard::setSession(Session session) const
+{
+    switch (session) {
+    case Session::Runtime:
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath()));
+        break;
+    case Session::NoRuntime:
+        qunsetenv("XDG_RUNTIME_DIR");
+        break;
+    case Session::OtherRuntime:
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home->filePath("other-runtime")));
+        break;
+    }
 }
 
 void tst_SingleInstanceGuard::firstStartListens()
@@ -195,15 +289,14 @@ void tst_SingleInstanceGuard::secondStartHandsOverArguments()
     QSignalSpy received(&first, &SingleInstanceGuard::argumentsReceived);
 
     const QStringList arguments{"prog", "/locale", "it_IT", "/home/u/My Project.vtprj", QString::fromUtf8("√ü")};
-    SingleInstanceGuard second(key);
-    QVERIFY(second.start(arguments));
-    QVERIFY(second.isRunning());
-    QVERIFY(!second.isListening());
-    QVERIFY(received.wait());
+    const LaterStartResult second = startLater(key, arguments);
+    QVERIFY(second.running);
+    QVERIFY(second.handedOver);
+    QVERIFY(!second.listening);
+    QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.at(0).at(0).toStringList(), arguments);
 
-    SingleInstanceGuard third(key);
-    QVERIFY(third.start({"prog", "again"}));
+    QVERIFY(startLater(key, {"prog", "again"}).handedOver);
     QTRY_COMPARE(received.count(), 2);
     QCOMPARE(received.at(1).at(0).toStringList(), (QStringList{"prog", "again"}));
 }
@@ -342,11 +435,12 @@ void tst_SingleInstanceGuard::cacheFolder()
 
     const QString key = uniqueKey();
     SingleInstanceGuard first(key);
-    SingleInstanceGuard later(key);
     QVERIFY(!first.start({"prog"}));
     QCOMPARE(first.isListening(), usable);
-    QCOMPARE(later.start({"prog", "/home/u/house.vtprj"}), usable);
-    QVERIFY(!later.isListening());
+    const LaterStartResult later = startLater(key, {"prog", "/home/u/house.vtprj"});
+    QCOMPARE(later.running, usable);
+    QCOMPARE(later.handedOver, usable);
+    QVERIFY(!later.listening);
     QCOMPARE(first.warnings().join(u'\n').contains("without single-instance protection"), !usable);
     QCOMPARE(isPrivateFolder(fallbackPath()), usable);
     QVERIFY(QDir(elsewhere).isEmpty());
@@ -398,8 +492,7 @@ void tst_SingleInstanceGuard::clientOfAnotherUserIsIgnored()
     QCOMPARE(received.count(), 0);
 
     // The user's own later start still gets through.
-    SingleInstanceGuard later(key);
-    QVERIFY(later.start({"prog", "/home/u/house.vtprj"}));
+    QVERIFY(startLater(key, {"prog", "/home/u/house.vtprj"}).handedOver);
     QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.at(0).at(0).toStringList(), (QStringList{"prog", "/home/u/house.vtprj"}));
 }
@@ -430,16 +523,19 @@ void tst_SingleInstanceGuard::longArgumentListsKeepTheirEnd()
     // The later start blocks until its bytes are taken: it runs in a thread
     // of its own, as it would in a process of its own.
     bool handedOver = false;
+    bool handOverComplete = false;
     QStringList warnings;
     std::thread later([&] {
         SingleInstanceGuard guard(key);
         handedOver = guard.start(arguments);
+        handOverComplete = guard.hasHandedOver();
         warnings = guard.warnings();
     });
     const bool arrived = received.wait(10000);
     later.join();
     QVERIFY(handedOver);
     QVERIFY(arrived);
+    QVERIFY(handOverComplete);
     const QStringList argumentsReceived = received.at(0).at(0).toStringList();
     QCOMPARE(argumentsReceived.first(), QStringLiteral("prog"));
     QCOMPARE(argumentsReceived.last(), arguments.last());
@@ -464,6 +560,138 @@ void tst_SingleInstanceGuard::oversizedHandOverIsRefusedWithALogLine()
     // The length of the hand-over comes first: this one announces 2 GiB.
     client.write(QByteArray(4096, '\x7f'));
     QTRY_VERIFY(log.contains("hand-over limit"));
+    QCOMPARE(received.count(), 0);
+}
+
+// The running instance does not read for a while (it is reading a large
+// project): the later start waits until all its bytes are taken and
+// confirmed, and only then reports the hand-over done.
+void tst_SingleInstanceGuard::handOverWaitsForABusyInstance()
+{
+    const QString key = uniqueKey();
+    QLocalServer busy;
+    QVERIFY(busy.listen(SingleInstanceGuard::socketPath(key)));
+    const QStringList arguments = nearlyOneMebibyteOfArguments();
+    std::atomic<bool> done = false;
+    bool running = false;
+    bool handedOver = false;
+    std::thread later([&] {
+        SingleInstanceGuard guard(key);
+        running = guard.start(arguments);
+        handedOver = guard.hasHandedOver();
+        done = true;
+    });
+    QVERIFY(busy.waitForNewConnection(10000));
+    QLocalSocket* connection = busy.nextPendingConnection();
+    // Nothing read yet: the later start cannot have finished.
+    QVERIFY(!done);
+    QCOMPARE(readHandOver(*connection), arguments);
+    QVERIFY(!done);
+    connection->write("\x06", 1);
+    connection->waitForBytesWritten(10000);
+    later.join();
+    QVERIFY(running);
+    QVERIFY(handedOver);
+}
+
+// A running instance that never takes the hand-over: the later start does
+// not take its bytes in the kernel's buffer for a delivery, reports the
+// failure, and neither listens nor takes the socket from the instance.
+void tst_SingleInstanceGuard::handOverToAnInstanceThatNeverReadsFails()
+{
+    const QString key = uniqueKey();
+    QLocalServer stuck;
+    QVERIFY(stuck.listen(SingleInstanceGuard::socketPath(key)));
+    SingleInstanceGuard later(key);
+    later.setHandOverTimeout(std::chrono::milliseconds(300));
+    QVERIFY(later.start(nearlyOneMebibyteOfArguments()));
+    QVERIFY(later.isRunning());
+    QVERIFY(!later.hasHandedOver());
+    QVERIFY(later.handOverFailure().contains("did not receive"));
+    QVERIFY(!later.isListening());
+    QVERIFY(QFileInfo::exists(SingleInstanceGuard::socketPath(key)));
+}
+
+// A later start that ends in the middle of its hand-over: the running
+// instance acts on nothing and says so in one line.
+void tst_SingleInstanceGuard::truncatedHandOverIsIgnored()
+{
+    const QString key = uniqueKey();
+    SingleInstanceGuard first(key);
+    QVERIFY(!first.start({"prog"}));
+    QSignalSpy received(&first, &SingleInstanceGuard::argumentsReceived);
+    LogCapture log;
+    {
+        QLocalSocket client;
+        client.connectToServer(SingleInstanceGuard::socketPath(key));
+        QVERIFY(client.waitForConnected(2000));
+        const QByteArray whole = handOverBytes({"prog", "/home/u/house.vtprj"});
+        client.write(whole.left(whole.size() - 5));
+        QVERIFY(client.waitForBytesWritten(2000));
+    }
+    QTRY_VERIFY(log.contains("incomplete hand-over"));
+    QCOMPARE(log.warnings().filter("incomplete hand-over").size(), 1);
+    QCOMPARE(received.count(), 0);
+}
+
+// A later start made with another environment than the running instance's
+// finds it wherever an instance of the user may listen.
+void tst_SingleInstanceGuard::laterStartFindsTheRunningInstance_data()
+{
+    QTest::addColumn<Session>("first");
+    QTest::addColumn<Session>("later");
+    QTest::addColumn<bool>("runtimeIsTheUsers");
+    QTest::newRow("session's runtime folder, later from su or cron")
+        << Session::Runtime << Session::NoRuntime << true;
+    QTest::newRow("session's runtime folder, later from a shell with its own")
+        << Session::Runtime << Session::OtherRuntime << true;
+    QTest::newRow("fallback folder, later from the session") << Session::NoRuntime << Session::Runtime << false;
+    QTest::newRow("fallback folder, later from a shell with its own")
+        << Session::NoRuntime << Session::OtherRuntime << false;
+}
+
+void tst_SingleInstanceGuard::laterStartFindsTheRunningInstance()
+{
+    QFETCH(Session, first);
+    QFETCH(Session, later);
+    QFETCH(bool, runtimeIsTheUsers);
+    QVERIFY(!makePrivateFolder("other-runtime").isEmpty());
+    if (runtimeIsTheUsers)
+        SingleInstanceGuard::setUserRuntimeFolderForTesting(runtimePath());
+    const QString key = uniqueKey();
+
+    setSession(first);
+    SingleInstanceGuard running(key);
+    QVERIFY(!running.start({"prog"}));
+    QVERIFY(running.isListening());
+    QSignalSpy received(&running, &SingleInstanceGuard::argumentsReceived);
+
+    setSession(later);
+    const LaterStartResult laterStart = startLater(key, {"prog", "/home/u/house.vtprj"});
+    QVERIFY(laterStart.running);
+    QVERIFY(laterStart.handedOver);
+    QVERIFY(!laterStart.listening);
+    QVERIFY(running.isListening());
+    QTRY_COMPARE(received.count(), 1);
+    QCOMPARE(received.at(0).at(0).toStringList(), (QStringList{"prog", "/home/u/house.vtprj"}));
+}
+
+// A folder that others may enter is never looked in: whatever listens there
+// could be anyone's. The later start becomes the running instance itself.
+void tst_SingleInstanceGuard::foldersOpenToOthersAreNotLookedIn()
+{
+    SingleInstanceGuard::setUserRuntimeFolderForTesting(runtimePath());
+    const QString key = uniqueKey();
+    SingleInstanceGuard running(key);
+    QVERIFY(!running.start({"prog"}));
+    QSignalSpy received(&running, &SingleInstanceGuard::argumentsReceived);
+    QVERIFY(QFile::setPermissions(runtimePath(), QFile::permissions(runtimePath()) | QFile::ExeOther));
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    SingleInstanceGuard later(key);
+    QVERIFY(!later.start({"prog", "/home/u/house.vtprj"}));
+    QVERIFY(later.isListening());
+    QCOMPARE(QFileInfo(SingleInstanceGuard::socketPath(key)).absolutePath(), fallbackPath());
     QCOMPARE(received.count(), 0);
 }
 

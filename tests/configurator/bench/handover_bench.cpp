@@ -4,7 +4,7 @@
 // links to one file whose end is cut off, so that a reader reads each to its
 // end before it refuses it). Boxes are answered at once. A timer at 5 ms
 // probes the event loop from before the hand-over until the loop has been
-// free for a second; prints
+// free for a second after the answer; prints
 // "<case> longest_gap_ms=<x> handler_cpu_ms=<y> opens=<projects opened> boxes=<boxes shown>",
 // the handler's CPU time being what a loaded machine does not stretch.
 #include "AdminConfigurator.h"
@@ -46,7 +46,10 @@ qint64 threadCpuNanoseconds()
 
 const int COPIES = 2000;
 const int BROKEN_PROJECTS = 1000;
-const qint64 PROJECT_BYTES = 860 * 1024;
+// HANDOVER_BENCH_PROJECT_BYTES sets another size (30.9 MB: 32400000).
+const qint64 PROJECT_BYTES = qEnvironmentVariableIsSet("HANDOVER_BENCH_PROJECT_BYTES")
+                                 ? qEnvironmentVariable("HANDOVER_BENCH_PROJECT_BYTES").toLongLong()
+                                 : 860 * 1024;
 const int PROBE_MS = 5;
 const int QUIET_MS = 1000;
 
@@ -93,7 +96,14 @@ void measure(const char* name, Configurator::MainWindow& window, const QStringLi
     QEventLoop loop;
     QTimer quiet;
     quiet.setSingleShot(true);
-    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // The projects are read in a worker thread: the loop ends a second after
+    // the answer.
+    QObject::connect(&quiet, &QTimer::timeout, &loop, [&] {
+        if (window.isHandingOver())
+            quiet.start(QUIET_MS);
+        else
+            loop.quit();
+    });
     QTimer::singleShot(10 * PROBE_MS, [&] {
         const qint64 cpu = threadCpuNanoseconds();
         window.onAppStartRequest(arguments);
