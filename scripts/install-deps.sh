@@ -10,6 +10,7 @@ packages=(
     libgl-dev libzip-dev libxcb-shape0-dev libxcb-xfixes0-dev
     appstream desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils man-db
     fonts-dejavu-core xvfb xauth ccache
+    openbox xfwm4 kwin-x11 mutter xcompmgr picom dbus-daemon
 )
 
 missing=()

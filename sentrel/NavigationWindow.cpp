@@ -351,9 +351,7 @@ void NavigationWindow::onAppStartRequest(const QStringList& arguments)
         if (m_navigationController)
             m_navigationController->switchToProjectReadAhead(project);
     }
-    showTo();
-    raise();
-    activateWindow();
+    bringToFront();
 }
 
 void NavigationWindow::settingsChanged(const Devices::GuiProperties& previous)
@@ -539,7 +537,6 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
         setFirstInputMask();
         showNormal();
     }
-    Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
     const QRect rect = customRect();
     Q_EMIT moved(QPointF((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
     show();
