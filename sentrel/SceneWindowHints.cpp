@@ -2,6 +2,7 @@
 
 #include "XcbAtom.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QList>
 #include <QSet>
@@ -73,6 +74,82 @@ xcb_window_t nativeWindowOf(const QWidget* widget)
     return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+void requestActivation(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = XcbAtom::of(connection, "_NET_ACTIVE_WINDOW");
+    // Source 2: a pager's request, granted whatever the time of the user's
+    // last action; the time is the window manager's own (current) one.
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// ICCCM's WM_STATE of a window: NormalState once its window manager shows it.
+constexpr uint32_t NormalState = 1;
+
+bool isShownByWindowManager(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr),
+        &std::free);
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4
+           && *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == NormalState;
+}
+
+// Asks for the activation once the window manager shows the window: it
+// ignores the request for a window it is still taking in (mutter).
+class ActivationWhenShown : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    ActivationWhenShown(xcb_connection_t* connection, xcb_window_t window)
+        : QObject(qApp)
+        , m_connection(connection)
+        , m_window(window)
+        , m_state(XcbAtom::of(connection, "WM_STATE"))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ActivationWhenShown() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY
+            && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_window) {
+            deleteLater();
+        } else if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window == m_window && notify->atom == m_state
+                && notify->state == XCB_PROPERTY_NEW_VALUE)
+                QMetaObject::invokeMethod(this, &ActivationWhenShown::activateIfShown, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void activateIfShown()
+    {
+        if (!isShownByWindowManager(m_connection, m_window))
+            return;
+        requestActivation(m_connection, m_window);
+        deleteLater();
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+    xcb_atom_t m_state;
+};
+
 } // namespace
 
 SceneWindowHints::SceneWindowHints(QWidget* window)
@@ -101,25 +178,16 @@ void SceneWindowHints::prepareToMap()
     xcb_flush(connection);
 }
 
-void SceneWindowHints::activate()
+void SceneWindowHints::activate(QWidget* widget)
 {
     xcb_connection_t* connection = x11Connection();
-    const xcb_window_t window = nativeWindowOf(m_window);
+    const xcb_window_t window = nativeWindowOf(widget);
     if (!connection || window == XCB_WINDOW_NONE)
         return;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = XcbAtom::of(connection, "_NET_ACTIVE_WINDOW");
-    // Source 2: a pager's request, granted whatever the time of the user's
-    // last action; the time is the window manager's own (current) one.
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, rootOf(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    if (isShownByWindowManager(connection, window))
+        requestActivation(connection, window);
+    else
+        new ActivationWhenShown(connection, window);
 }
 
 bool SceneWindowHints::isCovered(const QRect& area) const

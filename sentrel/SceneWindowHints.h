@@ -26,7 +26,9 @@ public:
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
     // mark a window that asks for itself (a later start of the program).
-    void activate();
+    void activate() { activate(m_window); }
+    // The same for any shown window of the program, such as a dialog.
+    static void activate(QWidget* window);
     // Whether a window of another client, stacked above this one, covers
     // part of area (global coordinates).
     bool isCovered(const QRect& area) const;
