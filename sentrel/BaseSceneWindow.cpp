@@ -97,7 +97,7 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_scene->installEventFilter(&m_gestureRecognizer);
     configureView();
     m_shaper = new SceneWindowShaper(this, m_view, [this] { return coversWholeWindow(); });
-    m_hints = std::make_unique<SceneWindowHints>(this);
+    m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
 
     updateScaleRange();
     if (Settings::s_instance->supportTransparency())

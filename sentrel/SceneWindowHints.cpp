@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+
 #include <xcb/xcb.h>
 
 namespace Corvane::Sentrel {
@@ -104,57 +106,68 @@ bool isShownByWindowManager(xcb_connection_t* connection, xcb_window_t window)
            && *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == NormalState;
 }
 
-// Asks for the activation once the window manager shows the window: it
-// ignores the request for a window it is still taking in (mutter).
-class ActivationWhenShown : public QObject, public QAbstractNativeEventFilter
+// Runs a request once the window manager has mapped the window: it ignores
+// requests for a window it is still taking in (mutter), and drops the
+// states of a window withdrawn just before (openbox, mutter) while it takes
+// in the new map.
+class WhenMapped : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    ActivationWhenShown(xcb_connection_t* connection, xcb_window_t window)
+    WhenMapped(xcb_window_t window, std::function<void()> request)
         : QObject(qApp)
-        , m_connection(connection)
         , m_window(window)
-        , m_state(XcbAtom::of(connection, "WM_STATE"))
+        , m_request(std::move(request))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~ActivationWhenShown() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~WhenMapped() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY
-            && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_window) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_DESTROY_NOTIFY && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_window)
             deleteLater();
-        } else if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (notify->window == m_window && notify->atom == m_state
-                && notify->state == XCB_PROPERTY_NEW_VALUE)
-                QMetaObject::invokeMethod(this, &ActivationWhenShown::activateIfShown, Qt::QueuedConnection);
+        if (type == XCB_MAP_NOTIFY && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window) {
+            QMetaObject::invokeMethod(this, m_request, Qt::QueuedConnection);
+            deleteLater();
         }
         return false;
     }
 
 private:
-    void activateIfShown()
-    {
-        if (!isShownByWindowManager(m_connection, m_window))
-            return;
-        requestActivation(m_connection, m_window);
-        deleteLater();
-    }
-
-    xcb_connection_t* m_connection;
     xcb_window_t m_window;
-    xcb_atom_t m_state;
+    std::function<void()> m_request;
 };
+
+void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = XcbAtom::of(connection, "_NET_WM_STATE");
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = state;
+    message.data.data32[3] = 2; // from a pager
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
 
 } // namespace
 
-SceneWindowHints::SceneWindowHints(QWidget* window)
+SceneWindowHints::SceneWindowHints(QWidget* window, std::function<bool()> fullScreen)
     : m_window(window)
+    , m_fullScreen(std::move(fullScreen))
 {
+}
+
+SceneWindowHints::~SceneWindowHints()
+{
+    delete m_confirmation.data();
 }
 
 void SceneWindowHints::prepareToMap()
@@ -176,6 +189,35 @@ void SceneWindowHints::prepareToMap()
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XcbAtom::of(connection, "_COMPTON_SHADOW"),
                         XCB_ATOM_CARDINAL, 32, 1, &noShadow);
     xcb_flush(connection);
+    if (!m_confirmation)
+        m_confirmation = new WhenMapped(window, [this] { confirmStates(); });
+}
+
+// A window shown again right after it was hidden may lose the states it
+// was shown with: the window manager removes them from the withdrawn window
+// after they were set for the new map. Once shown, the missing ones are
+// asked for as a pager would.
+void SceneWindowHints::confirmStates()
+{
+    m_confirmation = nullptr;
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible())
+        return;
+    QList<const char*> wanted{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        wanted.append("_NET_WM_STATE_ABOVE");
+    // Not the window's state: Qt follows the states the window manager
+    // reports, the lost ones too.
+    if (m_fullScreen())
+        wanted.append("_NET_WM_STATE_FULLSCREEN");
+    const QList<xcb_atom_t> states = atomList(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
+    for (const char* name : wanted) {
+        const xcb_atom_t state = XcbAtom::of(connection, name);
+        if (!states.contains(state))
+            requestState(connection, window, state);
+    }
+    xcb_flush(connection);
 }
 
 void SceneWindowHints::activate(QWidget* widget)
@@ -187,7 +229,7 @@ void SceneWindowHints::activate(QWidget* widget)
     if (isShownByWindowManager(connection, window))
         requestActivation(connection, window);
     else
-        new ActivationWhenShown(connection, window);
+        new WhenMapped(window, [connection, window] { requestActivation(connection, window); });
 }
 
 bool SceneWindowHints::isCovered(const QRect& area) const

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QRect>
+
+#include <functional>
 
 class QWidget;
 
@@ -17,11 +21,13 @@ namespace Corvane::Sentrel {
 class SceneWindowHints
 {
 public:
-    explicit SceneWindowHints(QWidget* window);
+    // fullScreen: whether the window is meant to fill its screen just now.
+    SceneWindowHints(QWidget* window, std::function<bool()> fullScreen);
+    ~SceneWindowHints();
 
     // Before the window maps: the states and the shadow go to the unmapped
     // window, where the window manager reads them as it manages it (Qt adds
-    // its own states to these).
+    // its own states to these). Once shown, states it lost are asked for.
     void prepareToMap();
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
@@ -34,7 +40,11 @@ public:
     bool isCovered(const QRect& area) const;
 
 private:
+    void confirmStates();
+
     QWidget* m_window;
+    std::function<bool()> m_fullScreen;
+    QPointer<QObject> m_confirmation;
 };
 
 } // namespace Corvane::Sentrel

@@ -43,16 +43,6 @@ inline QString windowManager()
     return name == QLatin1String("none") ? QString() : name;
 }
 
-// Waits until the asked window manager runs, once per program; false when
-// it never did.
-inline bool waitForWindowManager()
-{
-    static const bool runs = !windowManager().isEmpty() && QTest::qWaitFor([] {
-        return !Corvane::Sentrel::DesktopWindowManager::name().isEmpty();
-    }, 20000);
-    return runs;
-}
-
 inline QList<uint32_t> cardinals(xcb_window_t window, const char* property, xcb_atom_t type)
 {
     const XcbReply<xcb_get_property_reply_t> reply(
@@ -219,5 +209,26 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_window;
 };
+
+// Waits until the asked window manager runs and maps the windows asked for,
+// once per program; false when it never did.
+inline bool waitForWindowManager()
+{
+    static const bool runs = [] {
+        if (windowManager().isEmpty()
+            || !QTest::qWaitFor([] { return !Corvane::Sentrel::DesktopWindowManager::name().isEmpty(); }, 20000))
+            return false;
+        // A window manager may name itself before it takes in windows, and
+        // miss the windows mapped meanwhile (openbox): a probe is mapped
+        // until one shows.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            OtherProgramWindow probe(QRect(0, 0, 10, 10));
+            if (QTest::qWaitFor([&] { return probe.isMapped(); }, 1000))
+                return true;
+        }
+        return false;
+    }();
+    return runs;
+}
 
 } // namespace X11Desktop
