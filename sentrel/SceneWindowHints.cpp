@@ -128,11 +128,21 @@ public:
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t type = event->response_type & 0x7f;
-        if (type == XCB_DESTROY_NOTIFY && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_window)
+        if (type == XCB_DESTROY_NOTIFY && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_window
+            && !m_mapped)
             deleteLater();
-        if (type == XCB_MAP_NOTIFY && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window) {
-            QMetaObject::invokeMethod(this, m_request, Qt::QueuedConnection);
-            deleteLater();
+        if (type == XCB_MAP_NOTIFY && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window
+            && !m_mapped) {
+            // Run and go in one queued call: a deferred deletion may be
+            // carried out before other queued calls.
+            m_mapped = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_request();
+                    delete this;
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -140,7 +150,17 @@ public:
 private:
     xcb_window_t m_window;
     std::function<void()> m_request;
+    bool m_mapped = false;
 };
+
+// picom reads the property on the window it draws: the window manager's
+// frame, or the window itself when unmanaged.
+void setNoShadow(xcb_connection_t* connection, xcb_window_t window)
+{
+    const uint32_t noShadow = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XcbAtom::of(connection, "_COMPTON_SHADOW"),
+                        XCB_ATOM_CARDINAL, 32, 1, &noShadow);
+}
 
 void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
 {
@@ -185,9 +205,7 @@ void SceneWindowHints::prepareToMap()
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
                         states.constData());
-    const uint32_t noShadow = 0;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XcbAtom::of(connection, "_COMPTON_SHADOW"),
-                        XCB_ATOM_CARDINAL, 32, 1, &noShadow);
+    setNoShadow(connection, window);
     xcb_flush(connection);
     if (!m_confirmation)
         m_confirmation = new WhenMapped(window, [this] { confirmStates(); });
@@ -211,6 +229,9 @@ void SceneWindowHints::confirmStates()
     // reports, the lost ones too.
     if (m_fullScreen())
         wanted.append("_NET_WM_STATE_FULLSCREEN");
+    const xcb_window_t frame = topLevelOf(connection, window, rootOf(connection));
+    if (frame != window)
+        setNoShadow(connection, frame);
     const QList<xcb_atom_t> states = atomList(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
     for (const char* name : wanted) {
         const xcb_atom_t state = XcbAtom::of(connection, name);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void normalWindowOutOfTaskBarsAtEveryShow();
     void staysShownWhileAnotherProgramIsActive();
     void fullScreenCoversTheScreen();
+    void castsNoShadowOnTheScreenEdge();
     void bringToFrontRaisesACoveredWindow();
     void coveredOnlyByAnotherProgramsWindow();
 
@@ -88,6 +89,8 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         QVERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_PAGER")));
         QVERIFY(!hasProperty(native, "WM_TRANSIENT_FOR"));
         QCOMPARE(cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+        if (!windowManager().isEmpty())
+            QTRY_COMPARE(cardinals(topLevelOf(native), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
         window->hide();
         if (!windowManager().isEmpty())
             QTRY_COMPARE(wmState(native), 0u);
@@ -137,6 +140,39 @@ void tst_SceneWindowHints::fullScreenCoversTheScreen()
     const xcb_window_t native = windowOf(window.get());
     QTRY_VERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
     QTRY_COMPARE(geometryOf(topLevelOf(native)), screen);
+}
+
+namespace {
+
+QRgb screenPixel(const QPoint& point)
+{
+    const XcbReply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection(),
+                            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), int16_t(point.x()),
+                                          int16_t(point.y()), 1, 1, ~0u),
+                            nullptr),
+        &std::free);
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return 0;
+    return *reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get())) & 0xffffff;
+}
+
+} // namespace
+
+// The desktop-sized window is one pixel short of the screen: a compositing
+// manager drawing shadows (picom) would darken the screen's last column and
+// row with its shadow.
+void tst_SceneWindowHints::castsNoShadowOnTheScreenEdge()
+{
+    if (qEnvironmentVariable("CORVANE_TEST_COMPOSITOR") != QLatin1String("picom"))
+        QSKIP("needs picom drawing shadows (run-on-x11.sh WM picom)");
+    auto window = makeWindow();
+    showAndWait(window.get());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint inside(screen.right() - 40, screen.bottom() - 40);
+    for (const QPoint& edge : {QPoint(screen.right(), screen.center().y()), QPoint(screen.center().x(), screen.bottom())})
+        QTRY_COMPARE(screenPixel(edge), screenPixel(QPoint(edge.x() == screen.right() ? inside.x() : edge.x(),
+                                                             edge.y() == screen.bottom() ? inside.y() : edge.y())));
 }
 
 // A later start of the program brings the gadget up from under another

@@ -279,6 +279,10 @@ void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
 // is read back from the X server too.
 void tst_UserConfigurationController::dialogIsAboveTheGadgetAndFocused()
 {
+    const bool managed =
+        QGuiApplication::platformName() == QLatin1String("xcb") && !X11Desktop::windowManager().isEmpty();
+    if (managed && !X11Desktop::waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
     Corvane::Utilities::WidgetUtilities::setWindgetOnTop(m_window.get(), true);
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -289,9 +293,8 @@ void tst_UserConfigurationController::dialogIsAboveTheGadgetAndFocused()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowHandle()->transientParent(), m_window->windowHandle());
     QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
-    if (X11Desktop::windowManager().isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!managed)
         return;
-    QVERIFY(X11Desktop::waitForWindowManager());
     const xcb_window_t gadget = X11Desktop::windowOf(m_window.get());
     const xcb_window_t dialogWindow = X11Desktop::windowOf(dialog);
     QTRY_COMPARE(X11Desktop::activeWindow(), dialogWindow);
