@@ -9,7 +9,8 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libzip-dev libxcb-shape0-dev libxcb-xfixes0-dev
     appstream desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils man-db
-    fonts-dejavu-core xvfb xauth ccache xdotool x11-utils xcompmgr imagemagick
+    fonts-dejavu-core xvfb xauth ccache xdotool x11-utils imagemagick
+    openbox xfwm4 kwin-x11 mutter xcompmgr picom dbus-daemon
 )
 
 missing=()

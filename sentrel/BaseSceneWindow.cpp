@@ -2,6 +2,7 @@
 
 #include "DesktopWindowManager.h"
 #include "SceneView.h"
+#include "SceneWindowHints.h"
 #include "SceneWindowShaper.h"
 #include "Settings.h"
 
@@ -96,6 +97,7 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_scene->installEventFilter(&m_gestureRecognizer);
     configureView();
     m_shaper = new SceneWindowShaper(this, m_view, [this] { return coversWholeWindow(); });
+    m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
 
     updateScaleRange();
     if (Settings::s_instance->supportTransparency())
@@ -288,12 +290,24 @@ bool BaseSceneWindow::shouldDrawNonTransparentBackground() const
 
 void BaseSceneWindow::showTo()
 {
-    WidgetUtilities::removeTaskbarIconOnLinux(this);
     // Where the window manager would show it away from the desktop's
     // corner, the desktop-sized window goes unmanaged, and so stays put.
     if (m_wholeDesktopMode && DesktopWindowManager::movesManagedWindows(DesktopWindowManager::name()))
         setWindowFlag(Qt::X11BypassWindowManagerHint);
     showNormal();
+}
+
+void BaseSceneWindow::bringToFront()
+{
+    showTo();
+    raise();
+    activateWindow();
+    m_hints->activate();
+}
+
+bool BaseSceneWindow::isGadgetCovered() const
+{
+    return m_hints->isCovered(customRect());
 }
 
 bool BaseSceneWindow::isTranslucencyAvailable() const
@@ -307,6 +321,8 @@ bool BaseSceneWindow::isTranslucencyAvailable() const
 void BaseSceneWindow::setVisible(bool visible)
 {
     if (visible) {
+        if (!isVisible())
+            m_hints->prepareToMap();
         m_shaper->prepareToShow();
     } else if (isVisible()) {
         QEvent leave(QEvent::Leave);

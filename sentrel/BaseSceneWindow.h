@@ -38,6 +38,7 @@ class InputMaskUpdater;
 
 namespace Corvane::Sentrel {
 
+class SceneWindowHints;
 class SceneWindowShaper;
 
 // Base of the program's top-level windows: a frameless translucent window
@@ -100,6 +101,11 @@ public:
     bool shouldDrawNonTransparentBackground() const;
 
     void showTo();
+    // Shows, raises and activates the window, also when the user's last
+    // action went to another program (a later start of this one).
+    void bringToFront();
+    // Whether a window of another program lies over part of the gadget.
+    bool isGadgetCovered() const;
     void setVisible(bool visible) override;
     // Whether the desktop shows translucent windows (a compositing manager
     // runs on X11): else the window draws nothing partly transparent and
@@ -250,6 +256,7 @@ private:
     bool m_drawingPicture = false;
     QTimer m_inputMaskTimer;
     SceneWindowShaper* m_shaper = nullptr;
+    std::unique_ptr<SceneWindowHints> m_hints;
     std::unique_ptr<Scene> m_sceneDefinition;
 };
 

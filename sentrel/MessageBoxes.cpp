@@ -1,9 +1,12 @@
 #include "MessageBoxes.h"
 
 #include "ApplicationIcon.h"
+#include "BaseSceneWindow.h"
+#include "SceneWindowHints.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 namespace Corvane::Sentrel {
 
@@ -11,9 +14,27 @@ namespace {
 
 MessageBoxes* replacement = nullptr;
 
+// A box without a parent belongs to the program's shown window, so that
+// window managers keep it above the gadget, whose window may stay on top.
+void giveParent(QMessageBox& box)
+{
+    if (box.parentWidget())
+        return;
+    QWidget* owner = QApplication::activeWindow();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!owner && widget->isVisible() && qobject_cast<BaseSceneWindow*>(widget))
+            owner = widget;
+    }
+    if (owner)
+        box.setParent(owner, box.windowFlags());
+}
+
 QMessageBox::StandardButton execute(QMessageBox& box)
 {
+    giveParent(box);
     setApplicationIcon();
+    // Focused when shown, whenever the user last acted.
+    QTimer::singleShot(0, &box, [&box] { SceneWindowHints::activate(&box); });
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -363,13 +363,6 @@ void NavigationWindow::openLaterStartProject(const QString& project)
     bringToFront();
 }
 
-void NavigationWindow::bringToFront()
-{
-    showTo();
-    raise();
-    activateWindow();
-}
-
 void NavigationWindow::settingsChanged(const Devices::GuiProperties& previous)
 {
     if (m_navigationController)
@@ -540,7 +533,6 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
         setFirstInputMask();
         showNormal();
     }
-    Utilities::WidgetUtilities::removeTaskbarIconOnLinux(this);
     const QRect rect = customRect();
     Q_EMIT moved(QPointF((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
     show();

@@ -133,7 +133,6 @@ private:
     // A click on the control's elements closes or moves the window.
     void connectElements(Gadgets::SvgControlObject* control);
     void openLaterStartProject(const QString& project);
-    void bringToFront();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;

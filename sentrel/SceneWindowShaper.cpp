@@ -8,6 +8,11 @@
 
 #include "utilities/InputMaskUpdater.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
 namespace Corvane::Sentrel {
 
 SceneWindowShaper::SceneWindowShaper(BaseSceneWindow* window, SceneView* view,
@@ -21,9 +26,35 @@ SceneWindowShaper::SceneWindowShaper(BaseSceneWindow* window, SceneView* view,
 {
     connect(CompositorWatch::instance(), &CompositorWatch::changed, this, &SceneWindowShaper::followCompositing);
     connect(m_view, &SceneView::drawnOpaque, this, &SceneWindowShaper::followOpaqueDrawing);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-SceneWindowShaper::~SceneWindowShaper() = default;
+SceneWindowShaper::~SceneWindowShaper()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool SceneWindowShaper::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+    if (notify->window == xcb_window_t(m_shape->appliedTo()) && notify->event == notify->window)
+        QMetaObject::invokeMethod(this, &SceneWindowShaper::reapplyInputShape, Qt::QueuedConnection);
+    return false;
+}
+
+// The window manager has framed and mapped the window by now.
+void SceneWindowShaper::reapplyInputShape()
+{
+    if (m_window->isVisible() && m_shape->kind() == WindowShape::Kind::Input
+        && m_shape->appliedTo() == m_shape->nativeWindow())
+        m_shape->apply(m_shape->region());
+}
 
 bool SceneWindowShaper::desktopBlends() const
 {

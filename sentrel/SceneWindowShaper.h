@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QRegion>
 #include <qwindowdefs.h>
@@ -24,7 +25,12 @@ class WindowShape;
 //
 // The shape is the gadget's rectangle until the window's mask worker has
 // worked out the drawn shape once; then it is always what the window draws.
-class SceneWindowShaper : public QObject
+//
+// Some window managers (xfwm4, openbox) give their frame the client's input
+// shape only when told that the shape changed after they framed the window:
+// a shape set before the map leaves the frame taking clicks all over. So the
+// input shape goes to the window again each time it has been mapped.
+class SceneWindowShaper : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 
@@ -62,7 +68,10 @@ public:
     // changed.
     bool widen(const QRect& oldRect, const QRect& newRect);
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 private:
+    void reapplyInputShape();
     void applyForShowing();
     void applyDrawnNow();
     void followCompositing();

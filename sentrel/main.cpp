@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ApplicationIcon.h"
 #include "CommandLine.h"
+#include "DisplayPlatform.h"
 #include "NavigationWindow.h"
 #include "Settings.h"
 #include "StartUp.h"
@@ -27,14 +28,6 @@ namespace {
 const QString OrganisationName = QStringLiteral("Talvera");
 const QString ApplicationName = Utilities::Globals::sentrelAppName();
 
-// Under a Wayland session the program runs through XWayland, where it can
-// place its window and set its click-through shape.
-void preferX11()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
 void readCommandLine(const QStringList& arguments, int& logMode, QString& projectPath, QStringList& refusals)
 {
     const Sentrel::CommandLine commandLine = Sentrel::CommandLine::read(arguments);
@@ -54,7 +47,8 @@ int main(int argc, char** argv)
     Utilities::Globals::installNoDebugOutputMsgHandlerIfNeeded();
     Gadgets::ThemeProvider::initResources();
     Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
-    preferX11();
+    if (!Sentrel::DisplayPlatform::prepare())
+        return 1;
 
     auto application = std::make_unique<Sentrel::Application>(
         argc, argv, Utilities::Globals::appKey(ApplicationName, OrganisationName));

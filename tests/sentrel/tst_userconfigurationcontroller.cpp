@@ -4,12 +4,14 @@
 
 #include "NavigationWindow.h"
 #include "SentrelFixture.h"
+#include "X11Desktop.h"
 
 #include "carousel/CarouselView.h"
 #include "devices/GuiProperties.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
 #include "utilities/Globals.h"
 #include "utilities/Localization/LanguageSettings.h"
+#include "utilities/WidgetUtilities.h"
 #include "widgets/ComboBox.h"
 #include "widgets/PushButton.h"
 
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void chosenProject();
     void demoModeNeverChangesTheProject();
     void chosenLanguageIsShownAtOnce();
+    void dialogIsAboveTheGadgetAndFocused();
 
 private:
     void close(bool accepted);
@@ -267,6 +270,38 @@ void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
     chooseLanguage(LanguageSettings::DEFAULT_LOCALE);
     QVERIFY(menuTexts().contains(english));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The dialog belongs to the gadget's window: window managers (xfwm4,
+// mutter) otherwise leave the gadget, on top or not, stacked over the
+// dialog's middle, taking its clicks. It is opaque, so that the gadget's
+// face does not show through it. Under a window manager (run-on-x11.sh) it
+// is read back from the X server too.
+void tst_UserConfigurationController::dialogIsAboveTheGadgetAndFocused()
+{
+    const bool managed =
+        QGuiApplication::platformName() == QLatin1String("xcb") && !X11Desktop::windowManager().isEmpty();
+    if (managed && !X11Desktop::waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    Corvane::Utilities::WidgetUtilities::setWindgetOnTop(m_window.get(), true);
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_controller->showUserConfiguration();
+    auto* dialog = m_controller->dialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowHandle()->transientParent(), m_window->windowHandle());
+    QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
+    if (!managed)
+        return;
+    const xcb_window_t gadget = X11Desktop::windowOf(m_window.get());
+    const xcb_window_t dialogWindow = X11Desktop::windowOf(dialog);
+    QTRY_COMPARE(X11Desktop::activeWindow(), dialogWindow);
+    QTRY_VERIFY(X11Desktop::isStackedAbove(dialogWindow, gadget));
+    QCOMPARE(X11Desktop::wmState(gadget), 1u);
+    QVERIFY(m_window->isVisible());
+    close(false);
 }
 
 QTEST_MAIN(tst_UserConfigurationController)

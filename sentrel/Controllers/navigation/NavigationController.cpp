@@ -631,14 +631,16 @@ void NavigationController::onTrayActivate()
 
 // The right click that opens the tray menu leaves the windows as they are:
 // the menu's "Show/Hide main window" acts on the state the user saw. A left
-// click shows a hidden gadget and hides a shown one; any other activation
-// brings the windows up.
+// click hides a gadget that the user sees (active, or with nothing over
+// it) and brings up a hidden or covered one; any other activation brings
+// the windows up.
 void NavigationController::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 {
     NavigationWindow* window = navigationWindow();
     if (reason == QSystemTrayIcon::Context)
         return;
-    if (reason == QSystemTrayIcon::Trigger && window && window->isVisible())
+    if (reason == QSystemTrayIcon::Trigger && window && window->isVisible()
+        && (window->isActiveWindow() || !window->isGadgetCovered()))
         window->hide();
     else
         NavigationMenus::raiseWindows(window);

@@ -123,11 +123,8 @@ void NavigationMenus::raiseWindows(BaseSceneWindow* mainWindow)
         favorite->raise();
         favorite->activateWindow();
     }
-    if (mainWindow) {
-        mainWindow->showTo();
-        mainWindow->raise();
-        mainWindow->activateWindow();
-    }
+    if (mainWindow)
+        mainWindow->bringToFront();
 }
 
 } // namespace Corvane::Sentrel::Controllers

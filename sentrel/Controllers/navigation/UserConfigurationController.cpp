@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "MessageBoxes.h"
 #include "NavigationWindow.h"
+#include "SceneWindowHints.h"
 #include "Settings.h"
 
 #include "devices/UserConfigurationProperties.h"
@@ -51,7 +52,12 @@ void UserConfigurationController::showUserConfiguration()
 {
     if (m_dialog)
         return;
-    m_dialog = new UserConfigurationAreaDialog;
+    m_dialog = new UserConfigurationAreaDialog(m_window);
+    // A dialog of the gadget's window: window managers keep it above the
+    // gadget and give it the focus. Opaque, so that the gadget does not
+    // show through its body.
+    m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::Dialog);
+    m_dialog->setAttribute(Qt::WA_TranslucentBackground, false);
     if (m_window)
         WidgetUtilities::setWindgetOnTop(m_dialog, WidgetUtilities::isWidgetOnTop(m_window));
     m_dialog->loadSkins(PathProvider::skinsDirPath());
@@ -75,6 +81,7 @@ void UserConfigurationController::showUserConfiguration()
     m_projectChosen = false;
     load(Settings::guiProperties());
     placeDialog();
+    SceneWindowHints::activate(m_dialog);
     if (Settings::guiProperties().isUserConfDialogMaximized() && m_dialog->titleBar()
         && !m_dialog->titleBar()->isMaximized())
         m_dialog->titleBar()->showMaxRestore();

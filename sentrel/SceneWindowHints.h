@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+namespace Corvane::Sentrel {
+
+// What a scene window tells the X11 window manager and compositing manager
+// about itself. The scene windows are normal windows, not utility windows:
+// window managers hide the utility windows of an inactive application
+// (KWin), refuse them full screen (xfwm4, KWin) and Qt makes them transient
+// for the application's group leader. They keep out of task bars and pagers
+// through their states instead, and ask for no drop shadow: a compositing
+// manager would draw the desktop-sized window's shadow over the screen's
+// last row and column. Off X11 nothing is sent.
+class SceneWindowHints
+{
+public:
+    // fullScreen: whether the window is meant to fill its screen just now.
+    SceneWindowHints(QWidget* window, std::function<bool()> fullScreen);
+    ~SceneWindowHints();
+
+    // Before the window maps: the states and the shadow go to the unmapped
+    // window, where the window manager reads them as it manages it (Qt adds
+    // its own states to these). Once shown, states it lost are asked for.
+    void prepareToMap();
+    // Raises and activates the shown window as a pager asks for it: window
+    // managers grant that without a recent user action, where they only
+    // mark a window that asks for itself (a later start of the program).
+    void activate() { activate(m_window); }
+    // The same for any shown window of the program, such as a dialog.
+    static void activate(QWidget* window);
+    // Whether a window of another client, stacked above this one, covers
+    // part of area (global coordinates).
+    bool isCovered(const QRect& area) const;
+
+private:
+    void confirmStates();
+
+    QWidget* m_window;
+    std::function<bool()> m_fullScreen;
+    QPointer<QObject> m_confirmation;
+};
+
+} // namespace Corvane::Sentrel

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "DesktopWindowManager.h"
+#include "XcbAtom.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QRect>
+#include <QRegion>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+// What the X server holds for the windows of a test run on Xvfb under a
+// window manager (run-on-x11.sh), read back with plain X requests.
+namespace X11Desktop {
+
+using Corvane::Sentrel::XcbAtom;
+using Corvane::Sentrel::XcbReply;
+
+inline xcb_connection_t* connection()
+{
+    return Corvane::Sentrel::xcbConnection();
+}
+
+inline xcb_window_t root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+inline xcb_window_t windowOf(const QWidget* widget)
+{
+    return xcb_window_t(widget->windowHandle()->winId());
+}
+
+// The window manager the run asked for, empty when it asked for none.
+inline QString windowManager()
+{
+    const QString name = qEnvironmentVariable("CORVANE_TEST_WINDOW_MANAGER");
+    return name == QLatin1String("none") ? QString() : name;
+}
+
+inline QList<uint32_t> cardinals(xcb_window_t window, const char* property, xcb_atom_t type)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection(),
+                               xcb_get_property(connection(), 0, window, XcbAtom::of(connection(), property), type,
+                                                0, 64),
+                               nullptr),
+        &std::free);
+    QList<uint32_t> values;
+    if (!reply || reply->format != 32)
+        return values;
+    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        values.append(data[i]);
+    return values;
+}
+
+inline QList<uint32_t> atoms(xcb_window_t window, const char* property)
+{
+    return cardinals(window, property, XCB_ATOM_ATOM);
+}
+
+inline xcb_atom_t atom(const char* name)
+{
+    return XcbAtom::of(connection(), name);
+}
+
+inline bool hasProperty(xcb_window_t window, const char* property)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection(),
+                               xcb_get_property(connection(), 0, window, atom(property), XCB_ATOM_ANY, 0, 1),
+                               nullptr),
+        &std::free);
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
+// ICCCM WM_STATE: 1 normal, 3 iconic, 0 withdrawn (or none).
+inline uint32_t wmState(xcb_window_t window)
+{
+    const QList<uint32_t> state = cardinals(window, "WM_STATE", atom("WM_STATE"));
+    return state.isEmpty() ? 0 : state.first();
+}
+
+inline xcb_window_t activeWindow()
+{
+    const QList<uint32_t> active = cardinals(root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : active.first();
+}
+
+inline xcb_window_t parentOf(xcb_window_t window)
+{
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr), &std::free);
+    return tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The child of the root that holds window: the window manager's frame.
+inline xcb_window_t topLevelOf(xcb_window_t window)
+{
+    for (xcb_window_t parent = parentOf(window); parent != XCB_WINDOW_NONE && parent != root();
+         parent = parentOf(window))
+        window = parent;
+    return window;
+}
+
+// The root's children from the bottom of the stack to its top.
+inline QList<xcb_window_t> stack()
+{
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), root()), nullptr), &std::free);
+    QList<xcb_window_t> windows;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            windows.append(children[i]);
+    }
+    return windows;
+}
+
+inline bool isStackedAbove(xcb_window_t upper, xcb_window_t lower)
+{
+    const QList<xcb_window_t> windows = stack();
+    return windows.indexOf(topLevelOf(upper)) > windows.indexOf(topLevelOf(lower));
+}
+
+inline QRect geometryOf(xcb_window_t window)
+{
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr), &std::free);
+    return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
+}
+
+inline QRegion inputShape(xcb_window_t window)
+{
+    const XcbReply<xcb_shape_get_rectangles_reply_t> reply(
+        xcb_shape_get_rectangles_reply(connection(),
+                                       xcb_shape_get_rectangles(connection(), window, XCB_SHAPE_SK_INPUT), nullptr),
+        &std::free);
+    QRegion region;
+    if (!reply)
+        return region;
+    const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+        region += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
+    return region;
+}
+
+// Asks the window manager to activate window, as a click on it or a pager
+// does.
+inline void requestActivation(xcb_connection_t* from, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = XcbAtom::of(from, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;
+    xcb_send_event(from, 0, xcb_setup_roots_iterator(xcb_get_setup(from)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(from);
+}
+
+// A plain window of another program, on a connection of its own.
+class OtherProgramWindow
+{
+public:
+    explicit OtherProgramWindow(const QRect& geometry)
+        : m_connection(xcb_connect(nullptr, nullptr))
+        , m_window(xcb_generate_id(m_connection))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t values[] = {screen->white_pixel};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, int16_t(geometry.x()),
+                          int16_t(geometry.y()), uint16_t(geometry.width()), uint16_t(geometry.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        const QByteArray name("other program");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(name.size()), name.constData());
+        // Placed where asked (program-specified position and size).
+        const uint32_t hints[18] = {1 | 2 | 4 | 8, uint32_t(geometry.x()), uint32_t(geometry.y()),
+                                    uint32_t(geometry.width()), uint32_t(geometry.height())};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ~OtherProgramWindow()
+    {
+        xcb_disconnect(m_connection);
+    }
+    xcb_window_t window() const { return m_window; }
+    void activate() { requestActivation(m_connection, m_window); }
+    bool isMapped() const
+    {
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, m_window), nullptr),
+            &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+};
+
+// Waits until the asked window manager runs and maps the windows asked for,
+// once per program; false when it never did.
+inline bool waitForWindowManager()
+{
+    static const bool runs = [] {
+        if (windowManager().isEmpty()
+            || !QTest::qWaitFor([] { return !Corvane::Sentrel::DesktopWindowManager::name().isEmpty(); }, 20000))
+            return false;
+        // A window manager may name itself before it takes in windows, and
+        // miss the windows mapped meanwhile (openbox): a probe is mapped
+        // until one shows.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            OtherProgramWindow probe(QRect(0, 0, 10, 10));
+            if (QTest::qWaitFor([&] { return probe.isMapped(); }, 1000))
+                return true;
+        }
+        return false;
+    }();
+    return runs;
+}
+
+} // namespace X11Desktop

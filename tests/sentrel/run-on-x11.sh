@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs a test program on an X server of its own (Xvfb), under a window
+# manager and a compositing manager:
+#   run-on-x11.sh WINDOW_MANAGER|none COMPOSITOR|none PROGRAM [ARGUMENTS...]
+# Exits with 77 (the test is skipped) when Xvfb, the window manager or the
+# compositing manager is not installed, saying which package brings it.
+set -u
+
+manager=$1
+compositor=$2
+shift 2
+
+declare -A package=([Xvfb]=xvfb [openbox]=openbox [xfwm4]=xfwm4 [kwin_x11]=kwin-x11 [mutter]=mutter
+                    [xcompmgr]=xcompmgr [picom]=picom [dbus-run-session]=dbus-daemon)
+
+need() {
+    command -v "$1" >/dev/null && return
+    echo "SKIP: $1 is not installed (Debian package ${package[$1]:-$1})"
+    exit 77
+}
+
+need Xvfb
+[ "$manager" = none ] || need "$manager"
+# xfwm4 reads its settings through D-Bus (xfconf).
+[ "$manager" = xfwm4 ] && need dbus-run-session
+[ "$compositor" = none ] || need "$compositor"
+
+work=$(mktemp -d)
+children=()
+cleanup() {
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb writes the display number it chose once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+children+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export CORVANE_TEST_WINDOW_MANAGER=$manager
+export CORVANE_TEST_COMPOSITOR=$compositor
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+case "$manager" in
+    none) ;;
+    kwin_x11) KWIN_COMPOSE=N kwin_x11 --replace >"$work/wm.log" 2>&1 & children+=($!) ;;
+    mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & children+=($!) ;;
+    xfwm4) dbus-run-session -- xfwm4 --compositor=off --replace >"$work/wm.log" 2>&1 & children+=($!) ;;
+    *) "$manager" >"$work/wm.log" 2>&1 & children+=($!) ;;
+esac
+case "$compositor" in
+    none) ;;
+    picom) picom --backend xrender --shadow >"$work/compositor.log" 2>&1 & children+=($!) ;;
+    *) "$compositor" >"$work/compositor.log" 2>&1 & children+=($!) ;;
+esac
+
+"$@"
+status=$?
+if [ $status -ne 0 ] && [ "$manager" != none ]; then
+    echo "--- $manager's output:"; tail -20 "$work/wm.log"
+fi
+exit $status

@@ -1,0 +1,47 @@
+#include "DisplayPlatform.h"
+
+#include <QTest>
+
+using Corvane::Sentrel::DisplayPlatform;
+using Choice = DisplayPlatform::Choice;
+
+class tst_DisplayPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void choice_data();
+    void choice();
+};
+
+void tst_DisplayPlatform::choice_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<Choice>("expected");
+    QTest::newRow("X11 session") << QString() << true << false << Choice::UseX11;
+    QTest::newRow("Wayland session with XWayland") << QString() << true << true << Choice::UseX11;
+    QTest::newRow("Wayland asked, XWayland there") << QStringLiteral("wayland") << true << true << Choice::UseX11;
+    QTest::newRow("Wayland with decorations asked") << QStringLiteral("wayland-egl") << true << true
+                                                   << Choice::UseX11;
+    QTest::newRow("Wayland without XWayland") << QString() << false << true << Choice::NoX11;
+    QTest::newRow("Wayland asked, no XWayland") << QStringLiteral("wayland") << false << false << Choice::NoX11;
+    QTest::newRow("X11 asked") << QStringLiteral("xcb") << true << true << Choice::Keep;
+    QTest::newRow("offscreen") << QStringLiteral("offscreen") << false << true << Choice::Keep;
+    QTest::newRow("no display at all") << QString() << false << false << Choice::Keep;
+}
+
+// Off X11 the desktop-sized window could not be given its click-through
+// shape and would take every click on the screen.
+void tst_DisplayPlatform::choice()
+{
+    QFETCH(QString, requested);
+    QFETCH(bool, x11);
+    QFETCH(bool, wayland);
+    QFETCH(Choice, expected);
+    QCOMPARE(DisplayPlatform::choose(requested, x11, wayland), expected);
+}
+
+QTEST_GUILESS_MAIN(tst_DisplayPlatform)
+#include "tst_displayplatform.moc"
