@@ -363,7 +363,9 @@ void tst_EnergyPage::projectSwitchWithThePageShownStartsNoMeter()
     for (int round = 0; round < 2; ++round) {
         m_page->openEnergyPage();
         QVERIFY(m_page->energy()->isEnergyPageActive());
+        QSignalSpy opened(m_page->window->laterStarts(), &LaterStartRequest::answered);
         m_page->window->onAppStartRequest({QStringLiteral("sentrel"), QStringLiteral(DEMO_PROJECT)});
+        QVERIFY(opened.wait());
         QVERIFY(!m_page->energy()->isEnergyPageActive());
         // Whatever asks the new project's meters for their state next (the
         // gateway's connection, F5) finds none of them wanted.
