@@ -23,7 +23,7 @@ using namespace PravikCodes;
 using namespace UserMessages;
 using Log::Logger;
 
-OpenDriver::OpenDriver(QObject* parent, DriverClock* clock)
+OpenDriver::OpenDriver(QObject* parent, Time::Clock* clock)
     : Driver(parent, clock)
 {
 }

@@ -18,7 +18,7 @@ public:
     static constexpr int NORMAL_PRIORITY = 1;
 
     // A null clock is the computer's clock.
-    explicit OpenDriver(QObject* parent = nullptr, DriverClock* clock = nullptr);
+    explicit OpenDriver(QObject* parent = nullptr, Time::Clock* clock = nullptr);
 
     // Lighting
     void switchLight(const QString& address, bool on);

@@ -1,5 +1,4 @@
 #include "FakeGateway.h"
-#include "ManualDriverClock.h"
 #include "RecordingListener.h"
 
 #include "LogCapture.h"
@@ -8,6 +7,7 @@
 #include "pravikdriver/PravikEnums.h"
 #include "pravikdriver/UserMessages/LightsMessage.h"
 #include "pravikdriver/UserMessages/SoundMessage.h"
+#include "time/ManualClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace Corvane::PravikDriver;
+using Corvane::Time::ManualClock;
 using Request = std::function<void(OpenDriver&)>;
 
 Q_DECLARE_METATYPE(Request)
@@ -178,7 +179,7 @@ private:
     // then, with untilARefusal, up to the next refused attempt.
     void keepGatewayAway(int downMs, bool untilARefusal);
 
-    std::unique_ptr<ManualDriverClock> m_clock;
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<StateAsker> m_asker;
     int m_requestsThisSession = 0;
 
@@ -377,7 +378,7 @@ void tst_OpenDriver::reconnectsWhenTheGatewayReturns()
 void tst_OpenDriver::useManualClock()
 {
     m_driver.reset();
-    m_clock = std::make_unique<ManualDriverClock>();
+    m_clock = std::make_unique<ManualClock>();
     m_driver = std::make_unique<OpenDriver>(nullptr, m_clock.get());
     m_driver->registerListener(m_listener.get());
 }
