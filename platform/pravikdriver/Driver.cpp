@@ -1,12 +1,12 @@
 #include "Driver.h"
 
-#include "DriverClock.h"
-#include "DriverTimer.h"
 #include "Frame.h"
 #include "FrameCodec.h"
 #include "PravikEnums.h"
 #include "PravikListener.h"
 #include "log/Logger.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -27,9 +27,9 @@ const int READ_SLICE_MS = 8;
 
 } // namespace
 
-Driver::Driver(QObject* parent, DriverClock* clock)
+Driver::Driver(QObject* parent, Time::Clock* clock)
     : QObject(parent)
-    , m_clock(clock ? clock : DriverClock::system())
+    , m_clock(clock ? clock : Time::Clock::system())
     , m_socket(new QTcpSocket(this))
     , m_buffer(FrameCodec::MAX_FRAME_LENGTH)
     , m_connectTimer(m_clock->createTimer(this))
@@ -40,20 +40,20 @@ Driver::Driver(QObject* parent, DriverClock* clock)
     , m_closeTimer(m_clock->createTimer(this))
     , m_healthTimer(m_clock->createTimer(this))
 {
-    for (DriverTimer* timer :
+    for (Time::ClockTimer* timer :
          { m_connectTimer, m_silenceTimer, m_responseTimer, m_reconnectTimer, m_closeTimer, m_healthTimer })
         timer->setSingleShot(true);
     connect(m_socket, &QTcpSocket::connected, this, &Driver::onSocketConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &Driver::onSocketDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &Driver::onSocketError);
     connect(m_socket, &QTcpSocket::readyRead, this, &Driver::onReadyRead);
-    connect(m_connectTimer, &DriverTimer::timeout, this, &Driver::onConnectTimeout);
-    connect(m_heartbeatTimer, &DriverTimer::timeout, this, &Driver::onHeartbeat);
-    connect(m_silenceTimer, &DriverTimer::timeout, this, &Driver::onSilence);
-    connect(m_responseTimer, &DriverTimer::timeout, this, &Driver::onResponseTimerTick);
-    connect(m_reconnectTimer, &DriverTimer::timeout, this, &Driver::onReconnectTimer);
-    connect(m_closeTimer, &DriverTimer::timeout, this, &Driver::onCloseTimeout);
-    connect(m_healthTimer, &DriverTimer::timeout, this, &Driver::onHealthCheck);
+    connect(m_connectTimer, &Time::ClockTimer::timeout, this, &Driver::onConnectTimeout);
+    connect(m_heartbeatTimer, &Time::ClockTimer::timeout, this, &Driver::onHeartbeat);
+    connect(m_silenceTimer, &Time::ClockTimer::timeout, this, &Driver::onSilence);
+    connect(m_responseTimer, &Time::ClockTimer::timeout, this, &Driver::onResponseTimerTick);
+    connect(m_reconnectTimer, &Time::ClockTimer::timeout, this, &Driver::onReconnectTimer);
+    connect(m_closeTimer, &Time::ClockTimer::timeout, this, &Driver::onCloseTimeout);
+    connect(m_healthTimer, &Time::ClockTimer::timeout, this, &Driver::onHealthCheck);
 }
 
 Driver::~Driver()
@@ -128,7 +128,7 @@ void Driver::setIsClosing(bool closing)
         return;
     m_closing = true;
     m_readyToCloseReported = false;
-    for (DriverTimer* timer :
+    for (Time::ClockTimer* timer :
          { m_connectTimer, m_heartbeatTimer, m_silenceTimer, m_responseTimer, m_reconnectTimer, m_healthTimer })
         timer->stop();
     m_pendingRequests.clear();
@@ -431,7 +431,7 @@ void Driver::connectionEnded()
         Logger(Logger::Trace) << "Session with gateway " << m_host << " was answered";
         m_reconnectAttempts = 0;
     }
-    for (DriverTimer* timer : { m_connectTimer, m_heartbeatTimer, m_silenceTimer, m_responseTimer, m_healthTimer })
+    for (Time::ClockTimer* timer : { m_connectTimer, m_heartbeatTimer, m_silenceTimer, m_responseTimer, m_healthTimer })
         timer->stop();
     m_pendingRequests.clear();
     m_buffer.clear();

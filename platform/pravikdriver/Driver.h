@@ -10,10 +10,13 @@
 
 class QTcpSocket;
 
+namespace Corvane::Time {
+class Clock;
+class ClockTimer;
+} // namespace Corvane::Time
+
 namespace Corvane::PravikDriver {
 
-class DriverClock;
-class DriverTimer;
 class PravikListener;
 struct Frame;
 
@@ -54,7 +57,7 @@ public:
     static constexpr int MAX_PENDING_REQUESTS = 256;
 
     // A null clock is the computer's clock.
-    explicit Driver(QObject* parent = nullptr, DriverClock* clock = nullptr);
+    explicit Driver(QObject* parent = nullptr, Time::Clock* clock = nullptr);
     ~Driver() override;
 
     void setTiming(const Timing& timing);
@@ -173,7 +176,7 @@ private:
     void notifyError(void (PravikListener::*callback)(const Driver*, bool, const Error&), const Error& error);
 
     QList<PravikListener*> m_listeners;
-    DriverClock* m_clock;
+    Time::Clock* m_clock;
     Timing m_timing;
     QTcpSocket* m_socket;
     FrameBuffer m_buffer;
@@ -196,13 +199,13 @@ private:
     int m_nextRequestId = 1;
     int m_heartbeatCounter = 0;
     QMap<int, PendingRequest> m_pendingRequests;
-    DriverTimer* m_connectTimer;
-    DriverTimer* m_heartbeatTimer;
-    DriverTimer* m_silenceTimer;
-    DriverTimer* m_responseTimer;
-    DriverTimer* m_reconnectTimer;
-    DriverTimer* m_closeTimer;
-    DriverTimer* m_healthTimer;
+    Time::ClockTimer* m_connectTimer;
+    Time::ClockTimer* m_heartbeatTimer;
+    Time::ClockTimer* m_silenceTimer;
+    Time::ClockTimer* m_responseTimer;
+    Time::ClockTimer* m_reconnectTimer;
+    Time::ClockTimer* m_closeTimer;
+    Time::ClockTimer* m_healthTimer;
 };
 
 template<typename Predicate>

@@ -1,20 +1,11 @@
 #include "OpenDriver.h"
 
+#include "FamilyMessage.h"
 #include "PravikCodes.h"
 #include "PravikEnums.h"
 #include "PravikListener.h"
-#include "UserMessages/AutomationMessage.h"
-#include "UserMessages/CenMessage.h"
-#include "UserMessages/CenPlusMessage.h"
-#include "UserMessages/InterfaceDeviceMessage.h"
-#include "UserMessages/LightSensorMessage.h"
-#include "UserMessages/LightsMessage.h"
 #include "UserMessages/LoadManagementMessage.h"
-#include "UserMessages/PresenceSensorMessage.h"
-#include "UserMessages/ScenarioMessage.h"
-#include "UserMessages/ScenarioPlusMessage.h"
 #include "UserMessages/SoundMessage.h"
-#include "UserMessages/TemperatureMessage.h"
 #include "log/Logger.h"
 
 namespace Corvane::PravikDriver {
@@ -23,7 +14,7 @@ using namespace PravikCodes;
 using namespace UserMessages;
 using Log::Logger;
 
-OpenDriver::OpenDriver(QObject* parent, DriverClock* clock)
+OpenDriver::OpenDriver(QObject* parent, Time::Clock* clock)
     : Driver(parent, clock)
 {
 }
@@ -333,10 +324,15 @@ void OpenDriver::sendMessageToListeners(const Message& message, const Message& s
         && MultiFrameAssembler::isMultiFrame(message.dimension());
     MultiFrameAssembler::Progress progress;
     std::optional<LoadManagementMessage> assembled;
+    // A single frame is decoded here, once, for every listener.
+    std::optional<FamilyMessage> family;
     if (multiFrame) {
         assembled = m_assembler.add(message, &progress);
         if (progress.total == 0)
             Logger(Logger::Warning) << Q_FUNC_INFO << " malformed energy frame from " << message.address() << " dropped";
+    } else {
+        family.emplace(message);
+        ++m_familyDecodes;
     }
 
     const QList<PravikListener*> receivers = listeners();
@@ -346,8 +342,8 @@ void OpenDriver::sendMessageToListeners(const Message& message, const Message& s
         listener->messageReceived(this, message, second, flag);
         if (!isListenerRegistered(listener))
             continue;
-        if (!multiFrame) {
-            deliverFamilyMessage(listener, message, flag);
+        if (family) {
+            family->deliverTo(listener, this, message, flag);
             continue;
         }
         if (progress.total > 0)
@@ -367,60 +363,6 @@ void OpenDriver::request(Message message, int priority)
 {
     message.setPriority(priority);
     sendMessage(message);
-}
-
-void OpenDriver::deliverFamilyMessage(PravikListener* listener, const Message& message, bool flag)
-{
-    if (LightSensorMessage::canDecode(message)) {
-        listener->lightSensorMessageReceived(this, LightSensorMessage(message), message, flag);
-        return;
-    }
-    switch (message.systemType()) {
-    case PravikEnums::Lighting:
-        if (LightsMessage::canDecode(message))
-            listener->lightMessageReceived(this, LightsMessage(message), message, flag);
-        else if (PresenceSensorMessage::canDecode(message))
-            listener->presenceMessageReceived(this, PresenceSensorMessage(message), message, flag);
-        break;
-    case PravikEnums::Automation:
-        if (AutomationMessage::canDecode(message))
-            listener->automationMessageReceived(this, AutomationMessage(message), message, flag);
-        break;
-    case PravikEnums::Scenarios:
-        if (ScenarioMessage::canDecode(message))
-            listener->scenarioMessageReceived(this, ScenarioMessage(message), message, flag);
-        break;
-    case PravikEnums::ScenarioPlus:
-        if (ScenarioPlusMessage::canDecode(message))
-            listener->scenarioPlusMessageReceived(this, ScenarioPlusMessage(message), message, flag);
-        break;
-    case PravikEnums::Cen:
-        if (CenMessage::canDecode(message))
-            listener->cenMessageReceived(this, CenMessage(message), message, flag);
-        break;
-    case PravikEnums::CenPlus:
-        if (CenPlusMessage::canDecode(message))
-            listener->cenPlusMessageReceived(this, CenPlusMessage(message), message, flag);
-        break;
-    case PravikEnums::Thermoregulation:
-        if (TemperatureMessage::canDecode(message))
-            listener->temperatureMessageReceived(this, TemperatureMessage(message), message, flag);
-        break;
-    case PravikEnums::Sound:
-        if (SoundMessage::canDecode(message))
-            listener->soundMessageReceived(this, SoundMessage(message), message, flag);
-        break;
-    case PravikEnums::EnergyManagement:
-        if (LoadManagementMessage::canDecode(message))
-            listener->loadManagementMessageReceived(this, LoadManagementMessage(message), message, flag);
-        break;
-    case PravikEnums::Gateway:
-        if (InterfaceDeviceMessage::canDecode(message))
-            listener->interfaceDeviceMessageReceived(this, InterfaceDeviceMessage(message), message, flag);
-        break;
-    default:
-        break;
-    }
 }
 
 int OpenDriver::answerDimensionOf(const Message& request)

@@ -18,7 +18,7 @@ public:
     static constexpr int NORMAL_PRIORITY = 1;
 
     // A null clock is the computer's clock.
-    explicit OpenDriver(QObject* parent = nullptr, DriverClock* clock = nullptr);
+    explicit OpenDriver(QObject* parent = nullptr, Time::Clock* clock = nullptr);
 
     // Lighting
     void switchLight(const QString& address, bool on);
@@ -88,6 +88,10 @@ public:
     // collected frames and unanswered requests. Sends nothing.
     void clearPendingResponseMessages(int systemType, const QString& address, int dimension);
 
+    // How many messages this driver has decoded by family: one per message
+    // of a single frame, whatever the number of listeners it reaches.
+    int familyDecodes() const { return m_familyDecodes; }
+
 public Q_SLOTS:
     virtual void sendMessage(const Corvane::PravikDriver::Message& message);
     // Hands message to every listener before returning: messageReceived,
@@ -101,10 +105,10 @@ protected:
 
 private:
     void request(Message message, int priority = NORMAL_PRIORITY);
-    void deliverFamilyMessage(PravikListener* listener, const Message& message, bool flag);
     static int answerDimensionOf(const Message& request);
 
     MultiFrameAssembler m_assembler;
+    int m_familyDecodes = 0;
 };
 
 } // namespace Corvane::PravikDriver

@@ -1,8 +1,8 @@
 #include "updatechecker/VersionUpdater.h"
 
-#include "updatechecker/UpdaterTimer.h"
-
 #include "log/Logger.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -10,7 +10,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStorageInfo>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -56,29 +55,9 @@ QString shown(const QUrl& url)
     return url.toString(QUrl::RemoveUserInfo);
 }
 
-class SystemUpdaterTimer : public UpdaterTimer
+Time::ClockTimer* createTimer(Time::Clock* clock, QObject* parent)
 {
-public:
-    explicit SystemUpdaterTimer(QObject* parent)
-        : UpdaterTimer(parent)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &UpdaterTimer::timeout);
-    }
-
-    void start(int msec) override
-    {
-        m_timer.setSingleShot(isSingleShot());
-        m_timer.start(msec);
-    }
-    void stop() override { m_timer.stop(); }
-
-private:
-    QTimer m_timer;
-};
-
-UpdaterTimer* createTimer(const VersionUpdater::TimerFactory& timers, QObject* parent)
-{
-    return timers ? timers(parent) : new SystemUpdaterTimer(parent);
+    return (clock ? clock : Time::Clock::system())->createTimer(parent);
 }
 
 QString oversizedCheckFile()
@@ -88,21 +67,21 @@ QString oversizedCheckFile()
 
 } // namespace
 
-VersionUpdater::VersionUpdater(QObject* parent, const TimerFactory& timers)
+VersionUpdater::VersionUpdater(QObject* parent, Time::Clock* clock)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_checkDeadline(createTimer(timers, this))
-    , m_rateWindow(createTimer(timers, this))
+    , m_checkDeadline(createTimer(clock, this))
+    , m_rateWindow(createTimer(clock, this))
     , m_networkAvailable(defaultNetworkAvailability)
     , m_renameFile(systemRename)
     , m_freeSpace(systemFreeSpace)
 {
     m_checkDeadline->setSingleShot(true);
-    connect(m_checkDeadline, &UpdaterTimer::timeout, this, [this] {
+    connect(m_checkDeadline, &Time::ClockTimer::timeout, this, [this] {
         failRunningTransfer(checkFileFailure(),
                             QStringLiteral("no complete check file within %1 ms").arg(m_checkDeadlineMs));
     });
-    connect(m_rateWindow, &UpdaterTimer::timeout, this, &VersionUpdater::onRateWindowEnded);
+    connect(m_rateWindow, &Time::ClockTimer::timeout, this, &VersionUpdater::onRateWindowEnded);
 }
 
 VersionUpdater::~VersionUpdater()

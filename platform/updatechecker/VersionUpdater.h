@@ -15,9 +15,12 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace Corvane::UpdateChecker {
+namespace Corvane::Time {
+class Clock;
+class ClockTimer;
+} // namespace Corvane::Time
 
-class UpdaterTimer;
+namespace Corvane::UpdateChecker {
 
 // Asks an update server whether a newer installation kit exists, and
 // downloads a kit. Both jobs are asynchronous and end with exactly one
@@ -59,12 +62,9 @@ public:
     // The bytes free to this user in folder, or a negative number when unknown.
     using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
 
-    // Makes a stopped timer owned by parent.
-    using TimerFactory = std::function<UpdaterTimer*(QObject* parent)>;
-
-    // timers makes the timers of the check deadline and of the download
-    // rate window; without it they run on QTimers.
-    explicit VersionUpdater(QObject* parent = nullptr, const TimerFactory& timers = TimerFactory());
+    // The timers of the check deadline and of the download rate window come
+    // from clock; a null clock is the computer's.
+    explicit VersionUpdater(QObject* parent = nullptr, Time::Clock* clock = nullptr);
     ~VersionUpdater() override;
 
     // Time without any byte received after which a transfer fails.
@@ -156,9 +156,9 @@ private:
     QPointer<QNetworkReply> m_reply;
     int m_transferTimeoutMs = DefaultTransferTimeoutMs;
     qint64 m_minimumRate = DefaultMinimumDownloadRate;
-    UpdaterTimer* m_checkDeadline;
+    Time::ClockTimer* m_checkDeadline;
     int m_checkDeadlineMs = DefaultCheckDeadlineMs;
-    UpdaterTimer* m_rateWindow;
+    Time::ClockTimer* m_rateWindow;
     int m_rateWindowMs = DefaultDownloadRateWindowMs;
     std::function<bool()> m_networkAvailable;
     FileRenamer m_renameFile;

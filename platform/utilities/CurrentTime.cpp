@@ -1,5 +1,7 @@
 #include "utilities/CurrentTime.h"
 
+#include "time/Clock.h"
+
 namespace Corvane::Utilities {
 
 namespace {
@@ -15,7 +17,7 @@ CurrentTime::Source& installedSource()
 QDateTime CurrentTime::now()
 {
     const Source& source = installedSource();
-    return source ? source() : QDateTime::currentDateTime();
+    return source ? source() : Time::Clock::program()->now();
 }
 
 void CurrentTime::setSource(Source source)

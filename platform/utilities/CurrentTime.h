@@ -6,9 +6,9 @@
 
 namespace Corvane::Utilities {
 
-// The date and time that the date helpers take for now: the computer's,
-// unless the program installed another source (a test's manual clock), so
-// that dates and timers of one program agree.
+// The date and time that the date helpers take for now: the program's clock
+// (Time::Clock::program(), a test's manual clock when one is installed), so
+// that dates and timers of one program agree, unless another source is set.
 class CurrentTime
 {
 public:
@@ -17,7 +17,7 @@ public:
     CurrentTime() = delete;
 
     static QDateTime now();
-    // Makes now() ask source; an empty source gives the computer's clock back.
+    // Makes now() ask source; an empty source gives the program's clock back.
     static void setSource(Source source);
 };
 

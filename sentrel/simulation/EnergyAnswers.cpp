@@ -1,6 +1,6 @@
 #include "EnergyAnswers.h"
 
-#include "Clock.h"
+#include "time/Clock.h"
 #include "HomeMeterRanges.h"
 #include "PseudoDriver.h"
 #include "SimulationRandom.h"

@@ -1,6 +1,6 @@
 #include "LoadAnswers.h"
 
-#include "Clock.h"
+#include "time/Clock.h"
 #include "PseudoDriver.h"
 #include "SimulationRandom.h"
 

@@ -1,7 +1,7 @@
 #include "PseudoDriver.h"
 
-#include "Clock.h"
-#include "ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 #include "HomeMeterRanges.h"
 
 #include "pravikdriver/PravikCodes.h"
@@ -13,16 +13,16 @@ using PravikDriver::Message;
 using namespace PravikDriver::PravikCodes;
 
 PseudoDriver::EnergyDeviceAutoUpdateInfo::EnergyDeviceAutoUpdateInfo(const QString& objectAddress,
-                                                                      int dimensionType, ClockTimer* timer)
+                                                                      int dimensionType, Time::ClockTimer* timer)
     : m_objectAddress(objectAddress)
     , m_dimensionType(dimensionType)
     , m_timer(timer)
 {
 }
 
-PseudoDriver::PseudoDriver(QObject* parent, Clock* clock)
+PseudoDriver::PseudoDriver(QObject* parent, Time::Clock* clock)
     : OpenDriver(parent)
-    , m_clock(Clock::orSystem(clock))
+    , m_clock(Time::Clock::orSystem(clock))
     , m_deviceAnswers(*this, m_random)
     , m_energyAnswers(*this, m_random)
     , m_soundAnswers(*this, m_random)
@@ -83,13 +83,13 @@ bool PseudoDriver::respondToEnergyAutoUpdate(const Message& request)
         const int dimension = instantDimensionOf(energyType);
         if (dimension == 0)
             return false;
-        ClockTimer* timer = m_clock->createTimer(this);
-        connect(timer, &ClockTimer::timeout, this, &PseudoDriver::onEnergyDeviceAutoUpdate);
+        Time::ClockTimer* timer = m_clock->createTimer(this);
+        connect(timer, &Time::ClockTimer::timeout, this, &PseudoDriver::onEnergyDeviceAutoUpdate);
         m_autoUpdates.append(EnergyDeviceAutoUpdateInfo(request.address(), dimension, timer));
         record = &m_autoUpdates.last();
     }
 
-    ClockTimer* timer = record->timer();
+    Time::ClockTimer* timer = record->timer();
     if (period == 0) {
         timer->stop();
     } else {

@@ -10,10 +10,12 @@
 
 #include <QList>
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class Clock;
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 // The gateway of no-server mode: an OpenDriver that opens no connection and
 // answers every request itself, on the calling thread, with made-up messages
@@ -32,17 +34,17 @@ public:
     class EnergyDeviceAutoUpdateInfo
     {
     public:
-        EnergyDeviceAutoUpdateInfo(const QString& objectAddress, int dimensionType, ClockTimer* timer);
+        EnergyDeviceAutoUpdateInfo(const QString& objectAddress, int dimensionType, Time::ClockTimer* timer);
 
         QString objectAddress() const { return m_objectAddress; }
         // The instant-value dimension that the meter's updates carry.
         int dimensionType() const { return m_dimensionType; }
-        ClockTimer* timer() const { return m_timer; }
+        Time::ClockTimer* timer() const { return m_timer; }
 
     private:
         QString m_objectAddress;
         int m_dimensionType;
-        ClockTimer* m_timer;
+        Time::ClockTimer* m_timer;
     };
 
     static constexpr int HOURS_PER_DAY = 24;
@@ -52,7 +54,7 @@ public:
 
     // clock: where the answers read the date and the update timers come
     // from; null for the program's clock.
-    explicit PseudoDriver(QObject* parent = nullptr, Clock* clock = nullptr);
+    explicit PseudoDriver(QObject* parent = nullptr, Time::Clock* clock = nullptr);
 
     bool isMonitorConnected() const override;
 
@@ -62,7 +64,7 @@ public:
     int randomSum(int count, int min, int max) { return m_random.randomSum(count, min, max); }
     void setRandomSeed(quint32 seed) { m_random.setSeed(seed); }
 
-    Clock* clock() const { return m_clock; }
+    Time::Clock* clock() const { return m_clock; }
     const QList<EnergyDeviceAutoUpdateInfo>& energyDeviceAutoUpdates() const { return m_autoUpdates; }
 
     // Whether received is the request that expected stands for, whatever
@@ -87,7 +89,7 @@ private:
     EnergyDeviceAutoUpdateInfo* findAutoUpdate(const QString& address);
     static int instantDimensionOf(int energyType);
 
-    Clock* m_clock;
+    Time::Clock* m_clock;
     SimulationRandom m_random;
     DeviceStatusAnswers m_deviceAnswers;
     EnergyAnswers m_energyAnswers;

@@ -1,5 +1,4 @@
 #include "FakeGateway.h"
-#include "ManualDriverClock.h"
 #include "RecordingListener.h"
 
 #include "LogCapture.h"
@@ -8,6 +7,7 @@
 #include "pravikdriver/PravikEnums.h"
 #include "pravikdriver/UserMessages/LightsMessage.h"
 #include "pravikdriver/UserMessages/SoundMessage.h"
+#include "time/ManualClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,8 +16,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Corvane::PravikDriver;
+using Corvane::Time::ManualClock;
 using Request = std::function<void(OpenDriver&)>;
 
 Q_DECLARE_METATYPE(Request)
@@ -121,6 +123,8 @@ private Q_SLOTS:
     void requestsReachTheGateway_data();
     void requestsReachTheGateway();
     void answersAndEventsReachEveryListener();
+    void eachFrameIsDecodedOnce_data();
+    void eachFrameIsDecodedOnce();
     void acknowledgementCarriesTheRequest();
     void multiFrameAnswerWithProgress();
     void reconnectsWhenTheGatewayReturns();
@@ -178,7 +182,7 @@ private:
     // then, with untilARefusal, up to the next refused attempt.
     void keepGatewayAway(int downMs, bool untilARefusal);
 
-    std::unique_ptr<ManualDriverClock> m_clock;
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<StateAsker> m_asker;
     int m_requestsThisSession = 0;
 
@@ -322,6 +326,40 @@ void tst_OpenDriver::answersAndEventsReachEveryListener()
     m_driver->unregisterListener(&second);
 }
 
+void tst_OpenDriver::eachFrameIsDecodedOnce_data()
+{
+    QTest::addColumn<int>("listeners");
+
+    QTest::newRow("one listener") << 1;
+    // Sentrel's: the navigation controller and the ten page controllers.
+    QTest::newRow("eleven listeners") << 11;
+}
+
+// Every listener hears the same callbacks in the same order, from one
+// decoding of each frame.
+void tst_OpenDriver::eachFrameIsDecodedOnce()
+{
+    QFETCH(int, listeners);
+    std::vector<std::unique_ptr<RecordingListener>> others;
+    for (int i = 1; i < listeners; ++i) {
+        others.push_back(std::make_unique<RecordingListener>());
+        m_driver->registerListener(others.back().get());
+    }
+    waitForLogin();
+    const int decodesAtLogin = m_driver->familyDecodes();
+    m_gateway->sendEvent(Message(3, 1, "12", 100001, 0));
+    m_gateway->sendEvent(Message(101, 4, "#12", 0, 400000, { 215 }, 0));
+    m_gateway->sendEvent(Message(101, 22, "3#2#1", 0, 2200001, { 20 }, 0));
+    const QStringList heard { "message 3 1", "light 12 on 1 level -1 pushed 1", "message 101 1",
+                              "temperature #12 21.5 pushed 1", "message 101 1", "sound 3#2#1 volume 20 pushed 1" };
+    QTRY_COMPARE(m_listener->events.mid(2), heard);
+    for (const auto& other : others) {
+        QCOMPARE(other->events.mid(2), heard);
+        m_driver->unregisterListener(other.get());
+    }
+    QCOMPARE(m_driver->familyDecodes() - decodesAtLogin, 3);
+}
+
 void tst_OpenDriver::acknowledgementCarriesTheRequest()
 {
     m_gateway->setResponder([](const FakeGateway::Frame& request) {
@@ -377,7 +415,7 @@ void tst_OpenDriver::reconnectsWhenTheGatewayReturns()
 void tst_OpenDriver::useManualClock()
 {
     m_driver.reset();
-    m_clock = std::make_unique<ManualDriverClock>();
+    m_clock = std::make_unique<ManualClock>();
     m_driver = std::make_unique<OpenDriver>(nullptr, m_clock.get());
     m_driver->registerListener(m_listener.get());
 }

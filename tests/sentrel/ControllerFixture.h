@@ -2,7 +2,7 @@
 
 #include "RecordingOpenDriver.h"
 #include "SentrelFixture.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 
 #include "devices/Configuration.h"
 #include "devices/WebServerDeviceProperties.h"
@@ -21,8 +21,8 @@ protected:
     void setUpController()
     {
         m_settings = std::make_unique<SentrelFixture>();
-        m_clock = std::make_unique<Corvane::Sentrel::ManualClock>();
-        Corvane::Sentrel::Clock::setProgramClock(m_clock.get());
+        m_clock = std::make_unique<Corvane::Time::ManualClock>();
+        Corvane::Time::Clock::setProgramClock(m_clock.get());
         m_project.reset(Corvane::Devices::Configuration::empty());
         m_gateway = m_project->addDevice(new Corvane::Devices::WebServerDeviceProperties(0));
         m_controller = std::make_unique<Controller>(nullptr);
@@ -32,7 +32,7 @@ protected:
     void tearDownController()
     {
         m_controller.reset();
-        Corvane::Sentrel::Clock::setProgramClock(nullptr);
+        Corvane::Time::Clock::setProgramClock(nullptr);
         m_clock.reset();
         m_project.reset();
         m_settings.reset();
@@ -53,7 +53,7 @@ protected:
     }
 
     std::unique_ptr<SentrelFixture> m_settings;
-    std::unique_ptr<Corvane::Sentrel::ManualClock> m_clock;
+    std::unique_ptr<Corvane::Time::ManualClock> m_clock;
     std::unique_ptr<Corvane::Devices::Configuration> m_project;
     std::unique_ptr<Controller> m_controller;
     RecordingOpenDriver m_driver;

@@ -4,7 +4,7 @@
 #include "Controllers/navigation/NavigationController.h"
 #include "NavigationWindow.h"
 #include "SentrelFixture.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 
 #include "energy/EnergyConsumptionChartDisplay.h"
 #include "energy/EnergyConsumptionDisplay.h"
@@ -30,7 +30,7 @@ public:
                                const QDateTime& now = QDateTime(QDate(2024, 3, 10), QTime(14, 30)))
         : clock(now)
     {
-        Corvane::Sentrel::Clock::setProgramClock(&clock);
+        Corvane::Time::Clock::setProgramClock(&clock);
         Corvane::Sentrel::Settings::s_instance->setSupportTransparency(true);
         Corvane::Sentrel::Settings::s_instance->setNoServer(true);
         Corvane::Sentrel::Settings::guiProperties().setTempConfigFileName(demoProject);
@@ -40,7 +40,7 @@ public:
     {
         window.reset();
         Corvane::Sentrel::Settings::clearConfiguration();
-        Corvane::Sentrel::Clock::setProgramClock(nullptr);
+        Corvane::Time::Clock::setProgramClock(nullptr);
     }
 
     Corvane::Sentrel::Controllers::EnergyDevicesController* energy() const
@@ -112,6 +112,6 @@ public:
     }
 
     SentrelFixture fixture;
-    Corvane::Sentrel::ManualClock clock;
+    Corvane::Time::ManualClock clock;
     std::unique_ptr<Corvane::Sentrel::NavigationWindow> window;
 };

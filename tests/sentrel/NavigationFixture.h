@@ -3,7 +3,7 @@
 #include "Controllers/navigation/NavigationController.h"
 #include "NavigationWindow.h"
 #include "SentrelFixture.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "pravikdriver/OpenDriver.h"
@@ -50,7 +50,7 @@ public:
 
     explicit NavigationFixture(bool noServer = true)
     {
-        Corvane::Sentrel::Clock::setProgramClock(&clock);
+        Corvane::Time::Clock::setProgramClock(&clock);
         Corvane::Sentrel::Settings::s_instance->setSupportTransparency(true);
         Corvane::Sentrel::Settings::s_instance->setNoServer(noServer);
         NavigationController::Seams seams;
@@ -80,7 +80,7 @@ public:
     {
         window.reset();
         NavigationController::setSeams({});
-        Corvane::Sentrel::Clock::setProgramClock(nullptr);
+        Corvane::Time::Clock::setProgramClock(nullptr);
     }
 
     void open(const QString& project)
@@ -145,7 +145,7 @@ public:
     }
 
     SentrelFixture settings;
-    Corvane::Sentrel::ManualClock clock;
+    Corvane::Time::ManualClock clock;
     quint16 loopbackResponderPort = 0;
     // The recorder of the window's discovery, when it has one.
     QPointer<RecordingSsdpTransport> transport;

@@ -6,7 +6,7 @@
 #include "NavigationWindow.h"
 #include "Settings.h"
 #include "StartUp.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 
 #include "devices/GuiProperties.h"
 #include "theme/ThemeProvider.h"
@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     Sentrel::Application application(argc, argv, QStringLiteral("CorvaneTest.") + QUuid::createUuid().toString());
     application.setApplicationName(QStringLiteral("TalveraVantrel"));
     application.setQuitOnLastWindowClosed(false);
-    Sentrel::ManualClock clock;
-    Sentrel::Clock::setProgramClock(&clock);
+    Time::ManualClock clock;
+    Time::Clock::setProgramClock(&clock);
     Sentrel::Settings::s_instance->setNoServer(true);
     Sentrel::Settings::s_instance->setSupportTransparency(true);
     Sentrel::Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
@@ -39,6 +39,6 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         exitCode = application.exec();
     }
-    Sentrel::Clock::setProgramClock(nullptr);
+    Time::Clock::setProgramClock(nullptr);
     return exitCode;
 }

@@ -1,8 +1,8 @@
 #include "Controllers/navigation/ClosingHandshake.h"
 
 #include "TestSceneWindow.h"
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
 
 #include "pravikdriver/OpenDriver.h"
 
@@ -12,8 +12,8 @@
 #include <memory>
 
 using Corvane::PravikDriver::OpenDriver;
-using Corvane::Sentrel::Clock;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::Controllers::ClosingHandshake;
 
 namespace {

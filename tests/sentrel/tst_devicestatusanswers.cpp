@@ -4,7 +4,7 @@
 #include "pravikdriver/Address.h"
 #include "pravikdriver/PravikCodes.h"
 #include "simulation/DeviceStatusAnswers.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include <QSet>
@@ -14,7 +14,7 @@
 
 using Corvane::PravikDriver::Message;
 using Corvane::Sentrel::DeviceStatusAnswers;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::PseudoDriver;
 using Range = AnswerShape::Range;
 using namespace Corvane::PravikDriver::PravikCodes;

@@ -2,7 +2,7 @@
 
 #include "pravikdriver/PravikCodes.h"
 #include "simulation/EnergyAnswers.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include <QTest>
@@ -13,7 +13,7 @@
 
 using Corvane::PravikDriver::Message;
 using Corvane::Sentrel::EnergyAnswers;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::PseudoDriver;
 using namespace Corvane::PravikDriver::PravikCodes;
 

@@ -1,12 +1,12 @@
 #include "Controllers/data/EnergyDataConversation.h"
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using Corvane::Sentrel::Clock;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::Models::EnergyDataConversation;
 
 namespace {

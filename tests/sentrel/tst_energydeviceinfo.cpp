@@ -5,8 +5,8 @@
 #include "energy/EnergyDataContainer.h"
 #include "energy/EnergyDataViewControl.h"
 #include "pravikdriver/Driver.h"
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,8 +16,8 @@ using Corvane::Devices::EnergyDevice;
 using Corvane::Devices::EnergyDeviceProperties;
 using Corvane::Gadgets::EnergyDataContainer;
 using Corvane::Gadgets::Models::EnergyDataViewConfig;
-using Corvane::Sentrel::Clock;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::Models::EnergyDataConversation;
 using Corvane::Sentrel::Models::EnergyDeviceInfo;
 

@@ -5,8 +5,8 @@
 #include "RecordingOpenDriver.h"
 #include "SentrelFixture.h"
 #include "LogCapture.h"
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
 
 #include "devices/Configuration.h"
 #include "devices/DeviceAddress.h"
@@ -40,6 +40,8 @@ using Corvane::Devices::EnergyDeviceProperties;
 using Corvane::Gadgets::EnergyDataContainer;
 using Corvane::Gadgets::EnergyDataViewControl;
 using Corvane::PravikDriver::Message;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 using Models::EnergyDataConversation;
 using Models::EnergyDeviceInfo;
 namespace Common = Corvane::Gadgets::GadgetsCommon;

@@ -8,7 +8,7 @@
 #include "Controllers/data/LoadManagementController.h"
 #include "Controllers/data/EnergyDeviceInfo.h"
 #include "Controllers/data/WebServersController.h"
-#include "simulation/ClockTimer.h"
+#include "time/ClockTimer.h"
 #include "simulation/PseudoDriver.h"
 
 

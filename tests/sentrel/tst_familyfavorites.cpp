@@ -15,7 +15,7 @@
 #include "RecordingListener.h"
 #include "SceneInput.h"
 #include "RecordingOpenDriver.h"
-#include "simulation/ClockTimer.h"
+#include "time/ClockTimer.h"
 
 #include "commandcontrol/CommandControl.h"
 #include "controls/SvgContentButton.h"

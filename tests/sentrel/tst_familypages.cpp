@@ -19,7 +19,7 @@
 #include "RecordingListener.h"
 #include "RingPlacement.h"
 #include "SentrelFixture.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "commandcontrol/CommandControl.h"
@@ -58,6 +58,8 @@ using Corvane::Gadgets::Models::NavigationIcon;
 using Corvane::PravikDriver::Address;
 using Corvane::PravikDriver::Message;
 using Corvane::PravikDriver::Value;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 namespace Codes = Corvane::PravikDriver::PravikCodes;
 namespace Enums = Corvane::PravikDriver::PravikEnums;
 

@@ -3,7 +3,7 @@
 
 #include "pravikdriver/PravikCodes.h"
 #include "simulation/LoadAnswers.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include <QSet>
@@ -12,7 +12,7 @@
 using Corvane::PravikDriver::Message;
 using Corvane::PravikDriver::UserMessages::LoadManagementMessage;
 using Corvane::Sentrel::LoadAnswers;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::PseudoDriver;
 using Range = AnswerShape::Range;
 using namespace Corvane::PravikDriver::PravikCodes;

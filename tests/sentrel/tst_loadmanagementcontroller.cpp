@@ -10,7 +10,7 @@
 #include "SceneInput.h"
 #include "SentrelFixture.h"
 #include "Controllers/base/CarouselController.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "devices/Configuration.h"
@@ -42,6 +42,8 @@ using Corvane::Gadgets::SvgControlObject;
 using Corvane::Gadgets::Models::NavigationIcon;
 using Corvane::PravikDriver::Message;
 using namespace Corvane::PravikDriver::PravikCodes;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Controllers/navigation/SystemTrayWatch.h"
 #include "Controllers/navigation/UserConfigurationController.h"
 #include "NavigationFixture.h"
-#include "simulation/ClockTimer.h"
+#include "time/ClockTimer.h"
 #include "simulation/PseudoDriver.h"
 
 #include "FakeGateway.h"

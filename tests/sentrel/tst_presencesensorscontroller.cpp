@@ -2,7 +2,7 @@
 
 #include "ControllerFixture.h"
 #include "LogCapture.h"
-#include "simulation/ClockTimer.h"
+#include "time/ClockTimer.h"
 
 #include "devices/DeviceAddress.h"
 #include "devices/PresenceSensorDevice.h"

@@ -2,8 +2,8 @@
 #include "AnswerShape.h"
 
 #include "pravikdriver/PravikCodes.h"
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include <QPointer>
@@ -15,8 +15,8 @@
 #include <functional>
 
 using Corvane::PravikDriver::Message;
-using Corvane::Sentrel::ClockTimer;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::ClockTimer;
+using Corvane::Time::ManualClock;
 using Corvane::Sentrel::PseudoDriver;
 using namespace Corvane::PravikDriver::PravikCodes;
 

@@ -1,7 +1,7 @@
 #include "Controllers/scenarios/ScenariosController.h"
 
 #include "ControllerFixture.h"
-#include "simulation/ClockTimer.h"
+#include "time/ClockTimer.h"
 
 #include "devices/DeviceAddress.h"
 #include "devices/ScenarioDevice.h"

@@ -10,7 +10,7 @@
 #include "RecordingOpenDriver.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "commandcontrol/CommandControl.h"
@@ -55,6 +55,8 @@ using Corvane::Gadgets::Models::DropDownItemModel;
 using Corvane::Gadgets::Models::NavigationIcon;
 using Corvane::PravikDriver::Message;
 using Corvane::PravikDriver::UserMessages::SoundMessage;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 namespace Codes = Corvane::PravikDriver::PravikCodes;
 namespace Enums = Corvane::PravikDriver::PravikEnums;
 

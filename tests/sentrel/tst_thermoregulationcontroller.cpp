@@ -12,8 +12,8 @@
 #include "RingPlacement.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"
-#include "simulation/Clock.h"
-#include "simulation/ManualClock.h"
+#include "time/Clock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "commandcontrol/CommandControl.h"
@@ -69,6 +69,8 @@ using Corvane::Gadgets::Models::NavigationIcon;
 using Corvane::PravikDriver::Address;
 using Corvane::PravikDriver::Message;
 using Corvane::PravikDriver::Value;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 using Buttons = Controllers::ThermoregulationButtons;
 
 Q_DECLARE_METATYPE(Corvane::PravikDriver::Message)

@@ -7,7 +7,7 @@
 #include "SceneInput.h"
 #include "SentrelFixture.h"
 #include "Controllers/base/CarouselController.h"
-#include "simulation/ManualClock.h"
+#include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "controls/SvgContentButton.h"
@@ -36,6 +36,7 @@ using Corvane::Gadgets::WebServerDataControl;
 using Corvane::Gadgets::Models::NavigationIcon;
 using Corvane::PravikDriver::Message;
 using namespace Corvane::PravikDriver::PravikCodes;
+using Corvane::Time::ManualClock;
 
 namespace {
 

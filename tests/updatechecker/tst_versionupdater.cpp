@@ -1,4 +1,4 @@
-#include "updatechecker/UpdaterTimer.h"
+#include "time/ManualClock.h"
 #include "updatechecker/VersionUpdater.h"
 
 #include "HttpTestServer.h"
@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,35 +38,6 @@ QByteArray checkXml(const QByteArray& version, const QByteArray& kit, const QByt
         + QByteArray::number(kit.size()) + "\" sha256=\""
         + QCryptographicHash::hash(kit, QCryptographicHash::Sha256).toHex() + "\"" + extra + "/>\n</UPDATES>\n";
 }
-
-// A timer of the updater that times out only when the test fires it.
-class HandTimer : public UpdaterTimer
-{
-public:
-    explicit HandTimer(QObject* parent)
-        : UpdaterTimer(parent)
-    {
-    }
-
-    void start(int msec) override
-    {
-        m_interval = msec;
-        m_active = true;
-    }
-    void stop() override { m_active = false; }
-
-    bool isActive() const { return m_active; }
-    int interval() const { return m_interval; }
-    void fire()
-    {
-        m_active = !isSingleShot();
-        Q_EMIT timeout();
-    }
-
-private:
-    int m_interval = 0;
-    bool m_active = false;
-};
 
 QList<int> results(const QSignalSpy& spy)
 {
@@ -133,7 +103,8 @@ private:
 
     HttpTestServer* m_server = nullptr;
     VersionUpdater* m_updater = nullptr;
-    QList<QPointer<HandTimer>> m_timers;
+    // The updater's timers time out only when the test moves this clock.
+    Corvane::Time::ManualClock* m_clock = nullptr;
     QTemporaryDir* m_dir = nullptr;
     bool m_online = true;
 };
@@ -148,12 +119,8 @@ void tst_VersionUpdater::init()
 {
     m_server = new HttpTestServer(this);
     QVERIFY(m_server->listen());
-    m_timers.clear();
-    m_updater = new VersionUpdater(this, [this](QObject* parent) {
-        auto* timer = new HandTimer(parent);
-        m_timers.append(timer);
-        return timer;
-    });
+    m_clock = new Corvane::Time::ManualClock;
+    m_updater = new VersionUpdater(this, m_clock);
     m_updater->setTransferTimeout(TimeoutMs);
     m_online = true;
     m_updater->setNetworkAvailabilityProbe([this] { return m_online; });
@@ -164,19 +131,19 @@ void tst_VersionUpdater::init()
 void tst_VersionUpdater::cleanup()
 {
     delete m_updater;
+    delete m_clock;
     delete m_server;
     delete m_dir;
 }
 
 bool tst_VersionUpdater::fireTimer(int interval)
 {
-    for (HandTimer* timer : std::as_const(m_timers)) {
-        if (timer && timer->isActive() && timer->interval() == interval) {
-            timer->fire();
-            return true;
-        }
-    }
-    return false;
+    // The clock moves only here, so a timer started with interval is due
+    // exactly interval from now.
+    if (m_clock->nextDueIn() != interval)
+        return false;
+    m_clock->advance(interval);
+    return true;
 }
 
 QString tst_VersionUpdater::target() const

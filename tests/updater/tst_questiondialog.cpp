@@ -1,11 +1,14 @@
 #include "QuestionDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using Corvane::Updater::QuestionDialog;
 
@@ -74,6 +77,53 @@ void tst_QuestionDialog::windowSetup()
 
     QuestionDialog untitled("", "Text", "Box", false, QPixmap());
     QVERIFY(untitled.windowTitle().isEmpty());
+
+    // What a user sees of it over the updater's window, at every show: a
+    // dialog that stays over that window and blocks its input until it is
+    // answered, with the buttons Yes and No side by side in its middle;
+    // Escape closes it without a Yes.
+    QWidget owner;
+    auto* behind = new QPushButton("Behind", &owner);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QSignalSpy behindClicks(behind, &QPushButton::clicked);
+    // Through the window system, as a user's click comes, so that a modal
+    // window can block it.
+    const auto clickBehind = [&owner, behind] {
+        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, behind->mapTo(&owner, behind->rect().center()));
+    };
+    QuestionDialog shown("Updater", "Download?", "Box", false, QPixmap(), &owner, Qt::Dialog);
+    for (int show = 1; show <= 2; ++show) {
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCOMPARE(QApplication::activeModalWidget(), &shown);
+        QCOMPARE(shown.windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(shown.windowHandle()->modality(), Qt::ApplicationModal);
+        QCOMPARE(shown.windowHandle()->transientParent(), owner.windowHandle());
+        clickBehind();
+        QCOMPARE(behindClicks.size(), show - 1);
+
+        const QDialogButtonBox* box = shown.findChild<QDialogButtonBox*>();
+        QStringList seen;
+        QRect buttons;
+        for (const QAbstractButton* button : box->buttons()) {
+            if (button->isVisible()) {
+                seen << button->text();
+                buttons |= button->geometry();
+            }
+        }
+        seen.sort();
+        QCOMPARE(seen, (QStringList { "No", "Yes" }));
+        QVERIFY2(qAbs(buttons.center().x() - box->rect().center().x()) <= 1,
+                 qPrintable(QStringLiteral("buttons %1..%2 in a box %3 wide")
+                                .arg(buttons.left()).arg(buttons.right()).arg(box->width())));
+
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QVERIFY(!shown.isVisible());
+        QCOMPARE(shown.result(), int(QDialog::Rejected));
+        clickBehind();
+        QCOMPARE(behindClicks.size(), show);
+    }
 }
 
 QTEST_MAIN(tst_QuestionDialog)

@@ -2,7 +2,7 @@
 
 #include "EnergyDevicesController.h"
 #include "EnergyDeviceInfo.h"
-#include "simulation/ClockTimer.h"
+#include "time/ClockTimer.h"
 
 #include "devices/EnergyDevice.h"
 #include "pravikdriver/OpenDriver.h"
@@ -61,7 +61,7 @@ void EnergyAutoUpdates::manageTimerActiveness()
     const bool needed = std::any_of(records.cbegin(), records.cend(), [](const EnergyDeviceInfo* record) {
         return record->device() && !record->device()->isNewInterfaceInUse() && record->hasAutoUpdateStarted();
     });
-    ClockTimer* timer = m_controller->autoUpdateTimer();
+    Time::ClockTimer* timer = m_controller->autoUpdateTimer();
     if (needed && !timer->isActive())
         timer->start();
     else if (!needed && timer->isActive())

@@ -1,18 +1,18 @@
 #include "EnergyDataConversation.h"
 
 #include "energy/EnergyDataContainer.h"
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 namespace Corvane::Sentrel::Models {
 
 EnergyDataConversation::EnergyDataConversation(QObject* parent)
     : QObject(parent)
-    , m_responseTimer(Clock::program()->createTimer(this))
+    , m_responseTimer(Time::Clock::program()->createTimer(this))
 {
     m_responseTimer->setSingleShot(true);
     m_responseTimer->setInterval(DATA_RESPONSE_TIMEOUT);
-    connect(m_responseTimer, &ClockTimer::timeout, this, &EnergyDataConversation::dataResponseTimedOut);
+    connect(m_responseTimer, &Time::ClockTimer::timeout, this, &EnergyDataConversation::dataResponseTimedOut);
 }
 
 EnergyDataConversation::~EnergyDataConversation() = default;

@@ -7,9 +7,9 @@
 #include <QObject>
 #include <QPointer>
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 class ClockTimer;
-}
+} // namespace Corvane::Time
 
 namespace Corvane::Sentrel::Models {
 
@@ -65,7 +65,7 @@ public:
     void markAnnualResponseReceived();
     void clearResponsesToReceive();
 
-    ClockTimer* responseTimer() const { return m_responseTimer; }
+    Time::ClockTimer* responseTimer() const { return m_responseTimer; }
 
 Q_SIGNALS:
     void dataResponseTimedOut();
@@ -78,7 +78,7 @@ private:
     QDate m_annualStartDate;
     QDate m_annualEndDate;
     int m_responsesToReceive = 0;
-    ClockTimer* m_responseTimer;
+    Time::ClockTimer* m_responseTimer;
 };
 
 } // namespace Corvane::Sentrel::Models

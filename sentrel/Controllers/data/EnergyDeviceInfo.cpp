@@ -3,8 +3,8 @@
 #include "energy/EnergyDataContainer.h"
 #include "energy/EnergyDataViewControl.h"
 #include "pravikdriver/Driver.h"
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 namespace Corvane::Sentrel::Models {
 
@@ -30,11 +30,11 @@ EnergyDeviceInfo::EnergyDeviceInfo(Devices::EnergyDevice* device, Gadgets::Energ
     , m_carouselDialog(carouselDialog)
     , m_favoriteDialog(favoriteDialog)
     , m_hasAutoUpdateStarted(hasAutoUpdateStarted)
-    , m_newInterfaceTimer(Clock::program()->createTimer(this))
+    , m_newInterfaceTimer(Time::Clock::program()->createTimer(this))
 {
     m_newInterfaceTimer->setSingleShot(true);
     m_newInterfaceTimer->setInterval(newInterfaceResponseTimeoutExtended());
-    connect(m_newInterfaceTimer, &ClockTimer::timeout, this, &EnergyDeviceInfo::newInterfaceExistenceResponseTimedOut);
+    connect(m_newInterfaceTimer, &Time::ClockTimer::timeout, this, &EnergyDeviceInfo::newInterfaceExistenceResponseTimedOut);
     connect(&m_conversation, &EnergyDataConversation::dataResponseTimedOut, this,
             &EnergyDeviceInfo::dataResponseTimedOut);
     connect(&m_conversation, &EnergyDataConversation::allResponsesReceived, this,

@@ -52,7 +52,7 @@ public:
     // A change to true starts the time-out, a change to false stops it;
     // setting the same value again leaves a running time-out alone.
     void setRequestedNewInterfaceExistence(bool requested);
-    ClockTimer* newInterfaceTimer() const { return m_newInterfaceTimer; }
+    Time::ClockTimer* newInterfaceTimer() const { return m_newInterfaceTimer; }
 
     // Answers are still expected for what the carousel view shows now.
     bool shouldUpdateUI() const;
@@ -70,7 +70,7 @@ private:
     bool m_hasAutoUpdateStarted;
     EnergyDataConversation m_conversation;
     bool m_requestedNewInterfaceExistence = false;
-    ClockTimer* m_newInterfaceTimer;
+    Time::ClockTimer* m_newInterfaceTimer;
 };
 
 } // namespace Corvane::Sentrel::Models

@@ -6,8 +6,8 @@
 #include "EnergyUnits.h"
 #include "EnergyDeviceInfo.h"
 #include "NavigationWindow.h"
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "controls/IconRenderer.h"
 #include "devices/Configuration.h"
@@ -61,14 +61,14 @@ const int CAROUSEL_REDRAW_DELAY = 100;
 
 EnergyDevicesController::EnergyDevicesController(NavigationWindow* window)
     : BaseDataControlsController(window)
-    , m_autoUpdateTimer(Clock::program()->createTimer(this))
+    , m_autoUpdateTimer(Time::Clock::program()->createTimer(this))
     , m_tariffModel(new Gadgets::Models::EnergyDataTariffModel(this))
     , m_autoUpdates(this)
     , m_tariffTable(this)
     , m_exchange(std::make_unique<EnergyDataExchange>(this))
 {
     m_autoUpdateTimer->setInterval(AUTO_UPDATE_TIMER_MILLISECONDS);
-    connect(m_autoUpdateTimer, &ClockTimer::timeout, this, &EnergyDevicesController::updateOldInterfaceDeviceInstantData);
+    connect(m_autoUpdateTimer, &Time::ClockTimer::timeout, this, &EnergyDevicesController::updateOldInterfaceDeviceInstantData);
     m_tariffModel->setThemeElementId(ENERGY_TARIFF_TABLE_CONTROL_ID);
     connect(m_tariffModel, &Gadgets::Models::EnergyDataTariffModel::energyTariffItemDataChanged, this,
             &EnergyDevicesController::onEnergyTariffItemDataChanged);
@@ -597,9 +597,9 @@ void EnergyDevicesController::requestRedrawCurrentCarouselChart()
 {
     CarouselController* carousel = navigationWindow() ? navigationWindow()->carouselController() : nullptr;
     const int delay = (carousel ? carousel->highlightMoveDuration() : 0) + CAROUSEL_REDRAW_DELAY;
-    ClockTimer* timer = Clock::program()->createTimer(this);
+    Time::ClockTimer* timer = Time::Clock::program()->createTimer(this);
     timer->setSingleShot(true);
-    connect(timer, &ClockTimer::timeout, this, [this, timer] {
+    connect(timer, &Time::ClockTimer::timeout, this, [this, timer] {
         redrawCurrentCarouselChart();
         timer->deleteLater();
     });

@@ -22,9 +22,11 @@ class EnergyDataTariffModel;
 }
 } // namespace Corvane::Gadgets
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 namespace Models {
 class EnergyDeviceInfo;
@@ -147,7 +149,7 @@ public:
     // The cache of the meters at the address on the device's gateway.
     Devices::EnergyDeviceCache* cacheFor(const Devices::EnergyDevice* device) const;
     Gadgets::Models::EnergyDataTariffModel* tariffModel() const { return m_tariffModel; }
-    ClockTimer* autoUpdateTimer() const { return m_autoUpdateTimer; }
+    Time::ClockTimer* autoUpdateTimer() const { return m_autoUpdateTimer; }
     EnergyDataExchange* dataExchange() const { return m_exchange.get(); }
     bool isEnergyPageActive() const { return m_energyPageActive; }
     QString addressText(const Devices::BaseDevice* device) const;
@@ -182,7 +184,7 @@ private:
     void requestRedrawCurrentCarouselChart();
     bool openPage();
 
-    ClockTimer* m_autoUpdateTimer;
+    Time::ClockTimer* m_autoUpdateTimer;
     QMap<CacheKey, Devices::EnergyDeviceCache*> m_caches;
     QList<Models::EnergyDeviceInfo*> m_deviceInfos;
     EnergyMeterClock m_meterClock;

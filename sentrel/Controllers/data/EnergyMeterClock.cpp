@@ -1,6 +1,6 @@
 #include "EnergyMeterClock.h"
 
-#include "simulation/Clock.h"
+#include "time/Clock.h"
 
 #include "devices/EnergyDevice.h"
 
@@ -8,12 +8,12 @@ namespace Corvane::Sentrel::Controllers {
 
 void EnergyMeterClock::setGatewayTime(int serverId, const QDateTime& gatewayTime)
 {
-    m_gatewayOffsets.insert(serverId, Clock::program()->now().secsTo(gatewayTime));
+    m_gatewayOffsets.insert(serverId, Time::Clock::program()->now().secsTo(gatewayTime));
 }
 
 QDateTime EnergyMeterClock::currentDate(const Devices::EnergyDevice* device) const
 {
-    const QDateTime now = Clock::program()->now();
+    const QDateTime now = Time::Clock::program()->now();
     if (!device || !m_gatewayOffsets.contains(device->serverId()))
         return now;
     return now.addSecs(m_gatewayOffsets.value(device->serverId()));

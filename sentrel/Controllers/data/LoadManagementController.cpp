@@ -4,7 +4,7 @@
 #include "FavoriteWindow.h"
 #include "NavigationWindow.h"
 #include "Controllers/base/CarouselController.h"
-#include "simulation/Clock.h"
+#include "time/Clock.h"
 
 #include "controls/IconRenderer.h"
 #include "devices/Configuration.h"
@@ -674,7 +674,7 @@ void LoadManagementController::applyMessage(LoadDevice* load, const LoadManageme
             load->setCounter1Data(counter);
         else
             load->setCounter2Data(counter);
-        load->setLastUpdate(Clock::program()->now());
+        load->setLastUpdate(Time::Clock::program()->now());
         break;
     }
     case AUTO_UPDATE_STATE:

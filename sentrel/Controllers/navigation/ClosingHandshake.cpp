@@ -1,8 +1,8 @@
 #include "ClosingHandshake.h"
 
 #include "BaseSceneWindow.h"
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "pravikdriver/OpenDriver.h"
 
@@ -12,11 +12,11 @@ namespace Corvane::Sentrel::Controllers {
 
 ClosingHandshake::ClosingHandshake(int closingTimeoutMs, QObject* parent)
     : QObject(parent)
-    , m_closingTimer(Clock::program()->createTimer(this))
+    , m_closingTimer(Time::Clock::program()->createTimer(this))
 {
     m_closingTimer->setInterval(closingTimeoutMs);
     m_closingTimer->setSingleShot(true);
-    connect(m_closingTimer, &ClockTimer::timeout, this, &ClosingHandshake::endDriverWait);
+    connect(m_closingTimer, &Time::ClockTimer::timeout, this, &ClosingHandshake::endDriverWait);
 }
 
 bool ClosingHandshake::waitForDrivers(const QList<PravikDriver::OpenDriver*>& drivers,

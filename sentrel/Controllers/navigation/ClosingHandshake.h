@@ -10,10 +10,13 @@ namespace Corvane::PravikDriver {
 class OpenDriver;
 }
 
+namespace Corvane::Time {
+class ClockTimer;
+} // namespace Corvane::Time
+
 namespace Corvane::Sentrel {
 
 class BaseSceneWindow;
-class ClockTimer;
 
 namespace Controllers {
 
@@ -30,7 +33,7 @@ class ClosingHandshake : public QObject
 public:
     explicit ClosingHandshake(int closingTimeoutMs, QObject* parent = nullptr);
 
-    ClockTimer* closingTimer() const { return m_closingTimer; }
+    Time::ClockTimer* closingTimer() const { return m_closingTimer; }
     bool isWaitingForDrivers() const { return m_waitingForDrivers; }
     QSet<PravikDriver::OpenDriver*> driversAwaitingClose() const { return m_drivers; }
     bool isWaitingForWindows() const { return !m_windows.isEmpty(); }
@@ -55,7 +58,7 @@ private:
     void onWindowReadyDestroy(QObject* window);
     void endDriverWait();
 
-    ClockTimer* m_closingTimer;
+    Time::ClockTimer* m_closingTimer;
     bool m_waitingForDrivers = false;
     QSet<PravikDriver::OpenDriver*> m_drivers;
     std::function<void()> m_driversCompletion;

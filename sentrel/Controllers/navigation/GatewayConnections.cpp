@@ -3,7 +3,7 @@
 #include "ClosingHandshake.h"
 #include "NavigationController.h"
 #include "Settings.h"
-#include "simulation/Clock.h"
+#include "time/Clock.h"
 #include "simulation/PseudoDriver.h"
 
 #include "devices/Configuration.h"
@@ -139,7 +139,7 @@ GatewayConnections::driversAwaitingDiscovery() const
 void GatewayConnections::discover()
 {
     m_discovering = true;
-    m_lastDiscoveryMsecs = Clock::program()->monotonicMsecs();
+    m_lastDiscoveryMsecs = Time::Clock::program()->monotonicMsecs();
     for (qsizetype i = 0; i < driversAwaitingDiscovery().size(); ++i) {
         m_ssdp->stop();
         m_ssdp->discover();
@@ -153,7 +153,7 @@ void GatewayConnections::discoverIfNeeded()
     // Measured on the monotonic clock: the time of day jumps at midnight
     // and when the user sets the clock.
     if (m_lastDiscoveryMsecs
-        && Clock::program()->monotonicMsecs() - *m_lastDiscoveryMsecs
+        && Time::Clock::program()->monotonicMsecs() - *m_lastDiscoveryMsecs
                < NavigationController::REDISCOVERY_INTERVAL_MS)
         return;
     discover();

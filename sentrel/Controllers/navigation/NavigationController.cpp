@@ -22,8 +22,8 @@
 #include "Controllers/data/WebServersController.h"
 #include "NavigationWindow.h"
 #include "Settings.h"
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "controls/SvgButton.h"
 #include "devices/Configuration.h"
@@ -94,7 +94,7 @@ NavigationController::~NavigationController()
 
 void NavigationController::createTimers()
 {
-    Clock* clock = Clock::program();
+    Time::Clock* clock = Time::Clock::program();
     m_idleTimers = std::make_unique<NavigationIdleTimers>(this);
     m_saveTimer = clock->createTimer(this);
     m_saveTimer->setInterval(SAVE_DELAY_MS);
@@ -104,10 +104,10 @@ void NavigationController::createTimers()
     m_firstDiscoveryTimer = clock->createTimer(this);
     m_firstDiscoveryTimer->setInterval(FIRST_DISCOVERY_DELAY_MS);
     m_firstDiscoveryTimer->setSingleShot(true);
-    connect(m_idleTimers->hideLabels(), &ClockTimer::timeout, this, &NavigationController::onHideLabelsTick);
-    connect(m_idleTimers->backToHome(), &ClockTimer::timeout, this, &NavigationController::onBackToHomeTick);
-    connect(m_saveTimer, &ClockTimer::timeout, this, &NavigationController::saveUserConfiguration);
-    connect(m_firstDiscoveryTimer, &ClockTimer::timeout, this, &NavigationController::onNetworkUpdateCompleted);
+    connect(m_idleTimers->hideLabels(), &Time::ClockTimer::timeout, this, &NavigationController::onHideLabelsTick);
+    connect(m_idleTimers->backToHome(), &Time::ClockTimer::timeout, this, &NavigationController::onBackToHomeTick);
+    connect(m_saveTimer, &Time::ClockTimer::timeout, this, &NavigationController::saveUserConfiguration);
+    connect(m_firstDiscoveryTimer, &Time::ClockTimer::timeout, this, &NavigationController::onNetworkUpdateCompleted);
 }
 
 bool NavigationController::initialize()

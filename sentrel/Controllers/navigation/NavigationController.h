@@ -27,10 +27,13 @@ class Ssdp;
 class SsdpTransport;
 } // namespace Corvane::SSDP
 
+namespace Corvane::Time {
+class ClockTimer;
+} // namespace Corvane::Time
+
 namespace Corvane::Sentrel {
 
 class BaseSceneWindow;
-class ClockTimer;
 
 namespace Controllers {
 
@@ -146,9 +149,9 @@ public:
     NavigationMenus* menus() const { return m_menus.get(); }
     // Null until the desktop has a system tray.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
-    ClockTimer* hideLabelsTimer() const { return m_idleTimers->hideLabels(); }
-    ClockTimer* backToHomeTimer() const { return m_idleTimers->backToHome(); }
-    ClockTimer* saveTimer() const { return m_saveTimer; }
+    Time::ClockTimer* hideLabelsTimer() const { return m_idleTimers->hideLabels(); }
+    Time::ClockTimer* backToHomeTimer() const { return m_idleTimers->backToHome(); }
+    Time::ClockTimer* saveTimer() const { return m_saveTimer; }
 
 Q_SIGNALS:
     void driversReadyToClose();
@@ -219,8 +222,8 @@ private:
     std::unique_ptr<HomePageIcons> m_homePage;
 
     std::unique_ptr<NavigationIdleTimers> m_idleTimers;
-    ClockTimer* m_saveTimer = nullptr;
-    ClockTimer* m_firstDiscoveryTimer = nullptr;
+    Time::ClockTimer* m_saveTimer = nullptr;
+    Time::ClockTimer* m_firstDiscoveryTimer = nullptr;
 
     std::unique_ptr<NavigationMenus> m_menus;
     QSystemTrayIcon* m_trayIcon = nullptr;

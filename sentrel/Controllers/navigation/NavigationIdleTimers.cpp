@@ -1,7 +1,7 @@
 #include "NavigationIdleTimers.h"
 
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "devices/GuiProperties.h"
 
@@ -17,8 +17,8 @@ const int LONGEST_TIMEOUT_SECONDS = 24 * 3600;
 } // namespace
 
 NavigationIdleTimers::NavigationIdleTimers(QObject* owner)
-    : m_hideLabels(Clock::program()->createTimer(owner))
-    , m_backToHome(Clock::program()->createTimer(owner))
+    : m_hideLabels(Time::Clock::program()->createTimer(owner))
+    , m_backToHome(Time::Clock::program()->createTimer(owner))
 {
 }
 
@@ -43,7 +43,7 @@ void NavigationIdleTimers::restartForHomePage(const Devices::GuiProperties& gui)
     m_backToHome->stop();
 }
 
-void NavigationIdleTimers::startFor(ClockTimer* timer, int seconds)
+void NavigationIdleTimers::startFor(Time::ClockTimer* timer, int seconds)
 {
     if (seconds > 0)
         timer->start(std::min(seconds, LONGEST_TIMEOUT_SECONDS) * 1000);

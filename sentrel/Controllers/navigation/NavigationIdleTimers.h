@@ -6,9 +6,11 @@ namespace Corvane::Devices {
 class GuiProperties;
 }
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 namespace Controllers {
 
@@ -23,8 +25,8 @@ public:
     // The timers are children of owner, which connects their timeouts.
     explicit NavigationIdleTimers(QObject* owner);
 
-    ClockTimer* hideLabels() const { return m_hideLabels; }
-    ClockTimer* backToHome() const { return m_backToHome; }
+    Time::ClockTimer* hideLabels() const { return m_hideLabels; }
+    Time::ClockTimer* backToHome() const { return m_backToHome; }
 
     // Restarts the hide-labels timer and, off the home page with at least
     // two home icons to go back to, the back-to-home timer.
@@ -38,10 +40,10 @@ public:
     void setLabelEditing(bool editing) { m_labelEditing = editing; }
 
 private:
-    static void startFor(ClockTimer* timer, int seconds);
+    static void startFor(Time::ClockTimer* timer, int seconds);
 
-    ClockTimer* m_hideLabels = nullptr;
-    ClockTimer* m_backToHome = nullptr;
+    Time::ClockTimer* m_hideLabels = nullptr;
+    Time::ClockTimer* m_backToHome = nullptr;
     bool m_labelEditing = false;
 };
 

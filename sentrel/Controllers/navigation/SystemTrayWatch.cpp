@@ -1,7 +1,7 @@
 #include "SystemTrayWatch.h"
 
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include <QSystemTrayIcon>
 
@@ -10,10 +10,10 @@ namespace Corvane::Sentrel::Controllers {
 SystemTrayWatch::SystemTrayWatch(Availability availability, QObject* parent)
     : QObject(parent)
     , m_availability(availability ? std::move(availability) : [] { return QSystemTrayIcon::isSystemTrayAvailable(); })
-    , m_timer(Clock::program()->createTimer(this))
+    , m_timer(Time::Clock::program()->createTimer(this))
 {
     m_timer->setInterval(CHECK_INTERVAL_MS);
-    connect(m_timer, &ClockTimer::timeout, this, &SystemTrayWatch::check);
+    connect(m_timer, &Time::ClockTimer::timeout, this, &SystemTrayWatch::check);
 }
 
 void SystemTrayWatch::start()

@@ -4,9 +4,11 @@
 
 #include <functional>
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 namespace Controllers {
 
@@ -36,7 +38,7 @@ private:
     void check();
 
     Availability m_availability;
-    ClockTimer* m_timer = nullptr;
+    Time::ClockTimer* m_timer = nullptr;
 };
 
 } // namespace Controllers

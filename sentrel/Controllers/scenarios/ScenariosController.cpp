@@ -2,8 +2,8 @@
 
 #include "FavoriteWindow.h"
 
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "controls/IconRenderer.h"
 #include "devices/Configuration.h"
@@ -63,10 +63,10 @@ const int HOLD_THRESHOLD = 499;
 
 ScenariosController::ScenariosController(NavigationWindow* window)
     : RingPageController(window, ThemeProvider::SCENARIO_SYSTEM, false)
-    , m_holdTimer(Clock::program()->createTimer(this))
+    , m_holdTimer(Time::Clock::program()->createTimer(this))
 {
     m_holdTimer->setInterval(HOLD_TICK_INTERVAL);
-    connect(m_holdTimer, &ClockTimer::timeout, this, &ScenariosController::onTimerTick);
+    connect(m_holdTimer, &Time::ClockTimer::timeout, this, &ScenariosController::onTimerTick);
 }
 
 ScenariosController::~ScenariosController() = default;

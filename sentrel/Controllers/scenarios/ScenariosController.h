@@ -7,9 +7,11 @@ class ScenarioDevice;
 class ScheduledScenarioItem;
 } // namespace Corvane::Devices
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 namespace Controllers {
 
@@ -53,7 +55,7 @@ public:
     void handleFavoriteElementPress(FavoriteWindow* window, Gadgets::SvgElement* element) override;
     void handleFavoriteElementRelease(FavoriteWindow* window, Gadgets::SvgElement* element) override;
 
-    ClockTimer* holdTimer() const { return m_holdTimer; }
+    Time::ClockTimer* holdTimer() const { return m_holdTimer; }
     bool isHolding() const;
     // The device of the last accepted press; 0 before the first one.
     int pressedDeviceId() const { return m_pressedDeviceId; }
@@ -107,7 +109,7 @@ private:
     // button names none.
     Devices::ScheduledScenarioItem pressedItem(const Devices::ScenarioDevice* device) const;
 
-    ClockTimer* m_holdTimer = nullptr;
+    Time::ClockTimer* m_holdTimer = nullptr;
     // Kept as an id: the device may be gone (a project switch) by the time
     // of the release or the next tick.
     int m_pressedDeviceId = 0;

@@ -1,7 +1,7 @@
 #include "LightSensorsController.h"
 
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "controls/IconRenderer.h"
 #include "devices/Configuration.h"
@@ -106,9 +106,9 @@ void LightSensorsController::updateStatus(int serverId)
 void LightSensorsController::askGatewayType(int serverId)
 {
     m_gatewayTypes.insert(serverId, UnknownGateway);
-    ClockTimer* timeout = Clock::program()->createTimer(this);
+    Time::ClockTimer* timeout = Time::Clock::program()->createTimer(this);
     timeout->setSingleShot(true);
-    connect(timeout, &ClockTimer::timeout, this, &LightSensorsController::onTypeRequestTimeout);
+    connect(timeout, &Time::ClockTimer::timeout, this, &LightSensorsController::onTypeRequestTimeout);
     m_pendingTypeRequests.insert(timeout, serverId);
     timeout->start(PravikDriver::Driver::waitForResponseTimeout());
     // The answer may come at once (the simulated gateway), before this
@@ -119,7 +119,7 @@ void LightSensorsController::askGatewayType(int serverId)
 
 void LightSensorsController::onTypeRequestTimeout()
 {
-    auto* timeout = qobject_cast<ClockTimer*>(sender());
+    auto* timeout = qobject_cast<Time::ClockTimer*>(sender());
     if (!timeout || !m_pendingTypeRequests.contains(timeout))
         return;
     const int serverId = m_pendingTypeRequests.take(timeout);

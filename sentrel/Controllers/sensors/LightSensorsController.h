@@ -11,9 +11,11 @@ namespace Corvane::PravikDriver::UserMessages {
 class LightSensorMessage;
 }
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 namespace Controllers {
 
@@ -72,7 +74,7 @@ private:
 
     QHash<int, GatewayType> m_gatewayTypes;
     // Each running time-out of a type request and the gateway it waits for.
-    QHash<ClockTimer*, int> m_pendingTypeRequests;
+    QHash<Time::ClockTimer*, int> m_pendingTypeRequests;
 };
 
 } // namespace Controllers

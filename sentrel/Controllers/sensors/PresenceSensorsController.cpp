@@ -1,7 +1,7 @@
 #include "PresenceSensorsController.h"
 
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 #include "devices/Configuration.h"
 #include "devices/PresenceSensorDevice.h"
@@ -52,10 +52,10 @@ void readHoldTime(PresenceSensorDevice* sensor, int holdTime)
 
 PresenceSensorsController::PresenceSensorsController(NavigationWindow* window)
     : SensorsPageController(window, ThemeProvider::PRESENCE, ThemeProvider::PRESENCE_SYSTEM)
-    , m_timer(Clock::program()->createTimer(this))
+    , m_timer(Time::Clock::program()->createTimer(this))
 {
     m_timer->setInterval(TICK_INTERVAL);
-    connect(m_timer, &ClockTimer::timeout, this, &PresenceSensorsController::onTimerTick);
+    connect(m_timer, &Time::ClockTimer::timeout, this, &PresenceSensorsController::onTimerTick);
 }
 
 PresenceSensorsController::~PresenceSensorsController() = default;

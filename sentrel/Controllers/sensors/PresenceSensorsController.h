@@ -11,9 +11,11 @@ namespace Corvane::PravikDriver::UserMessages {
 class PresenceSensorMessage;
 }
 
-namespace Corvane::Sentrel {
-
+namespace Corvane::Time {
 class ClockTimer;
+} // namespace Corvane::Time
+
+namespace Corvane::Sentrel {
 
 namespace Controllers {
 
@@ -43,7 +45,7 @@ public:
                                  const PravikDriver::UserMessages::PresenceSensorMessage& message,
                                  const PravikDriver::Message& raw, bool pushed) override;
 
-    ClockTimer* timer() const { return m_timer; }
+    Time::ClockTimer* timer() const { return m_timer; }
     // Milliseconds since each occupied sensor's last presence report.
     QHash<int, int> presenceTable() const { return m_presence; }
 
@@ -56,7 +58,7 @@ protected:
     void requestSensorStatus(Devices::BaseDevice* device) override;
 
 private:
-    ClockTimer* m_timer = nullptr;
+    Time::ClockTimer* m_timer = nullptr;
     QHash<int, int> m_presence;
 };
 

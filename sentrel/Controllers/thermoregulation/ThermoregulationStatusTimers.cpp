@@ -1,7 +1,7 @@
 #include "ThermoregulationStatusTimers.h"
 
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
 
 namespace Corvane::Sentrel::Controllers {
 
@@ -20,11 +20,11 @@ ThermoregulationStatusTimers::~ThermoregulationStatusTimers()
 void ThermoregulationStatusTimers::schedule(int deviceId, StatusUpdateType type)
 {
     const Key key(deviceId, type);
-    ClockTimer* timer = m_timers.value(key);
+    Time::ClockTimer* timer = m_timers.value(key);
     if (!timer) {
-        timer = Clock::program()->createTimer(nullptr);
+        timer = Time::Clock::program()->createTimer(nullptr);
         timer->setSingleShot(true);
-        connect(timer, &ClockTimer::timeout, this, &ThermoregulationStatusTimers::onTimeout);
+        connect(timer, &Time::ClockTimer::timeout, this, &ThermoregulationStatusTimers::onTimeout);
         m_timers.insert(key, timer);
     }
     timer->start(UPDATE_STATUS_DELAY);
@@ -32,7 +32,7 @@ void ThermoregulationStatusTimers::schedule(int deviceId, StatusUpdateType type)
 
 void ThermoregulationStatusTimers::clear()
 {
-    for (ClockTimer* timer : std::as_const(m_timers)) {
+    for (Time::ClockTimer* timer : std::as_const(m_timers)) {
         timer->stop();
         delete timer;
     }
@@ -41,13 +41,13 @@ void ThermoregulationStatusTimers::clear()
 
 bool ThermoregulationStatusTimers::isActive(int deviceId, StatusUpdateType type) const
 {
-    const ClockTimer* timer = m_timers.value(Key(deviceId, type));
+    const Time::ClockTimer* timer = m_timers.value(Key(deviceId, type));
     return timer && timer->isActive();
 }
 
 void ThermoregulationStatusTimers::onTimeout()
 {
-    auto* timer = qobject_cast<ClockTimer*>(sender());
+    auto* timer = qobject_cast<Time::ClockTimer*>(sender());
     const Key key = m_timers.key(timer, Key(0, 0));
     if (!timer || key == Key(0, 0))
         return;

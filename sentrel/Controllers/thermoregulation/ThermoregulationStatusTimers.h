@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QPair>
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 class ClockTimer;
-}
+} // namespace Corvane::Time
 
 namespace Corvane::Sentrel::Controllers {
 
@@ -44,7 +44,7 @@ private Q_SLOTS:
     void onTimeout();
 
 private:
-    QHash<Key, ClockTimer*> m_timers;
+    QHash<Key, Time::ClockTimer*> m_timers;
 };
 
 } // namespace Corvane::Sentrel::Controllers

@@ -2,7 +2,7 @@
 
 #include "ClockTimer.h"
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 class ManualClock;
 
@@ -30,4 +30,4 @@ private:
     quint64 m_sequence = 0;
 };
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -1,5 +1,5 @@
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
 #include "utilities/DateUtilities.h"
 
 #include <QSignalSpy>
@@ -7,9 +7,9 @@
 
 #include <memory>
 
-using Corvane::Sentrel::ClockTimer;
-using Corvane::Sentrel::Clock;
-using Corvane::Sentrel::ManualClock;
+using Corvane::Time::ClockTimer;
+using Corvane::Time::Clock;
+using Corvane::Time::ManualClock;
 using Corvane::Utilities::DateUtilities;
 
 class tst_ManualClock : public QObject

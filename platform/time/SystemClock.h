@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 // The running program's clock (see Clock::system()).
 class SystemClock : public Clock
@@ -20,4 +20,4 @@ private:
     QElapsedTimer m_elapsed;
 };
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

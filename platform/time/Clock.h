@@ -4,14 +4,15 @@
 
 class QObject;
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 class ClockTimer;
 
-// Where Sentrel's code reads the time and gets its timers, so that tests can
-// run it on a manual clock (ManualClock) instead of waiting. Code without a
-// clock of its own uses Clock::program(); classes that take a Clock* treat
-// null as that clock.
+// Where the programs and the platform libraries read the time and get their
+// timers, so that tests can run them on a manual clock (ManualClock) instead
+// of waiting. Code without a clock of its own uses Clock::program(); classes
+// that take a Clock* say what null means (the program's clock, or the
+// computer's for the gateway driver and the update checker).
 class Clock
 {
 public:
@@ -24,8 +25,8 @@ public:
     // another one with setProgramClock().
     static Clock* program();
     // Installs the clock that program() returns, and that the date helpers
-    // of the Utilities library read; null restores the computer's. The caller keeps ownership and must restore it before the
-    // clock goes away.
+    // of the Utilities library read; null restores the computer's. The
+    // caller keeps ownership and must restore it before the clock goes away.
     static void setProgramClock(Clock* clock);
     // clock, or the program's clock when clock is null.
     static Clock* orSystem(Clock* clock) { return clock ? clock : program(); }
@@ -39,4 +40,4 @@ public:
     virtual ClockTimer* createTimer(QObject* parent = nullptr) = 0;
 };
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

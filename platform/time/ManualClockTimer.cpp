@@ -2,7 +2,7 @@
 
 #include "ManualClock.h"
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 ManualClockTimer::ManualClockTimer(ManualClock* clock, QObject* parent)
     : ClockTimer(parent)
@@ -35,4 +35,4 @@ int ManualClockTimer::remaining() const
     return m_clock ? int(qMax<qint64>(0, m_due - m_clock->monotonicMsecs())) : 0;
 }
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -2,7 +2,7 @@
 
 #include "SystemClockTimer.h"
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 SystemClock::SystemClock()
 {
@@ -24,4 +24,4 @@ ClockTimer* SystemClock::createTimer(QObject* parent)
     return new SystemClockTimer(parent);
 }
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 // A ClockTimer on a QTimer.
 class SystemClockTimer : public ClockTimer
@@ -24,4 +24,4 @@ private:
     QTimer m_timer;
 };
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 class ManualClockTimer;
 
@@ -28,6 +28,8 @@ public:
     ClockTimer* createTimer(QObject* parent = nullptr) override;
 
     void advance(qint64 msec);
+    // Milliseconds until the next running timer falls due; -1 when none runs.
+    qint64 nextDueIn() const;
     void setDateTime(const QDateTime& dateTime) { m_now = dateTime; }
 
 private:
@@ -44,4 +46,4 @@ private:
     QList<ManualClockTimer*> m_timers;
 };
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

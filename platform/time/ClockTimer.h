@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 // A timer of a Clock, with the behaviour of QTimer: repeating unless made
 // single-shot, start() (re)starts it with its interval, setInterval() on an
@@ -43,4 +43,4 @@ private:
     bool m_singleShot = false;
 };
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -1,7 +1,7 @@
-#include "simulation/Clock.h"
-#include "simulation/ClockTimer.h"
-#include "simulation/ManualClock.h"
-#include "simulation/SystemClock.h"
+#include "time/Clock.h"
+#include "time/ClockTimer.h"
+#include "time/ManualClock.h"
+#include "time/SystemClock.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -9,10 +9,10 @@
 
 #include <memory>
 
-using Corvane::Sentrel::Clock;
-using Corvane::Sentrel::ClockTimer;
-using Corvane::Sentrel::ManualClock;
-using Corvane::Sentrel::SystemClock;
+using Corvane::Time::Clock;
+using Corvane::Time::ClockTimer;
+using Corvane::Time::ManualClock;
+using Corvane::Time::SystemClock;
 
 class tst_SystemClock : public QObject
 {

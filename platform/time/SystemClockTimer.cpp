@@ -1,6 +1,6 @@
 #include "SystemClockTimer.h"
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 SystemClockTimer::SystemClockTimer(QObject* parent)
     : ClockTimer(parent)
@@ -29,4 +29,4 @@ int SystemClockTimer::remaining() const
     return m_timer.remainingTime();
 }
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -1,6 +1,6 @@
 #include "ClockTimer.h"
 
-namespace Corvane::Sentrel {
+namespace Corvane::Time {
 
 ClockTimer::ClockTimer(QObject* parent)
     : QObject(parent)
@@ -20,4 +20,4 @@ void ClockTimer::start(int msec)
     begin();
 }
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time

@@ -2,7 +2,9 @@
 
 #include "ManualClockTimer.h"
 
-namespace Corvane::Sentrel {
+#include <limits>
+
+namespace Corvane::Time {
 
 ManualClock::ManualClock(const QDateTime& start)
     : m_now(start)
@@ -41,6 +43,12 @@ void ManualClock::advance(qint64 msec)
     moveTo(target);
 }
 
+qint64 ManualClock::nextDueIn() const
+{
+    const ManualClockTimer* next = nextDueBy(std::numeric_limits<qint64>::max());
+    return next ? qMax<qint64>(0, next->m_due - m_elapsed) : -1;
+}
+
 void ManualClock::schedule(ManualClockTimer* timer)
 {
     timer->m_sequence = m_nextSequence++;
@@ -70,4 +78,4 @@ void ManualClock::moveTo(qint64 msec)
     m_elapsed = msec;
 }
 
-} // namespace Corvane::Sentrel
+} // namespace Corvane::Time
