@@ -65,7 +65,8 @@ constexpr int WARM_UP_FRAMES = 5;
 constexpr int MEASURED_FRAMES = 200;
 constexpr int CAROUSEL_ICON_COUNT = 12;
 constexpr int TURN_DURATION_MS = 500;
-constexpr int WARM_UP_TURNS = 2;
+// One revolution: every icon and the gap have then passed every segment.
+constexpr int WARM_UP_TURNS = CAROUSEL_ICON_COUNT + 1;
 constexpr int MEASURED_TURNS = 20;
 constexpr int WARM_UP_SKIN_CHECKS = 2;
 constexpr int MEASURED_SKIN_CHECKS = 20;
