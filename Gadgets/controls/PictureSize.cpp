@@ -21,6 +21,7 @@ using Log::Logger;
 namespace {
 
 qint64 s_largestPicturePixels = 0;
+qint64 s_renderedPictures = 0;
 
 qint64 pixelsOf(const QSize& size)
 {
@@ -75,6 +76,7 @@ QPixmap PictureSize::render(const QSize& wanted, const QString& source, const QC
         return QPixmap();
     const QSize size = bounded(wanted, source);
     s_largestPicturePixels = std::max(s_largestPicturePixels, pixelsOf(size));
+    ++s_renderedPictures;
     QPixmap pixmap(size);
     pixmap.fill(fill);
     QPainter painter(&pixmap);
@@ -147,6 +149,16 @@ qint64 PictureSize::largestPicturePixels()
 void PictureSize::resetLargestPicturePixels()
 {
     s_largestPicturePixels = 0;
+}
+
+qint64 PictureSize::renderedPictures()
+{
+    return s_renderedPictures;
+}
+
+void PictureSize::resetRenderedPictures()
+{
+    s_renderedPictures = 0;
 }
 
 } // namespace Corvane::Gadgets::Utilities

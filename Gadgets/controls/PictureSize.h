@@ -64,6 +64,10 @@ public:
     // The largest picture, in pixels, rendered here since the last reset.
     static qint64 largestPicturePixels();
     static void resetLargestPicturePixels();
+    // How many pictures were rendered here since the last reset: what a
+    // cache failed to keep shows here.
+    static qint64 renderedPictures();
+    static void resetRenderedPictures();
 
 private:
     static void reportScaled(const QString& source, const QSize& wanted, const QSize& bounded);

@@ -144,9 +144,16 @@ SvgContentButton::~SvgContentButton() = default;
 
 void SvgContentButton::contentChanged()
 {
+    contentSwitched();
+    m_looks.clear();
+}
+
+// The looks are kept per content shown, so another content needs none
+// dropped.
+void SvgContentButton::contentSwitched()
+{
     prepareGeometryChange();
     m_contentAreaCache.reset();
-    m_lookPixmaps.clear();
 }
 
 void SvgContentButton::setText(const QString& text)
@@ -154,7 +161,7 @@ void SvgContentButton::setText(const QString& text)
     m_text = text;
     readThemeSettings(false);
     updateTextPixmap();
-    contentChanged();
+    contentSwitched();
     calculateAutomaticMask();
     update();
 }
@@ -162,7 +169,7 @@ void SvgContentButton::setText(const QString& text)
 void SvgContentButton::setIconElement(const QString& elementId)
 {
     m_iconElementId = elementId;
-    contentChanged();
+    contentSwitched();
     calculateAutomaticMask();
     update();
 }
@@ -170,7 +177,7 @@ void SvgContentButton::setIconElement(const QString& elementId)
 void SvgContentButton::setIconRenderer(const IconRenderer& iconRenderer)
 {
     m_iconRenderer = iconRenderer;
-    contentChanged();
+    contentSwitched();
     calculateAutomaticMask();
     update();
 }
@@ -178,7 +185,7 @@ void SvgContentButton::setIconRenderer(const IconRenderer& iconRenderer)
 void SvgContentButton::clearIcon()
 {
     m_iconRenderer = IconRenderer();
-    contentChanged();
+    contentSwitched();
     calculateAutomaticMask();
 }
 
@@ -211,17 +218,21 @@ void SvgContentButton::setAllowGlow(bool allow)
 
 void SvgContentButton::setIconOpacity(double normal, double hover, double pressed)
 {
+    if (normal == m_iconOpacityNormal && hover == m_iconOpacityHover && pressed == m_iconOpacityPressed)
+        return;
     m_iconOpacityNormal = normal;
     m_iconOpacityHover = hover;
     m_iconOpacityPressed = pressed;
-    m_lookPixmaps.clear();
+    m_looks.clear();
 }
 
 void SvgContentButton::setTextOpacity(double normal, double disabled)
 {
+    if (normal == m_textOpacityNormal && disabled == m_textOpacityDisabled)
+        return;
     m_textOpacityNormal = normal;
     m_textOpacityDisabled = disabled;
-    m_lookPixmaps.clear();
+    m_looks.clear();
 }
 
 void SvgContentButton::setSimulatesContentPress(bool simulates)
@@ -409,16 +420,27 @@ QSize SvgContentButton::lookPixmapSize(qreal deviceScale) const
                  std::max(1, int(std::ceil(area.height() * deviceScale))));
 }
 
+// Without the icon the look shows no content and serves every content.
+Utilities::LookPixmapCache::Content SvgContentButton::lookContent() const
+{
+    Utilities::LookPixmapCache::Content content;
+    if (!m_showIcon)
+        return content;
+    content.icon = rendererOf(m_iconRenderer.main());
+    for (const Utilities::RendererContainer* overlay : m_iconRenderer.overlays())
+        content.overlays << rendererOf(overlay);
+    content.iconElement = m_iconElementId;
+    content.text = m_text;
+    return content;
+}
+
 const QPixmap& SvgContentButton::lookPixmap(qreal deviceScale)
 {
-    if (!qFuzzyCompare(deviceScale, m_lookPixmapScale)) {
-        m_lookPixmaps.clear();
-        m_lookPixmapScale = deviceScale;
-    }
+    m_looks.useDeviceScale(deviceScale);
     const int key = lookKey();
-    auto it = m_lookPixmaps.constFind(key);
-    if (it != m_lookPixmaps.constEnd())
-        return *it;
+    const Utilities::LookPixmapCache::Content content = lookContent();
+    if (const QPixmap* kept = m_looks.find(content, key))
+        return *kept;
 
     const QRectF area = boundingRect();
     const QPixmap pixmap = Utilities::PictureSize::render(
@@ -429,7 +451,7 @@ const QPixmap& SvgContentButton::lookPixmap(qreal deviceScale)
             painter.translate(-area.topLeft());
             paintLook(&painter);
         });
-    return *m_lookPixmaps.insert(key, pixmap);
+    return m_looks.insert(content, key, pixmap);
 }
 
 QString SvgContentButton::lookSource() const
@@ -464,13 +486,13 @@ void SvgContentButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
 void SvgContentButton::setBounds(const QRectF& rect)
 {
     SvgButton::setBounds(rect);
-    m_lookPixmaps.clear();
+    m_looks.clear();
 }
 
 void SvgContentButton::setCustomScale(qreal scale)
 {
     SvgButton::setCustomScale(scale);
-    m_lookPixmaps.clear();
+    m_looks.clear();
     updateTextPixmap();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "controls/IconRenderer.h"
+#include "controls/LookPixmapCache.h"
 #include "controls/SvgButton.h"
 #include "models/TextPaintData.h"
 
 #include <QColor>
-#include <QHash>
 #include <QPixmap>
 
 #include <optional>
@@ -22,8 +22,9 @@ namespace Corvane::Gadgets {
 // while pressed (simulated press).
 //
 // The button is drawn from one pixmap per state (state element and content),
-// rendered again only when the content, the scale, the suffix or the theme
-// changes.
+// kept for each of the contents it showed last: showing an earlier content
+// again renders nothing; a change of scale, suffix, theme or of how the
+// content is laid out renders the looks again.
 class SvgContentButton : public SvgButton
 {
 public:
@@ -102,6 +103,8 @@ public:
 protected:
     // Drops what was derived from the content (pixmaps, bounds).
     void contentChanged();
+    // The content shown is another one; its looks are kept.
+    void contentSwitched();
     QRectF boundsWithPressedOffset(const QRectF& rect) const;
     void beginSimulateContentPress(QPainter* painter) const;
     void endSimulateContentPress(QPainter* painter) const;
@@ -113,6 +116,7 @@ private:
     QRectF contentArea() const;
     int lookKey() const;
     QSize lookPixmapSize(qreal deviceScale) const;
+    Utilities::LookPixmapCache::Content lookContent() const;
     const QPixmap& lookPixmap(qreal deviceScale);
     QString lookSource() const;
     void paintLook(QPainter* painter);
@@ -140,8 +144,7 @@ private:
 
     mutable std::optional<QRectF> m_contentAreaCache;
     // The button's look (state element and content) per state and flags.
-    QHash<int, QPixmap> m_lookPixmaps;
-    qreal m_lookPixmapScale = 0.0;
+    Utilities::LookPixmapCache m_looks;
 };
 
 } // namespace Corvane::Gadgets

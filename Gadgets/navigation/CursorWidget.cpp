@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,10 +19,31 @@ namespace {
 // pixels are not.
 const int OPAQUE_FROM_DIVISOR = 8;
 
+// The X11 platform names the window's _NET_WM_WINDOW_TYPE after this
+// property (a QXcbWindow::WindowType): a drag-and-drop window, on which
+// compositing managers cast no shadow.
+const char* const X11_WINDOW_TYPE_PROPERTY = "_q_xcb_wm_window_type";
+const int X11_WINDOW_TYPE_DND = 0x002000;
+
+// The picture's visible pixels in the window's logical pixels: a pixel of
+// the window belongs to the shape when any device pixel of it shows.
+QRegion shapeOf(const QPixmap& picture, const QSize& windowSize)
+{
+    QImage logical(windowSize, QImage::Format_ARGB32_Premultiplied);
+    logical.fill(Qt::transparent);
+    QPainter painter(&logical);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture, QRectF(picture.rect()));
+    painter.end();
+    return Corvane::Utilities::InputMaskUpdater::visibleRegion(logical);
+}
+
 } // namespace
 
 // The dragged icon is a faded, see-through picture: it casts no shadow, which
-// would darken it from behind.
+// would darken it from behind. The window has an alpha channel (a 32-bit
+// visual on X11) and is a drag-and-drop window, which compositing managers
+// leave without shadow.
 CursorWidget::CursorWidget(const QPixmap& pixmap, QWidget* parent, Desktop desktop)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_pixmap(pixmap)
@@ -33,8 +55,9 @@ CursorWidget::CursorWidget(const QPixmap& pixmap, QWidget* parent, Desktop deskt
     }
     resize(m_pixmap.deviceIndependentSize().toSize());
     // Every pixel left out of the shape is fully transparent.
-    setMask(Corvane::Utilities::InputMaskUpdater::visibleRegion(grab().toImage()));
+    setMask(shapeOf(m_pixmap, size()));
     Corvane::Utilities::WidgetUtilities::setWindgetOnTop(this, true);
+    markAsDragWindow();
     m_timer.setInterval(FOLLOW_INTERVAL_MS);
     connect(&m_timer, &QTimer::timeout, this, &CursorWidget::timerTick);
 }
@@ -63,6 +86,16 @@ QImage CursorWidget::opaquePicture(const QImage& picture)
     return image;
 }
 
+// The platform reads the window type when it applies the window's flags:
+// the property goes on the native window, then a flag that fits a drag
+// picture (it never takes the focus) makes the platform apply them again.
+void CursorWidget::markAsDragWindow()
+{
+    winId();
+    windowHandle()->setProperty(X11_WINDOW_TYPE_PROPERTY, X11_WINDOW_TYPE_DND);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
 void CursorWidget::setCorrectPos()
 {
     move(QCursor::pos() - QPoint(width() / 2, height() / 2));
@@ -81,9 +114,14 @@ void CursorWidget::hideEvent(QHideEvent* event)
     m_timer.stop();
 }
 
+// The picture replaces what the backing store held: nothing of an earlier
+// frame or of an opaque fill stays behind it.
 void CursorWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawPixmap(0, 0, m_pixmap);
 }
 

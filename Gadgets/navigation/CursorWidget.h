@@ -45,6 +45,8 @@ private slots:
     void timerTick();
 
 private:
+    void markAsDragWindow();
+
     QTimer m_timer;
     QPixmap m_pixmap;
 };

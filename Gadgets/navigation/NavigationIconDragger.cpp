@@ -40,6 +40,16 @@ Utilities::CursorWidget::Desktop desktopOf(const QGraphicsItem& item)
     return opaqueOnly ? Utilities::CursorWidget::Desktop::ShowsOpaqueOnly : Utilities::CursorWidget::Desktop::Blends;
 }
 
+// The lifted icon is drawn on the screen of the view that shows the
+// carousel, at its pixel ratio.
+qreal devicePixelRatioOf(const QGraphicsItem& item)
+{
+    const QGraphicsScene* scene = item.scene();
+    if (scene && !scene->views().isEmpty())
+        return scene->views().constFirst()->devicePixelRatioF();
+    return qApp->devicePixelRatio();
+}
+
 bool isForbiddenOverride()
 {
     const QCursor* cursor = QApplication::overrideCursor();
@@ -59,7 +69,7 @@ void NavigationIconDragger::lift(int segment)
     SvgContentButton* button = c.m_segments.at(segment);
     button->setShowIcon(false);
     button->setState(SvgButton::Normal);
-    const QPixmap pixmap = c.m_iconPainter.dragPixmap(button);
+    const QPixmap pixmap = c.m_iconPainter.dragPixmap(button, devicePixelRatioOf(c));
     c.m_dragSegment = segment;
     c.m_draggingIcon = true;
     m_iconIndex = c.wrapIconIndex(c.m_firstIconIndex + segment);

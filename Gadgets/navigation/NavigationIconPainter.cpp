@@ -42,7 +42,7 @@ void NavigationIconPainter::clear()
     m_pixmaps.clear();
 }
 
-QPixmap NavigationIconPainter::dragPixmap(const SvgContentButton* segment) const
+QPixmap NavigationIconPainter::dragPixmap(const SvgContentButton* segment, qreal devicePixelRatio) const
 {
     QSize size = segment->contentBounds().size().toSize();
     if (!segment->textPixmap().isNull())
@@ -51,11 +51,12 @@ QPixmap NavigationIconPainter::dragPixmap(const SvgContentButton* segment) const
     const QSize scaled(qRound(qRound(size.width() * scale) * DRAG_PIXMAP_FACTOR),
                        qRound(qRound(size.height() * scale) * DRAG_PIXMAP_FACTOR));
     const QSvgRenderer* icon = segment->iconRenderer().main() ? segment->iconRenderer().main()->renderer() : nullptr;
-    const QSize pictureSize = scaled.expandedTo(QSize(1, 1));
-    return Utilities::PictureSize::render(
-        pictureSize, Utilities::PictureSize::sourceOf(icon), Qt::transparent, [&](QPainter& painter) {
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QSize pixels = (QSizeF(scaled) * ratio).toSize().expandedTo(QSize(1, 1));
+    QPixmap pixmap = Utilities::PictureSize::render(
+        pixels, Utilities::PictureSize::sourceOf(icon), Qt::transparent, [&](QPainter& painter) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(scale, scale);
+            painter.scale(ratio * scale, ratio * scale);
             const double margin = (DRAG_PIXMAP_FACTOR - 1.0) / 2.0;
             const QRectF rect(qRound(margin * size.width()), qRound(margin * size.height()), size.width(),
                               size.height());
@@ -63,6 +64,8 @@ QPixmap NavigationIconPainter::dragPixmap(const SvgContentButton* segment) const
                                            contentTextOf(segment), SvgButton::Normal, DRAG_ICON_OPACITY, true,
                                            Qt::Horizontal, QString());
         });
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 void NavigationIconPainter::paintIcon(QPainter* painter, const NavigationIcon& icon, const QPointF& center,

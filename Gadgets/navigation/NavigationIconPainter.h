@@ -3,6 +3,7 @@
 #include "controls/ContentPixmapCache.h"
 
 #include <QPointF>
+#include <QtGlobal>
 
 class QPainter;
 class QPixmap;
@@ -29,8 +30,9 @@ public:
     void paintRotation(QPainter* painter);
     void paintDragSlides(QPainter* painter);
     // The lifted icon at a third of its opacity, a fifth larger than the
-    // segment content, so that the segments under it stay readable.
-    QPixmap dragPixmap(const SvgContentButton* segment) const;
+    // segment content, so that the segments under it stay readable; rendered
+    // at the screen's device pixels, its size in logical pixels unchanged.
+    QPixmap dragPixmap(const SvgContentButton* segment, qreal devicePixelRatio) const;
     // Drops the pixmaps: a theme change replaces the renderers they show.
     void clear();
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 using Corvane::Gadgets::Utilities::CursorWidget;
 using Desktop = CursorWidget::Desktop;
@@ -11,9 +12,10 @@ namespace {
 
 // A dragged icon as the carousel paints it: a red disc faded to a third,
 // in a picture a fifth larger, with a faint halo around the disc.
-QPixmap fadedIcon()
+QPixmap fadedIcon(qreal devicePixelRatio = 1.0)
 {
-    QPixmap pixmap(48, 48);
+    QPixmap pixmap(QSize(48, 48) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -42,6 +44,9 @@ private Q_SLOTS:
     void takesTheShapeOfItsIcon();
     void drawsOpaqueOnlyWhereTheDesktopDoesNotBlend_data();
     void drawsOpaqueOnlyWhereTheDesktopDoesNotBlend();
+    void keepsTheIconsShapeAtEveryPixelRatio_data();
+    void keepsTheIconsShapeAtEveryPixelRatio();
+    void isADragWindowOnX11();
 };
 
 void tst_CursorWidget::isAFramelessTranslucentToolWindow()
@@ -147,6 +152,51 @@ void tst_CursorWidget::drawsOpaqueOnlyWhereTheDesktopDoesNotBlend()
     QCOMPARE(centre.green(), 0);
     QCOMPARE(drawn.pixelColor(5, 24).alpha() > 0, haloShown);
     QCOMPARE(widget.mask().contains(QPoint(5, 24)), haloShown);
+}
+
+void tst_CursorWidget::keepsTheIconsShapeAtEveryPixelRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Desktop>("desktop");
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        QTest::addRow("ratio %.1f, desktop blends", ratio) << ratio << Desktop::Blends;
+        QTest::addRow("ratio %.1f, opaque only", ratio) << ratio << Desktop::ShowsOpaqueOnly;
+    }
+}
+
+// A picture rendered at the screen's device pixels makes a window of its
+// logical size, shaped like the icon in logical pixels, showing the whole
+// icon.
+void tst_CursorWidget::keepsTheIconsShapeAtEveryPixelRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(Desktop, desktop);
+    CursorWidget widget(fadedIcon(ratio), nullptr, desktop);
+    QCOMPARE(widget.size(), QSize(48, 48));
+
+    const QRegion shape = widget.mask();
+    QVERIFY(shape.contains(QRect(12, 12, 24, 24)));
+    for (const QPoint& outside : { QPoint(0, 0), QPoint(47, 47), QPoint(0, 47), QPoint(47, 0), QPoint(43, 43) })
+        QVERIFY2(!shape.contains(outside), qPrintable(QStringLiteral("%1, %2").arg(outside.x()).arg(outside.y())));
+
+    const QImage drawn = widget.grab().toImage();
+    const qreal drawnRatio = drawn.devicePixelRatio();
+    // The icon's centre and its far side, not only its top-left quarter.
+    for (const QPoint& inside : { QPoint(24, 24), QPoint(34, 24), QPoint(24, 34), QPoint(34, 34) }) {
+        const QColor colour = drawn.pixelColor(inside * drawnRatio);
+        QVERIFY2(colour.alpha() > 0 && colour.red() > 0 && colour.green() == 0,
+                 qPrintable(QStringLiteral("%1, %2: %3").arg(inside.x()).arg(inside.y()).arg(colour.name(QColor::HexArgb))));
+    }
+    QCOMPARE(drawn.pixelColor(QPoint(1, 1)).alpha(), 0);
+}
+
+// Compositing managers cast no shadow on a drag-and-drop window.
+void tst_CursorWidget::isADragWindowOnX11()
+{
+    CursorWidget widget(fadedIcon());
+    QVERIFY(widget.windowHandle());
+    QCOMPARE(widget.windowHandle()->property("_q_xcb_wm_window_type").toInt(), 0x002000);
+    QVERIFY(widget.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 QTEST_MAIN(tst_CursorWidget)

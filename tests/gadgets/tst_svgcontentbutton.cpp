@@ -1,5 +1,6 @@
 #include "ControlsTheme.h"
 
+#include "controls/PictureSize.h"
 #include "controls/SvgContentButton.h"
 #include "controls/SvgControlObject.h"
 #include "gestures/EventConsumer.h"
@@ -226,6 +227,59 @@ private slots:
         button->setIconRenderer(Utilities::IconRenderer(ControlsTheme::renderer("icon"), {ControlsTheme::renderer("overlay")}));
         const QImage image = ControlsTheme::paintItem(button.get(), QSize(140, 60));
         QVERIFY(!areaOf(image, QColor("#ff2020")).isEmpty());
+    }
+
+    // A button that shows one content, then another, then the first again
+    // (a carousel segment while the carousel turns) shows each as a button
+    // made for it does, and renders nothing for a content it showed before.
+    void switchingBackToAContentRendersNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("icon") << "icon";
+        QTest::newRow("overlays") << "overlays";
+        QTest::newRow("text") << "text";
+        QTest::newRow("icon element") << "element";
+    }
+
+    void switchingBackToAContentRendersNothing()
+    {
+        QFETCH(QString, change);
+        // The theme's text style is read with the first text.
+        const auto textButton = [] {
+            auto button = iconButton();
+            button->setText(QString());
+            return button;
+        };
+        const auto show = [&change](SvgContentButton& button, bool other) {
+            if (change == "icon")
+                button.setIconRenderer(
+                    Utilities::IconRenderer(ControlsTheme::renderer(other ? "overlay" : "icon"), {}));
+            else if (change == "overlays")
+                button.setIconRenderer(Utilities::IconRenderer(
+                    ControlsTheme::renderer("icon"),
+                    other ? QList<Utilities::RendererContainer*>{ControlsTheme::renderer("overlay")}
+                          : QList<Utilities::RendererContainer*>{}));
+            else if (change == "text")
+                button.setText(other ? "Kitchen" : QString());
+            else
+                button.setIconElement(other ? "missing" : "default");
+        };
+        const qreal scale = 2.0;
+        const QSize size = QSize(140, 60) * scale;
+        const QImage first = ControlsTheme::paintItem(textButton().get(), size, QPointF(), scale);
+        auto otherButton = textButton();
+        show(*otherButton, true);
+        const QImage other = ControlsTheme::paintItem(otherButton.get(), size, QPointF(), scale);
+        QVERIFY(other != first);
+
+        auto button = textButton();
+        QCOMPARE(ControlsTheme::paintItem(button.get(), size, QPointF(), scale), first);
+        show(*button, true);
+        QCOMPARE(ControlsTheme::paintItem(button.get(), size, QPointF(), scale), other);
+        show(*button, false);
+        Utilities::PictureSize::resetRenderedPictures();
+        QCOMPARE(ControlsTheme::paintItem(button.get(), size, QPointF(), scale), first);
+        QCOMPARE(Utilities::PictureSize::renderedPictures(), qint64(0));
     }
 };
 

@@ -9,7 +9,8 @@
 // It then turns a carousel of twelve icons in the whole navigation gadget by
 // one icon, painting the scene at every step of the turn's time line, and
 // prints each frame time in the same format (built-in theme of the first
-// argument, the Corvane theme without one).
+// argument, the Corvane theme without one), then the pictures rendered per
+// measured turn: <case> renders_per_turn=<n>.
 //
 // energy_table_scroll: the consumption table of 1000 rows in the Corvane
 // "energy_data_view" at scale 1.0, scrolled one step and its visible area
@@ -25,6 +26,7 @@
 
 #include "ChartBench.h"
 #include "SceneTestHelpers.h"
+#include "controls/PictureSize.h"
 #include "controls/SvgContentButton.h"
 #include "controls/SvgControlObject.h"
 #include "energy/EnergyConsumptionTableDisplay.h"
@@ -63,7 +65,8 @@ constexpr int WARM_UP_FRAMES = 5;
 constexpr int MEASURED_FRAMES = 200;
 constexpr int CAROUSEL_ICON_COUNT = 12;
 constexpr int TURN_DURATION_MS = 500;
-constexpr int WARM_UP_TURNS = 2;
+// One revolution: every icon and the gap have then passed every segment.
+constexpr int WARM_UP_TURNS = CAROUSEL_ICON_COUNT + 1;
 constexpr int MEASURED_TURNS = 20;
 constexpr int WARM_UP_SKIN_CHECKS = 2;
 constexpr int MEASURED_SKIN_CHECKS = 20;
@@ -216,11 +219,16 @@ void measureCarouselTurn(const char* name, qreal scale)
     for (int turn = 0; turn < WARM_UP_TURNS; ++turn)
         measureTurn(scene, carousel, image);
     std::vector<double> frames;
+    Utilities::PictureSize::resetRenderedPictures();
     for (int turn = 0; turn < MEASURED_TURNS; ++turn) {
         const std::vector<double> turnFrames = measureTurn(scene, carousel, image);
         frames.insert(frames.end(), turnFrames.begin(), turnFrames.end());
     }
     report(name, frames);
+    // Pictures rendered again in the measured turns: unlike the times, not
+    // disturbed by a loaded machine.
+    std::printf("%s renders_per_turn=%.2f\n", name,
+                double(Utilities::PictureSize::renderedPictures()) / MEASURED_TURNS);
 }
 
 
@@ -312,6 +320,7 @@ int main(int argc, char* argv[])
 
     SceneTestHelpers::useTheme(fixture ? QStringLiteral(":/CorvaneTheme") : QString::fromLocal8Bit(argv[1]));
     measureCarouselTurn("carousel_turn_1.0", 1.0);
+    measureCarouselTurn("carousel_turn_1.5", 1.5);
     measureCarouselTurn("carousel_turn_2.0", 2.0);
     SceneTestHelpers::useTheme(QStringLiteral(":/CorvaneTheme"));
     measureEnergyTableScroll("energy_table_scroll");
