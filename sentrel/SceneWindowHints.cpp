@@ -179,6 +179,15 @@ void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 
 } // namespace
 
+void SceneWindowHints::castNoShadow(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    setNoShadow(connection, xcb_window_t(window->winId()));
+    xcb_flush(connection);
+}
+
 SceneWindowHints::SceneWindowHints(QWidget* window, std::function<bool()> fullScreen)
     : m_window(window)
     , m_fullScreen(std::move(fullScreen))

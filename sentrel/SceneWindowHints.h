@@ -35,6 +35,9 @@ public:
     void activate() { activate(m_window); }
     // The same for any shown window of the program, such as a dialog.
     static void activate(QWidget* window);
+    // Compositing managers that honour the mark draw no shadow under the
+    // window (a dragged icon's).
+    static void castNoShadow(QWidget* window);
     // Whether a window of another client, stacked above this one, covers
     // part of area (global coordinates).
     bool isCovered(const QRect& area) const;

@@ -224,6 +224,9 @@ signals:
     // The labels and floating buttons were laid out for another number of
     // open rings (a ring opens, or starts closing).
     void commandRingsLaidOut();
+    // The window of a dragged icon is made and about to show: the program
+    // may mark it for its desktop (a compositing manager's shadow).
+    void dragWindowMade(QWidget* window);
 
 protected:
     using SvgControlObject::mouseReleaseEvent;

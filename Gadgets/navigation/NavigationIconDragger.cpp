@@ -82,6 +82,7 @@ void NavigationIconDragger::lift(int segment)
     deleteCursor();
     c.m_dragCursor = new Utilities::CursorWidget(pixmap, nullptr, desktopOf(c));
     Corvane::Utilities::WidgetUtilities::removeTaskbarIconOnLinux(c.m_dragCursor);
+    emit c.dragWindowMade(c.m_dragCursor);
     c.m_dragCursor->show();
 }
 

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void staysShownWhileAnotherProgramIsActive();
     void fullScreenCoversTheScreen();
     void castsNoShadowOnTheScreenEdge();
+    void draggedIconCastsNoShadow();
     void bringToFrontRaisesACoveredWindow();
     void coveredOnlyByAnotherProgramsWindow();
 
@@ -94,6 +95,21 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         window->hide();
         if (!windowManager().isEmpty())
             QTRY_COMPARE(wmState(native), 0u);
+    }
+}
+
+// The window of a dragged icon, made as the carousel makes it, is marked
+// before it shows, at every drag.
+void tst_SceneWindowHints::draggedIconCastsNoShadow()
+{
+    for (int drag = 1; drag <= 2; ++drag) {
+        QWidget icon(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        icon.setAttribute(Qt::WA_TranslucentBackground);
+        icon.resize(64, 64);
+        SceneWindowHints::castNoShadow(&icon);
+        icon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icon));
+        QCOMPARE(cardinals(windowOf(&icon), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
     }
 }
 

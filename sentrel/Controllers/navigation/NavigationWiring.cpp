@@ -2,6 +2,7 @@
 
 #include "NavigationController.h"
 #include "NavigationWindow.h"
+#include "SceneWindowHints.h"
 #include "UserConfigurationController.h"
 
 #include "navigation/NavigationContainer.h"
@@ -82,6 +83,7 @@ void NavigationWiring::connectCarousel(Controller& controller)
     QObject::connect(navigation, &NavigationControl::requestAllowedShortcut, &controller,
                      &Controller::onRequestAllowedShortcut);
     QObject::connect(navigation, &NavigationControl::iconsReordered, &controller, &Controller::onIconsReordered);
+    QObject::connect(navigation, &NavigationControl::dragWindowMade, &controller, &SceneWindowHints::castNoShadow);
     QObject::connect(navigation, &NavigationControl::commandControl1Closed, &controller,
                      &Controller::onEditingControlClosed);
 }
