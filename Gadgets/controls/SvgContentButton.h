@@ -2,7 +2,7 @@
 
 #include "controls/IconRenderer.h"
 #include "controls/SvgButton.h"
-#include "models/TextPaintData.h"
+#include "controls/TextPaintData.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "models/TextPaintData.h"
+#include "controls/TextPaintData.h"
 
 namespace Corvane::Gadgets::Models {
 

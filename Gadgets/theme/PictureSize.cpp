@@ -1,4 +1,4 @@
-#include "controls/PictureSize.h"
+#include "theme/PictureSize.h"
 
 #include "theme/ThemeProvider.h"
 
