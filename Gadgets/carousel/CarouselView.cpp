@@ -2,7 +2,7 @@
 
 #include "carousel/CarouselFrontLayer.h"
 #include "carousel/CarouselGeometry.h"
-#include "hosting/CarouselModelItem.h"
+#include "carousel/CarouselModelItem.h"
 #include "hosting/SvgControlObjectWrapper.h"
 
 #include <QGraphicsSceneMouseEvent>

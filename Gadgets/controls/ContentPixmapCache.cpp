@@ -2,8 +2,8 @@
 
 #include "controls/ElementPixmapCache.h"
 #include "controls/IconRenderer.h"
-#include "controls/PictureSize.h"
 #include "controls/SvgContentButton.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 
 #include <QPainter>

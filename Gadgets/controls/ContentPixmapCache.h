@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/TextPaintData.h"
+#include "controls/TextPaintData.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "controls/ElementPixmapCache.h"
 
-#include "controls/PictureSize.h"
+#include "theme/PictureSize.h"
 
 #include <QPaintDevice>
 #include <QPainter>

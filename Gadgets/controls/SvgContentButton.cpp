@@ -1,8 +1,8 @@
 #include "controls/SvgContentButton.h"
 
 #include "controls/ElementBoundsCache.h"
-#include "controls/PictureSize.h"
 #include "theme/LegacyFontWeight.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "theme/ThemeProvider.h"
 

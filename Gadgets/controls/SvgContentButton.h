@@ -3,7 +3,7 @@
 #include "controls/IconRenderer.h"
 #include "controls/LookPixmapCache.h"
 #include "controls/SvgButton.h"
-#include "models/TextPaintData.h"
+#include "controls/TextPaintData.h"
 
 #include <QColor>
 #include <QPixmap>

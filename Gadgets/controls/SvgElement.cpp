@@ -1,7 +1,7 @@
 #include "controls/SvgElement.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgControlObject.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 
 #include <QBitmap>

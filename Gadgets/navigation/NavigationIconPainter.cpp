@@ -1,12 +1,12 @@
 #include "navigation/NavigationIconPainter.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgContentButton.h"
+#include "controls/TextPaintData.h"
 #include "models/NavigationIcon.h"
-#include "models/TextPaintData.h"
 #include "navigation/NavigationControl.h"
 #include "navigation/NavigationIconCircle.h"
 #include "theme/LegacyFontWeight.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 
 #include <QPainter>

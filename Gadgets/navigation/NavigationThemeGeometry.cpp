@@ -1,9 +1,9 @@
 #include "navigation/NavigationThemeGeometry.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgContentButton.h"
 #include "controls/SvgElementFinder.h"
 #include "navigation/NavigationControl.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "utilities/MathToolsGui.h"
 

@@ -1,8 +1,8 @@
 #include "scroll/Scroller.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgButton.h"
 #include "gestures/EventConsumer.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "theme/ThemeProvider.h"
 

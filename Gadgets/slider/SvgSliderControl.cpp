@@ -1,12 +1,12 @@
 #include "slider/SvgSliderControl.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgButton.h"
 #include "controls/SvgElement.h"
 #include "controls/SvgElementFinder.h"
 #include "gestures/EventConsumer.h"
 #include "models/NavigationIcon.h"
 #include "theme/LegacyFontWeight.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "theme/TextContrast.h"
 #include "theme/ThemeProvider.h"

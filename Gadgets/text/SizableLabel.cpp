@@ -1,7 +1,7 @@
 #include "text/SizableLabel.h"
 
-#include "controls/PictureSize.h"
 #include "text/SvgScaledElement.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 
 #include <QBitmap>

@@ -1,7 +1,7 @@
 #include "text/SvgScaledElement.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgControl.h"
+#include "theme/PictureSize.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

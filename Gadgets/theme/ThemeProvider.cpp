@@ -1,6 +1,6 @@
 #include "theme/ThemeProvider.h"
 
-#include "controls/PictureSize.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "theme/SkinFileCheck.h"
 #include "theme/ThemeResourceValidator.h"

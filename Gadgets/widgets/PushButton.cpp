@@ -1,7 +1,7 @@
 #include "widgets/PushButton.h"
 
-#include "controls/PictureSize.h"
 #include "controls/SvgControl.h"
+#include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "theme/ThemeProvider.h"
 

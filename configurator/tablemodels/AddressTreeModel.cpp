@@ -1,9 +1,9 @@
 #include "tablemodels/AddressTreeModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

@@ -1,9 +1,9 @@
 #include "tablemodels/BaseAddressTreeModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 #include <QIcon>
 

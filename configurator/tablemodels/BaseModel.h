@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseMessageProvider.h"
+#include "common/BaseMessageProvider.h"
 
 #include <QAbstractTableModel>
 

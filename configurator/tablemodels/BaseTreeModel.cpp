@@ -1,6 +1,6 @@
 #include "tablemodels/BaseTreeModel.h"
 
-#include "DeviceTreeItem.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

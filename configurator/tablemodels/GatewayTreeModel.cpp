@@ -1,8 +1,8 @@
 #include "tablemodels/GatewayTreeModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

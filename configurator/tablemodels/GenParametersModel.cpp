@@ -1,10 +1,10 @@
 #include "tablemodels/GenParametersModel.h"
 
-#include "DeviceTreeItem.h"
-#include "MainWindow.h"
+#include "common/LocaleList.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 
@@ -38,7 +38,7 @@ GenParametersModel::FieldType GenParametersModel::getFieldType(const QModelIndex
 
 QString GenParametersModel::languageName() const
 {
-    for (const Utilities::Localization::LocaleData& locale : MainWindow::locales()) {
+    for (const Utilities::Localization::LocaleData& locale : LocaleList::locales()) {
         if (locale.locale() == m_properties.language())
             return locale.displayName();
     }

@@ -1,7 +1,7 @@
 #include "tablemodels/ScenarioPlusAddressModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/Utilities.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

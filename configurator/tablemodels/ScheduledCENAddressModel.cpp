@@ -1,9 +1,9 @@
 #include "tablemodels/ScheduledCENAddressModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

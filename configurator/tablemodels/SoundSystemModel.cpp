@@ -1,9 +1,9 @@
 #include "tablemodels/SoundSystemModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Configuration.h"
 #include "devices/Utilities.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #include "tablemodels/TempSensorExtAddressModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/Utilities.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

@@ -1,8 +1,8 @@
 #include "tablemodels/TempSensorNAddressModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 

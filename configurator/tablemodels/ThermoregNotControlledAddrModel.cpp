@@ -1,8 +1,8 @@
 #include "tablemodels/ThermoregNotControlledAddrModel.h"
 
-#include "DeviceTreeItem.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
+#include "tablemodels/DeviceTreeItem.h"
 #include "tablemodels/TempSensorNAddressModel.h"
 
 namespace Corvane::Configurator::TableModels {

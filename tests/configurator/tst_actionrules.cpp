@@ -1,4 +1,4 @@
-#include "ActionRules.h"
+#include "pages/ActionRules.h"
 
 #include <QTest>
 

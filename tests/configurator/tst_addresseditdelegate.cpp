@@ -1,7 +1,7 @@
 #include "CellEditing.h"
 #include "devices/DeviceAddress.h"
-#include "editdelegates/AddressEditDelegate.h"
-#include "editors/AddressEditor.h"
+#include "editing/AddressEditDelegate.h"
+#include "editing/AddressEditor.h"
 #include "tablemodels/AddressTreeModel.h"
 #include "tablemodels/ScenarioPlusAddressModel.h"
 

@@ -1,6 +1,6 @@
-#include "DeviceTreeItem.h"
 #include "devices/DeviceAddress.h"
 #include "tablemodels/AddressTreeModel.h"
+#include "tablemodels/DeviceTreeItem.h"
 #include "tablemodels/SensorAddressModel.h"
 
 #include <QAbstractItemModelTester>

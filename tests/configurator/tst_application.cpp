@@ -1,7 +1,7 @@
-#include "Application.h"
-#include "MainWindow.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "utilities/Globals.h"
 

@@ -1,9 +1,9 @@
-#include "DeviceTableView.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
 #include "devices/BaseDeviceProperties.h"
-#include "editdelegates/BaseDeviceEditDelegate.h"
-#include "editors/DeviceTypeEditor.h"
+#include "editing/BaseDeviceEditDelegate.h"
+#include "editing/DeviceTypeEditor.h"
+#include "pages/DeviceTableView.h"
 #include "tablemodels/BaseTableModel.h"
 #include "utilities/InitSettings.h"
 

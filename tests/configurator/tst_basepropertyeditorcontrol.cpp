@@ -1,4 +1,4 @@
-#include "editors/BasePropertyEditorControl.h"
+#include "editing/BasePropertyEditorControl.h"
 
 #include <QPushButton>
 #include <QStandardItemModel>

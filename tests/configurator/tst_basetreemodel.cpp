@@ -1,5 +1,5 @@
-#include "DeviceTreeItem.h"
 #include "tablemodels/BaseTreeModel.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "CatalogueTranslator.h"
-#include "DefaultDevices.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "tree/DefaultDevices.h"
 
 #include <QTest>
 

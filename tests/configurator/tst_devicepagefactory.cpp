@@ -1,5 +1,5 @@
-#include "DevicePageFactory.h"
 #include "tablemodels/BaseTableModel.h"
+#include "tree/DevicePageFactory.h"
 
 #include <QAbstractItemDelegate>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "DevicesTree.h"
+#include "tree/DevicesTree.h"
 
 #include <QStandardItemModel>
 #include <QTest>

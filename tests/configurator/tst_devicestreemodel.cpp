@@ -1,5 +1,5 @@
-#include "DevicesTreeModel.h"
 #include "ProjectFixture.h"
+#include "tree/DevicesTreeModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QIcon>

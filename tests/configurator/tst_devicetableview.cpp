@@ -1,6 +1,6 @@
-#include "DeviceTableView.h"
 #include "ProjectFixture.h"
 #include "devices/BaseDeviceProperties.h"
+#include "pages/DeviceTableView.h"
 #include "tablemodels/BaseTableModel.h"
 
 #include <QStandardItemModel>

@@ -1,7 +1,7 @@
-#include "DevicesTree.h"
 #include "ProjectFixture.h"
 #include "devices/WebServerDeviceProperties.h"
-#include "editdelegates/DeviceTreeDelegate.h"
+#include "tree/DeviceTreeDelegate.h"
+#include "tree/DevicesTree.h"
 
 #include <QTest>
 

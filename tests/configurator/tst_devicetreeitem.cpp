@@ -1,4 +1,4 @@
-#include "DeviceTreeItem.h"
+#include "tablemodels/DeviceTreeItem.h"
 
 #include <QPointer>
 #include <QTest>

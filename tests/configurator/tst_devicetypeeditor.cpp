@@ -1,5 +1,5 @@
 #include "devices/StringConsts.h"
-#include "editors/DeviceTypeEditor.h"
+#include "editing/DeviceTypeEditor.h"
 
 #include <QTest>
 

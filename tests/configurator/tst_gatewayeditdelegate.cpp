@@ -2,8 +2,8 @@
 #include "ScriptedDialogService.h"
 #include "devices/DeviceNetworkAddress.h"
 #include "devices/WebServerDeviceProperties.h"
-#include "editdelegates/GatewayEditDelegate.h"
-#include "editors/IpTypeEditor.h"
+#include "editing/GatewayEditDelegate.h"
+#include "editing/IpTypeEditor.h"
 #include "tablemodels/GatewayTreeModel.h"
 #include "utilities/InitSettings.h"
 

@@ -1,6 +1,6 @@
-#include "DeviceTreeItem.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "tablemodels/DeviceTreeItem.h"
 #include "tablemodels/GatewayTreeModel.h"
 
 #include <QAbstractItemModelTester>

@@ -1,4 +1,4 @@
-#include "editors/GroupsEditor.h"
+#include "editing/GroupsEditor.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "BaseMessageProvider.h"
-#include "HelpMessage.h"
+#include "common/BaseMessageProvider.h"
+#include "common/HelpMessage.h"
 
 #include <QModelIndex>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "devices/ConfigUtilities.h"
-#include "editors/IpTypeEditor.h"
+#include "editing/IpTypeEditor.h"
 
 #include <QTest>
 

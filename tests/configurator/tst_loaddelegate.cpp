@@ -1,9 +1,9 @@
 #include "CellEditing.h"
-#include "DeviceTableView.h"
 #include "devices/DeviceAddress.h"
 #include "devices/LoadDeviceProperties.h"
-#include "editdelegates/LoadDelegate.h"
-#include "editors/YesNoEditor.h"
+#include "editing/LoadDelegate.h"
+#include "editing/YesNoEditor.h"
+#include "pages/DeviceTableView.h"
 #include "tablemodels/LoadTableModel.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "ProjectActivator.h"
 #include "ProjectFixture.h"
+#include "app/ProjectActivator.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "utilities/PathProvider.h"
 

@@ -3,8 +3,8 @@
 #include "devices/DeviceAddress.h"
 #include "devices/ScheduledScenarioItem.h"
 #include "devices/addressverification/AddressVerifier.h"
-#include "editdelegates/ScenarioItemEditDelegate.h"
-#include "editors/AddressEditor.h"
+#include "editing/AddressEditor.h"
+#include "editing/ScenarioItemEditDelegate.h"
 #include "tablemodels/ScenarioItemModel.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "devices/DeviceAddress.h"
-#include "editdelegates/AddressEditDelegate.h"
+#include "editing/AddressEditDelegate.h"
 #include "tablemodels/ScenarioPlusAddressModel.h"
 
 #include <QAbstractItemModelTester>

@@ -1,22 +1,22 @@
 // The scenario and sound-system pages end to end: a project is edited only
 // through the pages' delegates and dialogs in the main window, saved, and
 // read back in a fresh window.
-#include "AdminConfigurator.h"
 #include "CellEditing.h"
-#include "DeviceTableView.h"
-#include "DevicesTree.h"
-#include "MainWindow.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
+#include "app/MainWindow.h"
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/serialization/XmlSerializer.h"
-#include "editors/AddressEditor.h"
-#include "editors/ScenarioItemEditor.h"
-#include "editors/ScheduledScenarioEditor.h"
-#include "editors/SoundSourceDeviceEditor.h"
-#include "editors/SoundSystemEditor.h"
+#include "editing/AddressEditor.h"
+#include "editing/ScenarioItemEditor.h"
+#include "editing/ScheduledScenarioEditor.h"
+#include "editing/SoundSourceDeviceEditor.h"
+#include "editing/SoundSystemEditor.h"
+#include "pages/AdminConfigurator.h"
+#include "pages/DeviceTableView.h"
 #include "tablemodels/ScenarioItemModel.h"
 #include "tablemodels/SoundSourceDeviceModel.h"
+#include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/ScheduledScenarioItem.h"
 #include "devices/Utilities.h"
-#include "editors/ScenarioItemEditor.h"
-#include "editors/ScheduledScenarioEditor.h"
+#include "editing/ScenarioItemEditor.h"
+#include "editing/ScheduledScenarioEditor.h"
 #include "tablemodels/ScenarioItemModel.h"
 
 #include <QPushButton>

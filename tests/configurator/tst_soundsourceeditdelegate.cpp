@@ -4,9 +4,9 @@
 #include "devices/DeviceAddress.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
-#include "editdelegates/SoundSourceEditDelegate.h"
-#include "editors/DeviceTypeEditor.h"
-#include "editors/SoundSourceDeviceEditor.h"
+#include "editing/DeviceTypeEditor.h"
+#include "editing/SoundSourceDeviceEditor.h"
+#include "editing/SoundSourceEditDelegate.h"
 #include "tablemodels/SoundSourceDeviceModel.h"
 #include "utilities/InitSettings.h"
 

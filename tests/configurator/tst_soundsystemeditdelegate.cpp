@@ -4,9 +4,9 @@
 #include "devices/DeviceAddress.h"
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/Utilities.h"
-#include "editdelegates/SoundSystemEditDelegate.h"
-#include "editors/SoundSourceDeviceEditor.h"
-#include "editors/SoundSystemEditor.h"
+#include "editing/SoundSourceDeviceEditor.h"
+#include "editing/SoundSystemEditDelegate.h"
+#include "editing/SoundSystemEditor.h"
 #include "tablemodels/SoundSourceDeviceModel.h"
 #include "tablemodels/SoundSystemModel.h"
 

@@ -4,8 +4,8 @@
 #include "devices/DeviceAddress.h"
 #include "devices/SoundSourceDeviceProperties.h"
 #include "devices/Utilities.h"
-#include "editors/SoundSourceDeviceEditor.h"
-#include "editors/SoundSystemEditor.h"
+#include "editing/SoundSourceDeviceEditor.h"
+#include "editing/SoundSystemEditor.h"
 #include "tablemodels/SoundSourceDeviceModel.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "ScriptedDialogService.h"
 #include "devices/ThermoregulationDeviceProperties.h"
-#include "editors/ThermoregCommandsEditor.h"
-#include "editors/ThermoregulationCommandEditor.h"
+#include "editing/ThermoregCommandsEditor.h"
+#include "editing/ThermoregulationCommandEditor.h"
 #include "tablemodels/ThermoregulationCommandModel.h"
 #include "tablemodels/ThermoregulationOffCmdModel.h"
 

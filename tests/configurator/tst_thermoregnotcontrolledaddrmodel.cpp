@@ -1,4 +1,4 @@
-#include "editdelegates/AddressEditDelegate.h"
+#include "editing/AddressEditDelegate.h"
 #include "tablemodels/TempSensorExtAddressModel.h"
 #include "tablemodels/TempSensorNAddressModel.h"
 #include "tablemodels/ThermoregNotControlledAddrModel.h"

@@ -1,7 +1,7 @@
 #include "CellEditing.h"
 #include "ScriptedDialogService.h"
 #include "devices/ThermoregulationDeviceProperties.h"
-#include "editdelegates/ThermoregTemperatureDelegate.h"
+#include "editing/ThermoregTemperatureDelegate.h"
 #include "tablemodels/ThermoregTemperatureEditModel.h"
 
 #include <QComboBox>

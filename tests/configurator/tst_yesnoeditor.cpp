@@ -1,5 +1,5 @@
 #include "devices/ConfigUtilities.h"
-#include "editors/YesNoEditor.h"
+#include "editing/YesNoEditor.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "hosting/CarouselModelItem.h"
+#include "carousel/CarouselModelItem.h"
 
 #include "carousel/CarouselView.h"
 

@@ -2,7 +2,7 @@
 
 #include "SceneTestHelpers.h"
 #include "carousel/CarouselGeometry.h"
-#include "hosting/CarouselModelItem.h"
+#include "carousel/CarouselModelItem.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>

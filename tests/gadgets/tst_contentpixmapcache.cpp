@@ -2,7 +2,7 @@
 #include "controls/ContentPixmapCache.h"
 #include "controls/IconRenderer.h"
 #include "controls/SvgContentButton.h"
-#include "models/TextPaintData.h"
+#include "controls/TextPaintData.h"
 #include "theme/ThemeProvider.h"
 
 #include <QBitmap>

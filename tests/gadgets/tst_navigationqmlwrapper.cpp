@@ -1,9 +1,9 @@
 #include "hosting/NavigationQMLWrapper.h"
 
 #include "SceneTestHelpers.h"
+#include "carousel/CarouselModelItem.h"
 #include "carousel/CarouselView.h"
 #include "controls/SvgButton.h"
-#include "hosting/CarouselModelItem.h"
 #include "navigation/NavigationContainer.h"
 #include "navigation/NavigationControl.h"
 

@@ -3,7 +3,7 @@
 // passed every segment a turn renders no picture, whatever the scale or the
 // device pixel ratio.
 
-#include "controls/PictureSize.h"
+#include "theme/PictureSize.h"
 #include "controls/SvgButton.h"
 #include "gestures/EventConsumer.h"
 #include "models/NavigationIcon.h"

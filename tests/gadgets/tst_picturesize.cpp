@@ -1,11 +1,11 @@
-#include "controls/PictureSize.h"
 #include "dialogs/SkinBrowser.h"
-#include "gestures/EventConsumer.h"
 #include "favorite/FavoriteControl.h"
+#include "gestures/EventConsumer.h"
 #include "models/NavigationIcon.h"
 #include "navigation/NavigationControl.h"
 #include "scroll/CustomScrollBar.h"
 #include "scroll/Scroller.h"
+#include "theme/PictureSize.h"
 #include "theme/ThemeProvider.h"
 
 #include "LogCapture.h"

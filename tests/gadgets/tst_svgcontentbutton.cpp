@@ -1,6 +1,6 @@
 #include "ControlsTheme.h"
 
-#include "controls/PictureSize.h"
+#include "theme/PictureSize.h"
 #include "controls/SvgContentButton.h"
 #include "controls/SvgControlObject.h"
 #include "gestures/EventConsumer.h"

@@ -4,8 +4,8 @@
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 
+#include "carousel/CarouselModelItem.h"
 #include "carousel/CarouselView.h"
-#include "hosting/CarouselModelItem.h"
 #include "hosting/NavigationQMLWrapper.h"
 #include "navigation/NavigationControl.h"
 #include "scenes/MainScene.h"

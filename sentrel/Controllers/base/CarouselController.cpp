@@ -3,9 +3,9 @@
 #include "NavigationWindow.h"
 #include "scenes/MainScene.h"
 
+#include "carousel/CarouselModelItem.h"
 #include "carousel/CarouselView.h"
 #include "controls/SvgControlObject.h"
-#include "hosting/CarouselModelItem.h"
 #include "hosting/NavigationQMLWrapper.h"
 #include "navigation/NavigationControl.h"
 

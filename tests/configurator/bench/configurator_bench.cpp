@@ -3,16 +3,16 @@
 // one description in each.
 // Prints "<case> mean_ms=<x> worst_ms=<y>" over 20 runs after 2 warm-ups;
 // a case ends when the window's grab() returns.
-#include "AdminConfigurator.h"
-#include "DefaultDevices.h"
-#include "DeviceTableView.h"
-#include "DevicesTree.h"
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 #include "devices/Configuration.h"
 #include "devices/DeviceNetworkAddress.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "devices/serialization/XmlSerializer.h"
+#include "pages/AdminConfigurator.h"
+#include "pages/DeviceTableView.h"
 #include "theme/ThemeProvider.h"
+#include "tree/DefaultDevices.h"
+#include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
 
 #include <QApplication>

@@ -7,13 +7,13 @@
 // free for a second after the answer; prints
 // "<case> longest_gap_ms=<x> handler_cpu_ms=<y> opens=<projects opened> boxes=<boxes shown>",
 // the handler's CPU time being what a loaded machine does not stretch.
-#include "AdminConfigurator.h"
-#include "MainWindow.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
 #include "StallProbe.h"
+#include "app/MainWindow.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
+#include "pages/AdminConfigurator.h"
 #include "theme/ThemeProvider.h"
 #include "utilities/InitSettings.h"
 

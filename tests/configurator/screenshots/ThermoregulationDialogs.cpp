@@ -2,13 +2,13 @@
 
 #include "devices/Configuration.h"
 #include "devices/ThermoregulationDeviceProperties.h"
-#include "editors/AddressEditor.h"
-#include "editors/ThermoregAdvancedEditor.h"
-#include "editors/ThermoregCommandsEditor.h"
-#include "editors/ThermoregulationCommandEditor.h"
+#include "editing/AddressEditor.h"
+#include "editing/ThermoregAdvancedEditor.h"
+#include "editing/ThermoregCommandsEditor.h"
+#include "editing/ThermoregulationCommandEditor.h"
 #include "tablemodels/TempSensorExtAddressModel.h"
-#include "tablemodels/ThermoregulationCommandModel.h"
 #include "tablemodels/ThermoregNotControlledAddrModel.h"
+#include "tablemodels/ThermoregulationCommandModel.h"
 
 #include <QTableView>
 #include <QTreeView>

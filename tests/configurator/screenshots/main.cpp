@@ -2,16 +2,16 @@
 // the main window through the user journey (new project, a gateway and a
 // light, the unset IP flagged, the light renamed, the IP set) into PNG
 // files, in the brand palette named (the program settings' colours).
-#include "AdminConfigurator.h"
-#include "DevicesTree.h"
-#include "DeviceTableView.h"
-#include "MainWindow.h"
 #include "ScreenshotPalette.h"
+#include "app/MainWindow.h"
 #include "devices/Configuration.h"
-#include "editors/GroupsEditor.h"
-#include "windows/SplashScreen.h"
+#include "editing/GroupsEditor.h"
+#include "pages/AdminConfigurator.h"
+#include "pages/DeviceTableView.h"
 #include "tablemodels/GatewayTreeModel.h"
 #include "theme/ThemeProvider.h"
+#include "tree/DevicesTree.h"
+#include "windows/SplashScreen.h"
 
 #include <QApplication>
 #include <QDir>

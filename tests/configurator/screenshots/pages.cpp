@@ -1,26 +1,26 @@
 // configurator_page_screenshots <out folder> <project> [talvera|corvane]:
 // renders the device pages of a project in the main window, and the
 // dialogs those pages open, into PNG files.
-#include "AdminConfigurator.h"
-#include "DeviceTableView.h"
-#include "DevicesTree.h"
-#include "MainWindow.h"
 #include "ScreenshotPalette.h"
 #include "ThermoregulationDialogs.h"
+#include "app/MainWindow.h"
 #include "devices/Configuration.h"
 #include "devices/DeviceAddress.h"
-#include "editors/AddressEditor.h"
-#include "editors/EconomicEvalEditor.h"
-#include "editors/ScenarioItemEditor.h"
-#include "editors/ScheduledScenarioEditor.h"
-#include "editors/SoundSystemEditor.h"
 #include "devices/ScenarioDeviceProperties.h"
+#include "editing/AddressEditor.h"
+#include "editing/EconomicEvalEditor.h"
+#include "editing/ScenarioItemEditor.h"
+#include "editing/ScheduledScenarioEditor.h"
+#include "editing/SoundSystemEditor.h"
+#include "pages/AdminConfigurator.h"
+#include "pages/DeviceTableView.h"
 #include "tablemodels/AddressTreeModel.h"
 #include "tablemodels/AmplifierAddressModel.h"
 #include "tablemodels/ScenarioAddressTableModel.h"
 #include "tablemodels/ScenarioPlusAddressModel.h"
 #include "tablemodels/ScheduledCENAddressModel.h"
 #include "theme/ThemeProvider.h"
+#include "tree/DevicesTree.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogService.h"
+#include "common/DialogService.h"
 
 #include <QList>
 #include <QStringList>

@@ -26,7 +26,7 @@
 
 #include "ChartBench.h"
 #include "SceneTestHelpers.h"
-#include "controls/PictureSize.h"
+#include "theme/PictureSize.h"
 #include "controls/SvgContentButton.h"
 #include "controls/SvgControlObject.h"
 #include "energy/EnergyConsumptionTableDisplay.h"

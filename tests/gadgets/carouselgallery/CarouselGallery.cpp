@@ -5,9 +5,9 @@
 
 #include "GalleryHelpers.h"
 #include "carousel/CarouselGeometry.h"
+#include "carousel/CarouselModelItem.h"
 #include "carousel/CarouselView.h"
 #include "hosting/BaseQMLWrapper.h"
-#include "hosting/CarouselModelItem.h"
 #include "theme/RendererContainer.h"
 #include "theme/ThemeProvider.h"
 

@@ -7,10 +7,10 @@
 
 #include "GalleryHelpers.h"
 #include "animation/FlipAnimator.h"
+#include "carousel/CarouselModelItem.h"
 #include "carousel/CarouselView.h"
 #include "commandcontrol/CommandControl.h"
 #include "favorite/FavoriteControl.h"
-#include "hosting/CarouselModelItem.h"
 #include "hosting/NavigationQMLWrapper.h"
 #include "models/NavigationIcon.h"
 #include "navigation/InfoControl.h"
