@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controllers/data/EnergyDevicesController.h"
-#include "Controllers/navigation/NavigationController.h"
-#include "NavigationWindow.h"
+#include "home/NavigationController.h"
+#include "pages/energy/EnergyDevicesController.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "time/ManualClock.h"
 

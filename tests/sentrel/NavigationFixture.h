@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/navigation/NavigationController.h"
-#include "NavigationWindow.h"
+#include "home/NavigationController.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseSceneWindow.h"
+#include "windows/BaseSceneWindow.h"
 
 #include "controls/SvgElement.h"
 #include "label/Label.h"

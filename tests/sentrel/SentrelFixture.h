@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Application.h"
-#include "MessageBoxes.h"
-#include "Settings.h"
+#include "common/Application.h"
+#include "common/MessageBoxes.h"
+#include "settings/Settings.h"
 
 #include "devices/Configuration.h"
 #include "devices/serialization/XmlSerializer.h"

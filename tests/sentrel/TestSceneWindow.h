@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseSceneWindow.h"
 #include "scenes/Scene.h"
+#include "windows/BaseSceneWindow.h"
 
 #include "controls/SvgControlObject.h"
 #include "gestures/CursorPositionProvider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DesktopWindowManager.h"
-#include "XcbAtom.h"
+#include "desktop/DesktopWindowManager.h"
+#include "desktop/XcbAtom.h"
 
 #include <QGuiApplication>
 #include <QList>

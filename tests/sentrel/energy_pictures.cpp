@@ -3,7 +3,7 @@
 // [language], the language ("ar_SA", "de_DE") chosen as in the settings.
 #include "EnergyPageFixture.h"
 
-#include "Settings.h"
+#include "settings/Settings.h"
 #include "devices/GuiProperties.h"
 #include "energy/EnergyDataTariffControl.h"
 #include "frame/SvgWindowFrame.h"

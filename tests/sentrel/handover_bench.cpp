@@ -6,8 +6,8 @@
 // free for a second after the answer; prints
 // "<case> longest_gap_ms=<x> handler_ms=<y> handler_cpu_ms=<z> opened=<project>",
 // the handler's CPU time being what a loaded machine does not stretch.
-#include "LaterStartRequest.h"
-#include "NavigationWindow.h"
+#include "settings/LaterStartRequest.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "StallProbe.h"
 #include "TestSceneWindow.h"

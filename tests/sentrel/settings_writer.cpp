@@ -1,7 +1,7 @@
 // Writes the user settings and the autostart entry over and over until it
 // is killed; the settings tests kill it at random moments.
-#include "Application.h"
-#include "Settings.h"
+#include "common/Application.h"
+#include "settings/Settings.h"
 
 #include "devices/GuiProperties.h"
 

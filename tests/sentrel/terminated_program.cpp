@@ -2,10 +2,10 @@
 // of the session as the program is, on a clock that stands still: a move of
 // the window waits to be written until the program ends. The termination
 // tests end it with SIGTERM.
-#include "Application.h"
-#include "NavigationWindow.h"
-#include "Settings.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
+#include "common/Application.h"
+#include "settings/Settings.h"
+#include "windows/NavigationWindow.h"
 #include "time/ManualClock.h"
 
 #include "devices/GuiProperties.h"

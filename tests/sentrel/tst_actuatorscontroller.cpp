@@ -1,9 +1,9 @@
-#include "Controllers/lighting/ActuatorsController.h"
+#include "pages/lighting/ActuatorsController.h"
 
-#include "FavoriteWindow.h"
-#include "NavigationWindow.h"
+#include "windows/FavoriteWindow.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
-#include "Controllers/navigation/NavigationController.h"
+#include "home/NavigationController.h"
 
 #include "devices/ActuatorDevice.h"
 #include "devices/ActuatorDeviceProperties.h"

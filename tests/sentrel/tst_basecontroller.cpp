@@ -1,7 +1,7 @@
-#include "Controllers/base/BaseController.h"
+#include "pagekit/BaseController.h"
 
-#include "Application.h"
-#include "FavoriteWindow.h"
+#include "common/Application.h"
+#include "windows/FavoriteWindow.h"
 #include "SentrelFixture.h"
 
 #include "controls/IconRenderer.h"

@@ -1,9 +1,9 @@
-#include "Controllers/data/BaseDataControlsController.h"
-#include "Controllers/base/CarouselController.h"
-#include "Controllers/data/DataWindowPlacement.h"
+#include "pagekit/CarouselController.h"
+#include "pages/energy/BaseDataControlsController.h"
+#include "pages/energy/DataWindowPlacement.h"
 
-#include "FavoriteWindow.h"
-#include "NavigationWindow.h"
+#include "windows/FavoriteWindow.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 

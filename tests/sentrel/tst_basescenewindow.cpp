@@ -1,11 +1,11 @@
-#include "BaseSceneWindow.h"
+#include "windows/BaseSceneWindow.h"
 
-#include "SceneView.h"
+#include "windows/SceneView.h"
 
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
-#include "WindowShape.h"
-#include "XcbAtom.h"
+#include "desktop/WindowShape.h"
+#include "desktop/XcbAtom.h"
 
 #include "gestures/EventConsumer.h"
 #include "utilities/InitSettings.h"

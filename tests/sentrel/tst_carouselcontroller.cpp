@@ -1,6 +1,6 @@
-#include "Controllers/base/CarouselController.h"
+#include "pagekit/CarouselController.h"
 
-#include "NavigationWindow.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 

@@ -1,4 +1,4 @@
-#include "Controllers/navigation/ClosingHandshake.h"
+#include "home/ClosingHandshake.h"
 
 #include "TestSceneWindow.h"
 #include "time/ClockTimer.h"

@@ -1,4 +1,4 @@
-#include "CompositorShadowReset.h"
+#include "desktop/CompositorShadowReset.h"
 
 #include <QEvent>
 #include <QTest>

@@ -2,8 +2,8 @@
 // gets a watch that reports, and the watch lets go of the application's
 // event filters while the application still exists. Needs an X server
 // (DISPLAY); the applications are made here, on the xcb platform.
-#include "CompositorWatch.h"
-#include "XcbAtom.h"
+#include "desktop/CompositorWatch.h"
+#include "desktop/XcbAtom.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

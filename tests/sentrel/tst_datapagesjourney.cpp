@@ -4,11 +4,11 @@
 // a quit and a new start on the same configuration folders bring back what
 // the user changed. With CORVANE_SHOTS_DIR set every step is saved as a PNG.
 #include "CarouselLookup.h"
-#include "Controllers/base/CarouselController.h"
-#include "Controllers/data/EnergyDevicesController.h"
-#include "Controllers/data/LoadManagementController.h"
-#include "Controllers/data/WebServersController.h"
-#include "FavoriteWindow.h"
+#include "pagekit/CarouselController.h"
+#include "pages/energy/EnergyDevicesController.h"
+#include "pages/energy/LoadManagementController.h"
+#include "pages/energy/WebServersController.h"
+#include "windows/FavoriteWindow.h"
 #include "NavigationFixture.h"
 #include "scenes/MainScene.h"
 

@@ -1,8 +1,8 @@
-#include "DesktopWindowManager.h"
+#include "desktop/DesktopWindowManager.h"
 
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
-#include "XcbAtom.h"
+#include "desktop/XcbAtom.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Controllers/data/EnergyDataConversation.h"
+#include "pages/energy/EnergyDataConversation.h"
 #include "time/ClockTimer.h"
 #include "time/ManualClock.h"
 

@@ -5,12 +5,12 @@
 // carousel label, on every page, are kept like the favourites, and stay on
 // the labels whatever the user does next.
 #include "CarouselLookup.h"
-#include "Controllers/sensors/LightSensorsController.h"
-#include "Controllers/automation/MotorsController.h"
-#include "Controllers/sensors/PresenceSensorsController.h"
-#include "Controllers/scenarios/ScenariosController.h"
-#include "Controllers/sound/SoundController.h"
-#include "FavoriteWindow.h"
+#include "pages/automation/MotorsController.h"
+#include "pages/scenarios/ScenariosController.h"
+#include "pages/sensors/LightSensorsController.h"
+#include "pages/sensors/PresenceSensorsController.h"
+#include "pages/sound/SoundController.h"
+#include "windows/FavoriteWindow.h"
 #include "NavigationFixture.h"
 #include "RecordingListener.h"
 #include "SceneInput.h"

@@ -4,14 +4,14 @@
 // objects. With CORVANE_SHOTS_DIR set, each step leaves a picture of the
 // gadget (and of the favourite) in that folder.
 #include "CarouselLookup.h"
-#include "Controllers/sensors/LightSensorsController.h"
-#include "Controllers/automation/MotorsController.h"
-#include "Controllers/sensors/PresenceSensorsController.h"
-#include "Controllers/scenarios/ScenariosController.h"
-#include "Controllers/sound/SoundController.h"
-#include "Controllers/thermoregulation/ThermoregulationButtons.h"
-#include "Controllers/thermoregulation/ThermoregulationController.h"
-#include "FavoriteWindow.h"
+#include "pages/automation/MotorsController.h"
+#include "pages/scenarios/ScenariosController.h"
+#include "pages/sensors/LightSensorsController.h"
+#include "pages/sensors/PresenceSensorsController.h"
+#include "pages/sound/SoundController.h"
+#include "pages/thermoregulation/ThermoregulationButtons.h"
+#include "pages/thermoregulation/ThermoregulationController.h"
+#include "windows/FavoriteWindow.h"
 #include "NavigationFixture.h"
 #include "RecordingListener.h"
 

@@ -1,4 +1,4 @@
-#include "FavoriteWindow.h"
+#include "windows/FavoriteWindow.h"
 
 #include "RingPlacement.h"
 #include "SentrelFixture.h"

@@ -1,4 +1,4 @@
-#include "Controllers/sensors/LightSensorsController.h"
+#include "pages/sensors/LightSensorsController.h"
 
 #include "ControllerFixture.h"
 #include "LogCapture.h"

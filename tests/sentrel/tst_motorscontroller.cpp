@@ -1,4 +1,4 @@
-#include "Controllers/automation/MotorsController.h"
+#include "pages/automation/MotorsController.h"
 
 #include "ControllerFixture.h"
 

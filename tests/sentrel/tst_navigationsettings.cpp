@@ -1,8 +1,8 @@
-#include "Controllers/navigation/NavigationSettings.h"
+#include "home/NavigationSettings.h"
 
-#include "Controllers/lighting/ActuatorsController.h"
-#include "Controllers/navigation/ClosingHandshake.h"
-#include "Controllers/navigation/NavigationSettings.h"
+#include "home/ClosingHandshake.h"
+#include "home/NavigationSettings.h"
+#include "pages/lighting/ActuatorsController.h"
 #include "NavigationFixture.h"
 
 #include "devices/BaseDevice.h"

@@ -1,4 +1,4 @@
-#include "Controllers/sensors/PresenceSensorsController.h"
+#include "pages/sensors/PresenceSensorsController.h"
 
 #include "ControllerFixture.h"
 #include "LogCapture.h"

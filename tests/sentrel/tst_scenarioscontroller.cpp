@@ -1,4 +1,4 @@
-#include "Controllers/scenarios/ScenariosController.h"
+#include "pages/scenarios/ScenariosController.h"
 
 #include "ControllerFixture.h"
 #include "time/ClockTimer.h"

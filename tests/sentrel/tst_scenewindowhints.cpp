@@ -1,4 +1,4 @@
-#include "SceneWindowHints.h"
+#include "desktop/SceneWindowHints.h"
 
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"

@@ -1,8 +1,8 @@
-#include "SceneWindowShaper.h"
+#include "windows/SceneWindowShaper.h"
 
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
-#include "WindowShape.h"
+#include "desktop/WindowShape.h"
 #include "X11Desktop.h"
 
 #include <QTest>

@@ -8,13 +8,13 @@
 // With CORVANE_SHOTS_DIR set, each step leaves a picture of the gadget (and
 // of the favourite, once there is one) in that folder.
 
-#include "Application.h"
-#include "FavoriteWindow.h"
+#include "common/Application.h"
+#include "windows/FavoriteWindow.h"
 #include "NavigationFixture.h"
-#include "StartUp.h"
-#include "Controllers/lighting/ActuatorsController.h"
-#include "Controllers/favorites/FavoriteWindows.h"
-#include "Controllers/navigation/NavigationMenus.h"
+#include "app/StartUp.h"
+#include "home/NavigationMenus.h"
+#include "pagekit/FavoriteWindows.h"
+#include "pages/lighting/ActuatorsController.h"
 
 #include "commandcontrol/CommandControl.h"
 #include "controls/SvgContentButton.h"

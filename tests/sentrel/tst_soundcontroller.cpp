@@ -2,11 +2,11 @@
 // amplifiers' info texts, which source each area plays, the general
 // amplifier, renamed sources, a project switch, gateway values out of range,
 // and the page on the demo project in no-server mode.
-#include "Controllers/navigation/NavigationController.h"
-#include "Controllers/sound/SoundController.h"
+#include "home/NavigationController.h"
+#include "pages/sound/SoundController.h"
 #include "CarouselLookup.h"
 #include "LogCapture.h"
-#include "NavigationWindow.h"
+#include "windows/NavigationWindow.h"
 #include "RecordingOpenDriver.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"

@@ -1,8 +1,8 @@
-#include "Controllers/navigation/NavigationController.h"
-#include "Controllers/navigation/NavigationMenus.h"
-#include "Controllers/navigation/UserConfigurationController.h"
+#include "home/NavigationController.h"
+#include "home/NavigationMenus.h"
+#include "home/UserConfigurationController.h"
 
-#include "NavigationWindow.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
 #include "X11Desktop.h"
 

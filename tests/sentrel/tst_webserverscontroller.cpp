@@ -1,12 +1,12 @@
-#include "Controllers/data/WebServersController.h"
+#include "pages/energy/WebServersController.h"
 
-#include "FavoriteWindow.h"
+#include "windows/FavoriteWindow.h"
 #include "LogCapture.h"
-#include "NavigationWindow.h"
+#include "windows/NavigationWindow.h"
 #include "RecordingOpenDriver.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"
-#include "Controllers/base/CarouselController.h"
+#include "pagekit/CarouselController.h"
 #include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 

@@ -1,5 +1,5 @@
-#include "WindowShape.h"
-#include "XcbAtom.h"
+#include "desktop/WindowShape.h"
+#include "desktop/XcbAtom.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -15,10 +15,10 @@
 // between), until the last state is on the carousel and painted;
 // burst_longest_wait: the longest wait of a 5 ms timer during each burst,
 // what input waits at most while a flood is handled.
-#include "Controllers/lighting/ActuatorsController.h"
-#include "Controllers/navigation/NavigationController.h"
-#include "NavigationWindow.h"
-#include "Settings.h"
+#include "home/NavigationController.h"
+#include "pages/lighting/ActuatorsController.h"
+#include "settings/Settings.h"
+#include "windows/NavigationWindow.h"
 
 #include "devices/BaseDevice.h"
 #include "devices/GuiProperties.h"

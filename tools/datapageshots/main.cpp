@@ -9,13 +9,13 @@
 // <theme>-webserver-carousel.png, and the data windows alone:
 // <theme>-load-face.png, <theme>-load-face-money.png (economic values) and
 // <theme>-webserver-face.png.
-#include "NavigationWindow.h"
-#include "Settings.h"
+#include "settings/Settings.h"
+#include "windows/NavigationWindow.h"
 
-#include "Controllers/base/CarouselController.h"
-#include "Controllers/data/LoadManagementController.h"
-#include "Controllers/navigation/NavigationController.h"
-#include "Controllers/data/WebServersController.h"
+#include "home/NavigationController.h"
+#include "pagekit/CarouselController.h"
+#include "pages/energy/LoadManagementController.h"
+#include "pages/energy/WebServersController.h"
 #include "devices/BaseDevice.h"
 #include "devices/GuiProperties.h"
 #include "energy/LoadManagementDataControl.h"

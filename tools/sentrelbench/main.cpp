@@ -17,10 +17,10 @@
 // 1920 x 1080 window.
 // idle_cpu_percent: CPU used by an idle sentrel over 10 s, in percent of one
 // core.
-#include "Controllers/lighting/ActuatorsController.h"
-#include "Controllers/navigation/NavigationController.h"
-#include "NavigationWindow.h"
-#include "Settings.h"
+#include "home/NavigationController.h"
+#include "pages/lighting/ActuatorsController.h"
+#include "settings/Settings.h"
+#include "windows/NavigationWindow.h"
 
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/AmplifierDeviceProperties.h"

@@ -25,15 +25,15 @@
 // <theme>-demo-fullscreen.png, <theme>-demo-fullscreen-ring.png (the ring of
 // the device on the bottom segment open) and <theme>-demo-favorite.png (the
 // dimmer's favourite window with its ring open, the pointer on it).
-#include "NavigationWindow.h"
-#include "Controllers/navigation/NavigationController.h"
-#include "Controllers/navigation/NavigationMenus.h"
-#include "Settings.h"
-#include "StartUp.h"
+#include "app/StartUp.h"
+#include "home/NavigationController.h"
+#include "home/NavigationMenus.h"
+#include "settings/Settings.h"
+#include "windows/NavigationWindow.h"
 
-#include "Controllers/base/BaseController.h"
-#include "Controllers/navigation/UserConfigurationController.h"
-#include "FavoriteWindow.h"
+#include "home/UserConfigurationController.h"
+#include "pagekit/BaseController.h"
+#include "windows/FavoriteWindow.h"
 #include "controls/SvgContentButton.h"
 #include "devices/GuiProperties.h"
 #include "favorite/FavoriteControl.h"

@@ -7,11 +7,11 @@
 //     thermoshots <output folder>
 //
 // Writes <theme>-<step>.png.
-#include "NavigationWindow.h"
-#include "Settings.h"
+#include "settings/Settings.h"
+#include "windows/NavigationWindow.h"
 
-#include "Controllers/navigation/NavigationController.h"
-#include "Controllers/thermoregulation/ThermoregulationController.h"
+#include "home/NavigationController.h"
+#include "pages/thermoregulation/ThermoregulationController.h"
 #include "commandcontrol/CommandControl.h"
 #include "controls/SvgContentButton.h"
 #include "devices/GuiProperties.h"

@@ -5,11 +5,11 @@
 // its icons shown, a light that is off, a dimmer with its ring open and a
 // light whose gateway is lost, each over a dark and a light backdrop.
 
-#include "FavoriteWindow.h"
-#include "NavigationWindow.h"
+#include "windows/FavoriteWindow.h"
+#include "windows/NavigationWindow.h"
 #include "SentrelFixture.h"
-#include "Controllers/lighting/ActuatorsController.h"
-#include "Controllers/navigation/NavigationController.h"
+#include "home/NavigationController.h"
+#include "pages/lighting/ActuatorsController.h"
 
 #include "controls/SvgContentButton.h"
 #include "favorite/FavoriteControl.h"

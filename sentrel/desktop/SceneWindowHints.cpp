@@ -1,0 +1,295 @@
+#include "desktop/SceneWindowHints.h"
+
+#include "desktop/XcbAtom.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QList>
+#include <QSet>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+
+#include <xcb/xcb.h>
+
+namespace Corvane::Sentrel {
+
+namespace {
+
+xcb_connection_t* x11Connection()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? xcbConnection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+QList<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64),
+                               nullptr),
+        &std::free);
+    QList<xcb_atom_t> atoms;
+    if (!reply || reply->format != 32)
+        return atoms;
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        atoms.append(values[i]);
+    return atoms;
+}
+
+// The window that holds window among the root's children: the window
+// manager's frame, or window itself when unmanaged.
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
+{
+    for (;;) {
+        const XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+        if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
+
+// Whether a child of the root shows over area: mapped, drawn (not an input
+// window) and managed (menus and tool tips come and go).
+bool showsOver(xcb_connection_t* connection, xcb_window_t window, const QRect& area)
+{
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+        &std::free);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->override_redirect
+        || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+        return false;
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    return geometry && QRect(geometry->x, geometry->y, geometry->width, geometry->height).intersects(area);
+}
+
+xcb_window_t nativeWindowOf(const QWidget* widget)
+{
+    const QWindow* handle = widget->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void requestActivation(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = XcbAtom::of(connection, "_NET_ACTIVE_WINDOW");
+    // Source 2: a pager's request, granted whatever the time of the user's
+    // last action; the time is the window manager's own (current) one.
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// ICCCM's WM_STATE of a window: NormalState once its window manager shows it.
+constexpr uint32_t NormalState = 1;
+
+bool isShownByWindowManager(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr),
+        &std::free);
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4
+           && *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == NormalState;
+}
+
+// Runs a request once the window manager has mapped the window: it ignores
+// requests for a window it is still taking in (mutter), and drops the
+// states of a window withdrawn just before (openbox, mutter) while it takes
+// in the new map.
+class WhenMapped : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    WhenMapped(xcb_window_t window, std::function<void()> request)
+        : QObject(qApp)
+        , m_window(window)
+        , m_request(std::move(request))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~WhenMapped() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_DESTROY_NOTIFY && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_window
+            && !m_mapped)
+            deleteLater();
+        if (type == XCB_MAP_NOTIFY && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window
+            && !m_mapped) {
+            // Run and go in one queued call: a deferred deletion may be
+            // carried out before other queued calls.
+            m_mapped = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_request();
+                    delete this;
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    std::function<void()> m_request;
+    bool m_mapped = false;
+};
+
+// picom reads the property on the window it draws: the window manager's
+// frame, or the window itself when unmanaged.
+void setNoShadow(xcb_connection_t* connection, xcb_window_t window)
+{
+    const uint32_t noShadow = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XcbAtom::of(connection, "_COMPTON_SHADOW"),
+                        XCB_ATOM_CARDINAL, 32, 1, &noShadow);
+}
+
+void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = XcbAtom::of(connection, "_NET_WM_STATE");
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = state;
+    message.data.data32[3] = 2; // from a pager
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+} // namespace
+
+void SceneWindowHints::castNoShadow(QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    setNoShadow(connection, xcb_window_t(window->winId()));
+    xcb_flush(connection);
+}
+
+SceneWindowHints::SceneWindowHints(QWidget* window, std::function<bool()> fullScreen)
+    : m_window(window)
+    , m_fullScreen(std::move(fullScreen))
+{
+}
+
+SceneWindowHints::~SceneWindowHints()
+{
+    delete m_confirmation.data();
+}
+
+void SceneWindowHints::prepareToMap()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const auto window = xcb_window_t(m_window->winId());
+    const xcb_atom_t state = XcbAtom::of(connection, "_NET_WM_STATE");
+    QList<xcb_atom_t> states = atomList(connection, window, state);
+    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t atom = XcbAtom::of(connection, name);
+        if (!states.contains(atom))
+            states.append(atom);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                        states.constData());
+    setNoShadow(connection, window);
+    xcb_flush(connection);
+    if (!m_confirmation)
+        m_confirmation = new WhenMapped(window, [this] { confirmStates(); });
+}
+
+// A window shown again right after it was hidden may lose the states it
+// was shown with: the window manager removes them from the withdrawn window
+// after they were set for the new map. Once shown, the missing ones are
+// asked for as a pager would.
+void SceneWindowHints::confirmStates()
+{
+    m_confirmation = nullptr;
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible())
+        return;
+    QList<const char*> wanted{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        wanted.append("_NET_WM_STATE_ABOVE");
+    // Not the window's state: Qt follows the states the window manager
+    // reports, the lost ones too.
+    if (m_fullScreen())
+        wanted.append("_NET_WM_STATE_FULLSCREEN");
+    const xcb_window_t frame = topLevelOf(connection, window, rootOf(connection));
+    if (frame != window)
+        setNoShadow(connection, frame);
+    const QList<xcb_atom_t> states = atomList(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
+    for (const char* name : wanted) {
+        const xcb_atom_t state = XcbAtom::of(connection, name);
+        if (!states.contains(state))
+            requestState(connection, window, state);
+    }
+    xcb_flush(connection);
+}
+
+void SceneWindowHints::activate(QWidget* widget)
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t window = nativeWindowOf(widget);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return;
+    if (isShownByWindowManager(connection, window))
+        requestActivation(connection, window);
+    else
+        new WhenMapped(window, [connection, window] { requestActivation(connection, window); });
+}
+
+bool SceneWindowHints::isCovered(const QRect& area) const
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return false;
+    const xcb_window_t root = rootOf(connection);
+    QSet<xcb_window_t> own;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        const xcb_window_t native = nativeWindowOf(widget);
+        if (native != XCB_WINDOW_NONE)
+            own.insert(topLevelOf(connection, native, root));
+    }
+    const xcb_window_t top = topLevelOf(connection, window, root);
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
+    if (!tree)
+        return false;
+    // The root's children, from the bottom of the stack to its top.
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    bool above = false;
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (children[i] == top)
+            above = true;
+        else if (above && !own.contains(children[i]) && showsOver(connection, children[i], area))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Corvane::Sentrel
