@@ -2,6 +2,7 @@
 
 #include "windows/SceneView.h"
 
+#include "CompositorSelection.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 #include "desktop/WindowShape.h"
@@ -457,32 +458,6 @@ QRegion serverShape(WId window, WindowShape::Kind kind)
     return region;
 }
 
-// Owns the compositing manager's selection while it lives, as a compositing
-// manager that starts does.
-class CompositingManagerStandIn
-{
-public:
-    CompositingManagerStandIn()
-        : m_connection(xcbConnection())
-    {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(m_connection, m_window, XcbAtom::of(m_connection, "_NET_WM_CM_S0"), XCB_CURRENT_TIME);
-        xcb_flush(m_connection);
-    }
-    ~CompositingManagerStandIn()
-    {
-        xcb_destroy_window(m_connection, m_window);
-        xcb_flush(m_connection);
-    }
-
-private:
-    xcb_connection_t* m_connection;
-    xcb_window_t m_window;
-};
-
 } // namespace
 
 void tst_BaseSceneWindow::windowSystemHoldsTheShapeOfTheWindowMadeAnew_data()
@@ -542,7 +517,7 @@ void tst_BaseSceneWindow::shownWindowsFollowTheCompositingManager()
     QTRY_COMPARE(serverShape(window, WindowShape::Kind::Bounding), m_window->inputMask());
 
     {
-        CompositingManagerStandIn compositor;
+        const CompositorSelection compositor(xcbConnection());
         QTRY_VERIFY(!view->drawsOpaqueOnly());
         QCOMPARE(serverShape(window, WindowShape::Kind::Bounding), whole);
         QCOMPARE(serverShape(window, WindowShape::Kind::Input), m_window->inputMask());
@@ -603,9 +578,9 @@ void tst_BaseSceneWindow::shownUnderACompositorTheFrameChangesItsSizeOnce()
     QFETCH(bool, compositor);
     if (WindowShape(m_window.get()).kind() == WindowShape::Kind::Input)
         QSKIP("needs an X server without compositing manager: the test plays one");
-    std::optional<CompositingManagerStandIn> standIn;
+    std::optional<CompositorSelection> standIn;
     if (compositor)
-        standIn.emplace();
+        standIn.emplace(xcbConnection());
     QTRY_COMPARE(WindowShape(m_window.get()).kind() == WindowShape::Kind::Input, compositor);
     const QSize size = m_window->size();
     WidthLog log(m_window.get());

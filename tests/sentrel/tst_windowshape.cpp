@@ -1,3 +1,5 @@
+#include "CompositorSelection.h"
+
 #include "desktop/WindowShape.h"
 #include "desktop/XcbAtom.h"
 
@@ -11,32 +13,6 @@
 using namespace Corvane::Sentrel;
 
 namespace {
-
-// Owns the compositing manager's selection for as long as it lives, so that
-// the window shape takes the input shape as under a compositing manager.
-class CompositorSelection
-{
-public:
-    explicit CompositorSelection(xcb_connection_t* connection)
-        : m_connection(connection)
-        , m_window(xcb_generate_id(connection))
-    {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(connection, m_window, XcbAtom::of(connection, "_NET_WM_CM_S0"), XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
-    ~CompositorSelection()
-    {
-        xcb_destroy_window(m_connection, m_window);
-        xcb_flush(m_connection);
-    }
-
-private:
-    xcb_connection_t* m_connection;
-    xcb_window_t m_window;
-};
 
 // The input shape that the X server holds for a window.
 QRegion inputShapeOf(xcb_connection_t* connection, WId window)
