@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     for (const QString& refusal : std::as_const(refusals))
         Logger(Logger::Warning) << "Command line: refused " << refusal;
 
+    Sentrel::tellProjectProblemsInMessageBoxes();
     auto themeEngine = std::make_unique<Gadgets::ThemeEngineHandler>();
     Settings::s_instance->setSupportTransparency(true);
 

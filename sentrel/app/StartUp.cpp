@@ -11,7 +11,7 @@
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace Corvane::Sentrel {
 
@@ -32,6 +32,24 @@ bool setTempConfigFile(const QString& path)
     }
     Settings::guiProperties().setTempConfigFileName(path);
     return true;
+}
+
+void tellProjectProblemsInMessageBoxes()
+{
+    Settings::setProjectProblemReport([](Settings::ProjectProblem problem, const QString& text) {
+        const QString title = QCoreApplication::applicationName();
+        switch (problem) {
+        case Settings::ProjectProblem::HasErrors:
+            MessageBoxes::instance()->critical(QApplication::activeWindow(), title, text);
+            break;
+        case Settings::ProjectProblem::Unreadable:
+            MessageBoxes::instance()->critical(nullptr, title, text);
+            break;
+        case Settings::ProjectProblem::Missing:
+            MessageBoxes::instance()->warning(nullptr, title, text);
+            break;
+        }
+    });
 }
 
 bool shouldShowMainWindow()

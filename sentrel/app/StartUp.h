@@ -11,6 +11,11 @@ class NavigationWindow;
 // regular file holding a readable project; returns whether it did.
 bool setTempConfigFile(const QString& path);
 
+// A project that cannot be used is told in a message box: a project with
+// errors above the window in use, an unreadable one as an error, a missing
+// one as a warning.
+void tellProjectProblemsInMessageBoxes();
+
 // Asks once whether a changed active project should replace the project the
 // user works with; false only when the user cancels (the program then ends).
 bool shouldShowMainWindow();

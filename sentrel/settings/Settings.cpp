@@ -1,7 +1,5 @@
 #include "settings/Settings.h"
 
-#include "common/MessageBoxes.h"
-
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/Configuration.h"
 #include "devices/DeviceAddress.h"
@@ -23,7 +21,6 @@
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -48,6 +45,7 @@ QString Settings::s_keptAsideFileName;
 bool Settings::s_userPropertiesNew = false;
 std::unique_ptr<Configuration> Settings::s_projectReadAhead;
 QString Settings::s_projectReadAheadPath;
+Settings::ProjectProblemReport Settings::s_projectProblemReport;
 
 Configuration* Settings::devicesConfiguration()
 {
@@ -79,8 +77,8 @@ void Settings::initializeConfiguration()
         if (Validation::ConfigurationValidator::issues(project) & Validation::ConfigurationValidator::HAS_ERRORS) {
             Logger(Logger::Error) << Q_FUNC_INFO << " the project has errors: " << path;
             reloadTranslations(true);
-            MessageBoxes::instance()->critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                               Validation::ConfigurationValidator::configurationHasErrorsMessage());
+            reportProjectProblem(ProjectProblem::HasErrors,
+                                 Validation::ConfigurationValidator::configurationHasErrorsMessage());
             delete project;
             project = Configuration::empty();
         } else {
@@ -92,10 +90,10 @@ void Settings::initializeConfiguration()
         reloadTranslations(true);
         // A missing file is no error of the file: the user has no project yet.
         if (QFileInfo::exists(path) && !errorText.isEmpty()) {
-            MessageBoxes::instance()->critical(nullptr, QCoreApplication::applicationName(), errorText);
+            reportProjectProblem(ProjectProblem::Unreadable, errorText);
         } else {
-            MessageBoxes::instance()->warning(
-                nullptr, QCoreApplication::applicationName(),
+            reportProjectProblem(
+                ProjectProblem::Missing,
                 tr("There is no active configuration! Please run %1 application and create a configuration or "
                    "open an existing project.")
                     .arg(Corvane::Utilities::Globals::configuratorAppName()));
@@ -104,6 +102,17 @@ void Settings::initializeConfiguration()
     setConfiguration(project);
     initializeDefaultConfig();
     loadProjectUserSettings(project->id());
+}
+
+void Settings::setProjectProblemReport(ProjectProblemReport report)
+{
+    s_projectProblemReport = std::move(report);
+}
+
+void Settings::reportProjectProblem(ProjectProblem problem, const QString& text)
+{
+    if (s_projectProblemReport)
+        s_projectProblemReport(problem, text);
 }
 
 void Settings::takeProjectStartingValues(const Configuration& project)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 namespace Corvane::Devices {
@@ -36,6 +37,17 @@ public:
     // Loads the project and the user settings; a project that cannot be
     // read or has errors is replaced by an empty one after a message.
     static void initializeConfiguration();
+
+    // A project that cannot be used: the store falls back to the empty
+    // project and reports why; the program decides how the user is told.
+    enum class ProjectProblem {
+        HasErrors, // read, but the check found errors
+        Unreadable, // the file exists and cannot be read
+        Missing, // no project yet
+    };
+    using ProjectProblemReport = std::function<void(ProjectProblem problem, const QString& text)>;
+    // Replaces the report (an empty one only logs, as the store always does).
+    static void setProjectProblemReport(ProjectProblemReport report);
     // Reads the project at path and, when it is readable, keeps it for the
     // next load of that path: a project checked before it is chosen is not
     // read twice. Returns whether it was readable, else the reason in error.
@@ -98,6 +110,7 @@ private:
     // New user settings start with the language and temperature unit that
     // the installer chose for the project.
     static void takeProjectStartingValues(const Devices::Configuration& project);
+    static void reportProjectProblem(ProjectProblem problem, const QString& text);
     // The project read ahead for path, else null; either way none is kept.
     static Devices::Configuration* takeProjectReadAhead(const QString& path);
 
@@ -117,6 +130,7 @@ private:
     static bool s_userPropertiesNew;
     static std::unique_ptr<Devices::Configuration> s_projectReadAhead;
     static QString s_projectReadAheadPath;
+    static ProjectProblemReport s_projectProblemReport;
 };
 
 } // namespace Corvane::Sentrel

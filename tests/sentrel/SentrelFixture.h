@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartUp.h"
 #include "common/Application.h"
 #include "common/MessageBoxes.h"
 #include "settings/Settings.h"
@@ -58,10 +59,12 @@ public:
         qputenv("CORVANE_DATA_DIR", QFile::encodeName(m_data.path()));
         Corvane::Sentrel::Settings::reset();
         Corvane::Sentrel::MessageBoxes::setInstance(&boxes);
+        Corvane::Sentrel::tellProjectProblemsInMessageBoxes();
     }
     ~SentrelFixture()
     {
         Corvane::Sentrel::MessageBoxes::setInstance(nullptr);
+        Corvane::Sentrel::Settings::setProjectProblemReport({});
         Corvane::Sentrel::Settings::reset();
         Corvane::Sentrel::Application::s_isShuttingDown = false;
     }

@@ -9,7 +9,9 @@
 #include "devices/ScenarioDeviceProperties.h"
 #include "devices/UserConfigurationProperties.h"
 #include "devices/UserDeviceSettings.h"
+#include "devices/WebServerDeviceProperties.h"
 #include "devices/serialization/UserConfigurationXmlSerializer.h"
+#include "devices/serialization/XmlSerializer.h"
 #include "utilities/InitSettings.h"
 
 #include "FullDisk.h"
@@ -44,6 +46,8 @@ class tst_Settings : public QObject
 private Q_SLOTS:
     void loadOutcomes_data();
     void loadOutcomes();
+    void problemsGoToTheCallersReport_data();
+    void problemsGoToTheCallersReport();
     void emptyCurrentFileLoadsActiveProject();
     void projectReadAheadIsReadOnce();
     void demoModeNeedsBothSwitchAndDemoProject();
@@ -104,6 +108,56 @@ void tst_Settings::loadOutcomes()
     // Asked again, the store keeps what it has: no second message.
     QCOMPARE(Settings::devicesConfiguration(), project);
     QCOMPARE(fixture.boxes.shown.size(), message.isEmpty() ? 0 : 1);
+}
+
+void tst_Settings::problemsGoToTheCallersReport_data()
+{
+    using Problem = Settings::ProjectProblem;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("withErrors");
+    QTest::addColumn<QList<Problem>>("reported");
+
+    QTest::newRow("valid") << QByteArray() << true << false << QList<Problem>{};
+    QTest::newRow("with errors") << QByteArray() << true << true << QList<Problem>{Problem::HasErrors};
+    QTest::newRow("missing") << QByteArray() << false << false << QList<Problem>{Problem::Missing};
+    QTest::newRow("empty file") << QByteArray("") << true << false << QList<Problem>{Problem::Unreadable};
+    QTest::newRow("damaged") << QByteArray("<?xml version=\"1.0\"?><project format=\"1\"><webserver") << true
+                             << false << QList<Problem>{Problem::Unreadable};
+}
+
+// The store tells its caller what went wrong, once, and shows nothing itself.
+void tst_Settings::problemsGoToTheCallersReport()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, present);
+    QFETCH(bool, withErrors);
+    QFETCH(QList<Settings::ProjectProblem>, reported);
+
+    SentrelFixture fixture;
+    QList<Settings::ProjectProblem> problems;
+    QStringList texts;
+    Settings::setProjectProblemReport([&](Settings::ProjectProblem problem, const QString& text) {
+        problems.append(problem);
+        texts.append(text);
+    });
+    if (withErrors) {
+        const std::unique_ptr<Corvane::Devices::Configuration> project(Corvane::Devices::Configuration::test());
+        Corvane::Devices::WebServerDeviceProperties* server = project->webServers().first();
+        server->setNetAddress(server->networkAddress().cloneWithIP(QStringLiteral("192.168.1.300")));
+        QDir().mkpath(QFileInfo(PathProvider::configPrjFullName()).absolutePath());
+        QVERIFY(Corvane::Devices::Serialization::XmlSerializer::write(*project, PathProvider::configPrjFullName()));
+    } else if (present && content.isNull()) {
+        fixture.writeActiveProject();
+    } else if (present) {
+        SentrelFixture::writeFile(PathProvider::configPrjFullName(), content);
+    }
+
+    QCOMPARE(Settings::devicesConfiguration()->isEmpty(), !reported.isEmpty());
+    Settings::devicesConfiguration();
+    QCOMPARE(problems, reported);
+    QVERIFY(!texts.contains(QString()));
+    QVERIFY(fixture.boxes.shown.isEmpty());
 }
 
 void tst_Settings::emptyCurrentFileLoadsActiveProject()
