@@ -62,7 +62,7 @@ void HomePageIcons::load(const Devices::Configuration* configuration)
             if (page.pageType() != controller->controlledPageType() || count < 1 || !kinds.contains(page.pageType()))
                 continue;
             const HomeIconKind kind = kinds.value(page.pageType());
-            m_controller.m_icons.append(NavigationIcon(
+            m_controller.deviceIcons().append(NavigationIcon(
                 Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(*kind.renderer), {}),
                 page.description(), kind.iconId));
             m_controller.m_pageMap.insert(kind.iconId, page.id());
@@ -74,7 +74,7 @@ void HomePageIcons::load(const Devices::Configuration* configuration)
 void HomePageIcons::show()
 {
     Gadgets::NavigationControl* navigation = m_controller.navigationControl();
-    navigation->setIcons(m_controller.m_icons, false);
+    navigation->setIcons(m_controller.deviceIcons().all(), false);
     if (Gadgets::NavigationLabels* labels = navigation->labels()) {
         labels->setLabelsRefreshButtonsVisible(false);
         labels->setCanEditLabels(false);
@@ -95,15 +95,15 @@ void HomePageIcons::retranslateTooltips()
     if (!navigation || navigation->icons().isEmpty())
         return;
     const QList<Devices::ConfigPage> pages = Settings::devicesConfiguration()->pages();
-    for (NavigationIcon& icon : m_controller.m_icons) {
+    for (const NavigationIcon& icon : m_controller.deviceIcons().all()) {
         const int pageId = m_controller.m_pageMap.value(icon.id(), HOME_PAGE_ID);
         const auto page = std::find_if(pages.cbegin(), pages.cend(),
                                        [pageId](const Devices::ConfigPage& p) { return p.id() == pageId; });
         if (page != pages.cend())
-            icon.setTooltip(page->description());
+            m_controller.deviceIcons().setStoredIconName(icon.id(), page->description());
     }
     if (navigation->currentPageId() == HOME_PAGE_ID)
-        navigation->setIcons(m_controller.m_icons, true);
+        navigation->setIcons(m_controller.deviceIcons().all(), true);
 }
 
 } // namespace Corvane::Sentrel::Controllers

@@ -187,7 +187,7 @@ Devices::WebServerDevice* NavigationController::webServerDevice(int id) const
 void NavigationController::loadConfiguration(const Devices::Configuration* configuration)
 {
     m_gateways->releaseDrivers(true);
-    m_icons.clear();
+    deviceIcons().clear();
     m_pageMap.clear();
     if (!configuration)
         return;
@@ -267,9 +267,9 @@ void NavigationController::goHome()
         return;
     navigation->clearCommandControls();
     navigation->setPreserveSelection(false);
-    if (m_icons.size() == 1) {
+    if (deviceIcons().count() == 1) {
         navigation->setCurrentPageId(HOME_PAGE_ID);
-        onNavigationIconClicked(m_icons.first(), 0, false);
+        onNavigationIconClicked(deviceIcons().at(0), 0, false);
     } else {
         m_homePage->show();
         m_idleTimers->restartForHomePage(Settings::guiProperties());
@@ -318,7 +318,7 @@ void NavigationController::onRequestOriginalIcons()
         if (controller->handleRequestOriginalIcons())
             break;
     if (navigationControl() && navigationControl()->currentPageId() == HOME_PAGE_ID)
-        navigationControl()->setIcons(m_icons, true);
+        navigationControl()->setIcons(deviceIcons().all(), true);
 }
 
 void NavigationController::onRequestShortcut(const NavigationIcon& icon)
@@ -431,7 +431,7 @@ void NavigationController::showLabelsIfHidden()
 void NavigationController::startTimers()
 {
     const bool onHomePage = !navigationControl() || navigationControl()->currentPageId() == HOME_PAGE_ID;
-    m_idleTimers->start(Settings::guiProperties(), onHomePage, int(m_icons.size()));
+    m_idleTimers->start(Settings::guiProperties(), onHomePage, deviceIcons().count());
 }
 
 void NavigationController::stopTimers()

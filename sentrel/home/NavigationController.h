@@ -107,7 +107,7 @@ public:
     QList<BaseController*> controllers() const { return m_controllers; }
     // The controller of the page shown, or null on the home page.
     BaseController* currentController() const;
-    QList<Gadgets::Models::NavigationIcon> homeIcons() const { return m_icons; }
+    QList<Gadgets::Models::NavigationIcon> homeIcons() const { return deviceIcons().all(); }
     // Home icon id to the id of the project page it opens.
     QMap<int, int> pageMap() const { return m_pageMap; }
     Devices::WebServerDevice* webServerDevice(int id) const;

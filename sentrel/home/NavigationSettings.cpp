@@ -122,7 +122,7 @@ void NavigationSettings::loadUserSettings(const Devices::UserDeviceSettings& set
 void NavigationSettings::fillUserSettings(Devices::UserDeviceSettings& settings) const
 {
     QList<int> homeOrder;
-    for (const NavigationIcon& icon : std::as_const(m_controller.m_icons))
+    for (const NavigationIcon& icon : m_controller.deviceIcons().all())
         homeOrder.append(m_controller.m_pageMap.value(icon.id(), 0));
     settings.setPageItemsOrder(HOME_PAGE_ID, homeOrder, ItemKey::INVALID_SUB_ID);
     for (BaseController* controller : std::as_const(m_controller.m_controllers)) {

@@ -11,6 +11,7 @@
 #include "devices/BaseDevice.h"
 #include "devices/ItemKey.h"
 #include "devices/UserDeviceSettings.h"
+#include "navigation/NavigationContainer.h"
 #include "navigation/NavigationControl.h"
 #include "navigation/NavigationLabels.h"
 #include "pravikdriver/OpenDriver.h"
@@ -52,7 +53,7 @@ BaseController::~BaseController()
 {
     // Windows still open (the program ends) go with their controller, whose
     // devices they show.
-    qDeleteAll(m_favorites.takeAll());
+    m_shortcuts.deleteAll();
     clearDevices();
 }
 
@@ -127,7 +128,7 @@ void BaseController::connectionError(const PravikDriver::Driver* driver, bool mo
 
 void BaseController::updateStatus(int serverId)
 {
-    m_gatewayEvents.updateStatus(serverId);
+    m_gatewayEvents.askStatus(serverId);
 }
 
 void BaseController::pageChanged() {}
@@ -150,8 +151,8 @@ bool BaseController::supportsRefresh() const
 
 void BaseController::retranslateUi()
 {
-    if (m_contextMenu)
-        m_contextMenu->retranslate();
+    if (FavoriteContextMenu* menu = m_windowActions.contextMenu())
+        menu->retranslate();
 }
 
 void BaseController::fillSettingsForDevice(Devices::UserDeviceSettings&, int, const BaseDevice*) {}
@@ -162,7 +163,7 @@ void BaseController::aboutToQuit() {}
 
 void BaseController::setDrivers(const DriverMap& drivers)
 {
-    m_drivers = drivers;
+    m_gatewayEvents.setDrivers(drivers);
 }
 
 void BaseController::onFullScreen() {}
@@ -188,12 +189,12 @@ int BaseController::getSubDeviceIdFromUniquieId(int) const
 
 NavigationIcon BaseController::getIconByIndex(int index) const
 {
-    return m_icons.value(index);
+    return m_deviceIcons.at(index);
 }
 
 PravikDriver::OpenDriver* BaseController::getDriver(int serverId) const
 {
-    return m_drivers.value(serverId, nullptr);
+    return m_gatewayEvents.driver(serverId);
 }
 
 bool BaseController::isServerConnected(int serverId) const
@@ -234,7 +235,7 @@ QList<const BaseDevice*> BaseController::devices() const
 QList<BaseDevice*> BaseController::orderedDevices() const
 {
     QList<BaseDevice*> ordered;
-    for (const NavigationIcon& icon : m_icons)
+    for (const NavigationIcon& icon : m_deviceIcons.all())
         if (BaseDevice* device = getDeviceById(icon.id()))
             ordered.append(device);
     return ordered;
@@ -242,10 +243,7 @@ QList<BaseDevice*> BaseController::orderedDevices() const
 
 int BaseController::indexOfIcon(int id) const
 {
-    for (int i = 0; i < m_icons.size(); ++i)
-        if (m_icons.at(i).id() == id)
-            return i;
-    return -1;
+    return m_deviceIcons.indexOf(id);
 }
 
 int BaseController::getAddressType(const DeviceAddress& address)
@@ -282,13 +280,14 @@ Address::DeviceType BaseController::getAddressDeviceType(Devices::BaseDeviceProp
 QList<int> BaseController::getDeviceIndicesByAddress(const QString& address, const PravikDriver::OpenDriver* driver,
                                                      bool includeSpecial) const
 {
-    return DeviceAddressMatching(m_devices, m_drivers).indicesByAddress(address, driver, includeSpecial);
+    return DeviceAddressMatching(m_devices, m_gatewayEvents.drivers())
+        .indicesByAddress(address, driver, includeSpecial);
 }
 
 QList<BaseDevice*> BaseController::getDevicesForGroupAddress(const QString& address,
                                                              const PravikDriver::OpenDriver* driver) const
 {
-    return DeviceAddressMatching(m_devices, m_drivers).devicesForGroupAddress(address, driver);
+    return DeviceAddressMatching(m_devices, m_gatewayEvents.drivers()).devicesForGroupAddress(address, driver);
 }
 
 void BaseController::reorderIcons(const QList<int>& ids)
@@ -298,7 +297,10 @@ void BaseController::reorderIcons(const QList<int>& ids)
 
 bool BaseController::handleIconsReordered()
 {
-    return m_deviceIcons.takeShownOrder();
+    if (!m_deviceIcons.takeShownOrder())
+        return false;
+    saveSettings();
+    return true;
 }
 
 void BaseController::setIconState(int id, NavigationIcon::State state)
@@ -324,11 +326,6 @@ void BaseController::setIconMaxValue(int id, double value)
 void BaseController::setIcon(int id, Gadgets::Utilities::RendererContainer* renderer)
 {
     m_deviceIcons.setIcon(id, renderer);
-}
-
-void BaseController::setIconRenderer(int id, const Gadgets::Utilities::IconRenderer& renderer)
-{
-    m_deviceIcons.setIconRenderer(id, renderer);
 }
 
 void BaseController::setIconSupportsValue(int id, bool supports)
@@ -437,11 +434,6 @@ void BaseController::onCarouselMovementEnded()
         handleCarouselMovementEnded();
 }
 
-Gadgets::CommandControl* BaseController::activeCommandControl() const
-{
-    return NavigationKeys::activeCommandControl(m_navigationControl);
-}
-
 void BaseController::handleKeyPress(const QKeyEvent* event)
 {
     NavigationKeys::press(m_navigationControl, event);
@@ -459,13 +451,16 @@ bool BaseController::isCurrentPage() const
 
 void BaseController::showDevicePage(const QString& systemRenderer, bool refreshButtons)
 {
-    m_deviceIcons.showPage(systemRenderer, refreshButtons);
+    m_deviceIcons.showPage(controlledPageId(), systemRenderer, refreshButtons);
+    if (m_navigationControl && m_window && m_window->navigationContainer())
+        m_window->navigationContainer()->setElementsSuffix(elementsSuffix());
 }
 
 QList<BaseDevice*> BaseController::devicesForMessage(const QString& address, const PravikDriver::OpenDriver* driver,
                                                      int familyCode, bool* fromGroup) const
 {
-    return DeviceAddressMatching(m_devices, m_drivers).devicesForMessage(address, driver, familyCode, fromGroup);
+    return DeviceAddressMatching(m_devices, m_gatewayEvents.drivers())
+        .devicesForMessage(address, driver, familyCode, fromGroup);
 }
 
 void BaseController::clearDevices()
@@ -476,7 +471,7 @@ void BaseController::clearDevices()
 
 bool BaseController::isKnownDriver(const PravikDriver::Driver* driver) const
 {
-    return m_gatewayEvents.serverIdOf(driver) >= 0;
+    return m_gatewayEvents.isKnown(driver);
 }
 
 void BaseController::handleDisconnect(const PravikDriver::Driver* driver)
@@ -485,21 +480,6 @@ void BaseController::handleDisconnect(const PravikDriver::Driver* driver)
 }
 
 // --- Favourites -----------------------------------------------------------
-
-QMenu* BaseController::favoriteContextMenu() const
-{
-    return m_contextMenu ? m_contextMenu->menu() : nullptr;
-}
-
-FavoriteWindow* BaseController::contextMenuWindow() const
-{
-    return m_contextMenu ? m_contextMenu->window() : nullptr;
-}
-
-int BaseController::contextMenuDeviceId() const
-{
-    return m_contextMenu ? m_contextMenu->deviceId() : -1;
-}
 
 void BaseController::saveSettings()
 {
@@ -517,7 +497,7 @@ bool BaseController::handleRequestOriginalIcons()
 {
     if (!isCurrentPage())
         return false;
-    m_navigationControl->setIcons(updateIconsWithFavorites(m_icons), true);
+    m_navigationControl->setIcons(updateIconsWithFavorites(m_deviceIcons.all()), true);
     return true;
 }
 
@@ -544,14 +524,14 @@ void BaseController::handleFavoriteSliderChanged(FavoriteWindow*) {}
 
 void BaseController::updateControlsCache()
 {
-    m_favorites.themeChanged();
-    if (m_contextMenu)
-        m_contextMenu->updateStyleSheet();
+    m_shortcuts.windows().themeChanged();
+    if (FavoriteContextMenu* menu = m_windowActions.contextMenu())
+        menu->updateStyleSheet();
 }
 
 void BaseController::setFavoritesTransparency(int transparency)
 {
-    m_favorites.setTransparency(transparency);
+    m_shortcuts.windows().setTransparency(transparency);
 }
 
 void BaseController::closeConfiguration()
@@ -606,7 +586,7 @@ void BaseController::loadSettingsForFavorite(const UserDeviceSettings::Favorite&
 
 void BaseController::loadUserSettings(const UserDeviceSettings& settings, int pageId)
 {
-    m_shortcuts.restore(settings, pageId);
+    m_shortcuts.restore(settings, pageId, m_devices);
 }
 
 FavoriteWindow* BaseController::addFavorite(int deviceId, int subDeviceId, const QPoint& point, bool placeHotSpot,
@@ -625,18 +605,18 @@ FavoriteWindow* BaseController::addFavorite(int deviceId, int subDeviceId)
 
 bool BaseController::hasFavoriteFor(int uniqueId) const
 {
-    return m_favorites.has(getDeviceIdFromUniquieId(uniqueId), getSubDeviceIdFromUniquieId(uniqueId));
+    return m_shortcuts.windows().has(getDeviceIdFromUniquieId(uniqueId), getSubDeviceIdFromUniquieId(uniqueId));
 }
 
 FavoriteWindow* BaseController::getFavoriteById(int deviceId) const
 {
-    return m_favorites.of(deviceId).value(0);
+    return m_shortcuts.windows().of(deviceId).value(0);
 }
 
 void BaseController::setDeviceName(int deviceId, int subDeviceId, const QString& name)
 {
     setDeviceIconName(deviceId, subDeviceId, name);
-    m_favorites.setName(deviceId, subDeviceId, name);
+    m_shortcuts.windows().setName(deviceId, subDeviceId, name);
 }
 
 void BaseController::takeDeviceName(int deviceId, const QString& name)
@@ -679,7 +659,7 @@ void BaseController::updateButtonIcon(const QString& buttonId, const QList<Gadge
 
 FavoriteWindow* BaseController::favoriteOfSender() const
 {
-    return m_favorites.withControl(sender());
+    return m_shortcuts.windows().withControl(sender());
 }
 
 void BaseController::onFavoriteElementClick(Gadgets::SvgElement* element)
@@ -736,17 +716,17 @@ void BaseController::onContextMenuRequest(const QPoint& pos)
 
 void BaseController::onFavoriteSetOnTop()
 {
-    m_windowActions.toggleOnTop(contextMenuWindow());
+    m_windowActions.toggleOnTop(m_windowActions.contextMenuWindow());
 }
 
 void BaseController::onFavoriteRefresh()
 {
-    m_windowActions.refresh(contextMenuWindow());
+    m_windowActions.refresh(m_windowActions.contextMenuWindow());
 }
 
 void BaseController::onFavoriteClose()
 {
-    if (FavoriteWindow* window = contextMenuWindow())
+    if (FavoriteWindow* window = m_windowActions.contextMenuWindow())
         window->close();
 }
 

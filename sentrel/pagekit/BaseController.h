@@ -14,12 +14,10 @@
 #include "pravikdriver/PravikListener.h"
 
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QSet>
 
 class QKeyEvent;
-class QMenu;
 
 namespace Corvane::Devices {
 class BaseDevice;
@@ -49,15 +47,18 @@ class NavigationWindow;
 
 namespace Controllers {
 
-class FavoriteContextMenu;
-
 // The common base of the page controllers of the carousel. It owns the
 // devices of its page and their navigation icons, knows the driver of each
 // gateway and listens to all of them, and declares the operations through
 // which the navigation controller offers clicks, keys, driver events and
 // settings to each device family. Event operations return false when the
-// controller does not take the event.
-class BaseController : public QObject, public PravikDriver::PravikListener
+// controller does not take the event. Its icons are kept by deviceIcons(),
+// its drivers by the gateway events, its favourite windows by the
+// favourite shortcuts.
+class BaseController : public QObject,
+                       public PravikDriver::PravikListener,
+                       private GatewayEvents::Page,
+                       private DeviceIcons::Page
 {
     Q_OBJECT
 
@@ -76,7 +77,7 @@ public:
     // keeps its settings: never the home page's.
     static constexpr int NO_PROJECT_PAGE = -1;
 
-    using DriverMap = QMap<int, PravikDriver::OpenDriver*>;
+    using DriverMap = GatewayEvents::DriverMap;
 
     explicit BaseController(NavigationWindow* window);
     ~BaseController() override;
@@ -100,11 +101,11 @@ public:
 
     // Asks the state of every device of the gateway (all gateways for a
     // negative id) that takes part in status requests.
-    virtual void updateStatus(int serverId);
+    void updateStatus(int serverId) override;
     virtual void pageChanged();
     virtual void settingsChanged(const Devices::GuiProperties& previous);
     virtual void settingsLoaded();
-    virtual void updateDeviceStatus(Devices::BaseDevice* device);
+    void updateDeviceStatus(Devices::BaseDevice* device) override;
     virtual bool supportsRefresh() const;
     virtual void retranslateUi();
     virtual void fillSettingsForDevice(Devices::UserDeviceSettings& settings, int pageId,
@@ -118,7 +119,7 @@ public:
     virtual void onFullScreen();
     virtual void setDeviceIconName(int deviceId, int subDeviceId, const QString& name);
     // Draws one device's state into its icon and labels.
-    virtual void updateUIforDevice(Devices::BaseDevice* device) = 0;
+    void updateUIforDevice(Devices::BaseDevice* device) override = 0;
     virtual void handleCarouselIndexChanged(int index);
     virtual void handleCarouselMovementEnded();
     virtual QString elementsSuffix() const;
@@ -156,7 +157,7 @@ public:
     virtual void closeConfiguration();
     virtual Devices::UserDeviceSettings::Favorite getFavoriteSettings(FavoriteWindow* window) const;
     // Icon of a favourite whose item has no carousel icon; null by default.
-    virtual Gadgets::Utilities::RendererContainer* favoriteIconRenderer() const;
+    Gadgets::Utilities::RendererContainer* favoriteIconRenderer() const override;
     // Fills a new favourite window from its device; empty in the base.
     virtual void initializeFavorite(FavoriteWindow* window);
     // A user-given name: an empty one is refused (canChange false).
@@ -166,17 +167,19 @@ public:
     virtual Gadgets::Models::NavigationIcon getIconForSubDevice(int deviceId, int subDeviceId) const;
     virtual void loadSettingsForFavorite(const Devices::UserDeviceSettings::Favorite& favorite);
 
-    DriverMap drivers() const { return m_drivers; }
+    DriverMap drivers() const { return m_gatewayEvents.drivers(); }
     PravikDriver::OpenDriver* getDriver(int serverId) const;
     bool isServerConnected(int serverId) const;
     int getServerId(const PravikDriver::OpenDriver* driver) const;
     int getServerDeviceIndexByDriver(const PravikDriver::OpenDriver* driver) const;
-    Devices::BaseDevice* getDeviceById(int id) const;
+    Devices::BaseDevice* getDeviceById(int id) const override;
     int getDeviceIndexById(int id) const;
     QList<const Devices::BaseDevice*> devices() const;
     QList<Devices::BaseDevice*> orderedDevices() const;
-    QList<Gadgets::Models::NavigationIcon> icons() const { return m_icons; }
     int indexOfIcon(int id) const;
+    // The page's icons, in carousel order.
+    DeviceIcons& deviceIcons() { return m_deviceIcons; }
+    const DeviceIcons& deviceIcons() const { return m_deviceIcons; }
 
     static int getAddressType(const Devices::DeviceAddress& address);
     // Group, ambient and general addresses: commands reach several devices
@@ -212,10 +215,10 @@ public:
     // Opens a favourite at the default scale under the cursor and saves.
     FavoriteWindow* addFavorite(int deviceId, int subDeviceId);
     // Whether the item of a carousel icon id has a favourite window.
-    bool hasFavoriteFor(int uniqueId) const;
+    bool hasFavoriteFor(int uniqueId) const override;
     // The first favourite window of the device, or null.
     FavoriteWindow* getFavoriteById(int deviceId) const;
-    QList<FavoriteWindow*> favorites() const { return m_favorites.all(); }
+    QList<FavoriteWindow*> favorites() const { return m_shortcuts.windows().all(); }
     // Sets a user-given name on the icon and on the item's favourites.
     void setDeviceName(int deviceId, int subDeviceId, const QString& name);
     // The name the user gave the device on another page, if this page
@@ -238,11 +241,9 @@ public:
                                  const QList<Gadgets::FavoriteControl*>& favoriteControls,
                                  const Gadgets::Models::NavigationIcon& icon);
 
-    // The favourites' context menu; null before initialize().
-    QMenu* favoriteContextMenu() const;
-    // The favourite window the context menu was last opened on, if it lives.
-    FavoriteWindow* contextMenuWindow() const;
-    int contextMenuDeviceId() const;
+    // The favourites' context menu (null before initialize()) and what its
+    // entries do.
+    const FavoriteWindowActions& favoriteWindowActions() const { return m_windowActions; }
 
     // Ask the navigation controller to write the user settings now, or after
     // its save delay (saveSettingsRequested, scheduleSaveSettingsRequested).
@@ -257,7 +258,6 @@ public:
     void setIconMinValue(int id, double value);
     void setIconMaxValue(int id, double value);
     void setIcon(int id, Gadgets::Utilities::RendererContainer* renderer);
-    void setIconRenderer(int id, const Gadgets::Utilities::IconRenderer& renderer);
     void setIconSupportsValue(int id, bool supports);
     void setSupportsDeviceInfo(int id, bool supports);
     void setDeviceInfo(int id, const QString& info);
@@ -315,7 +315,7 @@ public Q_SLOTS:
     void onCarouselMovementEnded();
 
 protected:
-    bool isCurrentPage() const;
+    bool isCurrentPage() const override;
     // Opens this controller's page on the carousel: its icons, the page's
     // picture in the centre, labels that may be renamed (with or without
     // their refresh buttons) and the page's element suffix on the container.
@@ -326,7 +326,6 @@ protected:
     // general address covers, and fromGroup is set.
     QList<Devices::BaseDevice*> devicesForMessage(const QString& address, const PravikDriver::OpenDriver* driver,
                                                   int familyCode, bool* fromGroup = nullptr) const;
-    Gadgets::CommandControl* activeCommandControl() const;
     void clearDevices();
     // Marks the devices of a lost gateway unknown and redraws them.
     void handleDisconnect(const PravikDriver::Driver* driver);
@@ -338,7 +337,6 @@ protected:
     Gadgets::NavigationControl* navigationControl() const { return m_navigationControl; }
 
     QList<Devices::BaseDevice*> m_devices;
-    QList<Gadgets::Models::NavigationIcon> m_icons;
 
 private:
     // The favourite window whose control sent the running signal, or null.
@@ -346,18 +344,10 @@ private:
 
     Gadgets::NavigationControl* m_navigationControl = nullptr;
     NavigationWindow* m_window = nullptr;
-    DriverMap m_drivers;
-    FavoriteWindows m_favorites;
-    FavoriteContextMenu* m_contextMenu = nullptr;
-    DeviceIcons m_deviceIcons{*this};
-    FavoriteShortcuts m_shortcuts{*this};
-    GatewayEvents m_gatewayEvents{*this};
-    FavoriteWindowActions m_windowActions{*this};
-
-    friend class DeviceIcons;
-    friend class FavoriteWindowActions;
-    friend class FavoriteShortcuts;
-    friend class GatewayEvents;
+    FavoriteShortcuts m_shortcuts{*this, m_window};
+    DeviceIcons m_deviceIcons{*this, m_navigationControl, m_shortcuts.windows()};
+    GatewayEvents m_gatewayEvents{m_devices, *this};
+    FavoriteWindowActions m_windowActions{*this, m_window};
 };
 
 } // namespace Controllers

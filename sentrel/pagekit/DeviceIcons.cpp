@@ -1,14 +1,12 @@
 #include "pagekit/DeviceIcons.h"
 
-#include "pagekit/BaseController.h"
+#include "pagekit/FavoriteWindows.h"
 #include "windows/FavoriteWindow.h"
-#include "windows/NavigationWindow.h"
 
 #include "commandcontrol/CommandControl.h"
 #include "controls/IconRenderer.h"
 #include "devices/BaseDevice.h"
 #include "favorite/FavoriteControl.h"
-#include "navigation/NavigationContainer.h"
 #include "navigation/NavigationControl.h"
 #include "navigation/NavigationLabels.h"
 #include "theme/ThemeProvider.h"
@@ -21,77 +19,80 @@ using Gadgets::Models::NavigationIcon;
 using Gadgets::Utilities::IconRenderer;
 using Gadgets::Utilities::RendererContainer;
 
-DeviceIcons::DeviceIcons(BaseController& controller)
-    : m_controller(controller)
+DeviceIcons::DeviceIcons(Page& page, Gadgets::NavigationControl* navigation, const FavoriteWindows& favorites)
+    : m_page(page)
+    , m_navigation(navigation)
+    , m_favorites(favorites)
 {
 }
 
-void DeviceIcons::showPage(const QString& systemRenderer, bool refreshButtons)
+int DeviceIcons::indexOf(int id) const
 {
-    Gadgets::NavigationControl* navigation = m_controller.m_navigationControl;
-    if (!navigation)
+    for (int i = 0; i < m_icons.size(); ++i)
+        if (m_icons.at(i).id() == id)
+            return i;
+    return -1;
+}
+
+void DeviceIcons::showPage(int pageId, const QString& systemRenderer, bool refreshButtons)
+{
+    if (!m_navigation)
         return;
-    navigation->setIcons(withFavoriteIndicators(m_controller.m_icons), false);
-    navigation->setCentralContent(Gadgets::ThemeProvider::getRendererFor(systemRenderer), QString());
-    navigation->setCurrentPageId(m_controller.controlledPageId());
-    if (NavigationLabels* labels = navigation->labels()) {
+    m_navigation->setIcons(withFavoriteIndicators(m_icons), false);
+    m_navigation->setCentralContent(Gadgets::ThemeProvider::getRendererFor(systemRenderer), QString());
+    m_navigation->setCurrentPageId(pageId);
+    if (NavigationLabels* labels = m_navigation->labels()) {
         labels->setLabelsRefreshButtonsVisible(refreshButtons);
         labels->setCanEditLabels(true);
     }
-    NavigationWindow* window = m_controller.m_window;
-    if (window && window->navigationContainer())
-        window->navigationContainer()->setElementsSuffix(m_controller.elementsSuffix());
 }
 
 void DeviceIcons::reorder(const QList<int>& ids)
 {
-    QList<NavigationIcon>& icons = m_controller.m_icons;
-    for (int i = 0; i < ids.size() && i < icons.size(); ++i) {
-        const int from = m_controller.indexOfIcon(ids.at(i));
+    for (int i = 0; i < ids.size() && i < m_icons.size(); ++i) {
+        const int from = indexOf(ids.at(i));
         if (from >= 0)
-            icons.move(from, i);
+            m_icons.move(from, i);
     }
 }
 
 bool DeviceIcons::takeShownOrder()
 {
-    if (!m_controller.isCurrentPage())
+    if (!m_page.isCurrentPage())
         return false;
     int target = 0;
-    for (const NavigationIcon& shown : m_controller.m_navigationControl->icons()) {
-        const int from = m_controller.indexOfIcon(shown.id());
+    for (const NavigationIcon& shown : m_navigation->icons()) {
+        const int from = indexOf(shown.id());
         if (from >= 0)
-            m_controller.m_icons.move(from, target++);
+            m_icons.move(from, target++);
     }
-    m_controller.saveSettings();
     return true;
 }
 
 template<typename Change>
 void DeviceIcons::changeIcon(int id, Change change)
 {
-    const int position = m_controller.indexOfIcon(id);
+    const int position = indexOf(id);
     if (position < 0)
         return;
-    change(m_controller.m_icons[position]);
-    updateUI(m_controller.m_icons.at(position));
+    change(m_icons[position]);
+    updateUI(m_icons.at(position));
 }
 
 template<typename Change>
 void DeviceIcons::changeFavorites(int id, Change change)
 {
-    m_controller.m_favorites.changeControls(id, change);
+    m_favorites.changeControls(id, change);
 }
 
 void DeviceIcons::changeLabel(int id, const std::function<void(NavigationLabels*, int segment)>& change)
 {
-    const int position = m_controller.indexOfIcon(id);
-    Gadgets::NavigationControl* navigation = m_controller.m_navigationControl;
-    if (!m_controller.isCurrentPage() || position < 0 || !navigation->labels())
+    const int position = indexOf(id);
+    if (!m_page.isCurrentPage() || position < 0 || !m_navigation->labels())
         return;
-    const int segment = navigation->getSegmentIndexByIcon(position);
-    if (segment >= 0 && segment < navigation->labels()->count())
-        change(navigation->labels(), segment);
+    const int segment = m_navigation->getSegmentIndexByIcon(position);
+    if (segment >= 0 && segment < m_navigation->labels()->count())
+        change(m_navigation->labels(), segment);
 }
 
 void DeviceIcons::setIconState(int id, NavigationIcon::State state)
@@ -106,13 +107,20 @@ void DeviceIcons::setIconText(int id, const QString& text)
 
 void DeviceIcons::setIconName(int id, const QString& name)
 {
-    const int position = m_controller.indexOfIcon(id);
+    const int position = indexOf(id);
     if (position < 0)
         return;
-    NavigationIcon& icon = m_controller.m_icons[position];
+    NavigationIcon& icon = m_icons[position];
     icon.setTooltip(name);
-    if (m_controller.isCurrentPage())
-        m_controller.m_navigationControl->updateIcon(withFavoriteIndicators({icon}).constFirst());
+    if (m_page.isCurrentPage())
+        m_navigation->updateIcon(withFavoriteIndicators({icon}).constFirst());
+}
+
+void DeviceIcons::setStoredIconName(int id, const QString& name)
+{
+    const int position = indexOf(id);
+    if (position >= 0)
+        m_icons[position].setTooltip(name);
 }
 
 void DeviceIcons::setIconMinValue(int id, double value)
@@ -227,43 +235,42 @@ void DeviceIcons::addRemoveIconIndicator(int iconId, const QString& indicatorNam
 void DeviceIcons::updateUI(const NavigationIcon& icon)
 {
     const QString& indicator = Gadgets::ThemeProvider::FAVORITE_INDICATOR;
-    if (m_controller.isCurrentPage()) {
+    if (m_page.isCurrentPage()) {
         NavigationIcon shown = icon;
-        shown.setRenderer(addRemoveIndicator(icon.renderer(), indicator, m_controller.hasFavoriteFor(icon.id())));
-        m_controller.m_navigationControl->updateIcon(shown);
+        shown.setRenderer(addRemoveIndicator(icon.renderer(), indicator, m_page.hasFavoriteFor(icon.id())));
+        m_navigation->updateIcon(shown);
     }
-    for (FavoriteWindow* window : m_controller.m_favorites.of(icon.id())) {
+    for (FavoriteWindow* window : m_favorites.of(icon.id())) {
         NavigationIcon content = icon;
         if (icon.renderer().main())
             content.setRenderer(addRemoveIndicator(icon.renderer(), indicator, false));
         else
-            content.setRenderer(IconRenderer(m_controller.favoriteIconRenderer(), {}));
+            content.setRenderer(IconRenderer(m_page.favoriteIconRenderer(), {}));
         window->favoriteControl()->updateContent(content);
     }
 }
 
 void DeviceIcons::updateSliders(int selectedSegment)
 {
-    Gadgets::NavigationControl* navigation = m_controller.m_navigationControl;
-    NavigationLabels* labels = navigation ? navigation->labels() : nullptr;
+    NavigationLabels* labels = m_navigation ? m_navigation->labels() : nullptr;
     if (!labels)
         return;
     labels->showAllSliders();
     for (int segment = 0; segment < labels->count(); ++segment) {
-        const int position = navigation->getIconIndexBySegment(segment);
-        if (position < 0 || position >= m_controller.m_icons.size()) {
+        const int position = m_navigation->getIconIndexBySegment(segment);
+        if (position < 0 || position >= m_icons.size()) {
             labels->setSliderImageVisible(segment, false);
             continue;
         }
-        const Devices::BaseDevice* device = m_controller.getDeviceById(m_controller.m_icons.at(position).id());
+        const Devices::BaseDevice* device = m_page.getDeviceById(m_icons.at(position).id());
         if (!device)
             continue;
         if (!device->hasSliderValue()) {
             labels->setSliderImageVisible(segment, false);
             continue;
         }
-        labels->setSliderImageVisible(segment, segment == selectedSegment && navigation->commandControl1()
-                                                   && device->showsSliderImage());
+        labels->setSliderImageVisible(segment, segment == selectedSegment && m_navigation->commandControl1()
+                                                    && device->showsSliderImage());
         labels->setSliderValue(segment, device->currentValue());
     }
 }
@@ -272,7 +279,7 @@ QList<NavigationIcon> DeviceIcons::withFavoriteIndicators(const QList<Navigation
 {
     QList<NavigationIcon> marked = icons;
     for (NavigationIcon& icon : marked)
-        if (m_controller.hasFavoriteFor(icon.id()))
+        if (m_page.hasFavoriteFor(icon.id()))
             icon.setRenderer(addRemoveIndicator(icon.renderer(), Gadgets::ThemeProvider::FAVORITE_INDICATOR, true));
     return marked;
 }

@@ -8,9 +8,13 @@
 
 #include <functional>
 
+namespace Corvane::Devices {
+class BaseDevice;
+}
 namespace Corvane::Gadgets {
 class CommandControl;
 class FavoriteControl;
+class NavigationControl;
 class NavigationLabels;
 namespace Models {
 class DropDownItemModel;
@@ -24,24 +28,51 @@ class RendererContainer;
 
 namespace Corvane::Sentrel::Controllers {
 
-class BaseController;
+class FavoriteWindows;
 
-// A page controller's device icons: a change to a device's icon is drawn on
-// the carousel while the page is shown and on the device's favourites, and
-// slider changes also reach the device's label. Keeps the icons' order and
-// the favourite indicator, and opens the page on the carousel.
+// The book of a page controller's device icons, in carousel order, each
+// found by its id. A change to an icon is drawn on the carousel while the
+// page is shown and on the device's favourites, and slider changes also
+// reach the device's label. Keeps the icons' order and the favourite
+// indicator, and opens the page on the carousel.
 class DeviceIcons
 {
 public:
-    explicit DeviceIcons(BaseController& controller);
+    // What the book asks of its page.
+    class Page
+    {
+    public:
+        // Whether the carousel shows this page now.
+        virtual bool isCurrentPage() const = 0;
+        // Whether the item of an icon id has a favourite window.
+        virtual bool hasFavoriteFor(int uniqueId) const = 0;
+        // Icon of a favourite whose item has no carousel icon.
+        virtual Gadgets::Utilities::RendererContainer* favoriteIconRenderer() const = 0;
+        virtual Devices::BaseDevice* getDeviceById(int id) const = 0;
 
-    // Opens the controller's page: its icons, the page's picture in the
-    // centre, labels that may be renamed and the page's element suffix.
-    void showPage(const QString& systemRenderer, bool refreshButtons);
+    protected:
+        ~Page() = default;
+    };
+
+    // navigation may be null (no carousel): changes then stay in the book
+    // and on the favourites.
+    DeviceIcons(Page& page, Gadgets::NavigationControl* navigation, const FavoriteWindows& favorites);
+
+    QList<Gadgets::Models::NavigationIcon> all() const { return m_icons; }
+    int count() const { return int(m_icons.size()); }
+    // A copy of the icon at that position; an empty icon outside the book.
+    Gadgets::Models::NavigationIcon at(int position) const { return m_icons.value(position); }
+    // The position of the first icon with that id, -1 if none.
+    int indexOf(int id) const;
+    void append(const Gadgets::Models::NavigationIcon& icon) { m_icons.append(icon); }
+    void clear() { m_icons.clear(); }
+
+    // Opens the page pageId: its icons, the page's picture in the centre
+    // and labels that may be renamed.
+    void showPage(int pageId, const QString& systemRenderer, bool refreshButtons);
     // Moves the icons with the given ids to the positions of the list.
     void reorder(const QList<int>& ids);
-    // The icons take the order shown on the carousel, which is saved. False
-    // off the page.
+    // The icons take the order shown on the carousel. False off the page.
     bool takeShownOrder();
 
     void setIconState(int id, Gadgets::Models::NavigationIcon::State state);
@@ -49,6 +80,8 @@ public:
     // The name under the icon, on the carousel too; favourites take names
     // of their own (FavoriteWindows::setName).
     void setIconName(int id, const QString& name);
+    // The name kept for when the icon is shown again; nothing is redrawn.
+    void setStoredIconName(int id, const QString& name);
     void setIconMinValue(int id, double value);
     void setIconMaxValue(int id, double value);
     void setIcon(int id, Gadgets::Utilities::RendererContainer* renderer);
@@ -89,7 +122,10 @@ private:
     // the page is shown.
     void changeLabel(int id, const std::function<void(Gadgets::NavigationLabels*, int segment)>& change);
 
-    BaseController& m_controller;
+    Page& m_page;
+    Gadgets::NavigationControl* m_navigation = nullptr;
+    const FavoriteWindows& m_favorites;
+    QList<Gadgets::Models::NavigationIcon> m_icons;
 };
 
 } // namespace Corvane::Sentrel::Controllers

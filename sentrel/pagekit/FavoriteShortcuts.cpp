@@ -22,8 +22,9 @@ using Devices::BaseDevice;
 using Devices::UserDeviceSettings;
 using Gadgets::FavoriteControl;
 
-FavoriteShortcuts::FavoriteShortcuts(BaseController& controller)
+FavoriteShortcuts::FavoriteShortcuts(BaseController& controller, NavigationWindow* window)
     : m_controller(controller)
+    , m_window(window)
 {
 }
 
@@ -34,7 +35,7 @@ bool FavoriteShortcuts::request(const Gadgets::Models::NavigationIcon& icon)
     if (!m_controller.canAddFavoriteFor(deviceId, subDeviceId))
         return false;
     if (m_controller.hasFavoriteFor(icon.id())) {
-        MessageBoxes::instance()->information(m_controller.m_window, QCoreApplication::applicationName(),
+        MessageBoxes::instance()->information(m_window, QCoreApplication::applicationName(),
                                               BaseController::tr("There is already a favorite item for this device"));
         return false;
     }
@@ -42,11 +43,11 @@ bool FavoriteShortcuts::request(const Gadgets::Models::NavigationIcon& icon)
     return true;
 }
 
-void FavoriteShortcuts::restore(const UserDeviceSettings& settings, int pageId)
+void FavoriteShortcuts::restore(const UserDeviceSettings& settings, int pageId, const QList<BaseDevice*>& devices)
 {
     restoreFavorites(settings);
     const int invalidSubId = Devices::ItemKey::INVALID_SUB_ID;
-    for (BaseDevice* device : std::as_const(m_controller.m_devices)) {
+    for (BaseDevice* device : devices) {
         const QString name = settings.itemName(device->id(), invalidSubId);
         if (!name.isEmpty()) {
             device->setCustomName(name);
@@ -75,7 +76,7 @@ FavoriteWindow* FavoriteShortcuts::open(int deviceId, int subDeviceId, const QPo
                                         bool onTop, int scale)
 {
     auto* window = new FavoriteWindow(deviceId, subDeviceId);
-    m_controller.m_favorites.append(window);
+    m_windows.append(window);
     m_controller.initializeFavorite(window);
     window->setScale(scale, false);
     const bool transparency = Settings::s_instance->supportTransparency();
@@ -120,7 +121,7 @@ void FavoriteShortcuts::connect(FavoriteWindow* window)
 
 void FavoriteShortcuts::close(FavoriteWindow* window)
 {
-    if (!m_controller.m_favorites.remove(window))
+    if (!m_windows.remove(window))
         return;
     if (BaseDevice* device = m_controller.getDeviceById(window->deviceId())) {
         m_controller.updateUIforDevice(device);
@@ -134,12 +135,17 @@ void FavoriteShortcuts::close(FavoriteWindow* window)
 
 void FavoriteShortcuts::closeAll()
 {
-    for (FavoriteWindow* window : m_controller.m_favorites.takeAll()) {
+    for (FavoriteWindow* window : m_windows.takeAll()) {
         // Closing them one by one must not store the shrinking list.
         QObject::disconnect(window, nullptr, &m_controller, nullptr);
         window->close();
         window->destroyLater();
     }
+}
+
+void FavoriteShortcuts::deleteAll()
+{
+    qDeleteAll(m_windows.takeAll());
 }
 
 } // namespace Corvane::Sentrel::Controllers

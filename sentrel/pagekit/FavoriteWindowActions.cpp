@@ -17,18 +17,19 @@ namespace Corvane::Sentrel::Controllers {
 
 using Corvane::Utilities::WidgetUtilities;
 
-FavoriteWindowActions::FavoriteWindowActions(BaseController& controller)
+FavoriteWindowActions::FavoriteWindowActions(BaseController& controller, NavigationWindow* window)
     : m_controller(controller)
+    , m_window(window)
 {
 }
 
 void FavoriteWindowActions::createContextMenu()
 {
-    if (m_controller.m_contextMenu)
+    if (m_contextMenu)
         return;
     BaseController* controller = &m_controller;
     auto* menu = new FavoriteContextMenu(controller);
-    m_controller.m_contextMenu = menu;
+    m_contextMenu = menu;
     QObject::connect(menu->onTopAction(), &QAction::triggered, controller, &BaseController::onFavoriteSetOnTop);
     QObject::connect(menu->refreshAction(), &QAction::triggered, controller, &BaseController::onFavoriteRefresh);
     QObject::connect(menu->showMainWindowAction(), &QAction::triggered, controller,
@@ -37,9 +38,14 @@ void FavoriteWindowActions::createContextMenu()
     QObject::connect(menu->quitAction(), &QAction::triggered, controller, &BaseController::quitRequested);
 }
 
+FavoriteWindow* FavoriteWindowActions::contextMenuWindow() const
+{
+    return m_contextMenu ? m_contextMenu->window() : nullptr;
+}
+
 void FavoriteWindowActions::openContextMenu(FavoriteWindow* window, const QPoint& pos)
 {
-    FavoriteContextMenu* menu = m_controller.m_contextMenu;
+    FavoriteContextMenu* menu = m_contextMenu;
     if (!window || !menu || !window->favoriteControl() || window->favoriteControl()->isMoving())
         return;
     const Devices::BaseDevice* device = m_controller.getDeviceById(window->deviceId());
@@ -75,11 +81,10 @@ void FavoriteWindowActions::toggleOnTop(FavoriteWindow* window)
 
 void FavoriteWindowActions::showMainWindow()
 {
-    NavigationWindow* window = m_controller.m_window;
-    if (!window)
+    if (!m_window)
         return;
-    window->showTo();
-    window->activateWindow();
+    m_window->showTo();
+    m_window->activateWindow();
 }
 
 } // namespace Corvane::Sentrel::Controllers

@@ -65,13 +65,13 @@ public:
     void openEnergyPage()
     {
         openPage(Corvane::Sentrel::Controllers::BaseController::ENERGY_DATA_PAGE_ID);
-        navigation()->setIcons(energy()->icons(), true);
+        navigation()->setIcons(energy()->deviceIcons().all(), true);
     }
     // Opens the carousel on the meter, as a click on its icon does.
     void showMeter(int id)
     {
         const int position = energy()->indexOfIcon(id);
-        navigation()->notifyNavigationIconClicked(energy()->icons().at(position), position, false);
+        navigation()->notifyNavigationIconClicked(energy()->deviceIcons().at(position), position, false);
     }
     Corvane::Gadgets::EnergyDataContainer* container(int id) const
     {

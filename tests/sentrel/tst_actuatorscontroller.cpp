@@ -451,7 +451,7 @@ void tst_ActuatorsController::gatewayFaults()
     QVERIFY(light->isStatusKnown());
 
     auto* errorMark = Corvane::Gadgets::ThemeProvider::getRendererFor(Corvane::Gadgets::ThemeProvider::ERROR_INDICATOR);
-    const NavigationIcon icon = m_controller->icons().at(m_controller->indexOfIcon(light->id()));
+    const NavigationIcon icon = m_controller->deviceIcons().at(m_controller->indexOfIcon(light->id()));
     QCOMPARE(icon.renderer().overlays().contains(errorMark), fault > 0);
     QCOMPARE(favorite->favoriteControl()->iconRenderer().overlays().contains(errorMark), fault > 0);
     QCOMPARE(icon.state(), on ? NavigationIcon::Normal : NavigationIcon::Inactive);
@@ -509,7 +509,7 @@ void tst_ActuatorsController::commandAddressMessages()
                                        true);
     QList<int> shown;
     for (int id : ids)
-        shown.append(m_controller->icons().at(m_controller->indexOfIcon(id)).state());
+        shown.append(m_controller->deviceIcons().at(m_controller->indexOfIcon(id)).state());
     QCOMPARE(shown, states);
     QVERIFY(!m_controller->getDeviceById(ids.at(2))->isStatusKnown());
 }

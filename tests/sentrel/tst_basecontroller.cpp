@@ -1,6 +1,7 @@
 #include "pagekit/BaseController.h"
 
 #include "common/Application.h"
+#include "pagekit/FavoriteContextMenu.h"
 #include "windows/FavoriteWindow.h"
 #include "SentrelFixture.h"
 
@@ -73,9 +74,9 @@ public:
     void addDevice(BaseDevice* device)
     {
         m_devices.append(device);
-        m_icons.append(icon(device->id()));
+        deviceIcons().append(icon(device->id()));
     }
-    void addIcon(int id) { m_icons.append(icon(id)); }
+    void addIcon(int id) { deviceIcons().append(icon(id)); }
 
     void updateUIforDevice(BaseDevice* device) override { redrawn.append(device->id()); }
     Corvane::Devices::ConfigPage::PageType controlledPageType() const override
@@ -402,7 +403,7 @@ void tst_BaseController::reorderLeavesUnknownIdsAlone()
         controller.addIcon(id);
     controller.reorderIcons(order);
     QList<int> shown;
-    for (const auto& icon : controller.icons())
+    for (const auto& icon : controller.deviceIcons().all())
         shown.append(icon.id());
     QCOMPARE(shown, result);
 }
@@ -526,14 +527,14 @@ void tst_BaseController::contextMenuActsOnTheWindowClicked()
     FavoriteFixture f;
     FavoriteWindow* first = f.controller.addFavorite(1, 1, QPoint(100, 100), false, false, 50);
     FavoriteWindow* second = f.controller.addFavorite(1, 2, QPoint(400, 100), false, false, 50);
-    QCOMPARE(f.controller.contextMenuDeviceId(), -1);
+    QCOMPARE(f.controller.favoriteWindowActions().contextMenu()->deviceId(), -1);
 
     Q_EMIT second->customContextMenuRequested(QPoint(10, 10));
-    QMenu* menu = f.controller.favoriteContextMenu();
+    QMenu* menu = f.controller.favoriteWindowActions().contextMenu()->menu();
     QVERIFY(menu);
     menu->hide();
-    QCOMPARE(f.controller.contextMenuWindow(), second);
-    QCOMPARE(f.controller.contextMenuDeviceId(), 1);
+    QCOMPARE(f.controller.favoriteWindowActions().contextMenuWindow(), second);
+    QCOMPARE(f.controller.favoriteWindowActions().contextMenu()->deviceId(), 1);
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), 6);
     QCOMPARE(actions.at(0)->text(), QStringLiteral("Always on top"));
@@ -622,7 +623,7 @@ void tst_BaseController::iconChangesReachTheFavorites()
     auto* favoriteMark = Corvane::Gadgets::ThemeProvider::getRendererFor(Corvane::Gadgets::ThemeProvider::FAVORITE_INDICATOR);
     auto* errorMark = Corvane::Gadgets::ThemeProvider::getRendererFor(Corvane::Gadgets::ThemeProvider::ERROR_INDICATOR);
     QVERIFY(!control->iconRenderer().overlays().contains(favoriteMark)); // only the carousel marks favourites
-    const QList<NavigationIcon> marked = f.controller.updateIconsWithFavorites(f.controller.icons());
+    const QList<NavigationIcon> marked = f.controller.updateIconsWithFavorites(f.controller.deviceIcons().all());
     QCOMPARE(marked.at(1).renderer().overlays(), QList{favoriteMark});
     QVERIFY(marked.at(0).renderer().overlays().isEmpty());
 
@@ -652,7 +653,7 @@ void tst_BaseController::namesReachTheMatchingFavorites()
     f.controller.setDeviceName(1, Corvane::Devices::ItemKey::INVALID_SUB_ID, QStringLiteral("Porch"));
     QCOMPARE(whole->windowTitle(), QStringLiteral("Porch"));
     QVERIFY(command->windowTitle() != QStringLiteral("Porch"));
-    QCOMPARE(f.controller.icons().at(0).tooltip(), QStringLiteral("Porch"));
+    QCOMPARE(f.controller.deviceIcons().at(0).tooltip(), QStringLiteral("Porch"));
 
     bool canChange = true;
     f.controller.handleTextChanged(1, 0, QString(), canChange);

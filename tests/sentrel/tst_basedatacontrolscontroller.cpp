@@ -56,13 +56,13 @@ public:
     int loadDevices(const Corvane::Devices::Configuration* configuration) override
     {
         clearDevices();
-        m_icons.clear();
+        deviceIcons().clear();
         for (const Corvane::Devices::BaseDeviceProperties* properties : configuration->devices()) {
             const auto* light = dynamic_cast<const Corvane::Devices::ActuatorDeviceProperties*>(properties);
             if (!light)
                 continue;
             m_devices.append(new Corvane::Devices::ActuatorDevice(*light, 1));
-            m_icons.append(NavigationIcon(Corvane::Gadgets::ThemeProvider::LIGHTS, properties->description(),
+            deviceIcons().append(NavigationIcon(Corvane::Gadgets::ThemeProvider::LIGHTS, properties->description(),
                                           properties->id()));
         }
         return int(m_devices.size());
@@ -402,7 +402,7 @@ void tst_BaseDataControlsController::reorderingRebuildsShownCarousel()
     m_controller->dataControls().insert(ids.at(0), first);
     m_controller->dataControls().insert(ids.at(1), second);
     Corvane::Gadgets::NavigationControl* navigation = window.navigationControl();
-    navigation->setIcons(m_controller->icons(), false);
+    navigation->setIcons(m_controller->deviceIcons().all(), false);
     navigation->setCurrentPageId(PAGE_ID);
 
     m_controller->showCarousel();
@@ -410,7 +410,7 @@ void tst_BaseDataControlsController::reorderingRebuildsShownCarousel()
     QVERIFY(carousel->isCarouselVisible());
     QCOMPARE(carousel->carouselControls(), (QList<SvgControlObject*>{first, second}));
 
-    QList<NavigationIcon> reordered = m_controller->icons();
+    QList<NavigationIcon> reordered = m_controller->deviceIcons().all();
     std::reverse(reordered.begin(), reordered.end());
     navigation->setIcons(reordered, true);
     QVERIFY(m_controller->handleIconsReordered());
@@ -429,12 +429,12 @@ void tst_BaseDataControlsController::reorderingOnAnotherPageIsNotTaken()
     NavigationWindow window;
     m_controller = std::make_unique<TestDataController>(&window);
     const QList<int> ids = addLights(2);
-    QList<NavigationIcon> reordered = m_controller->icons();
+    QList<NavigationIcon> reordered = m_controller->deviceIcons().all();
     std::reverse(reordered.begin(), reordered.end());
     window.navigationControl()->setIcons(reordered, true);
     window.navigationControl()->setCurrentPageId(-10);
     QVERIFY(!m_controller->handleIconsReordered());
-    QCOMPARE(m_controller->icons().first().id(), ids.first());
+    QCOMPARE(m_controller->deviceIcons().all().first().id(), ids.first());
     m_controller.reset();
 }
 
@@ -448,7 +448,7 @@ void tst_BaseDataControlsController::carouselIndexSelectsIcon()
     for (int id : ids)
         m_controller->dataControls().insert(id, newControl(&m_log));
     Corvane::Gadgets::NavigationControl* navigation = window.navigationControl();
-    navigation->setIcons(m_controller->icons(), false);
+    navigation->setIcons(m_controller->deviceIcons().all(), false);
     navigation->setCurrentPageId(PAGE_ID);
     m_controller->showCarousel();
 
@@ -468,7 +468,7 @@ void tst_BaseDataControlsController::leavingPageHidesCarousel()
     const QList<int> ids = addLights(1);
     m_controller->dataControls().insert(ids.first(), newControl(&m_log));
     Corvane::Gadgets::NavigationControl* navigation = window.navigationControl();
-    navigation->setIcons(m_controller->icons(), false);
+    navigation->setIcons(m_controller->deviceIcons().all(), false);
     navigation->setCurrentPageId(PAGE_ID);
     m_controller->showCarousel();
     QVERIFY(window.carouselController()->isCarouselVisible());

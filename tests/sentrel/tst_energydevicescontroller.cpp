@@ -461,11 +461,11 @@ void tst_EnergyDevicesController::instantValueRaisesTheMaximum()
     QVERIFY(favourite->sliderVisible());
     QCOMPARE(favourite->sliderMaxValue(), 1000.0);
     const int position = m_controller->indexOfIcon(m_power);
-    QCOMPARE(m_controller->icons().at(position).maxValue(), 1000.0);
+    QCOMPARE(m_controller->deviceIcons().at(position).maxValue(), 1000.0);
     // 1 500 000 W are 1500 kW.
     m_driver->deliver(answer(INSTANT_ENERGY, address(m_power), { 1500000 }, 0));
     QCOMPARE(meter(m_power)->instantValue(), 1500.0);
-    QCOMPARE(m_controller->icons().at(position).maxValue(), 1500.0);
+    QCOMPARE(m_controller->deviceIcons().at(position).maxValue(), 1500.0);
     QCOMPARE(favourite->sliderMaxValue(), 1500.0);
     QCOMPARE(favourite->sliderValue(), 1500.0);
     QCOMPARE(view(m_power)->consumptionLabel(EnergyDataViewControl::InstantConsumption)->text().contains(
@@ -509,7 +509,7 @@ void tst_EnergyDevicesController::instantValueIsARate()
         Q_EMIT carousel(id)->cycleCurrencyUnitClicked();
     }
     QCOMPARE(view(id)->consumptionLabel(EnergyDataViewControl::InstantConsumption)->text(), label);
-    QCOMPARE(m_controller->icons().at(m_controller->indexOfIcon(id)).valueFormat(), format);
+    QCOMPARE(m_controller->deviceIcons().at(m_controller->indexOfIcon(id)).valueFormat(), format);
     QCOMPARE(favourite->favoriteControl()->slider()->valueFormat(), format);
 }
 

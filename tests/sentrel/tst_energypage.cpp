@@ -135,8 +135,8 @@ void tst_EnergyPage::everyMeterHasItsStatusAtStartUp()
 {
     Controllers::EnergyDevicesController* energy = m_page->energy();
     QVERIFY(energy);
-    QCOMPARE(energy->icons().size(), 6);
-    for (const NavigationIcon& icon : energy->icons()) {
+    QCOMPARE(energy->deviceIcons().count(), 6);
+    for (const NavigationIcon& icon : energy->deviceIcons().all()) {
         QCOMPARE(icon.state(), NavigationIcon::Normal);
         QVERIFY(meter(icon.id())->isNewInterfaceInUse());
         QVERIFY(m_page->view(icon.id())->areControlsEnabled());
@@ -155,11 +155,11 @@ void tst_EnergyPage::openPageTicksInstantValues()
     QCOMPARE(activeUpdateTimers(), 6);
     QVERIFY(meter(EnergyPageFixture::MAIN_METER)->hasValue());
     QList<double> before;
-    for (const NavigationIcon& icon : m_page->energy()->icons())
+    for (const NavigationIcon& icon : m_page->energy()->deviceIcons().all())
         before.append(meter(icon.id())->instantValue());
     m_page->clock.advance(30000);
     QList<double> after;
-    for (const NavigationIcon& icon : m_page->energy()->icons())
+    for (const NavigationIcon& icon : m_page->energy()->deviceIcons().all())
         after.append(meter(icon.id())->instantValue());
     QVERIFY(before != after);
     QVERIFY(!m_page->view(GAS)->consumptionLabel(EnergyDataViewControl::InstantConsumption)->text().isEmpty());
@@ -169,7 +169,7 @@ void tst_EnergyPage::leavingThePageStopsAllButFavourites()
 {
     m_page->openEnergyPage();
     // Dragged out of the carousel.
-    Q_EMIT m_page->navigation()->requestShortcut(m_page->energy()->icons().at(m_page->energy()->indexOfIcon(SOLAR)));
+    Q_EMIT m_page->navigation()->requestShortcut(m_page->energy()->deviceIcons().at(m_page->energy()->indexOfIcon(SOLAR)));
     QVERIFY(m_page->energy()->getFavoriteById(SOLAR));
     m_page->goHome();
     QCOMPARE(activeUpdateTimers(), 1);
@@ -369,7 +369,7 @@ void tst_EnergyPage::projectSwitchWithThePageShownStartsNoMeter()
         QVERIFY(!m_page->energy()->isEnergyPageActive());
         // Whatever asks the new project's meters for their state next (the
         // gateway's connection, F5) finds none of them wanted.
-        for (const NavigationIcon& icon : m_page->energy()->icons())
+        for (const NavigationIcon& icon : m_page->energy()->deviceIcons().all())
             QVERIFY(!m_page->energy()->shouldAutoUpdateDevice(meter(icon.id())));
         QCOMPARE(activeUpdateTimers(), 0);
     }
@@ -456,7 +456,7 @@ void tst_EnergyPage::dataWindowsAreMadeWhenTheCarouselFirstShows()
     QVERIFY(energy->dataControls().isEmpty());
     m_page->showMeter(EnergyPageFixture::MAIN_METER);
     QList<int> shown;
-    for (const NavigationIcon& icon : energy->icons())
+    for (const NavigationIcon& icon : energy->deviceIcons().all())
         shown.append(icon.id());
     QCOMPARE(energy->dataControls().keys(), shown);
     QVERIFY(energy->favoriteDataControls().isEmpty());
@@ -558,7 +558,7 @@ void tst_EnergyPage::carouselDataWindowOpensDrawn()
     QVERIFY(!m_page->view(EnergyPageFixture::MAIN_METER)
                  ->consumptionLabel(EnergyDataViewControl::TotalConsumption)->text().isEmpty());
 
-    Q_EMIT m_page->navigation()->requestShortcut(m_page->energy()->icons().at(m_page->energy()->indexOfIcon(SOLAR)));
+    Q_EMIT m_page->navigation()->requestShortcut(m_page->energy()->deviceIcons().at(m_page->energy()->indexOfIcon(SOLAR)));
     FavoriteWindow* favourite = m_page->energy()->getFavoriteById(SOLAR);
     QVERIFY(favourite);
     m_page->energy()->handleFavoriteCenterClick(favourite);
@@ -662,7 +662,7 @@ void tst_EnergyPage::carouselDataWindowFollowsTheFaceShown()
     const QRectF current = shown->sceneBoundingRect();
     QVERIFY(carouselView()->keepInsideArea().contains(current));
     int others = 0;
-    for (const NavigationIcon& icon : m_page->energy()->icons()) {
+    for (const NavigationIcon& icon : m_page->energy()->deviceIcons().all()) {
         const QGraphicsItem* other = m_page->container(icon.id())->parentItem();
         if (icon.id() == EnergyPageFixture::MAIN_METER || !other->isVisible())
             continue;
@@ -682,7 +682,7 @@ void tst_EnergyPage::carouselDataWindowFollowsTheFaceShown()
 void tst_EnergyPage::favouriteDataWindowTurnedStaysOnScreen()
 {
     m_page->openEnergyPage();
-    Q_EMIT m_page->navigation()->requestShortcut(m_page->energy()->icons().at(m_page->energy()->indexOfIcon(SOLAR)));
+    Q_EMIT m_page->navigation()->requestShortcut(m_page->energy()->deviceIcons().at(m_page->energy()->indexOfIcon(SOLAR)));
     FavoriteWindow* favourite = m_page->energy()->getFavoriteById(SOLAR);
     QVERIFY(favourite);
     m_page->energy()->handleFavoriteCenterClick(favourite);
@@ -713,7 +713,7 @@ void tst_EnergyPage::smallPanelsDrawnOpaqueKeepTheirBackgrounds()
     auto* view = static_cast<SceneView*>(m_page->window->view());
     const auto panelOpacities = [this] {
         QList<qreal> opacities;
-        for (const NavigationIcon& icon : m_page->energy()->icons()) {
+        for (const NavigationIcon& icon : m_page->energy()->deviceIcons().all()) {
             const QGraphicsItem* panel = m_page->container(icon.id())->parentItem();
             if (icon.id() != EnergyPageFixture::MAIN_METER && panel->isVisible())
                 opacities.append(panel->effectiveOpacity());

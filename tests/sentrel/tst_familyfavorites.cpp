@@ -4,6 +4,7 @@
 // were after a restart, and their context menu acts on them. Names given on a
 // carousel label, on every page, are kept like the favourites, and stay on
 // the labels whatever the user does next.
+#include "pagekit/FavoriteContextMenu.h"
 #include "CarouselLookup.h"
 #include "pages/automation/MotorsController.h"
 #include "pages/scenarios/ScenariosController.h"
@@ -656,8 +657,8 @@ void tst_FamilyFavorites::contextMenu()
     QCOMPARE(controller->getDeviceById(device)->supportsRefresh(), refresh);
     FavoriteWindow* window = open(page, device);
     Q_EMIT window->customContextMenuRequested(QPoint(10, 10));
-    QCOMPARE(controller->contextMenuWindow(), window);
-    QMenu* menu = controller->favoriteContextMenu();
+    QCOMPARE(controller->favoriteWindowActions().contextMenuWindow(), window);
+    QMenu* menu = controller->favoriteWindowActions().contextMenu()->menu();
     QVERIFY(menu);
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.at(1)->isVisible(), refresh);
@@ -701,7 +702,7 @@ void tst_FamilyFavorites::fullScreenGadgetShownAgainStaysAboveFavorites()
     for (FavoriteWindow* favorite : favorites)
         order.watch(favorite);
     Q_EMIT favorites.first()->customContextMenuRequested(QPoint(10, 10));
-    QMenu* menu = page(SCENARIOS)->favoriteContextMenu();
+    QMenu* menu = page(SCENARIOS)->favoriteWindowActions().contextMenu()->menu();
     QVERIFY(menu);
     menu->hide();
     menu->actions().at(2)->trigger();

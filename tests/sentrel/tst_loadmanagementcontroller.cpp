@@ -212,8 +212,8 @@ void tst_LoadManagementController::loadsAndTheirDataWindows()
     const LoadDevice* plain = device(plainId);
     const LoadDevice* metered = device(meteredId);
     QCOMPARE(m_controller->devices().size(), 2);
-    QCOMPARE(m_controller->icons().size(), 2);
-    for (const NavigationIcon& icon : m_controller->icons()) {
+    QCOMPARE(m_controller->deviceIcons().count(), 2);
+    for (const NavigationIcon& icon : m_controller->deviceIcons().all()) {
         QCOMPARE(icon.state(), NavigationIcon::Uninitialized);
         QVERIFY(icon.willExpand());
     }
@@ -389,7 +389,7 @@ void tst_LoadManagementController::statusDecoding()
     QCOMPARE(load->isForced(), forced);
     QCOMPARE(load->isEnabled(), enabled);
     QVERIFY(load->isStatusKnown());
-    const NavigationIcon icon = m_controller->icons().first();
+    const NavigationIcon icon = m_controller->deviceIcons().all().first();
     QCOMPARE(icon.state(), NavigationIcon::Normal);
 }
 
@@ -672,7 +672,7 @@ void tst_LoadManagementController::infoOnThePageShowsTheCarousel()
     const LoadDevice* second = device(secondId);
     openPage();
     Corvane::Gadgets::NavigationControl* navigation = m_window->navigationControl();
-    const NavigationIcon icon = m_controller->icons().at(1);
+    const NavigationIcon icon = m_controller->deviceIcons().at(1);
     QVERIFY(m_controller->handleNavigationIconClicked(icon, 1, false));
     QCOMPARE(m_controller->commandDevice(), second->id());
     QCOMPARE(navigation->commandControl1(), m_controller->commandControl());
@@ -765,7 +765,7 @@ void tst_LoadManagementController::ringOpensBesideItsIcon()
     reload();
     openPage();
     Corvane::Gadgets::NavigationControl* navigation = m_window->navigationControl();
-    const NavigationIcon icon = m_controller->icons().first();
+    const NavigationIcon icon = m_controller->deviceIcons().all().first();
     for (int percent : { 100, 20 }) {
         m_window->setScale(percent, true);
         QVERIFY(m_controller->handleNavigationIconClicked(icon, segment, false));
@@ -902,7 +902,7 @@ void tst_LoadManagementController::favouriteIsUpdatedAfterAProjectSwitch()
             loads = found;
     QVERIFY(loads);
     const int oven = 40;
-    Q_EMIT carousel->requestShortcut(loads->icons().at(loads->indexOfIcon(oven)));
+    Q_EMIT carousel->requestShortcut(loads->deviceIcons().at(loads->indexOfIcon(oven)));
     QVERIFY(loads->getFavoriteById(oven));
     QVERIFY(SceneInput::click(program.window.get(), carousel->homeButton()));
     QCOMPARE(carousel->currentPageId(), 0);

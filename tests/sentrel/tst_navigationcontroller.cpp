@@ -1,4 +1,6 @@
 #include "home/NavigationController.h"
+
+#include "pagekit/FavoriteContextMenu.h"
 #include "settings/LaterStartRequest.h"
 
 #include "home/ClosingHandshake.h"
@@ -368,13 +370,13 @@ void tst_NavigationController::singlePageOpensAtOnce()
     QCOMPARE(navigation()->pageMap().keys(), QList<int>{BaseController::LIGHTS_PAGE_ID});
     QCOMPARE(m_window->navigationControl()->currentPageId(), BaseController::LIGHTS_PAGE_ID);
     QCOMPARE(navigation()->currentController(), lighting());
-    QVERIFY(lighting()->icons().size() >= 2);
+    QVERIFY(lighting()->deviceIcons().count() >= 2);
     QList<int> shown;
     for (const NavigationIcon& icon : m_window->navigationControl()->icons())
         if (!icon.isEmpty())
             shown.append(icon.id());
     QList<int> lights;
-    for (const NavigationIcon& icon : lighting()->icons()) {
+    for (const NavigationIcon& icon : lighting()->deviceIcons().all()) {
         lights.append(icon.id());
         // The labels show the name; a text on the segment would push the
         // picture off its place.
@@ -977,7 +979,7 @@ void tst_NavigationController::nothingWrittenDuringSwitch()
     const Corvane::Devices::UserDeviceSettings::Favorite kept = lighting()->getFavoriteSettings(
         lighting()->addFavorite(LIVING_DIMMER, 0, QPoint(300, 250), false, true, 60));
     QList<int> reversed;
-    for (const NavigationIcon& icon : lighting()->icons())
+    for (const NavigationIcon& icon : lighting()->deviceIcons().all())
         reversed.prepend(icon.id());
     lighting()->reorderIcons(reversed);
     navigation()->saveUserConfiguration();
@@ -1002,7 +1004,7 @@ void tst_NavigationController::nothingWrittenDuringSwitch()
     QTRY_VERIFY(!navigation()->closingHandshake()->isWaitingForDrivers());
     QCOMPARE(lighting()->getDeviceById(HALL)->name(), QStringLiteral("Porch"));
     QList<int> order;
-    for (const NavigationIcon& icon : lighting()->icons())
+    for (const NavigationIcon& icon : lighting()->deviceIcons().all())
         order.append(icon.id());
     QCOMPARE(order, reversed);
     QCOMPARE(lighting()->favorites().size(), 1);
@@ -1162,7 +1164,7 @@ void tst_NavigationController::eventBurstKeepsTheProgramAnswering()
     QTRY_COMPARE(received.count, lights.size());
     received.count = 0;
     const auto controllerState = [this](int id) {
-        for (const NavigationIcon& icon : lighting()->icons())
+        for (const NavigationIcon& icon : lighting()->deviceIcons().all())
             if (icon.id() == id)
                 return icon.state();
         return NavigationIcon::Uninitialized;
@@ -1371,7 +1373,7 @@ void tst_NavigationController::favoriteMenusWearTheSkin()
     QCOMPARE(navigation()->menus()->contextMenu()->styleSheet(), styleSheet);
     FavoriteWindow* favorite = lighting()->addFavorite(HALL, 0, QPoint(200, 200), false, false, 50);
     Q_EMIT favorite->customContextMenuRequested(QPoint(10, 10));
-    QMenu* menu = lighting()->favoriteContextMenu();
+    QMenu* menu = lighting()->favoriteWindowActions().contextMenu()->menu();
     menu->hide();
     QCOMPARE(menu->styleSheet(), styleSheet);
 }

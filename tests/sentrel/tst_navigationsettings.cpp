@@ -96,7 +96,7 @@ void tst_NavigationSettings::reopen()
 void tst_NavigationSettings::roundTripThroughThePageMap()
 {
     lighting()->getDeviceById(HALL)->setCustomName(QStringLiteral("Porch"));
-    QList<int> order = iconIds(lighting()->icons());
+    QList<int> order = iconIds(lighting()->deviceIcons().all());
     order.move(order.indexOf(LIVING_DIMMER), 0);
     lighting()->reorderIcons(order);
     navigation()->saveUserConfiguration();
@@ -117,7 +117,7 @@ void tst_NavigationSettings::roundTripThroughThePageMap()
     QCOMPARE(stored.itemName(LIVING_DIMMER, ItemKey::INVALID_SUB_ID), QString());
 
     reopen();
-    QCOMPARE(iconIds(lighting()->icons()), order);
+    QCOMPARE(iconIds(lighting()->deviceIcons().all()), order);
     QCOMPARE(lighting()->getDeviceById(HALL)->name(), QStringLiteral("Porch"));
     QCOMPARE(iconIds(navigation()->homeIcons()), homeOrder);
 }
@@ -227,13 +227,13 @@ void tst_NavigationSettings::fullScreenKeepsTheUserPosition()
 // nor one stored under no page.
 void tst_NavigationSettings::controllerWithoutPageKeepsNoOrder()
 {
-    QList<int> order = iconIds(lighting()->icons());
+    QList<int> order = iconIds(lighting()->deviceIcons().all());
     order.move(order.indexOf(LIVING_DIMMER), 0);
     lighting()->reorderIcons(order);
     const int lightingPage = navigation()->pageMap().value(BaseController::LIGHTS_PAGE_ID);
     navigation()->loadConfiguration(nullptr);
     QVERIFY(navigation()->pageMap().isEmpty());
-    QCOMPARE(iconIds(lighting()->icons()), order);
+    QCOMPARE(iconIds(lighting()->deviceIcons().all()), order);
 
     Corvane::Devices::UserDeviceSettings written;
     navigation()->fillUserSettings(written);
@@ -248,7 +248,7 @@ void tst_NavigationSettings::controllerWithoutPageKeepsNoOrder()
     stored.setPageItemsOrder(Controllers::NavigationSettings::NO_PROJECT_PAGE, reversed, ItemKey::INVALID_SUB_ID);
     stored.setItemName(HALL, QStringLiteral("Porch"), ItemKey::INVALID_SUB_ID);
     navigation()->loadUserSettings(stored);
-    QCOMPARE(iconIds(lighting()->icons()), order);
+    QCOMPARE(iconIds(lighting()->deviceIcons().all()), order);
     // The rest of the controller's settings are still read.
     QCOMPARE(lighting()->getDeviceById(HALL)->name(), QStringLiteral("Porch"));
 }

@@ -200,7 +200,7 @@ void tst_PresenceSensorsController::reloadForgetsTheCounts()
     m_controller->loadDevices(empty.get());
     QVERIFY(m_controller->presenceTable().isEmpty());
     QVERIFY(!m_controller->timer()->isActive());
-    QVERIFY(m_controller->icons().isEmpty());
+    QVERIFY(m_controller->deviceIcons().all().isEmpty());
     Q_UNUSED(sensor);
 }
 

@@ -403,7 +403,7 @@ void tst_SoundController::buttonsPerAmplifier()
     QCOMPARE(ids(SoundController::getDeviceButtons(amplifier(room))), (QStringList{"ON", "OFF", "PREV", "NEXT"}));
     QCOMPARE(ids(SoundController::getDeviceButtons(amplifier(general))), (QStringList{"ON", "OFF"}));
     // Only amplifiers have icons; the general one is drawn as a group.
-    QCOMPARE(m_controller->icons().size(), 2);
+    QCOMPARE(m_controller->deviceIcons().count(), 2);
     QCOMPARE(m_controller->indexOfIcon(sourceId), -1);
     QCOMPARE(icon(general).renderer().main()->name(), QStringLiteral("amplifier_group"));
     QCOMPARE(icon(room).renderer().main()->name(), QStringLiteral("amplifier"));

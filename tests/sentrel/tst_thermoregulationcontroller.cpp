@@ -309,7 +309,7 @@ void tst_ThermoregulationController::setUnit(Corvane::Gadgets::TemperatureUnit u
 
 NavigationIcon tst_ThermoregulationController::iconOf(int id) const
 {
-    return m_controller->icons().value(m_controller->indexOfIcon(id));
+    return m_controller->deviceIcons().at(m_controller->indexOfIcon(id));
 }
 
 void tst_ThermoregulationController::openPage()
@@ -1425,8 +1425,8 @@ void tst_ThermoregulationController::unitChangeReachesThePage()
     m_window->settingsChanged(previous);
     // In tenths, as in Celsius.
     const double fahrenheit = ThermoregulationController::convertToFarenheit(probe->temperature());
-    QCOMPARE(page->icons().value(page->indexOfIcon(21)).text(), QString::number(std::round(fahrenheit * 10) / 10));
-    QCOMPARE(page->icons().value(page->indexOfIcon(17)).maxValue(), 104.0);
+    QCOMPARE(page->deviceIcons().at(page->indexOfIcon(21)).text(), QString::number(std::round(fahrenheit * 10) / 10));
+    QCOMPARE(page->deviceIcons().at(page->indexOfIcon(17)).maxValue(), 104.0);
     Settings::guiProperties().setTemperatureUnit(Corvane::Gadgets::Celsius);
 }
 
@@ -1452,7 +1452,7 @@ void tst_ThermoregulationController::ringsOpenBesideTheirIcon()
     ThermoregulationController* page = openDemoProgram();
     QVERIFY(page);
     Corvane::Gadgets::NavigationControl* navigation = m_window->navigationControl();
-    const NavigationIcon icon = page->icons().value(page->indexOfIcon(deviceId));
+    const NavigationIcon icon = page->deviceIcons().at(page->indexOfIcon(deviceId));
     for (int percent : {100, 20}) {
         m_window->setScale(percent, true);
         navigation->notifyNavigationIconClicked(icon, segment, false);
@@ -1621,7 +1621,7 @@ void tst_ThermoregulationController::favoriteIndicatorsOnEveryIconList()
     std::reverse(shuffled.begin(), shuffled.end());
     carousel()->setIcons(shuffled, false);
     Q_EMIT carousel()->requestOriginalIcons();
-    QCOMPARE(idsOf(carousel()->icons()), idsOf(page->icons()));
+    QCOMPARE(idsOf(carousel()->icons()), idsOf(page->deviceIcons().all()));
     QVERIFY(hasFavoriteIndicator(CarouselLookup::shownIcon(carousel(), LIVING_ROOM_ZONE)));
 
     // Home and back to the page.

@@ -152,9 +152,9 @@ void tst_WebServersController::viewerDisabledGatewaysAreLeftOut()
     const int hidden = addGateway(QStringLiteral("Hidden"), DeviceNetworkAddress(), false);
     reload();
     QCOMPARE(m_controller->devices().size(), 1);
-    QCOMPARE(m_controller->icons().size(), 1);
-    QCOMPARE(m_controller->icons().first().id(), shown);
-    QCOMPARE(m_controller->icons().first().state(), NavigationIcon::Uninitialized);
+    QCOMPARE(m_controller->deviceIcons().count(), 1);
+    QCOMPARE(m_controller->deviceIcons().all().first().id(), shown);
+    QCOMPARE(m_controller->deviceIcons().all().first().state(), NavigationIcon::Uninitialized);
     // The data windows are made when the page first shows them.
     QVERIFY(m_controller->dataControls().isEmpty());
     m_controller->createDataControls();
@@ -172,7 +172,7 @@ void tst_WebServersController::statusRequest()
     device(id)->setStatusKnown(true);
     m_controller->updateDeviceStatus(device(id));
     QVERIFY(!device(id)->isStatusKnown());
-    QCOMPARE(m_controller->icons().first().state(), NavigationIcon::Uninitialized);
+    QCOMPARE(m_controller->deviceIcons().all().first().state(), NavigationIcon::Uninitialized);
     const QList<Message> sent = m_drivers.value(id)->sent;
     QCOMPARE(sent.size(), 7);
     const QList<int> settings { 10, 11, 12, 27, 16, 19, 22 };
@@ -252,7 +252,7 @@ void tst_WebServersController::fieldIntake()
     m_drivers.value(id)->deliver(message);
     m_controller->createDataControls();
     QVERIFY(device(id)->isStatusKnown());
-    QCOMPARE(m_controller->icons().first().state(), NavigationIcon::Normal);
+    QCOMPARE(m_controller->deviceIcons().all().first().state(), NavigationIcon::Normal);
     const QStringList traces = log.lines().filter(QStringLiteral("Webserver: "));
     if (trace.isEmpty()) {
         QVERIFY2(traces.isEmpty(), qPrintable(traces.join(QLatin1Char('\n'))));
@@ -315,7 +315,7 @@ void tst_WebServersController::clickResults()
     Corvane::Gadgets::NavigationControl* navigation = m_window->navigationControl();
     navigation->setCurrentPageId(0);
     // On the home page only the page's own icon is taken.
-    QVERIFY(!m_controller->handleNavigationIconClicked(m_controller->icons().first(), 0, false));
+    QVERIFY(!m_controller->handleNavigationIconClicked(m_controller->deviceIcons().all().first(), 0, false));
     QCOMPARE(navigation->currentPageId(), 0);
     QVERIFY(m_controller->handleNavigationIconClicked(
         NavigationIcon(Corvane::Gadgets::ThemeProvider::WEBSERVER_SYSTEM, QString(),
@@ -324,7 +324,7 @@ void tst_WebServersController::clickResults()
     QCOMPARE(navigation->currentPageId(), Controllers::BaseController::WEB_SERVERS_PAGE_ID);
 
     // A gateway's icon shows the carousel at that gateway and is not taken.
-    QVERIFY(!m_controller->handleNavigationIconClicked(m_controller->icons().at(1), 1, false));
+    QVERIFY(!m_controller->handleNavigationIconClicked(m_controller->deviceIcons().at(1), 1, false));
     Controllers::CarouselController* carousel = m_window->carouselController();
     QVERIFY(carousel->isCarouselVisible());
     QCOMPARE(carousel->carouselControls().size(), 2);
@@ -334,7 +334,7 @@ void tst_WebServersController::clickResults()
 
     // On another page nothing is taken.
     navigation->setCurrentPageId(Controllers::BaseController::LIGHTS_PAGE_ID);
-    QVERIFY(!m_controller->handleNavigationIconClicked(m_controller->icons().first(), 0, false));
+    QVERIFY(!m_controller->handleNavigationIconClicked(m_controller->deviceIcons().all().first(), 0, false));
 }
 
 void tst_WebServersController::favoriteDataWindow()

@@ -143,7 +143,7 @@ int main(int argc, char** argv)
                                    endFade();
                                    paintOnce();
                                    pageShown = pageShown && carousel->currentPageId() == BaseController::LIGHTS_PAGE_ID
-                                               && showsEveryIcon(carousel->icons(), lighting->icons());
+                                               && showsEveryIcon(carousel->icons(), lighting->deviceIcons().all());
                                }));
     if (!pageShown) {
         std::printf("controllers_bench: a click on the lighting icon did not open its page\n");

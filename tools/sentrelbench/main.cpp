@@ -292,7 +292,7 @@ int openPage(const QString& project, int runs)
 
     Sentrel::Controllers::NavigationController* navigation = window.navigationController();
     auto* lighting = qobject_cast<Sentrel::Controllers::ActuatorsController*>(navigation->controllers().value(0));
-    if (!lighting || lighting->icons().isEmpty()) {
+    if (!lighting || lighting->deviceIcons().count() == 0) {
         std::printf("open_page_1000 failed: the project did not load\n");
         return 1;
     }
@@ -320,7 +320,7 @@ int openPage(const QString& project, int runs)
         viewport->repaint();
         times.append(clock.nsecsElapsed() / 1e6);
         if (carousel->currentPageId() != Sentrel::Controllers::BaseController::LIGHTS_PAGE_ID
-            || !showsEveryIcon(carousel->icons(), lighting->icons())) {
+            || !showsEveryIcon(carousel->icons(), lighting->deviceIcons().all())) {
             std::printf("open_page_1000 failed: the lighting page did not open\n");
             return 1;
         }

@@ -105,13 +105,13 @@ QString MotorsController::rendererFor(const ShutterDevice* device)
 
 void MotorsController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* device : std::as_const(m_devices)) {
         // The name is the icon's tooltip, which the labels show.
         NavigationIcon icon(rendererFor(static_cast<const ShutterDevice*>(device)), device->name(), device->id());
         icon.setState(device->isStatusKnown() ? NavigationIcon::Normal : NavigationIcon::Uninitialized);
         icon.setWillExpand(true);
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 
@@ -156,8 +156,8 @@ void MotorsController::updateUIforDevice(BaseDevice* device)
         setIconState(device->id(), NavigationIcon::Uninitialized);
         return;
     }
-    setIconRenderer(device->id(),
-                    Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(rendererFor(shutter)), {}));
+    deviceIcons().setIconRenderer(
+        device->id(), Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(rendererFor(shutter)), {}));
     setIconState(device->id(), NavigationIcon::Normal);
 }
 

@@ -184,8 +184,8 @@ void BaseDataControlsController::handleCarouselMovementEnded()
 
 void BaseDataControlsController::selectIconAtCarouselIndex(int index)
 {
-    if (index >= 0 && index < m_icons.size() && navigationControl())
-        navigationControl()->setSelectedIcon(m_icons.at(index), true);
+    if (index >= 0 && index < deviceIcons().count() && navigationControl())
+        navigationControl()->setSelectedIcon(deviceIcons().at(index), true);
 }
 
 double BaseDataControlsController::carouselScale() const

@@ -187,7 +187,7 @@ void EnergyDevicesController::clearDevicesInfo()
 
 void EnergyDevicesController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* base : std::as_const(m_devices)) {
         const auto* device = static_cast<const EnergyDevice*>(base);
         NavigationIcon icon(energyDeviceIconName(device->deviceType()), device->name(), device->id());
@@ -199,7 +199,7 @@ void EnergyDevicesController::updateNavigationIcons()
             icon.setMaxValue(ENERGY_INSTANT_DATA_MAX_VALUE);
             icon.setValueStep(ENERGY_INSTANT_DATA_VALUE_STEP);
         }
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 
@@ -474,7 +474,7 @@ void EnergyDevicesController::updateUIforDevice(BaseDevice* base)
     setIcon(id, ThemeProvider::getRendererFor(energyDeviceIconName(device->deviceType())));
     const double value = device->instantValue();
     const int position = indexOfIcon(id);
-    if (position >= 0 && value > m_icons.at(position).maxValue())
+    if (position >= 0 && value > deviceIcons().at(position).maxValue())
         setIconMaxValue(id, value);
     raiseFavoriteSliderMaximum(id, value);
     setSliderValue(id, value);
@@ -520,7 +520,7 @@ void EnergyDevicesController::openDataWindow(EnergyDataContainer* container)
 bool EnergyDevicesController::openPage()
 {
     Gadgets::NavigationControl* navigation = navigationControl();
-    navigation->setIcons(m_icons, false);
+    navigation->setIcons(deviceIcons().all(), false);
     navigation->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::ENERGY_SYSTEM), QString());
     navigation->setCurrentPageId(ENERGY_DATA_PAGE_ID);
     startAutoUpdate(true, true, false, NORMAL_PRIORITY);
@@ -609,8 +609,8 @@ void EnergyDevicesController::requestRedrawCurrentCarouselChart()
 void EnergyDevicesController::handleCarouselIndexChanged(int index)
 {
     BaseDataControlsController::handleCarouselIndexChanged(index);
-    if (isCurrentPage() && index >= 0 && index < m_icons.size())
-        openDataWindow(static_cast<EnergyDataContainer*>(dataControl(m_icons.at(index).id())));
+    if (isCurrentPage() && index >= 0 && index < deviceIcons().count())
+        openDataWindow(static_cast<EnergyDataContainer*>(dataControl(deviceIcons().at(index).id())));
     CarouselController* carousel = navigationWindow() ? navigationWindow()->carouselController() : nullptr;
     if (carousel && !carousel->moving())
         requestRedrawCurrentCarouselChart();

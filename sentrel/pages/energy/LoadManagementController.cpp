@@ -219,13 +219,13 @@ SvgWindowFrame* LoadManagementController::createDataFrame(const LoadDevice* load
 
 void LoadManagementController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* device : std::as_const(m_devices)) {
         NavigationIcon icon(Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::LOAD_OK), {}),
                             device->name(), device->id());
         icon.setState(NavigationIcon::Uninitialized);
         icon.setWillExpand(true);
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 
@@ -452,7 +452,7 @@ bool LoadManagementController::openPage()
 {
     Gadgets::NavigationControl* navigation = navigationControl();
     m_pageShown = true;
-    navigation->setIcons(m_icons, false);
+    navigation->setIcons(deviceIcons().all(), false);
     navigation->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::LOAD_MANAGEMENT_SYSTEM), QString());
     navigation->setCurrentPageId(LOAD_MANAGEMENT_PAGE_ID);
     smartAutoUpdate(USER_PRIORITY);
@@ -497,8 +497,8 @@ void LoadManagementController::handleCarouselIndexChanged(int index)
 {
     BaseDataControlsController::handleCarouselIndexChanged(index);
     CarouselController* carousel = navigationWindow() ? navigationWindow()->carouselController() : nullptr;
-    if (carousel && !carousel->moving() && index >= 0 && index < m_icons.size())
-        handleCurrentIconChanged(m_icons.at(index));
+    if (carousel && !carousel->moving() && index >= 0 && index < deviceIcons().count())
+        handleCurrentIconChanged(deviceIcons().at(index));
 }
 
 void LoadManagementController::handleCarouselMovementEnded()
@@ -506,8 +506,8 @@ void LoadManagementController::handleCarouselMovementEnded()
     BaseDataControlsController::handleCarouselMovementEnded();
     CarouselController* carousel = navigationWindow() ? navigationWindow()->carouselController() : nullptr;
     const int index = carousel ? carousel->currentIndex() : -1;
-    if (index >= 0 && index < m_icons.size())
-        handleCurrentIconChanged(m_icons.at(index));
+    if (index >= 0 && index < deviceIcons().count())
+        handleCurrentIconChanged(deviceIcons().at(index));
 }
 
 void LoadManagementController::initializeFavorite(FavoriteWindow* window)

@@ -136,12 +136,12 @@ SvgWindowFrame* WebServersController::createDataFrame(const WebServerDevice* dev
 
 void WebServersController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* device : std::as_const(m_devices)) {
         NavigationIcon icon(Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(ThemeProvider::WEBSERVER), {}),
                             device->name(), device->id());
         icon.setState(NavigationIcon::Uninitialized);
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 
@@ -191,7 +191,7 @@ bool WebServersController::handleNavigationIconClicked(const NavigationIcon& ico
 bool WebServersController::openPage()
 {
     Gadgets::NavigationControl* navigation = navigationControl();
-    navigation->setIcons(m_icons, false);
+    navigation->setIcons(deviceIcons().all(), false);
     navigation->setCentralContent(ThemeProvider::getRendererFor(ThemeProvider::WEBSERVER_SYSTEM), QString());
     navigation->setCurrentPageId(WEB_SERVERS_PAGE_ID);
     if (Gadgets::NavigationLabels* labels = navigation->labels()) {

@@ -104,7 +104,7 @@ int ActuatorsController::loadDevices(const Devices::Configuration* configuration
 
 void ActuatorsController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* device : std::as_const(m_devices)) {
         const auto* light = static_cast<const ActuatorDevice*>(device);
         // The name is the icon's tooltip, which the labels show; the segment
@@ -117,7 +117,7 @@ void ActuatorsController::updateNavigationIcons()
             icon.setValueStep(light->valueStep());
             icon.setInvalidValueSteps(light->invalidValueSteps());
         }
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 
@@ -161,8 +161,8 @@ void ActuatorsController::updateUIforDevice(BaseDevice* device)
     QList<Gadgets::Utilities::RendererContainer*> overlays;
     if (light->hasError())
         overlays.append(ThemeProvider::getRendererFor(ThemeProvider::ERROR_INDICATOR));
-    setIconRenderer(id, Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(deviceRenderer(device)),
-                                                         overlays));
+    deviceIcons().setIconRenderer(
+        id, Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(deviceRenderer(device)), overlays));
     if (light->isStatusKnown() && light->hasValueSteps()) {
         setSliderValueStep(id, light->valueStep());
         if (!light->invalidValueSteps().isEmpty())
@@ -252,9 +252,9 @@ void ActuatorsController::onSliderValueChanged(int segment)
     if (!navigation || navigation->currentPageId() != LIGHTS_PAGE_ID || !navigation->labels())
         return;
     const int position = navigation->getIconIndexBySegment(segment);
-    if (position < 0 || position >= m_icons.size())
+    if (position < 0 || position >= deviceIcons().count())
         return;
-    setDeviceLevel(m_icons.at(position).id(), navigation->labels()->sliderValue(segment));
+    setDeviceLevel(deviceIcons().at(position).id(), navigation->labels()->sliderValue(segment));
 }
 
 void ActuatorsController::lightMessageReceived(const PravikDriver::OpenDriver* driver, const LightsMessage& message,

@@ -123,7 +123,7 @@ void ScenariosController::closeConfiguration()
 
 void ScenariosController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* device : std::as_const(m_devices)) {
         // The name is the icon's tooltip, which the labels show.
         NavigationIcon icon(ThemeProvider::SCENARIO, device->name(), device->id());
@@ -136,7 +136,7 @@ void ScenariosController::updateNavigationIcons()
         }
         icon.setWillExpand(true);
         icon.setState(NavigationIcon::Uninitialized);
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 

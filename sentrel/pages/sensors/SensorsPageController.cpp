@@ -49,12 +49,12 @@ int SensorsPageController::loadSensors(const Devices::Configuration* configurati
 
 void SensorsPageController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const BaseDevice* device : std::as_const(m_devices)) {
         // The name is the icon's tooltip, which the labels show.
         NavigationIcon icon(m_sensorRenderer, device->name(), device->id());
         icon.setState(NavigationIcon::Uninitialized);
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 

@@ -178,7 +178,7 @@ void SoundController::clearSoundSourcesModels()
 
 void SoundController::updateNavigationIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const AmplifierDevice* amplifier : getAmplifiers()) {
         const QString renderer =
             isCommandAddress(amplifier->address()) ? ThemeProvider::AMPLIFIER_GROUP : ThemeProvider::AMPLIFIER;
@@ -186,7 +186,7 @@ void SoundController::updateNavigationIcons()
         icon.setState(amplifier->isStatusKnown() ? NavigationIcon::Normal : NavigationIcon::Uninitialized);
         icon.setWillExpand(true);
         icon.setSupportsValue(true);
-        m_icons.append(icon);
+        deviceIcons().append(icon);
     }
 }
 
@@ -453,9 +453,9 @@ void SoundController::onSliderValueChanged(int segment)
     if (!navigation || navigation->currentPageId() != SOUND_PAGE_ID || !navigation->labels())
         return;
     const int position = navigation->getIconIndexBySegment(segment);
-    if (position < 0 || position >= m_icons.size())
+    if (position < 0 || position >= deviceIcons().count())
         return;
-    setDeviceLevel(m_icons.at(position).id(), navigation->labels()->sliderValue(segment));
+    setDeviceLevel(deviceIcons().at(position).id(), navigation->labels()->sliderValue(segment));
 }
 
 void SoundController::setDeviceLevel(int deviceId, double level)
@@ -481,9 +481,9 @@ void SoundController::onSourceChanged(int segment, int, const DropDownItemModel*
     if (!model || !navigation || navigation->currentPageId() != SOUND_PAGE_ID)
         return;
     const int position = navigation->getIconIndexBySegment(segment);
-    if (position < 0 || position >= m_icons.size())
+    if (position < 0 || position >= deviceIcons().count())
         return;
-    const auto* amplifier = dynamic_cast<const AmplifierDevice*>(getDeviceById(m_icons.at(position).id()));
+    const auto* amplifier = dynamic_cast<const AmplifierDevice*>(getDeviceById(deviceIcons().at(position).id()));
     const BaseDevice* source = dynamic_cast<const SoundSourceDevice*>(getDeviceById(model->id()));
     if (amplifier && source)
         setAmplifierSource(amplifier, sourceNumber(source));
@@ -690,7 +690,7 @@ void SoundController::updateAmplifierUI(AmplifierDevice* amplifier)
     setIconState(id, state);
     const QString renderer =
         isCommandAddress(amplifier->address()) ? ThemeProvider::AMPLIFIER_GROUP : ThemeProvider::AMPLIFIER;
-    setIconRenderer(id, Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(renderer), {}));
+    deviceIcons().setIconRenderer(id, Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(renderer), {}));
 
     // The user's own slider value stays while it still gives the volume the
     // amplifier has; else the slider follows the amplifier.

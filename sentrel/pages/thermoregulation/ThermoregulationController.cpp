@@ -129,9 +129,9 @@ int ThermoregulationController::loadDevices(const Devices::Configuration* config
 
 void ThermoregulationController::rebuildIcons()
 {
-    m_icons.clear();
+    deviceIcons().clear();
     for (const Device* device : thermoregulationDevices())
-        m_icons.append(ThermoregulationDeviceIcons::initialIcon(device));
+        deviceIcons().append(ThermoregulationDeviceIcons::initialIcon(device));
 }
 
 ThermoregulationController::Device* ThermoregulationController::thermoDevice(int deviceId) const
@@ -192,7 +192,7 @@ bool ThermoregulationController::openPage()
     m_openCommand.clear();
     m_commandIcons.clear();
     Gadgets::NavigationControl* navigation = navigationControl();
-    navigation->setIcons(updateIconsWithFavorites(m_icons), false);
+    navigation->setIcons(updateIconsWithFavorites(deviceIcons().all()), false);
     setCentralContent();
     navigation->setCurrentPageId(TERMO_PAGE_ID);
     if (Gadgets::NavigationLabels* labels = navigation->labels()) {
@@ -303,7 +303,7 @@ bool ThermoregulationController::handleBackButtonClicked()
     m_openDeviceId = 0;
     m_openCommand.clear();
     m_commandIcons.clear();
-    navigation->setIcons(updateIconsWithFavorites(m_icons), false);
+    navigation->setIcons(updateIconsWithFavorites(deviceIcons().all()), false);
     navigation->setShowBackButton(false);
     updateSliders(-1);
     return true;
@@ -429,9 +429,9 @@ void ThermoregulationController::onSliderValueChanged(int segment)
     if (!navigation || navigation->currentPageId() != TERMO_PAGE_ID || !navigation->labels())
         return;
     const int position = navigation->getIconIndexBySegment(segment);
-    if (position < 0 || position >= m_icons.size() || (openBasicAirConditioner() && !m_commandIcons.isEmpty()))
+    if (position < 0 || position >= deviceIcons().count() || (openBasicAirConditioner() && !m_commandIcons.isEmpty()))
         return;
-    setDeviceTemperature(m_icons.at(position).id(), navigation->labels()->sliderValue(segment));
+    setDeviceTemperature(deviceIcons().at(position).id(), navigation->labels()->sliderValue(segment));
 }
 
 void ThermoregulationController::setDeviceTemperature(int deviceId, double value)
@@ -614,9 +614,7 @@ void ThermoregulationController::setDeviceIconName(int deviceId, int subDeviceId
     if (subDeviceId < 1 && openBasicAirConditioner() && !m_commandIcons.isEmpty()) {
         // The carousel shows the commands, whose ids may equal the device's:
         // the device's icon takes the name for when the page shows it again.
-        const int position = indexOfIcon(deviceId);
-        if (position >= 0)
-            m_icons[position].setTooltip(name);
+        deviceIcons().setStoredIconName(deviceId, name);
         return;
     }
     if (!device || device->deviceType() != BASIC_AIR_CONDITIONER || subDeviceId < 1) {

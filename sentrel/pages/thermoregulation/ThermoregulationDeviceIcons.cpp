@@ -72,16 +72,16 @@ void ThermoregulationDeviceIcons::drawState(const Device* device)
     const int id = device->id();
     if (!device->isStatusKnown()) {
         m_controller.setIconState(id, Icon::Uninitialized);
-        m_controller.setIconRenderer(id, devicePicture(device));
+        m_controller.deviceIcons().setIconRenderer(id, devicePicture(device));
         m_controller.setIconText(id, QString());
         return;
     }
     m_controller.setIconState(id, Icon::Normal);
     if (device->isAirconditioner()) {
-        m_controller.setIconRenderer(id, devicePicture(device));
+        m_controller.deviceIcons().setIconRenderer(id, devicePicture(device));
         m_controller.setIconText(id, QString());
     } else {
-        m_controller.setIconRenderer(id, IconRenderer());
+        m_controller.deviceIcons().setIconRenderer(id, IconRenderer());
         // Tenths at most in either unit, as the devices measure: a Fahrenheit
         // value is a converted one.
         const double shown = std::round(Units::celsiusToActualTemperature(device->temperature()) * TENTHS) / TENTHS;
