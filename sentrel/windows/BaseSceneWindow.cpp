@@ -3,19 +3,19 @@
 #include "desktop/DesktopWindowManager.h"
 #include "desktop/SceneWindowHints.h"
 #include "settings/Settings.h"
+#include "windows/GadgetPicture.h"
+#include "windows/RootControls.h"
+#include "windows/SceneMaskWorker.h"
 #include "windows/SceneView.h"
 #include "windows/SceneWindowShaper.h"
+#include "windows/ScreenPlacement.h"
 
 #include "controls/SvgButton.h"
 #include "controls/SvgControlObject.h"
 #include "gestures/EventConsumer.h"
 #include "hosting/BaseQMLWrapper.h"
 #include "log/Logger.h"
-#include "theme/RendererContainer.h"
-#include "theme/ThemeProvider.h"
 #include "utilities/InitSettings.h"
-#include "utilities/InputMaskUpdater.h"
-#include "utilities/MathTools.h"
 #include "utilities/WidgetUtilities.h"
 
 #include <QApplication>
@@ -26,10 +26,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QScopedValueRollback>
-#include <QScreen>
-#include <QSvgRenderer>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +66,6 @@ int roundHalfUp(double value)
     return int(std::floor(value + 0.5));
 }
 
-constexpr int InputMaskDelayMs = 30;
-
 } // namespace
 
 BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
@@ -93,52 +87,29 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_wrapper->setTransformOriginPoint(0, 0);
     m_scene->addItem(m_wrapper);
     m_mainControl = m_wrapper->control();
+    m_rootControls = std::make_unique<RootControls>(m_scene, m_mainControl);
     m_scene->setBackgroundBrush(Qt::transparent);
     m_scene->installEventFilter(&m_gestureRecognizer);
-    configureView();
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    QPixmapCache::setCacheLimit(102400);
     m_shaper = new SceneWindowShaper(this, m_view, [this] { return coversWholeWindow(); });
+    m_maskWorker = new SceneMaskWorker(
+        m_shaper, m_view, [this] { return coversWholeWindow(); },
+        [this](QPoint* offset) { return createWindowImage(offset); }, this);
+    m_picture = std::make_unique<GadgetPicture>(this, m_view, m_wrapper, *m_rootControls);
+    m_placement = new ScreenPlacement(this);
     m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
 
     updateScaleRange();
     if (Settings::s_instance->supportTransparency())
         useWholeDesktopArea(true);
-
-    m_inputMaskTimer.setSingleShot(true);
-    m_inputMaskTimer.setInterval(InputMaskDelayMs);
-    connect(&m_inputMaskTimer, &QTimer::timeout, this, &BaseSceneWindow::requestInputMask);
     connectSignals();
 }
 
 BaseSceneWindow::~BaseSceneWindow()
 {
-    // Never leave the worker running: a thread destroyed while it runs ends
-    // the program. Stopping is quick, so waiting here blocks nobody long.
-    startInputMaskUpdate(false);
-    if (m_inputMaskThread) {
-        m_inputMaskThread->quit();
-        m_inputMaskThread->wait();
-    }
-    delete m_inputMaskUpdater.data();
+    // The mask worker, a child, stops its thread as it goes.
     m_scene->removeEventFilter(&m_gestureRecognizer);
-}
-
-void BaseSceneWindow::configureView()
-{
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_view->setTransformationAnchor(QGraphicsView::NoAnchor);
-    m_view->setResizeAnchor(QGraphicsView::NoAnchor);
-    m_view->setAttribute(Qt::WA_TranslucentBackground);
-    m_view->setAttribute(Qt::WA_AcceptTouchEvents);
-    m_view->setWindowFlags(m_view->windowFlags() | Qt::FramelessWindowHint);
-    m_view->setRenderHint(QPainter::TextAntialiasing);
-    m_view->setStyleSheet(QStringLiteral("* { background: rgba(0,0,0,0); border: none; }"));
-    m_view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-    m_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-    QPixmapCache::setCacheLimit(102400);
 }
 
 void BaseSceneWindow::connectSignals()
@@ -164,15 +135,10 @@ void BaseSceneWindow::connectSignals()
     connect(recognizer, &GestureRecognizer::keyPress, this, &BaseSceneWindow::handleKeyPress);
     connect(recognizer, &GestureRecognizer::keyRelease, this, &BaseSceneWindow::handleKeyRelease);
     connect(recognizer, &GestureRecognizer::mouseWheel, this, &BaseSceneWindow::handleMouseWheelEvent);
-    for (QScreen* screen : QGuiApplication::screens())
-        connect(screen, &QScreen::availableGeometryChanged, this, &BaseSceneWindow::ensureWindowIsOnScreen);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-        connect(screen, &QScreen::availableGeometryChanged, this, &BaseSceneWindow::ensureWindowIsOnScreen);
-        ensureWindowIsOnScreen();
-    });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &BaseSceneWindow::ensureWindowIsOnScreen,
-            Qt::QueuedConnection);
-    connect(m_scene, &QGraphicsScene::changed, this, &BaseSceneWindow::scheduleInputMaskUpdate);
+    connect(m_placement, &ScreenPlacement::screensChanged, this, &BaseSceneWindow::ensureWindowIsOnScreen);
+    connect(m_scene, &QGraphicsScene::changed, m_maskWorker, &SceneMaskWorker::schedule);
+    connect(m_maskWorker, &SceneMaskWorker::requested, this, &BaseSceneWindow::inputMaskRequested);
+    connect(m_maskWorker, &SceneMaskWorker::readyToDestroy, this, &BaseSceneWindow::readyToDestroy);
     // The view draws the scene after the window drew its own ground: the
     // frame is whole only then.
     connect(m_view, &SceneView::painted, this, &BaseSceneWindow::reportFirstFrame);
@@ -180,7 +146,7 @@ void BaseSceneWindow::connectSignals()
 
 void BaseSceneWindow::reportFirstFrame()
 {
-    if (m_firstFrameReported || m_drawingPicture)
+    if (m_firstFrameReported || m_picture->isDrawing())
         return;
     m_firstFrameReported = true;
     Log::Logger(Log::Logger::Trace) << metaObject()->className() << ": first frame painted";
@@ -202,22 +168,17 @@ void BaseSceneWindow::setWrapperPos(const QPointF& position)
 
 void BaseSceneWindow::addRootControl(Gadgets::SvgControlObject* control)
 {
-    if (!control || m_rootControls.contains(control))
-        return;
-    m_rootControls.append(control);
-    if (control->scene() != m_scene)
-        m_scene->addItem(control);
+    m_rootControls->add(control);
 }
 
 void BaseSceneWindow::removeRootControl(Gadgets::SvgControlObject* control)
 {
-    m_rootControls.removeAll(QPointer<Gadgets::SvgControlObject>(control));
-    if (!control) {
-        m_rootControls.removeIf([](const QPointer<Gadgets::SvgControlObject>& entry) { return entry.isNull(); });
-        return;
-    }
-    if (control->scene() == m_scene)
-        m_scene->removeItem(control);
+    m_rootControls->remove(control);
+}
+
+int BaseSceneWindow::rootControlCount() const
+{
+    return m_rootControls->count();
 }
 
 void BaseSceneWindow::setDefaultSize(const QSize& size)
@@ -259,33 +220,17 @@ void BaseSceneWindow::setTransparency(int transparency)
 
 void BaseSceneWindow::setSupportsTransparency(bool supports)
 {
-    if (supports == m_supportsTransparency)
-        return;
-    m_supportsTransparency = supports;
-    if (!supports)
-        updateNonTransparentBackground();
+    m_solidBackground.setSupportsTransparency(supports, size());
 }
 
 void BaseSceneWindow::updateNonTransparentBackground()
 {
-    // Drawn only where the window cannot be translucent.
-    if (m_supportsTransparency) {
-        m_nonTransparentBackground = QPixmap();
-        return;
-    }
-    QPixmap background(size());
-    background.fill(Qt::transparent);
-    QPainter painter(&background);
-    Gadgets::Utilities::RendererContainer* renderer =
-        Gadgets::ThemeProvider::getRendererFor(Gadgets::ThemeProvider::SOLID_BACKGROUND_ID);
-    if (renderer && renderer->renderer())
-        renderer->renderer()->render(&painter);
-    m_nonTransparentBackground = background;
+    m_solidBackground.update(size());
 }
 
 bool BaseSceneWindow::shouldDrawNonTransparentBackground() const
 {
-    return !m_supportsTransparency && !m_nonTransparentBackground.isNull();
+    return m_solidBackground.isDrawn();
 }
 
 void BaseSceneWindow::showTo()
@@ -402,26 +347,15 @@ void BaseSceneWindow::moveOnScreen(const QPoint& position)
 {
     const QPointF hotSpotInScene = m_wrapper->mapToScene(hotSpotInWrapper()) - m_wrapper->scenePos();
     const QPoint offset = (mapSceneToGlobal(hotSpotInScene) - mapSceneToGlobal(QPointF(0, 0))).toPoint();
-    const QList<QRect> screens = WidgetUtilities::screenGeometries(false);
-    const QList<QRect> available = WidgetUtilities::screenGeometries(true);
-    const QPoint hotSpotTarget = position + offset;
-    if (WidgetUtilities::isPointOnScreen(screens, available, hotSpotTarget))
-        moveTo(position);
-    else
-        moveTo(WidgetUtilities::nearestPointOnScreen(screens, available, hotSpotTarget) - offset);
+    moveTo(m_placement->placed(position, offset));
 }
 
 void BaseSceneWindow::ensureWindowIsOnScreen()
 {
     const QPoint hotSpotGlobal =
         mapSceneToGlobal(m_wrapper->scenePos() + hotSpotInWrapper() * m_currentScale).toPoint();
-    const QList<QRect> screens = WidgetUtilities::screenGeometries(false);
-    const QList<QRect> available = WidgetUtilities::screenGeometries(true);
-    if (WidgetUtilities::isPointOnScreen(screens, available, hotSpotGlobal))
-        return;
-    const int index = WidgetUtilities::screenIndexAt(screens, hotSpotGlobal);
-    if (index >= 0)
-        moveTo(available.at(index).topLeft());
+    if (const std::optional<QPoint> target = m_placement->rescued(hotSpotGlobal))
+        moveTo(*target);
 }
 
 QPoint BaseSceneWindow::globalHotSpot() const
@@ -431,12 +365,7 @@ QPoint BaseSceneWindow::globalHotSpot() const
 
 bool BaseSceneWindow::isTransparent(const QPoint& point) const
 {
-    QPoint offset;
-    const QImage image = createWindowImage(&offset);
-    const QPoint local = point - offset;
-    if (local.x() < 0 || local.y() < 0 || local.x() >= image.width() || local.y() >= image.height())
-        return true;
-    return qAlpha(image.pixel(local)) == 0;
+    return m_picture->isTransparentAt(point, m_wholeDesktopMode);
 }
 
 void BaseSceneWindow::setScale(int percent, bool force)
@@ -490,22 +419,13 @@ void BaseSceneWindow::handleResizing(QGraphicsSceneMouseEvent*)
 {
     if (!m_resizeMode)
         setIsInResizeMode(true);
-    const QPointF u = QPointF(cursorPosition() - m_hotSpotAtPress);
-    const QPointF v = QPointF(m_pressPoint - m_hotSpotAtPress);
-    const double lengthU = std::hypot(u.x(), u.y());
-    const double lengthV = std::hypot(v.x(), v.y());
-    if (lengthV <= 0.0 || QPointF::dotProduct(u, v) < 0.0)
-        return;
-    const double scale = lengthU / lengthV * m_scaleAtPress;
-    const int percent = std::clamp(int((scale - m_minScale) / (m_maxScale - m_minScale) * 100.0), 0, 100);
-    setScale(percent, false);
+    if (const std::optional<int> percent = m_drag.scalePercent(cursorPosition(), m_minScale, m_maxScale))
+        setScale(*percent, false);
 }
 
 void BaseSceneWindow::handleMoving()
 {
-    const QPoint cursor = cursorPosition();
-    moveOnScreen(QPoint(roundHalfUp(cursor.x() - m_pressPoint.x() + m_wrapperAtPress.x()),
-                        roundHalfUp(cursor.y() - m_pressPoint.y() + m_wrapperAtPress.y())));
+    moveOnScreen(m_drag.position(cursorPosition()));
     m_scene->update();
 }
 
@@ -517,17 +437,10 @@ void BaseSceneWindow::prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint
     event.setButton(Qt::LeftButton);
 }
 
-void BaseSceneWindow::recordPress()
-{
-    m_scaleAtPress = m_currentScale;
-    m_pressPoint = m_gestureRecognizer.pressPosition();
-    m_hotSpotAtPress = globalHotSpot();
-    m_wrapperAtPress = mapSceneToGlobal(m_wrapper->scenePos());
-}
-
 void BaseSceneWindow::handlePress(EventConsumer& consumer)
 {
-    recordPress();
+    m_drag.start(m_gestureRecognizer.pressPosition(), globalHotSpot(), mapSceneToGlobal(m_wrapper->scenePos()),
+                 m_currentScale);
     if (!isActiveWindow())
         activateWindow();
     QGraphicsSceneMouseEvent event(QEvent::None);
@@ -621,79 +534,47 @@ void BaseSceneWindow::handleMouseWheelEvent(QGraphicsSceneWheelEvent* event)
         m_mainControl->handleMouseWheel(event);
 }
 
-template<typename Handler>
-void BaseSceneWindow::forwardToRootControls(QEvent* event, Handler handle)
-{
-    for (auto it = m_rootControls.begin(); it != m_rootControls.end();) {
-        if (it->isNull()) {
-            it = m_rootControls.erase(it);
-            continue;
-        }
-        event->setAccepted(false);
-        handle(it->data());
-        if (event->isAccepted())
-            return;
-        ++it;
-    }
-}
-
 void BaseSceneWindow::forwardMousePress(QGraphicsSceneMouseEvent* event, EventConsumer& consumer)
 {
-    if (m_mainControl)
-        m_mainControl->handleMousePress(event, consumer);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePress(event, consumer); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePress(event, consumer); });
 }
 
 void BaseSceneWindow::forwardMouseRelease(QGraphicsSceneMouseEvent* event, void* pressConsumer)
 {
-    if (m_mainControl)
-        m_mainControl->handleMouseRelease(event, pressConsumer);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseRelease(event, pressConsumer); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseRelease(event, pressConsumer); });
 }
 
 void BaseSceneWindow::forwardMouseClick(QGraphicsSceneMouseEvent* event)
 {
-    if (m_mainControl)
-        m_mainControl->handleMouseClick(event);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseClick(event); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseClick(event); });
 }
 
 void BaseSceneWindow::forwardMouseDoubleClick(QGraphicsSceneMouseEvent* event)
 {
-    if (m_mainControl)
-        m_mainControl->handleMouseDoubleClick(event);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseDoubleClick(event); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseDoubleClick(event); });
 }
 
 void BaseSceneWindow::forwardMousePressAndHold(QGraphicsSceneMouseEvent* event)
 {
-    if (m_mainControl)
-        m_mainControl->handleMousePressAndHold(event);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePressAndHold(event); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePressAndHold(event); });
 }
 
 void BaseSceneWindow::forwardMousePressAndMove(const QPointF& pressScenePos, QGraphicsSceneMouseEvent* event,
                                                void* pressConsumer)
 {
-    if (m_mainControl)
-        m_mainControl->handleMousePressAndMove(pressScenePos, event, pressConsumer);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) {
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) {
         c->handleMousePressAndMove(pressScenePos, event, pressConsumer);
     });
 }
 
 void BaseSceneWindow::forwardMouseEndPressAndMove(QGraphicsSceneMouseEvent* event)
 {
-    if (m_mainControl)
-        m_mainControl->handleEndPressAndMove(event);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleEndPressAndMove(event); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleEndPressAndMove(event); });
 }
 
 void BaseSceneWindow::forwardKeyPress(QKeyEvent* event)
 {
-    if (m_mainControl)
-        m_mainControl->handleKeyPress(event);
-    forwardToRootControls(event, [&](Gadgets::SvgControlObject* c) { c->handleKeyPress(event); });
+    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleKeyPress(event); });
 }
 
 void BaseSceneWindow::onElementClick(Gadgets::SvgElement*)
@@ -716,11 +597,10 @@ void BaseSceneWindow::paintEvent(QPaintEvent* event)
 {
     if (shouldDrawNonTransparentBackground()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, m_nonTransparentBackground);
+        m_solidBackground.paint(painter);
     }
     QWidget::paintEvent(event);
-    if (!m_inputMaskRunning)
-        startInputMaskUpdate(true);
+    m_maskWorker->setRunning(true);
 }
 
 void BaseSceneWindow::closeEvent(QCloseEvent* event)
@@ -748,103 +628,19 @@ WId BaseSceneWindow::inputMaskWindow() const
     return m_shaper->appliedTo();
 }
 
-// What the gadget paints, in window coordinates: its own rectangle, every
-// item it holds, such as the carousel's labels hanging below and beside it,
-// and the shown root controls beside it, such as a favourite's data window.
-QRect BaseSceneWindow::paintedRectInWindow() const
-{
-    QRectF painted = m_wrapper->mapRectToScene(m_wrapper->boundingRect() | m_wrapper->childrenBoundingRect());
-    for (const QPointer<Gadgets::SvgControlObject>& control : m_rootControls) {
-        if (control && control->isVisible())
-            painted |= control->sceneBoundingRect() | control->mapRectToScene(control->childrenBoundingRect());
-    }
-    // Every pixel the items touch, partly covered ones at the edges too,
-    // mapped without rounding on the way: rounding the corners apart cut
-    // the last column.
-    const QRectF inViewport = m_view->viewportTransform().mapRect(painted);
-    const QPoint viewport = m_view->viewport()->mapTo(this, QPoint(0, 0));
-    return inViewport.toAlignedRect().translated(viewport).intersected(rect());
-}
-
 QImage BaseSceneWindow::createWindowImage(QPoint* offset) const
 {
-    const QRect gadget = paintedRectInWindow();
-    if (offset)
-        *offset = gadget.topLeft();
-    if (gadget.isEmpty())
-        return QImage();
-    QImage image(gadget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    const auto flags = m_wholeDesktopMode
-                           ? RenderFlags(DrawWindowBackground | DrawChildren | IgnoreMask)
-                           : RenderFlags(DrawChildren | IgnoreMask);
-    auto* self = const_cast<BaseSceneWindow*>(this);
-    const QScopedValueRollback drawingPicture(self->m_drawingPicture, true);
-    self->render(&image, QPoint(), QRegion(gadget), flags);
-    return image;
+    return m_picture->draw(offset, m_wholeDesktopMode);
+}
+
+bool BaseSceneWindow::isInputMaskRunning() const
+{
+    return m_maskWorker->isRunning();
 }
 
 void BaseSceneWindow::startInputMaskUpdate(bool start)
 {
-    if (m_inputMaskRunning == start)
-        return;
-    m_inputMaskRunning = start;
-    if (!start) {
-        m_inputMaskTimer.stop();
-        if (m_inputMaskThread && m_inputMaskThread->isRunning() && !m_inputMaskThread->isFinished()) {
-            if (m_inputMaskUpdater)
-                QMetaObject::invokeMethod(m_inputMaskUpdater, &Utilities::InputMaskUpdater::stop,
-                                          Qt::QueuedConnection);
-            m_inputMaskThread->quit();
-        }
-        return;
-    }
-    if (m_inputMaskUpdater)
-        return;
-    m_shaper->workerStarted();
-    auto* updater = new Utilities::InputMaskUpdater;
-    m_inputMaskUpdater = updater;
-    if (!m_inputMaskThread)
-        m_inputMaskThread = new QThread(this);
-    connect(m_inputMaskThread, &QThread::started, updater, &Utilities::InputMaskUpdater::start);
-    connect(m_inputMaskThread, &QThread::finished, updater, &QObject::deleteLater);
-    connect(updater, &QObject::destroyed, this, &BaseSceneWindow::reportReadyToDestroy, Qt::QueuedConnection);
-    updater->moveToThread(m_inputMaskThread);
-    connect(this, &BaseSceneWindow::inputMaskRequested, updater, &Utilities::InputMaskUpdater::updateMask,
-            Qt::QueuedConnection);
-    connect(updater, &Utilities::InputMaskUpdater::maskReady, this, &BaseSceneWindow::onMaskReady,
-            Qt::QueuedConnection);
-    m_inputMaskThread->start(QThread::InheritPriority);
-    scheduleInputMaskUpdate();
-}
-
-// The input shape of a window under a compositing manager waits until the
-// scene settles. A window cut to its drawn pixels (no compositing manager)
-// draws nothing beyond its shape, so there the shape follows the scene while
-// it changes, as an animation carries items out of it.
-void BaseSceneWindow::scheduleInputMaskUpdate()
-{
-    if (!m_inputMaskRunning || (m_view->drawsOpaqueOnly() && m_inputMaskTimer.isActive()))
-        return;
-    m_inputMaskTimer.start();
-}
-
-void BaseSceneWindow::requestInputMask()
-{
-    if (!m_inputMaskRunning || !m_inputMaskUpdater)
-        return;
-    if (coversWholeWindow()) {
-        m_shaper->applyWholeWindow();
-        return;
-    }
-    QPoint offset;
-    const QImage image = createWindowImage(&offset);
-    Q_EMIT inputMaskRequested(image, offset, m_shaper->nextRequest());
-}
-
-void BaseSceneWindow::onMaskReady(const QRegion& region, quint64 serial)
-{
-    m_shaper->applyAnswer(region, serial);
+    m_maskWorker->setRunning(start);
 }
 
 void BaseSceneWindow::setFirstInputMask()
@@ -855,33 +651,21 @@ void BaseSceneWindow::setFirstInputMask()
 void BaseSceneWindow::widenShape(const QRect& oldRect, const QRect& newRect)
 {
     if (m_shaper->widen(oldRect, newRect))
-        scheduleInputMaskUpdate();
+        m_maskWorker->schedule();
 }
 
 void BaseSceneWindow::prepareToDestroy()
 {
-    if (!m_inputMaskUpdater) {
-        QMetaObject::invokeMethod(this, &BaseSceneWindow::reportReadyToDestroy, Qt::QueuedConnection);
-        return;
-    }
-    startInputMaskUpdate(false);
-}
-
-void BaseSceneWindow::reportReadyToDestroy()
-{
-    if (m_readyToDestroyReported)
-        return;
-    m_readyToDestroyReported = true;
-    Q_EMIT readyToDestroy();
+    m_maskWorker->prepareToDestroy();
 }
 
 void BaseSceneWindow::destroyLater()
 {
     // Once reported ready (at quit) no second report comes: the window goes
     // at once, its destructor stopping a worker that a late paint restarted.
-    if (m_inputMaskUpdater && !m_readyToDestroyReported) {
+    if (m_maskWorker->holdsWindow()) {
         connect(this, &BaseSceneWindow::readyToDestroy, this, &QObject::deleteLater);
-        startInputMaskUpdate(false);
+        m_maskWorker->setRunning(false);
     } else {
         deleteLater();
     }

@@ -3,14 +3,12 @@
 #include "gestures/CursorPositionProvider.h"
 #include "gestures/GestureRecognizer.h"
 #include "scenes/Scene.h"
+#include "windows/GadgetDrag.h"
 #include "windows/SceneView.h"
+#include "windows/SolidBackground.h"
 
 #include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPointer>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -19,7 +17,6 @@ class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
 class QGraphicsSceneWheelEvent;
 class QGraphicsView;
-class QThread;
 
 namespace Corvane::Gadgets {
 class SvgControlObject;
@@ -32,32 +29,32 @@ class BaseQMLWrapper;
 }
 } // namespace Corvane::Gadgets
 
-namespace Corvane::Utilities {
-class InputMaskUpdater;
-}
-
 namespace Corvane::Sentrel {
 
+class GadgetPicture;
+class RootControls;
+class SceneMaskWorker;
 class SceneWindowHints;
 class SceneWindowShaper;
+class ScreenPlacement;
 
 // Base of the program's top-level windows: a frameless translucent window
 // holding a graphics view of one scene, whose root wrapper hosts the main
 // control. The window turns the scene's raw input into gestures, forwards
-// them to the main control and to further root controls, moves and resizes
-// the gadget as the user drags it, keeps its hot spot on screen and applies
-// the transparency.
+// them to the main control and to further root controls (RootControls),
+// moves and resizes the gadget as the user drags it (GadgetDrag), keeps its
+// hot spot on screen (ScreenPlacement) and applies the transparency
+// (SolidBackground where there is none).
 //
 // In whole-desktop mode (whenever the desktop shows translucent windows) the
 // window covers the desktop, one pixel short each way, and the gadget moves
 // inside it. A worker thread turns the window image into the click-through
 // shape: after the scene changes, the GUI thread renders the gadget's
 // rectangle and hands it over; the region of visible pixels comes back and
-// is applied (SceneWindowShaper). Both hand-overs are queued; nothing waits.
+// is applied (SceneMaskWorker, GadgetPicture, SceneWindowShaper).
 class BaseSceneWindow : public QWidget
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("utilities/InputMaskUpdater.h")
     Q_PROPERTY(int scalePercent READ scalePercent WRITE setScalePercent)
     Q_PROPERTY(QPointF wrapperPos READ wrapperPos WRITE setWrapperPos)
 
@@ -89,13 +86,13 @@ public:
 
     void addRootControl(Gadgets::SvgControlObject* control);
     void removeRootControl(Gadgets::SvgControlObject* control);
-    int rootControlCount() const { return int(m_rootControls.size()); }
+    int rootControlCount() const;
 
     void setDefaultSize(const QSize& size);
     QSize defaultSize() const;
     void setDefaultScale();
 
-    bool supportsTransparency() const { return m_supportsTransparency; }
+    bool supportsTransparency() const { return m_solidBackground.supportsTransparency(); }
     void setSupportsTransparency(bool supports);
     void updateNonTransparentBackground();
     bool shouldDrawNonTransparentBackground() const;
@@ -132,7 +129,7 @@ public:
     // Renders the gadget's rectangle; offset receives where it lies in the
     // window.
     QImage createWindowImage(QPoint* offset) const;
-    bool isInputMaskRunning() const { return m_inputMaskRunning; }
+    bool isInputMaskRunning() const;
     void startInputMaskUpdate(bool start);
     // Stops the worker; readyToDestroy follows once it is gone, or at once
     // (queued) when it never ran. Reported once.
@@ -209,31 +206,17 @@ protected:
     void prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint& globalPosition) const;
     QPoint cursorPosition() const;
     bool isWholeDesktopMode() const { return m_wholeDesktopMode; }
-    // Calls handle on the further root controls in order until one accepts
-    // the event; dead entries are dropped on the way.
-    template<typename Handler>
-    void forwardToRootControls(QEvent* event, Handler handle);
 
 private:
-    void configureView();
     void connectSignals();
-    void recordPress();
-    void scheduleInputMaskUpdate();
-    void requestInputMask();
-    void onMaskReady(const QRegion& region, quint64 serial);
     void widenShape(const QRect& oldRect, const QRect& newRect);
-    void reportReadyToDestroy();
     void reportFirstFrame();
     QPointF hotSpotInWrapper() const;
-    QRect paintedRectInWindow() const;
 
     std::unique_ptr<Gadgets::Gestures::CursorPositionProvider> m_cursor;
-    double m_scaleAtPress = 1.0;
-    QPoint m_hotSpotAtPress;
-    QPointF m_wrapperAtPress;
-    QPoint m_pressPoint;
+    GadgetDrag m_drag;
     int m_scalePercent = 100;
-    QPixmap m_nonTransparentBackground;
+    SolidBackground m_solidBackground;
     QGraphicsScene* m_scene = nullptr;
     SceneView* m_view = nullptr;
     double m_minScale = 0.5;
@@ -241,21 +224,15 @@ private:
     Gadgets::SvgControlObject* m_mainControl = nullptr;
     Gadgets::Gestures::GestureRecognizer m_gestureRecognizer;
     Gadgets::Utilities::BaseQMLWrapper* m_wrapper = nullptr;
-    QList<QPointer<Gadgets::SvgControlObject>> m_rootControls;
+    std::unique_ptr<RootControls> m_rootControls;
     bool m_resizeMode = false;
     double m_currentScale = 1.0;
-    bool m_supportsTransparency = true;
     bool m_wholeDesktopMode = false;
-    QPointer<Utilities::InputMaskUpdater> m_inputMaskUpdater;
-    QThread* m_inputMaskThread = nullptr;
-    bool m_inputMaskRunning = false;
-    bool m_readyToDestroyReported = false;
     bool m_firstFrameReported = false;
-    // Set while the window is drawn into a picture (for its shape): no frame
-    // of the screen.
-    bool m_drawingPicture = false;
-    QTimer m_inputMaskTimer;
     SceneWindowShaper* m_shaper = nullptr;
+    SceneMaskWorker* m_maskWorker = nullptr;
+    std::unique_ptr<GadgetPicture> m_picture;
+    ScreenPlacement* m_placement = nullptr;
     std::unique_ptr<SceneWindowHints> m_hints;
     std::unique_ptr<Scene> m_sceneDefinition;
 };

@@ -12,6 +12,19 @@ namespace Corvane::Sentrel {
 SceneView::SceneView(QGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(scene, parent)
 {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setRenderHint(QPainter::TextAntialiasing);
+    setStyleSheet(QStringLiteral("* { background: rgba(0,0,0,0); border: none; }"));
+    setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     if (scene)
         connect(scene, &QGraphicsScene::changed, this, &SceneView::reportDrawnBeyondShape);
 }

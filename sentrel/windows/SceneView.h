@@ -6,11 +6,13 @@ class QImage;
 
 namespace Corvane::Sentrel {
 
-// The view of a scene window. Where the desktop shows no translucent windows
-// (X11 without a compositing manager) a partly transparent pixel shows
-// black: there the view draws every pixel either opaque or not at all, so
-// that soft edges, shadows and fades need no blending with the desktop and
-// the window's shape can follow exactly what is drawn.
+// The view of a scene window: frameless, translucent, without scroll bars,
+// showing the scene from its top-left corner. Where the desktop shows no
+// translucent windows (X11 without a compositing manager) a partly
+// transparent pixel shows black: there the view draws every pixel either
+// opaque or not at all, so that soft edges, shadows and fades need no
+// blending with the desktop and the window's shape can follow exactly what
+// is drawn.
 class SceneView : public QGraphicsView
 {
     Q_OBJECT
