@@ -674,7 +674,7 @@ EnergyDataContainer* EnergyDevicesController::initializeFavoriteDataControl(Favo
     };
     connect(container, &Gadgets::SvgControlObject::originalWidthChanged, this, keepOnScreen);
     connect(container, &Gadgets::SvgControlObject::originalHeightChanged, this, keepOnScreen);
-    favoriteDataControls().insert(deviceId, container);
+    setFavoriteDataControl(deviceId, container);
     restoreDataControlScale(deviceId);
     window->addRootControl(container);
     container->setItemName(device->name());
