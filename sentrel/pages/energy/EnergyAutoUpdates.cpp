@@ -131,7 +131,8 @@ void EnergyAutoUpdates::messageReceived(const PravikDriver::OpenDriver* driver, 
                                         const PravikDriver::Message& second)
 {
     if (second.systemType() != PravikDriver::PravikEnums::EnergyManagement
-        || second.dimension() != PravikDriver::PravikCodes::AUTO_UPDATE || first.messageType() != PravikDriver::PravikEnums::Nack)
+        || second.dimension() != PravikDriver::PravikCodes::AUTO_UPDATE
+        || first.messageType() != PravikDriver::PravikEnums::Nack)
         return;
     for (int index : m_controller->getDeviceIndicesByAddress(second.address(), driver, false)) {
         EnergyDevice* device = m_controller->energyDeviceAt(index);
