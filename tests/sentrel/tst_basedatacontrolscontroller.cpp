@@ -93,6 +93,7 @@ private Q_SLOTS:
     void lookUps();
     void hiddenFavoriteControlStaysUntilClosed();
     void clearingDeletesBothMaps();
+    void favoriteControlDeletedWithItsWindowLeavesTheMap();
     void favoriteSettings();
     void favoriteSettingsRestoreDataControlScale_data();
     void favoriteSettingsRestoreDataControlScale();
@@ -287,6 +288,37 @@ void tst_BaseDataControlsController::hiddenFavoriteControlStaysUntilClosed()
     QCOMPARE(m_controller->favoriteDataControl(ids.at(0)), nullptr);
     QVERIFY(!m_controller->hasFavoriteFor(ids.at(0)));
     QVERIFY(!other.isNull());
+}
+
+// A favourite data control deleted by its window's scene (the favourites
+// close with their project, not through the controller) leaves the map; one
+// that was replaced takes no entry along.
+void tst_BaseDataControlsController::favoriteControlDeletedWithItsWindowLeavesTheMap()
+{
+    const QList<int> ids = addLights(2);
+    FavoriteWindow* window = openFavorite(ids.at(0));
+    QPointer<SvgControlObject> favorite = newControl(&m_log);
+    window->addRootControl(favorite);
+    m_controller->setFavoriteDataControl(ids.at(0), favorite);
+    QPointer<SvgControlObject> replaced = newControl(&m_log);
+    QPointer<SvgControlObject> other = newControl(&m_log);
+    m_controller->setFavoriteDataControl(ids.at(1), replaced);
+    m_controller->setFavoriteDataControl(ids.at(1), other);
+    delete replaced.data();
+    QCOMPARE(m_controller->favoriteDataControl(ids.at(1)), other.data());
+
+    QPointer<FavoriteWindow> closing = window;
+    m_controller->closeConfiguration();
+    QTRY_VERIFY(closing.isNull());
+    QVERIFY(favorite.isNull());
+    QCOMPARE(m_controller->favoriteDataControl(ids.at(0)), nullptr);
+    QCOMPARE(m_controller->favoriteDataControls().keys(), QList<int>{ids.at(1)});
+    // What reads the map afterwards.
+    m_controller->updateControlsCache();
+    m_controller->retranslateUi();
+    m_controller->clearControls();
+    QVERIFY(other.isNull());
+    QVERIFY(m_controller->favoriteDataControls().isEmpty());
 }
 
 void tst_BaseDataControlsController::clearingDeletesBothMaps()

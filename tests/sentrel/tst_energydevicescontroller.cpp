@@ -27,6 +27,7 @@
 #include "pravikdriver/PravikEnums.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QTest>
 
 using namespace Corvane::Sentrel;
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void openedDataWindowAsksWhatTheCacheLacks_data();
     void openedDataWindowAsksWhatTheCacheLacks();
     void restoredFavouriteMakesItsDataWindowWhenOpened();
+    void favouriteDataWindowGoesWithItsMeters_data();
+    void favouriteDataWindowGoesWithItsMeters();
     void requests_data();
     void requests();
     void monthIsJudgedByTheMetersDate();
@@ -621,6 +624,60 @@ void tst_EnergyDevicesController::restoredFavouriteMakesItsDataWindowWhenOpened(
     QCOMPARE(record(m_power)->favoriteDialog(), favourite);
     favourite->setScale(0.9);
     QCOMPARE(m_controller->getFavoriteSettings(window).opacity, 0.9);
+}
+
+void tst_EnergyDevicesController::favouriteDataWindowGoesWithItsMeters_data()
+{
+    QTest::addColumn<bool>("switchProject");
+    QTest::newRow("project switched") << true;
+    QTest::newRow("meters reloaded") << false;
+}
+
+// A favourite's data window open while the project is switched (the
+// favourite closes with it) or the meters are reloaded (the favourite
+// stays): the window goes with the meters and nothing holds on to it, twice
+// in a row; a favourite that stayed makes a new one and takes it along when
+// it closes.
+void tst_EnergyDevicesController::favouriteDataWindowGoesWithItsMeters()
+{
+    QFETCH(bool, switchProject);
+    for (int round = 0; round < 2; ++round) {
+        giveStatus(m_power);
+        FavoriteWindow* window = m_controller->getFavoriteById(m_power);
+        if (!window)
+            window = openFavourite(m_power);
+        clickCentre(m_power);
+        QPointer<Corvane::Gadgets::SvgControlObject> data = m_controller->favoriteDataControl(m_power);
+        QVERIFY(data && data->isVisible());
+
+        QPointer<FavoriteWindow> favourite = window;
+        if (switchProject) {
+            m_controller->closeConfiguration();
+            QTRY_VERIFY(favourite.isNull());
+        }
+        load();
+        QVERIFY(data.isNull());
+        QVERIFY(m_controller->favoriteDataControls().isEmpty());
+        QCOMPARE(m_controller->favorites().size(), switchProject ? 0 : 1);
+        QVERIFY(!record(m_power)->favoriteDialog());
+
+        // What reads the data windows afterwards: a data update, a skin
+        // change, a language change.
+        giveStatus(m_power);
+        m_controller->updateControlsCache();
+        m_controller->retranslateUi();
+    }
+    FavoriteWindow* window = m_controller->getFavoriteById(m_power);
+    if (!window)
+        return;
+    clickCentre(m_power);
+    QPointer<Corvane::Gadgets::SvgControlObject> data = m_controller->favoriteDataControl(m_power);
+    QVERIFY(data && data->isVisible());
+    Corvane::Gadgets::FavoriteControl* control = window->favoriteControl();
+    Q_EMIT control->elementClick(control->closeButton());
+    QVERIFY(data.isNull());
+    QVERIFY(m_controller->favoriteDataControls().isEmpty());
+    QVERIFY(m_controller->favorites().isEmpty());
 }
 
 // Requests

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void autoUpdateFollowsPageAndReplies();
     void stoppedWhileWantedRestarts();
     void favoriteKeepsAutoUpdateAndShowsItsDataWindow();
+    void favoriteDataWindowGoesWithItsProject();
     void renameRetitlesOnlyThatLoad();
     void projectSwitchStopsConfirmedUpdates();
     void favouriteIsUpdatedAfterAProjectSwitch();
@@ -632,6 +633,35 @@ void tst_LoadManagementController::favoriteKeepsAutoUpdateAndShowsItsDataWindow(
     QCOMPARE(sent.size(), 2);
     QVERIFY(isRequest(sent.last(), Message::createStartAutoUpdateMessage(addressOf(oven), 1, 0)));
     other->close();
+}
+
+void tst_LoadManagementController::favoriteDataWindowGoesWithItsProject()
+{
+    const int ovenId = addLoad(18002, 2);
+    // Twice: the second project's favourite goes the same way.
+    for (int round = 0; round < 2; ++round) {
+        reload();
+        FavoriteWindow* window = openFavorite(ovenId);
+        QPointer<SvgControlObject> data = m_controller->favoriteDataControls().value(ovenId);
+        QVERIFY(data);
+
+        // The switch to another project closes this one with its favourites;
+        // each window's scene takes its data window along.
+        QPointer<FavoriteWindow> closing = window;
+        m_controller->closeConfiguration();
+        QTRY_VERIFY(closing.isNull());
+        QVERIFY(data.isNull());
+        QVERIFY(m_controller->favoriteDataControls().isEmpty());
+        QCOMPARE(m_controller->favoriteDataControl(ovenId), nullptr);
+
+        // What reads the data windows afterwards: a skin change, a language
+        // change, the next project's devices.
+        m_controller->updateControlsCache();
+        m_controller->retranslateUi();
+    }
+    reload();
+    QVERIFY(m_controller->favorites().isEmpty());
+    QVERIFY(m_controller->favoriteDataControls().isEmpty());
 }
 
 void tst_LoadManagementController::renameRetitlesOnlyThatLoad()

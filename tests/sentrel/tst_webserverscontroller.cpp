@@ -23,6 +23,7 @@
 #include "pravikdriver/PravikCodes.h"
 #include "text/TextLabel.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void fixedOrAutomaticAddress();
     void clickResults();
     void favoriteDataWindow();
+    void favoriteDataWindowGoesWithItsProject();
     void renameRetitlesOnlyThatGateway();
     void noServerModeFillsEveryRow();
 
@@ -363,6 +365,38 @@ void tst_WebServersController::favoriteDataWindow()
     Q_EMIT favorite->elementClick(favorite->closeButton());
     QVERIFY(guard.isNull());
     QCOMPARE(m_controller->favoriteDataControl(id), nullptr);
+}
+
+void tst_WebServersController::favoriteDataWindowGoesWithItsProject()
+{
+    const int id = addGateway(QStringLiteral("Home"), networkAddress(0, QStringLiteral("10.0.0.9"), 0));
+    // Twice: the second project's favourite goes the same way.
+    for (int round = 0; round < 2; ++round) {
+        reload();
+        FavoriteWindow* window = openFavorite(id);
+        Corvane::Gadgets::FavoriteControl* favorite = window->favoriteControl();
+        Q_EMIT favorite->elementClick(favorite->centerButton());
+        QPointer<SvgControlObject> data = m_controller->favoriteDataControl(id);
+        QVERIFY(data && data->isVisible());
+
+        // The switch to another project closes this one with its favourites;
+        // each window's scene takes its data window along.
+        QPointer<FavoriteWindow> closing = window;
+        m_controller->closeConfiguration();
+        QTRY_VERIFY(closing.isNull());
+        QVERIFY(data.isNull());
+        QVERIFY(m_controller->favoriteDataControls().isEmpty());
+        QCOMPARE(m_controller->favoriteDataControl(id), nullptr);
+        QCOMPARE(m_controller->getDeviceIdFromDataControl(nullptr), -1);
+
+        // What reads the data windows afterwards: a skin change, a language
+        // change, the next project's devices.
+        m_controller->updateControlsCache();
+        m_controller->retranslateUi();
+    }
+    reload();
+    QVERIFY(m_controller->favorites().isEmpty());
+    QVERIFY(m_controller->favoriteDataControls().isEmpty());
 }
 
 void tst_WebServersController::renameRetitlesOnlyThatGateway()

@@ -70,6 +70,19 @@ SvgControlObject* BaseDataControlsController::favoriteDataControl(int deviceId) 
     return m_favoriteDataControls.value(deviceId, nullptr);
 }
 
+void BaseDataControlsController::setFavoriteDataControl(int deviceId, SvgControlObject* control)
+{
+    m_favoriteDataControls.insert(deviceId, control);
+    // Compared as entered: the control is no SvgControlObject any more when
+    // its QObject part reports the end.
+    const SvgControlObject* entered = control;
+    connect(control, &QObject::destroyed, this, [this, deviceId, entered] {
+        const auto it = m_favoriteDataControls.constFind(deviceId);
+        if (it != m_favoriteDataControls.cend() && it.value() == entered)
+            m_favoriteDataControls.erase(it);
+    });
+}
+
 SvgControlObject* BaseDataControlsController::dataControl(int deviceId) const
 {
     return m_dataControls.value(deviceId, nullptr);

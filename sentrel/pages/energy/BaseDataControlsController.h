@@ -48,6 +48,10 @@ public:
     // The data controls shown beside favourite windows by device id (owned).
     DataControlMap& favoriteDataControls() { return m_favoriteDataControls; }
     const DataControlMap& favoriteDataControls() const { return m_favoriteDataControls; }
+    // Enters the device's favourite data control. Its favourite window's
+    // scene deletes it where the window goes without the controller closing
+    // it (the favourites closing with their project): it then leaves the map.
+    void setFavoriteDataControl(int deviceId, Gadgets::SvgControlObject* control);
 
     virtual Gadgets::SvgControlObject* favoriteDataControl(int deviceId) const;
     virtual Gadgets::SvgControlObject* dataControl(int deviceId) const;

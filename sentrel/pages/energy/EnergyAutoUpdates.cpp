@@ -2,10 +2,14 @@
 
 #include "pages/energy/EnergyDeviceInfo.h"
 #include "pages/energy/EnergyDevicesController.h"
+#include "time/Clock.h"
 #include "time/ClockTimer.h"
 
 #include "devices/EnergyDevice.h"
+#include "pravikdriver/Message.h"
 #include "pravikdriver/OpenDriver.h"
+#include "pravikdriver/PravikCodes.h"
+#include "pravikdriver/PravikEnums.h"
 
 #include <algorithm>
 
@@ -17,12 +21,50 @@ using Models::EnergyDeviceInfo;
 namespace {
 
 const int NORMAL_PRIORITY = 1;
+const int CLOSING_PRIORITY = 0;
 
 } // namespace
 
 EnergyAutoUpdates::EnergyAutoUpdates(EnergyDevicesController* controller)
     : m_controller(controller)
+    , m_timer(Time::Clock::program()->createTimer())
 {
+    m_timer->setInterval(EnergyDevicesController::AUTO_UPDATE_TIMER_MILLISECONDS);
+    Time::ClockTimer* timer = m_timer.get();
+    QObject::connect(timer, &Time::ClockTimer::timeout, timer, [this] { pollOldInterfaceMeters(); });
+}
+
+EnergyAutoUpdates::~EnergyAutoUpdates() = default;
+
+bool EnergyAutoUpdates::isWanted(const EnergyDevice* device) const
+{
+    if (m_configurationClosed)
+        return false;
+    return m_pageActive || (device && m_controller->hasFavoriteFor(device->id()));
+}
+
+void EnergyAutoUpdates::pageLeft()
+{
+    m_pageActive = false;
+    startAll(false, true, false, NORMAL_PRIORITY);
+}
+
+void EnergyAutoUpdates::configurationClosed()
+{
+    // The page closes with its project: the next project's meters start
+    // only when their page is opened.
+    m_pageActive = false;
+    m_configurationClosed = true;
+    startAll(false, false, false, CLOSING_PRIORITY);
+}
+
+void EnergyAutoUpdates::startAll(bool start, bool followPage, bool force, int priority)
+{
+    const qsizetype count = m_controller->devices().size();
+    for (int index = 0; index < count; ++index) {
+        EnergyDevice* device = m_controller->energyDeviceAt(index);
+        startForDevice(device, followPage ? (start || isWanted(device)) : start, force, priority);
+    }
 }
 
 void EnergyAutoUpdates::startForDevice(EnergyDevice* device, bool start, bool force, int priority)
@@ -55,17 +97,66 @@ void EnergyAutoUpdates::startForOldInterface(EnergyDevice* device, bool start)
     manageTimerActiveness();
 }
 
+void EnergyAutoUpdates::statusRequested(EnergyDevice* device)
+{
+    EnergyDeviceInfo* record = m_controller->infoForDevice(device);
+    if (!record)
+        return;
+    // Forced: a status request always asks the gateway again, even when the
+    // meter's automatic updates already stand as wanted.
+    const bool force = true;
+    if (!record->requestedNewInterfaceExistence()) {
+        record->setRequestedNewInterfaceExistence(true);
+        startForDevice(device, isWanted(device), force, NORMAL_PRIORITY);
+        return;
+    }
+    record->setHasAutoUpdateStarted(false);
+    startForDevice(device, isWanted(device), force, NORMAL_PRIORITY);
+    if (!device->isNewInterfaceInUse())
+        requestInstantValue(device);
+}
+
+void EnergyAutoUpdates::newInterfaceTimedOut(EnergyDeviceInfo* record)
+{
+    if (!record || !record->requestedNewInterfaceExistence() || !record->device())
+        return;
+    EnergyDevice* device = record->device();
+    if (device->isNewInterfaceInUse() || device->isStatusKnown())
+        return;
+    requestInstantValue(device);
+    switchToOldInterface(device);
+}
+
+void EnergyAutoUpdates::messageReceived(const PravikDriver::OpenDriver* driver, const PravikDriver::Message& first,
+                                        const PravikDriver::Message& second)
+{
+    if (second.systemType() != PravikDriver::PravikEnums::EnergyManagement
+        || second.dimension() != PravikDriver::PravikCodes::AUTO_UPDATE
+        || first.messageType() != PravikDriver::PravikEnums::Nack)
+        return;
+    for (int index : m_controller->getDeviceIndicesByAddress(second.address(), driver, false)) {
+        EnergyDevice* device = m_controller->energyDeviceAt(index);
+        if (device && !device->isNewInterfaceInUse())
+            switchToOldInterface(device);
+    }
+}
+
+void EnergyAutoUpdates::requestInstantValue(const EnergyDevice* device)
+{
+    if (PravikDriver::OpenDriver* driver = device ? m_controller->getDriver(device->serverId()) : nullptr)
+        driver->requestEnergyInstantData(m_controller->addressText(device), int(device->energyType()));
+}
+
 void EnergyAutoUpdates::manageTimerActiveness()
 {
     const QList<EnergyDeviceInfo*> records = m_controller->deviceInfos();
     const bool needed = std::any_of(records.cbegin(), records.cend(), [](const EnergyDeviceInfo* record) {
         return record->device() && !record->device()->isNewInterfaceInUse() && record->hasAutoUpdateStarted();
     });
-    Time::ClockTimer* timer = m_controller->autoUpdateTimer();
-    if (needed && !timer->isActive())
-        timer->start();
-    else if (!needed && timer->isActive())
-        timer->stop();
+    if (needed && !m_timer->isActive())
+        m_timer->start();
+    else if (!needed && m_timer->isActive())
+        m_timer->stop();
 }
 
 void EnergyAutoUpdates::pollOldInterfaceMeters()
@@ -73,14 +164,14 @@ void EnergyAutoUpdates::pollOldInterfaceMeters()
     for (const EnergyDeviceInfo* record : m_controller->deviceInfos()) {
         const EnergyDevice* device = record->device();
         if (device && device->isStatusKnown() && !device->isNewInterfaceInUse() && record->hasAutoUpdateStarted())
-            m_controller->requestInstantEnergyData(device);
+            requestInstantValue(device);
     }
 }
 
 void EnergyAutoUpdates::switchToOldInterface(EnergyDevice* device)
 {
     device->setIsNewInterfaceInUse(false);
-    startForOldInterface(device, m_controller->shouldAutoUpdateDevice(device));
+    startForOldInterface(device, isWanted(device));
 }
 
 void EnergyAutoUpdates::handleState(EnergyDevice* device, int period)
@@ -93,7 +184,7 @@ void EnergyAutoUpdates::handleState(EnergyDevice* device, int period)
         device->setIsNewInterfaceInUse(true);
         manageTimerActiveness();
     }
-    const bool needed = m_controller->shouldAutoUpdateDevice(device);
+    const bool needed = isWanted(device);
     if (period == EnergyDevicesController::AUTO_UPDATE_TIME_START && !needed) {
         record->setHasAutoUpdateStarted(true);
     } else if (period == EnergyDevicesController::AUTO_UPDATE_TIME_STOP && needed) {

@@ -54,21 +54,17 @@ namespace {
 
 const int ENERGY_PAGE_TYPE = 7000;
 const int NORMAL_PRIORITY = 1;
-const int CLOSING_PRIORITY = 0;
 const int CAROUSEL_REDRAW_DELAY = 100;
 
 } // namespace
 
 EnergyDevicesController::EnergyDevicesController(NavigationWindow* window)
     : BaseDataControlsController(window)
-    , m_autoUpdateTimer(Time::Clock::program()->createTimer(this))
     , m_tariffModel(new Gadgets::Models::EnergyDataTariffModel(this))
     , m_autoUpdates(this)
     , m_tariffTable(this)
     , m_exchange(std::make_unique<EnergyDataExchange>(this))
 {
-    m_autoUpdateTimer->setInterval(AUTO_UPDATE_TIMER_MILLISECONDS);
-    connect(m_autoUpdateTimer, &Time::ClockTimer::timeout, this, &EnergyDevicesController::updateOldInterfaceDeviceInstantData);
     m_tariffModel->setThemeElementId(ENERGY_TARIFF_TABLE_CONTROL_ID);
     connect(m_tariffModel, &Gadgets::Models::EnergyDataTariffModel::energyTariffItemDataChanged, this,
             &EnergyDevicesController::onEnergyTariffItemDataChanged);
@@ -112,7 +108,7 @@ QString EnergyDevicesController::addressText(const BaseDevice* device) const
 int EnergyDevicesController::loadDevices(const Devices::Configuration* configuration)
 {
     clearDevicesInfo();
-    m_configurationClosed = false;
+    m_autoUpdates.configurationLoaded();
     if (configuration) {
         for (const Devices::BaseDeviceProperties* properties : configuration->devices()) {
             const auto* energy = dynamic_cast<const Devices::EnergyDeviceProperties*>(properties);
@@ -320,88 +316,26 @@ void EnergyDevicesController::setEnergyDateBounds(const EnergyDevice* device, En
 
 // Instant values and automatic updates
 
-bool EnergyDevicesController::shouldAutoUpdateDevice(const EnergyDevice* device) const
-{
-    if (m_configurationClosed)
-        return false;
-    return m_energyPageActive || (device && hasFavoriteFor(device->id()));
-}
-
-void EnergyDevicesController::requestInstantEnergyData(const EnergyDevice* device)
-{
-    if (PravikDriver::OpenDriver* driver = device ? getDriver(device->serverId()) : nullptr)
-        driver->requestEnergyInstantData(addressText(device), int(device->energyType()));
-}
-
-void EnergyDevicesController::startAutoUpdateForDevice(EnergyDevice* device, bool start, bool force, int priority)
-{
-    m_autoUpdates.startForDevice(device, start, force, priority);
-}
-
-void EnergyDevicesController::updateOldInterfaceDeviceInstantData()
-{
-    m_autoUpdates.pollOldInterfaceMeters();
-}
-
-void EnergyDevicesController::startAutoUpdate(bool start, bool followPage, bool force, int priority)
-{
-    for (BaseDevice* base : std::as_const(m_devices)) {
-        auto* device = static_cast<EnergyDevice*>(base);
-        const bool value = followPage ? (start || shouldAutoUpdateDevice(device)) : start;
-        startAutoUpdateForDevice(device, value, force, priority);
-    }
-}
-
 void EnergyDevicesController::updateDeviceStatus(BaseDevice* base)
 {
     BaseDataControlsController::updateDeviceStatus(base);
     auto* device = static_cast<EnergyDevice*>(base);
     device->setStatusKnown(false);
     updateUIforDevice(device);
-    EnergyDeviceInfo* record = infoForDevice(device);
-    if (!record)
-        return;
-    // Forced: a status request always asks the gateway again, even when the
-    // meter's automatic updates already stand as wanted.
-    const bool force = true;
-    if (!record->requestedNewInterfaceExistence()) {
-        record->setRequestedNewInterfaceExistence(true);
-        startAutoUpdateForDevice(device, shouldAutoUpdateDevice(device), force, NORMAL_PRIORITY);
-        return;
-    }
-    record->setHasAutoUpdateStarted(false);
-    startAutoUpdateForDevice(device, shouldAutoUpdateDevice(device), force, NORMAL_PRIORITY);
-    if (!device->isNewInterfaceInUse())
-        requestInstantEnergyData(device);
+    m_autoUpdates.statusRequested(device);
 }
 
 void EnergyDevicesController::onNewInterfaceAutoUpdateResponseTimedOut()
 {
-    auto* record = qobject_cast<EnergyDeviceInfo*>(sender());
-    if (!record || !record->requestedNewInterfaceExistence() || !record->device())
-        return;
-    EnergyDevice* device = record->device();
-    if (device->isNewInterfaceInUse() || device->isStatusKnown())
-        return;
-    requestInstantEnergyData(device);
-    m_autoUpdates.switchToOldInterface(device);
+    m_autoUpdates.newInterfaceTimedOut(qobject_cast<EnergyDeviceInfo*>(sender()));
 }
 
 void EnergyDevicesController::messageReceived(const PravikDriver::Driver* driver, const PravikDriver::Message& first,
                                               const PravikDriver::Message& second, bool pushed)
 {
     BaseDataControlsController::messageReceived(driver, first, second, pushed);
-    // A gateway that refuses automatic updates has a meter of the old
-    // interface at that address.
-    if (!isKnownDriver(driver) || second.systemType() != PravikDriver::PravikEnums::EnergyManagement
-        || second.dimension() != PravikDriver::PravikCodes::AUTO_UPDATE || first.messageType() != PravikDriver::PravikEnums::Nack)
-        return;
-    const auto* openDriver = static_cast<const PravikDriver::OpenDriver*>(driver);
-    for (int index : getDeviceIndicesByAddress(second.address(), openDriver, false)) {
-        auto* device = static_cast<EnergyDevice*>(m_devices.at(index));
-        if (!device->isNewInterfaceInUse())
-            m_autoUpdates.switchToOldInterface(device);
-    }
+    if (isKnownDriver(driver))
+        m_autoUpdates.messageReceived(static_cast<const PravikDriver::OpenDriver*>(driver), first, second);
 }
 
 void EnergyDevicesController::interfaceDeviceMessageReceived(
@@ -531,26 +465,17 @@ bool EnergyDevicesController::openPage()
     if (navigationWindow() && navigationWindow()->navigationContainer())
         navigationWindow()->navigationContainer()->setElementsSuffix(ThemeProvider::ENERGY);
     updateSliders(-1);
-    m_energyPageActive = true;
+    m_autoUpdates.pageOpened();
     return true;
 }
 
 void EnergyDevicesController::pageChanged()
 {
-    if (m_energyPageActive && navigationControl() && navigationControl()->currentPageId() != ENERGY_DATA_PAGE_ID) {
-        m_energyPageActive = false;
-        startAutoUpdate(false, true, false, NORMAL_PRIORITY);
-    }
+    // Left for another page: only the meters with a favourite keep their
+    // updates.
+    if (isEnergyPageActive() && navigationControl() && navigationControl()->currentPageId() != ENERGY_DATA_PAGE_ID)
+        m_autoUpdates.pageLeft();
     BaseDataControlsController::pageChanged();
-}
-
-void EnergyDevicesController::onDevicesConfigurationClosed()
-{
-    // The page closes with its project: the next project's meters start
-    // only when their page is opened.
-    m_energyPageActive = false;
-    m_configurationClosed = true;
-    startAutoUpdate(false, false, false, CLOSING_PRIORITY);
 }
 
 void EnergyDevicesController::closeConfiguration()
@@ -674,7 +599,7 @@ EnergyDataContainer* EnergyDevicesController::initializeFavoriteDataControl(Favo
     };
     connect(container, &Gadgets::SvgControlObject::originalWidthChanged, this, keepOnScreen);
     connect(container, &Gadgets::SvgControlObject::originalHeightChanged, this, keepOnScreen);
-    favoriteDataControls().insert(deviceId, container);
+    setFavoriteDataControl(deviceId, container);
     restoreDataControlScale(deviceId);
     window->addRootControl(container);
     container->setItemName(device->name());

@@ -142,25 +142,33 @@ public:
     bool energyDeviceDateBounds(const Devices::EnergyDevice* device, QDateTime& end, QDateTime& dailyMinimum,
                                 QDateTime& monthlyMinimum) const;
     void setEnergyDateBounds(const Devices::EnergyDevice* device, Gadgets::EnergyDataContainer* container = nullptr);
-    bool shouldAutoUpdateDevice(const Devices::EnergyDevice* device) const;
-    void startAutoUpdate(bool start, bool followPage, bool force, int priority);
-    void startAutoUpdateForDevice(Devices::EnergyDevice* device, bool start, bool force, int priority);
-    void requestInstantEnergyData(const Devices::EnergyDevice* device);
+    // Automatic updates, kept by EnergyAutoUpdates.
+    bool shouldAutoUpdateDevice(const Devices::EnergyDevice* device) const { return m_autoUpdates.isWanted(device); }
+    void startAutoUpdate(bool start, bool followPage, bool force, int priority)
+    {
+        m_autoUpdates.startAll(start, followPage, force, priority);
+    }
+    void startAutoUpdateForDevice(Devices::EnergyDevice* device, bool start, bool force, int priority)
+    {
+        m_autoUpdates.startForDevice(device, start, force, priority);
+    }
+    void requestInstantEnergyData(const Devices::EnergyDevice* device) { m_autoUpdates.requestInstantValue(device); }
     // The cache of the meters at the address on the device's gateway.
     Devices::EnergyDeviceCache* cacheFor(const Devices::EnergyDevice* device) const;
     Gadgets::Models::EnergyDataTariffModel* tariffModel() const { return m_tariffModel; }
-    Time::ClockTimer* autoUpdateTimer() const { return m_autoUpdateTimer; }
+    Time::ClockTimer* autoUpdateTimer() const { return m_autoUpdates.timer(); }
     EnergyDataExchange* dataExchange() const { return m_exchange.get(); }
-    bool isEnergyPageActive() const { return m_energyPageActive; }
+    bool isEnergyPageActive() const { return m_autoUpdates.isPageActive(); }
     QString addressText(const Devices::BaseDevice* device) const;
 
 public Q_SLOTS:
-    void updateOldInterfaceDeviceInstantData();
+    void updateOldInterfaceDeviceInstantData() { m_autoUpdates.pollOldInterfaceMeters(); }
     void onEnergyTariffItemDataChanged(int deviceId);
     void redrawCurrentCarouselChart();
     void onDataControlResizeFinished();
     void onNewInterfaceAutoUpdateResponseTimedOut();
-    void onDevicesConfigurationClosed();
+    // The project closes (or the program quits): every update stops.
+    void onDevicesConfigurationClosed() { m_autoUpdates.configurationClosed(); }
     void onGetEnergyData();
     void onGetEnergyDataCache();
     void onDataResponseTimedOut();
@@ -184,14 +192,9 @@ private:
     void requestRedrawCurrentCarouselChart();
     bool openPage();
 
-    Time::ClockTimer* m_autoUpdateTimer;
     QMap<CacheKey, Devices::EnergyDeviceCache*> m_caches;
     QList<Models::EnergyDeviceInfo*> m_deviceInfos;
     EnergyMeterClock m_meterClock;
-    bool m_energyPageActive = false;
-    // Set from the close of the project (or the quit) until the next
-    // project's meters are loaded: no meter of it is wanted any more.
-    bool m_configurationClosed = false;
     Gadgets::Models::EnergyDataTariffModel* m_tariffModel;
     EnergyAutoUpdates m_autoUpdates;
     EnergyTariffTable m_tariffTable;

@@ -522,7 +522,7 @@ void LoadManagementController::initializeFavorite(FavoriteWindow* window)
         connect(frame, &SvgWindowFrame::closeClicked, this, &BaseDataControlsController::hideFavoriteDataControl);
         window->addRootControl(frame);
         frame->setVisible(false);
-        favoriteDataControls().insert(deviceId, frame);
+        setFavoriteDataControl(deviceId, frame);
     }
     smartAutoUpdate(device, USER_PRIORITY);
 }

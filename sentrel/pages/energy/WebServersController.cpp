@@ -301,7 +301,7 @@ void WebServersController::initializeFavorite(FavoriteWindow* window)
     connect(frame, &SvgWindowFrame::closeClicked, this, &BaseDataControlsController::hideFavoriteDataControl);
     window->addRootControl(frame);
     frame->setVisible(false);
-    favoriteDataControls().insert(device->id(), frame);
+    setFavoriteDataControl(device->id(), frame);
 }
 
 void WebServersController::handleFavoriteElementClick(FavoriteWindow* window, Gadgets::SvgElement* element)
