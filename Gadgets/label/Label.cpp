@@ -62,11 +62,6 @@ constexpr int DEFAULT_FONT_POINT_SIZE = 16;
 constexpr int DEFAULT_FONT_PIXEL_SIZE = 10;
 constexpr int SCROLL_NOTICE_INTERVAL = 1000;
 
-bool hasArea(const QRectF& rect)
-{
-    return rect.width() > 0 && rect.height() > 0;
-}
-
 QEvent::Type widgetEventType(QEvent::Type sceneType)
 {
     switch (sceneType) {
@@ -81,52 +76,12 @@ QEvent::Type widgetEventType(QEvent::Type sceneType)
     }
 }
 
-QString rowTwoId(const QString& id)
-{
-    return Label::ROW_PREFIX_TEMPLATE.arg(2) + SvgControl::SUFFIX_SEPARATOR + id;
-}
-
 } // namespace
-
-Label::RowGraphicsProvider::RowGraphics::RowGraphics(SvgElement* background, SvgElement* tail,
-                                                      SvgElement* backgroundEdit, SvgElement* tailEdit)
-    : m_background(background)
-    , m_tail(tail)
-    , m_backgroundEdit(backgroundEdit)
-    , m_tailEdit(tailEdit)
-{
-}
-
-void Label::RowGraphicsProvider::addRow(SvgElement* background, SvgElement* tail, SvgElement* backgroundEdit,
-                                        SvgElement* tailEdit)
-{
-    m_rows.append(RowGraphics(background, tail, backgroundEdit, tailEdit));
-}
-
-void Label::RowGraphicsProvider::setRowCount(int count)
-{
-    if (count < 1 || count > m_rows.size())
-        return;
-    m_currentRow = count - 1;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const RowGraphics& graphics = m_rows.at(row);
-        for (SvgElement* element :
-             {graphics.background(), graphics.tail(), graphics.backgroundEdit(), graphics.tailEdit()})
-            element->setVisible(row == m_currentRow);
-    }
-}
-
-QList<SvgElement*> Label::RowGraphicsProvider::elements() const
-{
-    QList<SvgElement*> all;
-    for (const RowGraphics& row : m_rows)
-        all << row.background() << row.tail() << row.backgroundEdit() << row.tailEdit();
-    return all;
-}
 
 Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContainer* dropDownRenderer,
              Utilities::RendererContainer* dropDownItemRenderer, SvgControlObject* parent, int tailNumber)
     : SvgControlObject(renderer, parent)
+    , m_plate(*this)
     , m_font(ThemeProvider::getFontName(), DEFAULT_FONT_POINT_SIZE)
     , m_scrollAnimation(new QPropertyAnimation(this, "textPositionPercentage", this))
     , m_editor(this, [this](LineTextEditor* editor) { connectEditor(editor); })
@@ -143,13 +98,10 @@ Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContaine
     m_scrollAnimation->setStartValue(0.0);
     m_scrollAnimation->setEndValue(-1.0);
 
-    createElements(tailNumber);
+    m_plate.createRows(tailNumber);
 
     m_scrollTimer.setInterval(SCROLL_NOTICE_INTERVAL);
     connect(&m_scrollTimer, &QTimer::timeout, this, &Label::textIsScrolling);
-
-    m_textPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_ID);
-    m_fullTextPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_FULL_ID);
 
     connect(this, &Label::closeButtonClicked, this, &Label::onCancelTextEditChanges);
 
@@ -169,58 +121,33 @@ Label::~Label()
         m_filteredScene->removeEventFilter(this);
 }
 
-void Label::createElements(int tailNumber)
-{
-    createRow(QString(), tailNumber);
-    createRow(rowTwoId(QString()), tailNumber);
-}
-
-void Label::createRow(const QString& idPrefix, int tailNumber)
-{
-    SvgElement* background = initElement(idPrefix + BACKGROUND);
-    SvgElement* backgroundEdit = initElement(idPrefix + BACKGROUND_EDIT);
-    SvgElement* tail = initElement(idPrefix + TAIL_ID.arg(tailNumber));
-    SvgElement* tailEdit = initElement(idPrefix + TAIL_EDIT_ID.arg(tailNumber));
-    m_rows.addRow(background, tail, backgroundEdit, tailEdit);
-}
-
 // ---- Plate -----------------------------------------------------------------
 
 void Label::setupButtons()
 {
-    m_buttons = {loadButton(LABEL_BUTTON_REFRESH_ID), loadButton(LABEL_BUTTON_CLOSE_ID)};
-    m_editButtons = {loadButton(LABEL_BUTTON_REFRESH_EDIT_ID), loadButton(LABEL_BUTTON_CLOSE_EDIT_ID)};
+    m_plate.createButtons();
 }
 
 SvgButton* Label::loadButton(const QString& id)
 {
-    auto* button = new SvgButton(rendererContainer(), id, this);
-    button->setCustomBoundsElementId(BUTTON_PLACEHOLDER_ID);
-    button->hide();
-    addToChildren(button);
-    return button;
+    return m_plate.loadButton(id);
 }
 
 SvgButton* Label::button(ButtonConfig config, bool edit) const
 {
-    const QList<SvgButton*>& buttons = edit ? m_editButtons : m_buttons;
-    return config == NoButton ? nullptr : buttons.at(config);
+    return config == NoButton ? nullptr : m_plate.button(config, edit);
 }
 
 void Label::manageButtonsVisibility()
 {
-    for (SvgButton* each : m_buttons + m_editButtons)
-        each->hide();
+    m_plate.hideButtons();
     if (m_buttonConfig != NoButton)
         button(m_buttonConfig, m_inEditMode)->show();
 }
 
 void Label::manageEditModeInterface()
 {
-    m_rows.background()->setVisible(!m_inEditMode);
-    m_rows.tail()->setVisible(!m_inEditMode);
-    m_rows.backgroundEdit()->setVisible(m_inEditMode);
-    m_rows.tailEdit()->setVisible(m_inEditMode);
+    m_plate.showEditLook(m_inEditMode);
     manageButtonsVisibility();
 }
 
@@ -230,7 +157,7 @@ void Label::setButtonConfig(int config)
         return;
     m_previousButtonConfig = m_buttonConfig;
     m_buttonConfig = ButtonConfig(config);
-    m_textBox = m_buttonConfig == NoButton ? m_fullTextPlaceholderBounds : m_textPlaceholderBounds;
+    m_textBox = m_plate.textBox(m_buttonConfig != NoButton);
     manageButtonsVisibility();
     setupText();
     update();
@@ -249,7 +176,7 @@ void Label::createRow2DropDown()
 {
     m_dropDown = new SvgDropDown(m_dropDownRenderer, m_dropDownItemRenderer, this);
     addToChildren(m_dropDown);
-    m_dropDown->setBounds(row2DropDownBounds());
+    m_dropDown->setBounds(m_plate.row2DropDownBounds());
     m_dropDown->setCustomScale(customScale());
     m_dropDown->setElementsSuffix(elementsSuffix());
     if (!controlId().isEmpty())
@@ -275,25 +202,19 @@ void Label::setIsDoubleRowLabel(bool doubleRow)
         row2DropDown()->setVisible(true);
     else if (m_dropDown)
         m_dropDown->setVisible(false);
-    m_rows.setRowCount(doubleRow ? 2 : 1);
+    m_plate.setRowCount(doubleRow ? 2 : 1);
     setBounds(QRectF(pos(), totalBounds().size()));
     manageEditModeInterface();
 }
 
 QRectF Label::totalBounds() const
 {
-    QRectF total;
-    for (SvgElement* element : {m_rows.background(), m_rows.tail()}) {
-        const QRectF bounds = element->scaledBounds();
-        if (hasArea(bounds))
-            total = total.isNull() ? bounds : total.united(bounds);
-    }
-    return total;
+    return m_plate.totalBounds();
 }
 
 QRectF Label::backgroundBounds() const
 {
-    return m_rows.background()->scaledBounds();
+    return m_plate.backgroundBounds();
 }
 
 void Label::updateCachedData()
@@ -306,26 +227,10 @@ void Label::updateCachedData()
 
 void Label::layOutElements()
 {
-    // Everything is placed relative to the top-left of the row-1 plate.
-    const QPointF toOrigin = -boundsOnElement(BACKGROUND).topLeft();
-    for (SvgElement* element : m_rows.elements())
-        element->setBounds(boundsOnElement(element->fullElementId()).translated(toOrigin));
-    m_textPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_ID).translated(toOrigin);
-    m_fullTextPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_FULL_ID).translated(toOrigin);
-    m_textBox = m_buttonConfig == NoButton ? m_fullTextPlaceholderBounds : m_textPlaceholderBounds;
-
-    const QPointF buttonTopLeft = boundsOnElement(BUTTON_PLACEHOLDER_ID).translated(toOrigin).topLeft();
-    for (SvgButton* each : m_buttons + m_editButtons) {
-        const QSizeF size = boundsOnElement(each->baseId() + SvgButton::DEFAULT_SUFFIX).size();
-        each->setButtonBounds(QRectF(buttonTopLeft, size));
-    }
+    m_plate.layOut();
+    m_textBox = m_plate.textBox(m_buttonConfig != NoButton);
     if (m_dropDown)
-        m_dropDown->setBounds(row2DropDownBounds());
-}
-
-QRectF Label::row2DropDownBounds() const
-{
-    return boundsOnElement(rowTwoId(TEXT_PLACEHOLDER_ID)).translated(-boundsOnElement(BACKGROUND).topLeft());
+        m_dropDown->setBounds(m_plate.row2DropDownBounds());
 }
 
 // ---- Second-row drop-down ----------------------------------------------------
@@ -403,7 +308,7 @@ void Label::recalculateModifiedFont()
 {
     m_effectiveFont = m_font;
     const int pixelSize = m_textHeightFitsToBoundsHeight
-        ? FontUtilities::heightToPixelSize(m_font, m_textPlaceholderBounds.height(), QString())
+        ? FontUtilities::heightToPixelSize(m_font, m_plate.textBox(true).height(), QString())
         : m_fontPixelSize;
     if (pixelSize > 0) {
         m_effectiveFont.setPixelSize(pixelSize);
@@ -574,10 +479,10 @@ void Label::paintMarquee(QPainter* painter) const
 
 void Label::onElementClick(SvgElement* element)
 {
-    if (element == m_buttons.at(RefreshButton) || element == m_editButtons.at(RefreshButton)) {
+    if (m_plate.isButton(element, RefreshButton)) {
         Logger(Logger::Trace) << "Label: \"" << m_text << "\", refresh button clicked";
         emit refreshButtonClicked();
-    } else if (element == m_buttons.at(CloseButton) || element == m_editButtons.at(CloseButton)) {
+    } else if (m_plate.isButton(element, CloseButton)) {
         Logger(Logger::Trace) << "Label: \"" << m_text << "\", close button clicked";
         emit closeButtonClicked();
     }
@@ -586,7 +491,7 @@ void Label::onElementClick(SvgElement* element)
 
 void Label::onElementDoubleClick(SvgElement* element)
 {
-    if (element == m_rows.background() || element == m_rows.backgroundEdit())
+    if (element == m_plate.rows().background() || element == m_plate.rows().backgroundEdit())
         m_editor.editor()->proxy()->show();
     SvgControlObject::onElementDoubleClick(element);
 }
@@ -832,7 +737,7 @@ void Label::handleSingleLabelMouseDoubleClickEvent(QGraphicsSceneMouseEvent* eve
         if (!m_scrollNeeded && m_previousButtonConfig == NoButton) {
             // The text box has just shrunk beside the close button; keep the
             // caret on the character under the pointer.
-            const qreal shrink = m_textPlaceholderBounds.width() - m_fullTextPlaceholderBounds.width();
+            const qreal shrink = m_plate.textBox(true).width() - m_plate.textBox(false).width();
             qreal dx = 0.0;
             if (m_textAlignment & Qt::AlignRight)
                 dx = shrink;
@@ -856,10 +761,11 @@ bool Label::eventFilter(QObject* watched, QEvent* event)
         return SvgControlObject::eventFilter(watched, event);
     if (event->type() == QEvent::GraphicsSceneMousePress) {
         auto* press = static_cast<QGraphicsSceneMouseEvent*>(event);
-        if (m_editButtons.at(CloseButton)->isVisible() && m_editButtons.at(CloseButton)->hitTest(press->scenePos())) {
+        SvgButton* close = m_plate.button(CloseButton, true);
+        SvgButton* refresh = m_plate.button(RefreshButton, true);
+        if (close->isVisible() && close->hitTest(press->scenePos())) {
             emit closeButtonClicked();
-        } else if (m_editButtons.at(RefreshButton)->isVisible()
-                   && m_editButtons.at(RefreshButton)->hitTest(press->scenePos())) {
+        } else if (refresh->isVisible() && refresh->hitTest(press->scenePos())) {
             emit refreshButtonClicked();
         } else if (!isEditModeLeaveEvent(event)) {
             manageEditMode(press->scenePos());

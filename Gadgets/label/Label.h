@@ -2,6 +2,7 @@
 
 #include "controls/SvgControlObject.h"
 #include "label/LabelEditor.h"
+#include "label/LabelPlate.h"
 
 #include <QColor>
 #include <QFont>
@@ -48,39 +49,7 @@ public:
     };
 
     // The plates of the label's rows; exactly one row shows at a time.
-    class RowGraphicsProvider
-    {
-    public:
-        class RowGraphics
-        {
-        public:
-            RowGraphics(SvgElement* background, SvgElement* tail, SvgElement* backgroundEdit, SvgElement* tailEdit);
-            SvgElement* background() const { return m_background; }
-            SvgElement* tail() const { return m_tail; }
-            SvgElement* backgroundEdit() const { return m_backgroundEdit; }
-            SvgElement* tailEdit() const { return m_tailEdit; }
-
-        private:
-            SvgElement* m_background;
-            SvgElement* m_tail;
-            SvgElement* m_backgroundEdit;
-            SvgElement* m_tailEdit;
-        };
-
-        void addRow(SvgElement* background, SvgElement* tail, SvgElement* backgroundEdit, SvgElement* tailEdit);
-        void setRowCount(int count);
-        // The plates of every row, row by row.
-        QList<SvgElement*> elements() const;
-        int rowCount() const { return m_currentRow + 1; }
-        SvgElement* background() const { return m_rows.at(m_currentRow).background(); }
-        SvgElement* tail() const { return m_rows.at(m_currentRow).tail(); }
-        SvgElement* backgroundEdit() const { return m_rows.at(m_currentRow).backgroundEdit(); }
-        SvgElement* tailEdit() const { return m_rows.at(m_currentRow).tailEdit(); }
-
-    private:
-        QList<RowGraphics> m_rows;
-        int m_currentRow = 0;
-    };
+    using RowGraphicsProvider = LabelRows;
 
     static const QString BACKGROUND;
     static const QString BACKGROUND_EDIT;
@@ -141,7 +110,7 @@ public:
     // the label where it is.
     QRectF totalBounds() const;
     QRectF backgroundBounds() const;
-    const RowGraphicsProvider& rows() const { return m_rows; }
+    const RowGraphicsProvider& rows() const { return m_plate.rows(); }
     SvgButton* button(ButtonConfig config, bool edit) const;
     // The second row's drop-down, made now if it is not yet: a label makes
     // it when it first shows two rows.
@@ -208,10 +177,7 @@ protected:
     void readThemeSettings(bool force) override;
 
 private:
-    void createElements(int tailNumber);
-    void createRow(const QString& idPrefix, int tailNumber);
     void createRow2DropDown();
-    QRectF row2DropDownBounds() const;
     void layOutElements();
     void handleHoverEvent(const QPointF& scenePos);
     void paintMarquee(QPainter* painter) const;
@@ -222,8 +188,7 @@ private:
 
     static QList<Label*> s_labels;
 
-    QRectF m_textPlaceholderBounds;
-    QRectF m_fullTextPlaceholderBounds;
+    LabelPlate m_plate;
     QRectF m_textBox;
     int m_scrollDuration = 0;
     QString m_text;
@@ -241,8 +206,6 @@ private:
     qreal m_textPositionPercentage = 0.0;
     qreal m_scrollWidth = 0.0;
     QPropertyAnimation* m_scrollAnimation;
-    QList<SvgButton*> m_buttons;
-    QList<SvgButton*> m_editButtons;
     qreal m_textOpacity = 1.0;
     LabelEditor m_editor;
     bool m_textChangeAccepted = true;
@@ -257,7 +220,6 @@ private:
     QString m_dropDownText;
     QList<QPointer<Models::DropDownItemModel>> m_dropDownItems;
     bool m_doubleRow = false;
-    RowGraphicsProvider m_rows;
     QTimer m_scrollTimer;
     // The scene whose presses are routed to the label while it edits.
     QPointer<QGraphicsScene> m_filteredScene;
