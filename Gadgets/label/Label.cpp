@@ -10,11 +10,9 @@
 
 #include "log/Logger.h"
 #include "utilities/FontUtilities.h"
-#include "utilities/MathTools.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -22,15 +20,11 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPixmap>
-#include <QPropertyAnimation>
-
-#include <cmath>
 
 namespace Corvane::Gadgets {
 
 using Corvane::Log::Logger;
 using Corvane::Utilities::FontUtilities;
-using Corvane::Utilities::MathTools;
 
 const QString Label::BACKGROUND = QStringLiteral("background");
 const QString Label::BACKGROUND_EDIT = QStringLiteral("background_edit");
@@ -55,12 +49,8 @@ QList<Label*> Label::s_labels;
 
 namespace {
 
-constexpr int TEXT_FLAGS = Qt::TextSingleLine | Qt::TextShowMnemonic;
-constexpr qreal SCROLL_GAP = 16.0;
-constexpr qreal SCROLL_SLOWNESS = 16.0;
 constexpr int DEFAULT_FONT_POINT_SIZE = 16;
 constexpr int DEFAULT_FONT_PIXEL_SIZE = 10;
-constexpr int SCROLL_NOTICE_INTERVAL = 1000;
 
 QEvent::Type widgetEventType(QEvent::Type sceneType)
 {
@@ -82,8 +72,8 @@ Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContaine
              Utilities::RendererContainer* dropDownItemRenderer, SvgControlObject* parent, int tailNumber)
     : SvgControlObject(renderer, parent)
     , m_plate(*this)
+    , m_marquee(m_layout)
     , m_font(ThemeProvider::getFontName(), DEFAULT_FONT_POINT_SIZE)
-    , m_scrollAnimation(new QPropertyAnimation(this, "textPositionPercentage", this))
     , m_editor(this, [this](LineTextEditor* editor) { connectEditor(editor); })
     , m_dropDownRenderer(dropDownRenderer)
     , m_dropDownItemRenderer(dropDownItemRenderer)
@@ -92,17 +82,9 @@ Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContaine
     setAcceptHoverEvents(true);
     setFiltersChildEvents(true);
 
-    m_scrollAnimation->setLoopCount(-1);
-    m_scrollAnimation->setDuration(0);
-    m_scrollAnimation->setEasingCurve(QEasingCurve::Linear);
-    m_scrollAnimation->setStartValue(0.0);
-    m_scrollAnimation->setEndValue(-1.0);
-
     m_plate.createRows(tailNumber);
-
-    m_scrollTimer.setInterval(SCROLL_NOTICE_INTERVAL);
-    connect(&m_scrollTimer, &QTimer::timeout, this, &Label::textIsScrolling);
-
+    connect(&m_marquee, &LabelMarquee::repaintNeeded, this, [this] { update(); });
+    connect(&m_marquee, &LabelMarquee::stillScrolling, this, &Label::textIsScrolling);
     connect(this, &Label::closeButtonClicked, this, &Label::onCancelTextEditChanges);
 
     setupButtons();
@@ -353,21 +335,8 @@ void Label::connectEditor(LineTextEditor* editor)
 
 void Label::setupText()
 {
-    const QFontMetricsF metrics(m_effectiveFont);
-    // No text takes no room: its font is not measured, which spares loading
-    // one while a new label has only its default font.
-    const QRectF bounds = m_text.isEmpty() ? QRectF() : metrics.boundingRect(m_textBox, TEXT_FLAGS, m_text);
-    m_scrollNeeded = bounds.width() > m_textBox.width();
+    m_layout.fit(m_text, m_effectiveFont, m_textBox);
     setTextAlignment(m_textAlignment);
-    if (m_scrollNeeded) {
-        m_shownText = metrics.elidedText(m_text, Qt::ElideRight, m_textBox.width(), TEXT_FLAGS);
-        m_scrollWidth = bounds.width() + SCROLL_GAP;
-        m_scrollDuration = int(SCROLL_SLOWNESS * m_scrollWidth);
-    } else {
-        m_shownText = m_text;
-        m_scrollDuration = 0;
-        m_scrollWidth = bounds.width();
-    }
     m_editor.setGeometry(QRectF(qRound(m_textBox.x()), qRound(m_textBox.y()), qRound(m_textBox.width()),
                                 qRound(m_textBox.height())));
 }
@@ -376,46 +345,17 @@ void Label::setupText()
 
 void Label::setTextPositionPercentage(qreal percentage)
 {
-    if (std::abs(percentage - m_textPositionPercentage) <= MathTools::EPS)
-        return;
-    m_textPositionPercentage = std::clamp(percentage, -1.0, 0.0);
-    update();
+    m_marquee.setPosition(percentage);
 }
 
 void Label::setIsTextScrolling(bool scrolling)
 {
-    const bool running = m_scrollAnimation->state() == QAbstractAnimation::Running;
-    if (m_scrollNeeded) {
-        if (scrolling) {
-            m_scrolling = true;
-            if (m_scrollAnimation->state() == QAbstractAnimation::Stopped) {
-                m_scrollAnimation->setDuration(m_scrollDuration);
-                m_scrollAnimation->start();
-                m_scrollTimer.start();
-                update();
-            }
-            return;
-        }
-        m_scrolling = false;
-        if (running) {
-            m_scrollAnimation->stop();
-            update();
-        }
-    } else if (running) {
-        m_scrollAnimation->stop();
-    }
-    m_scrollTimer.stop();
+    m_marquee.setScrolling(scrolling);
 }
 
 void Label::handleHoverEvent(const QPointF& scenePos)
 {
-    if (!m_scrollNeeded)
-        return;
-    m_pointerOverText = m_textBox.contains(mapFromScene(scenePos));
-    if (!m_scrolling && m_pointerOverText)
-        setIsTextScrolling(true);
-    else if (m_scrolling && !m_pointerOverText)
-        setIsTextScrolling(false);
+    m_marquee.followPointer(m_textBox.contains(mapFromScene(scenePos)));
 }
 
 void Label::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
@@ -449,30 +389,17 @@ void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     painter->setClipRect(m_textBox);
     painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter->setLayoutDirection(QApplication::layoutDirection());
-    if (m_scrollNeeded && m_pointerOverText) {
-        paintMarquee(painter);
+    if (m_marquee.isShown()) {
+        m_marquee.paint(painter, m_textBox, m_text);
     } else {
         const qreal opacity = painter->opacity();
         painter->setOpacity(opacity * m_textOpacity);
-        const Qt::Alignment alignment = m_scrollNeeded ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+        const Qt::Alignment alignment = m_layout.isScrollNeeded() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                                        : m_textAlignment | Qt::AlignVCenter;
-        painter->drawText(m_textBox, int(alignment), m_shownText);
+        painter->drawText(m_textBox, int(alignment), m_layout.shownText());
         painter->setOpacity(opacity);
     }
     painter->restore();
-}
-
-void Label::paintMarquee(QPainter* painter) const
-{
-    // Two copies of the whole text a scroll width apart make an endless loop.
-    const qreal direction = QApplication::layoutDirection() == Qt::RightToLeft ? -1.0 : 1.0;
-    QRectF box = m_textBox;
-    box.setWidth(m_scrollWidth);
-    box.translate(m_scrollWidth * m_textPositionPercentage * direction, 0);
-    const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    painter->drawText(box, alignment, m_text);
-    box.translate(direction * m_scrollWidth, 0);
-    painter->drawText(box, alignment, m_text);
 }
 
 // ---- Buttons and theme ---------------------------------------------------------
@@ -616,8 +543,8 @@ void Label::setIsInEditMode(bool inEditMode)
     manageEditModeInterface();
     if (scene() && !scene()->views().isEmpty()) {
         setupText();
-        m_pointerOverText = isPointerOverTextInView();
-        setIsTextScrolling(m_pointerOverText);
+        m_marquee.setPointerOver(isPointerOverTextInView());
+        setIsTextScrolling(m_marquee.isPointerOver());
     }
     Logger(Logger::Trace) << "Label: \"" << m_text << "\" " << (inEditMode ? "entered" : "exited") << " edit mode";
     emit isInEditModeChanged(inEditMode);
@@ -628,7 +555,7 @@ void Label::exitEditMode()
     setIsInEditMode(false);
     m_editor.leaveEditMode();
     refreshCursor();
-    if (m_scrollNeeded && m_pointerOverText)
+    if (m_marquee.isShown())
         setIsTextScrolling(true);
 }
 
@@ -734,7 +661,7 @@ void Label::handleSingleLabelMouseDoubleClickEvent(QGraphicsSceneMouseEvent* eve
         m_editor.editor()->handleMouseDoubleClickEvent(mouse.get());
     } else if (!m_readOnly) {
         manageEditMode(event->scenePos());
-        if (!m_scrollNeeded && m_previousButtonConfig == NoButton) {
+        if (!m_layout.isScrollNeeded() && m_previousButtonConfig == NoButton) {
             // The text box has just shrunk beside the close button; keep the
             // caret on the character under the pointer.
             const qreal shrink = m_plate.textBox(true).width() - m_plate.textBox(false).width();

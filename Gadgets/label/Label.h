@@ -2,18 +2,18 @@
 
 #include "controls/SvgControlObject.h"
 #include "label/LabelEditor.h"
+#include "label/LabelMarquee.h"
 #include "label/LabelPlate.h"
+#include "label/LabelTextLayout.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
 class QGraphicsScene;
 class QMouseEvent;
-class QPropertyAnimation;
 
 namespace Corvane::Gadgets {
 
@@ -76,7 +76,7 @@ public:
 
     // Text.
     QString text() const { return m_text; }
-    QString shownText() const { return m_shownText; }
+    QString shownText() const { return m_layout.shownText(); }
     void setText(const QString& text);
     int maxChars() const { return m_maxChars; }
     void setMaxChars(int maxChars);
@@ -91,11 +91,11 @@ public:
     bool textHeightFitsToBoundsHeight() const { return m_textHeightFitsToBoundsHeight; }
     void setTextHeightFitsToBoundsHeight(bool fits);
     QRectF textBox() const { return m_textBox; }
-    bool isScrollNeeded() const { return m_scrollNeeded; }
-    bool isTextScrolling() const { return m_scrolling; }
-    qreal scrollWidth() const { return m_scrollWidth; }
-    int scrollDuration() const { return m_scrollDuration; }
-    qreal textPositionPercentage() const { return m_textPositionPercentage; }
+    bool isScrollNeeded() const { return m_layout.isScrollNeeded(); }
+    bool isTextScrolling() const { return m_marquee.isScrolling(); }
+    qreal scrollWidth() const { return m_layout.scrollWidth(); }
+    int scrollDuration() const { return m_layout.scrollDuration(); }
+    qreal textPositionPercentage() const { return m_marquee.position(); }
     void setTextPositionPercentage(qreal percentage);
     void setIsTextScrolling(bool scrolling);
     void setupText();
@@ -180,7 +180,6 @@ private:
     void createRow2DropDown();
     void layOutElements();
     void handleHoverEvent(const QPointF& scenePos);
-    void paintMarquee(QPainter* painter) const;
     void applyEditorPalette();
     void layOutEditorText();
     void connectEditor(LineTextEditor* editor);
@@ -190,9 +189,9 @@ private:
 
     LabelPlate m_plate;
     QRectF m_textBox;
-    int m_scrollDuration = 0;
     QString m_text;
-    QString m_shownText;
+    LabelTextLayout m_layout;
+    LabelMarquee m_marquee;
     QFont m_font;
     QFont m_effectiveFont;
     int m_fontPixelSize = 0;
@@ -200,12 +199,6 @@ private:
     QColor m_textColor = Qt::white;
     ButtonConfig m_buttonConfig = NoButton;
     ButtonConfig m_previousButtonConfig = NoButton;
-    bool m_scrollNeeded = false;
-    bool m_scrolling = false;
-    bool m_pointerOverText = false;
-    qreal m_textPositionPercentage = 0.0;
-    qreal m_scrollWidth = 0.0;
-    QPropertyAnimation* m_scrollAnimation;
     qreal m_textOpacity = 1.0;
     LabelEditor m_editor;
     bool m_textChangeAccepted = true;
@@ -220,7 +213,6 @@ private:
     QString m_dropDownText;
     QList<QPointer<Models::DropDownItemModel>> m_dropDownItems;
     bool m_doubleRow = false;
-    QTimer m_scrollTimer;
     // The scene whose presses are routed to the label while it edits.
     QPointer<QGraphicsScene> m_filteredScene;
 };
