@@ -75,8 +75,8 @@ Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContaine
     , m_marquee(m_layout)
     , m_font(ThemeProvider::getFontName(), DEFAULT_FONT_POINT_SIZE)
     , m_editor(this, [this](LineTextEditor* editor) { connectEditor(editor); })
-    , m_dropDownRenderer(dropDownRenderer)
-    , m_dropDownItemRenderer(dropDownItemRenderer)
+    , m_row2DropDown(*this, m_plate, dropDownRenderer, dropDownItemRenderer,
+                     [this](SvgDropDown* dropDown) { connectRow2DropDown(dropDown); })
 {
     s_labels.append(this);
     setAcceptHoverEvents(true);
@@ -147,43 +147,20 @@ void Label::setButtonConfig(int config)
 
 SvgDropDown* Label::row2DropDown()
 {
-    if (!m_dropDown)
-        createRow2DropDown();
-    return m_dropDown;
+    return m_row2DropDown.dropDown();
 }
 
-// Most labels never show a second row: the drop-down is made when first
-// needed, with what the label was told for it so far.
-void Label::createRow2DropDown()
+void Label::connectRow2DropDown(SvgDropDown* dropDown)
 {
-    m_dropDown = new SvgDropDown(m_dropDownRenderer, m_dropDownItemRenderer, this);
-    addToChildren(m_dropDown);
-    m_dropDown->setBounds(m_plate.row2DropDownBounds());
-    m_dropDown->setCustomScale(customScale());
-    m_dropDown->setElementsSuffix(elementsSuffix());
-    if (!controlId().isEmpty())
-        m_dropDown->setControlId(controlId() + SUFFIX_SEPARATOR + DROP_DOWN_SUFFIX);
-    m_dropDown->setOpacity(m_textOpacity);
-    m_dropDown->setVisible(m_doubleRow);
-    QList<Models::DropDownItemModel*> items;
-    for (const QPointer<Models::DropDownItemModel>& item : std::as_const(m_dropDownItems))
-        if (item)
-            items.append(item);
-    m_dropDown->setItemsModels(items);
-    m_dropDown->setText(m_dropDownText);
-    connect(m_dropDown, &SvgDropDown::itemIconClick, this, &Label::row2DropDownItemIconClick);
-    connect(m_dropDown, &SvgDropDown::itemTextChanged, this, &Label::row2DropDownItemTextChanged);
-    connect(m_dropDown, &SvgDropDown::textIsScrolling, this, &Label::textIsScrolling);
-    connect(m_dropDown, &SvgDropDown::isInEditModeChanged, this, &Label::isInEditModeChanged);
+    connect(dropDown, &SvgDropDown::itemIconClick, this, &Label::row2DropDownItemIconClick);
+    connect(dropDown, &SvgDropDown::itemTextChanged, this, &Label::row2DropDownItemTextChanged);
+    connect(dropDown, &SvgDropDown::textIsScrolling, this, &Label::textIsScrolling);
+    connect(dropDown, &SvgDropDown::isInEditModeChanged, this, &Label::isInEditModeChanged);
 }
 
 void Label::setIsDoubleRowLabel(bool doubleRow)
 {
-    m_doubleRow = doubleRow;
-    if (doubleRow)
-        row2DropDown()->setVisible(true);
-    else if (m_dropDown)
-        m_dropDown->setVisible(false);
+    m_row2DropDown.setShown(doubleRow);
     m_plate.setRowCount(doubleRow ? 2 : 1);
     setBounds(QRectF(pos(), totalBounds().size()));
     manageEditModeInterface();
@@ -211,8 +188,7 @@ void Label::layOutElements()
 {
     m_plate.layOut();
     m_textBox = m_plate.textBox(m_buttonConfig != NoButton);
-    if (m_dropDown)
-        m_dropDown->setBounds(m_plate.row2DropDownBounds());
+    m_row2DropDown.layOut();
 }
 
 // ---- Second-row drop-down ----------------------------------------------------
@@ -225,16 +201,12 @@ void Label::setRow2DropDownModel(const Models::DropDownModel& model)
 
 void Label::setRow2DropDownText(const QString& text)
 {
-    m_dropDownText = text;
-    if (m_dropDown)
-        m_dropDown->setText(text);
+    m_row2DropDown.setText(text);
 }
 
 void Label::setRow2DropDownItems(const QList<Models::DropDownItemModel*>& itemsModels)
 {
-    m_dropDownItems = QList<QPointer<Models::DropDownItemModel>>(itemsModels.cbegin(), itemsModels.cend());
-    if (m_dropDown)
-        m_dropDown->setItemsModels(itemsModels);
+    m_row2DropDown.setItems(itemsModels);
 }
 
 // ---- Text ------------------------------------------------------------------
@@ -322,8 +294,7 @@ void Label::setTextAlignment(Qt::Alignment alignment)
 void Label::setTextOpacity(qreal opacity)
 {
     m_textOpacity = opacity;
-    if (m_dropDown)
-        m_dropDown->setOpacity(opacity);
+    m_row2DropDown.setOpacity(opacity);
     update();
 }
 
@@ -426,8 +397,7 @@ void Label::onElementDoubleClick(SvgElement* element)
 void Label::setControlId(const QString& id)
 {
     SvgControlObject::setControlId(id);
-    if (m_dropDown)
-        m_dropDown->setControlId(id + SUFFIX_SEPARATOR + DROP_DOWN_SUFFIX);
+    m_row2DropDown.setLabelControlId(id);
 }
 
 void Label::readThemeSettings(bool force)

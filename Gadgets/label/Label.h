@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/SvgControlObject.h"
+#include "label/LabelDropDown.h"
 #include "label/LabelEditor.h"
 #include "label/LabelMarquee.h"
 #include "label/LabelPlate.h"
@@ -102,7 +103,7 @@ public:
     void recalculateModifiedFont();
 
     // Plate.
-    bool isDoubleRowLabel() const { return m_doubleRow; }
+    bool isDoubleRowLabel() const { return m_row2DropDown.isShown(); }
     void setIsDoubleRowLabel(bool doubleRow);
     ButtonConfig buttonConfig() const { return m_buttonConfig; }
     void setButtonConfig(int config);
@@ -115,7 +116,7 @@ public:
     // The second row's drop-down, made now if it is not yet: a label makes
     // it when it first shows two rows.
     SvgDropDown* row2DropDown();
-    bool isRow2DropDownCreated() const { return m_dropDown != nullptr; }
+    bool isRow2DropDownCreated() const { return m_row2DropDown.isMade(); }
     void setupButtons();
     SvgButton* loadButton(const QString& id);
     void manageButtonsVisibility();
@@ -177,7 +178,7 @@ protected:
     void readThemeSettings(bool force) override;
 
 private:
-    void createRow2DropDown();
+    void connectRow2DropDown(SvgDropDown* dropDown);
     void layOutElements();
     void handleHoverEvent(const QPointF& scenePos);
     void applyEditorPalette();
@@ -206,13 +207,7 @@ private:
     int m_maxChars = LabelEditor::DEFAULT_MAX_LENGTH;
     Qt::Alignment m_textAlignment = Qt::AlignLeft;
     bool m_readOnly = false;
-    Utilities::RendererContainer* m_dropDownRenderer;
-    Utilities::RendererContainer* m_dropDownItemRenderer;
-    SvgDropDown* m_dropDown = nullptr;
-    // What the drop-down is to show once made; its entries are not owned.
-    QString m_dropDownText;
-    QList<QPointer<Models::DropDownItemModel>> m_dropDownItems;
-    bool m_doubleRow = false;
+    LabelDropDown m_row2DropDown;
     // The scene whose presses are routed to the label while it edits.
     QPointer<QGraphicsScene> m_filteredScene;
 };
