@@ -10,11 +10,9 @@
 
 #include "log/Logger.h"
 #include "utilities/FontUtilities.h"
-#include "utilities/MathTools.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -22,15 +20,11 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPixmap>
-#include <QPropertyAnimation>
-
-#include <cmath>
 
 namespace Corvane::Gadgets {
 
 using Corvane::Log::Logger;
 using Corvane::Utilities::FontUtilities;
-using Corvane::Utilities::MathTools;
 
 const QString Label::BACKGROUND = QStringLiteral("background");
 const QString Label::BACKGROUND_EDIT = QStringLiteral("background_edit");
@@ -55,17 +49,8 @@ QList<Label*> Label::s_labels;
 
 namespace {
 
-constexpr int TEXT_FLAGS = Qt::TextSingleLine | Qt::TextShowMnemonic;
-constexpr qreal SCROLL_GAP = 16.0;
-constexpr qreal SCROLL_SLOWNESS = 16.0;
 constexpr int DEFAULT_FONT_POINT_SIZE = 16;
 constexpr int DEFAULT_FONT_PIXEL_SIZE = 10;
-constexpr int SCROLL_NOTICE_INTERVAL = 1000;
-
-bool hasArea(const QRectF& rect)
-{
-    return rect.width() > 0 && rect.height() > 0;
-}
 
 QEvent::Type widgetEventType(QEvent::Type sceneType)
 {
@@ -81,76 +66,25 @@ QEvent::Type widgetEventType(QEvent::Type sceneType)
     }
 }
 
-QString rowTwoId(const QString& id)
-{
-    return Label::ROW_PREFIX_TEMPLATE.arg(2) + SvgControl::SUFFIX_SEPARATOR + id;
-}
-
 } // namespace
-
-Label::RowGraphicsProvider::RowGraphics::RowGraphics(SvgElement* background, SvgElement* tail,
-                                                      SvgElement* backgroundEdit, SvgElement* tailEdit)
-    : m_background(background)
-    , m_tail(tail)
-    , m_backgroundEdit(backgroundEdit)
-    , m_tailEdit(tailEdit)
-{
-}
-
-void Label::RowGraphicsProvider::addRow(SvgElement* background, SvgElement* tail, SvgElement* backgroundEdit,
-                                        SvgElement* tailEdit)
-{
-    m_rows.append(RowGraphics(background, tail, backgroundEdit, tailEdit));
-}
-
-void Label::RowGraphicsProvider::setRowCount(int count)
-{
-    if (count < 1 || count > m_rows.size())
-        return;
-    m_currentRow = count - 1;
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const RowGraphics& graphics = m_rows.at(row);
-        for (SvgElement* element :
-             {graphics.background(), graphics.tail(), graphics.backgroundEdit(), graphics.tailEdit()})
-            element->setVisible(row == m_currentRow);
-    }
-}
-
-QList<SvgElement*> Label::RowGraphicsProvider::elements() const
-{
-    QList<SvgElement*> all;
-    for (const RowGraphics& row : m_rows)
-        all << row.background() << row.tail() << row.backgroundEdit() << row.tailEdit();
-    return all;
-}
 
 Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContainer* dropDownRenderer,
              Utilities::RendererContainer* dropDownItemRenderer, SvgControlObject* parent, int tailNumber)
     : SvgControlObject(renderer, parent)
+    , m_plate(*this)
+    , m_marquee(m_layout)
     , m_font(ThemeProvider::getFontName(), DEFAULT_FONT_POINT_SIZE)
-    , m_scrollAnimation(new QPropertyAnimation(this, "textPositionPercentage", this))
     , m_editor(this, [this](LineTextEditor* editor) { connectEditor(editor); })
-    , m_dropDownRenderer(dropDownRenderer)
-    , m_dropDownItemRenderer(dropDownItemRenderer)
+    , m_row2DropDown(*this, m_plate, dropDownRenderer, dropDownItemRenderer,
+                     [this](SvgDropDown* dropDown) { connectRow2DropDown(dropDown); })
 {
     s_labels.append(this);
     setAcceptHoverEvents(true);
     setFiltersChildEvents(true);
 
-    m_scrollAnimation->setLoopCount(-1);
-    m_scrollAnimation->setDuration(0);
-    m_scrollAnimation->setEasingCurve(QEasingCurve::Linear);
-    m_scrollAnimation->setStartValue(0.0);
-    m_scrollAnimation->setEndValue(-1.0);
-
-    createElements(tailNumber);
-
-    m_scrollTimer.setInterval(SCROLL_NOTICE_INTERVAL);
-    connect(&m_scrollTimer, &QTimer::timeout, this, &Label::textIsScrolling);
-
-    m_textPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_ID);
-    m_fullTextPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_FULL_ID);
-
+    m_plate.createRows(tailNumber);
+    connect(&m_marquee, &LabelMarquee::repaintNeeded, this, [this] { update(); });
+    connect(&m_marquee, &LabelMarquee::stillScrolling, this, &Label::textIsScrolling);
     connect(this, &Label::closeButtonClicked, this, &Label::onCancelTextEditChanges);
 
     setupButtons();
@@ -169,58 +103,33 @@ Label::~Label()
         m_filteredScene->removeEventFilter(this);
 }
 
-void Label::createElements(int tailNumber)
-{
-    createRow(QString(), tailNumber);
-    createRow(rowTwoId(QString()), tailNumber);
-}
-
-void Label::createRow(const QString& idPrefix, int tailNumber)
-{
-    SvgElement* background = initElement(idPrefix + BACKGROUND);
-    SvgElement* backgroundEdit = initElement(idPrefix + BACKGROUND_EDIT);
-    SvgElement* tail = initElement(idPrefix + TAIL_ID.arg(tailNumber));
-    SvgElement* tailEdit = initElement(idPrefix + TAIL_EDIT_ID.arg(tailNumber));
-    m_rows.addRow(background, tail, backgroundEdit, tailEdit);
-}
-
 // ---- Plate -----------------------------------------------------------------
 
 void Label::setupButtons()
 {
-    m_buttons = {loadButton(LABEL_BUTTON_REFRESH_ID), loadButton(LABEL_BUTTON_CLOSE_ID)};
-    m_editButtons = {loadButton(LABEL_BUTTON_REFRESH_EDIT_ID), loadButton(LABEL_BUTTON_CLOSE_EDIT_ID)};
+    m_plate.createButtons();
 }
 
 SvgButton* Label::loadButton(const QString& id)
 {
-    auto* button = new SvgButton(rendererContainer(), id, this);
-    button->setCustomBoundsElementId(BUTTON_PLACEHOLDER_ID);
-    button->hide();
-    addToChildren(button);
-    return button;
+    return m_plate.loadButton(id);
 }
 
 SvgButton* Label::button(ButtonConfig config, bool edit) const
 {
-    const QList<SvgButton*>& buttons = edit ? m_editButtons : m_buttons;
-    return config == NoButton ? nullptr : buttons.at(config);
+    return config == NoButton ? nullptr : m_plate.button(config, edit);
 }
 
 void Label::manageButtonsVisibility()
 {
-    for (SvgButton* each : m_buttons + m_editButtons)
-        each->hide();
+    m_plate.hideButtons();
     if (m_buttonConfig != NoButton)
         button(m_buttonConfig, m_inEditMode)->show();
 }
 
 void Label::manageEditModeInterface()
 {
-    m_rows.background()->setVisible(!m_inEditMode);
-    m_rows.tail()->setVisible(!m_inEditMode);
-    m_rows.backgroundEdit()->setVisible(m_inEditMode);
-    m_rows.tailEdit()->setVisible(m_inEditMode);
+    m_plate.showEditLook(m_inEditMode);
     manageButtonsVisibility();
 }
 
@@ -230,7 +139,7 @@ void Label::setButtonConfig(int config)
         return;
     m_previousButtonConfig = m_buttonConfig;
     m_buttonConfig = ButtonConfig(config);
-    m_textBox = m_buttonConfig == NoButton ? m_fullTextPlaceholderBounds : m_textPlaceholderBounds;
+    m_textBox = m_plate.textBox(m_buttonConfig != NoButton);
     manageButtonsVisibility();
     setupText();
     update();
@@ -238,62 +147,33 @@ void Label::setButtonConfig(int config)
 
 SvgDropDown* Label::row2DropDown()
 {
-    if (!m_dropDown)
-        createRow2DropDown();
-    return m_dropDown;
+    return m_row2DropDown.dropDown();
 }
 
-// Most labels never show a second row: the drop-down is made when first
-// needed, with what the label was told for it so far.
-void Label::createRow2DropDown()
+void Label::connectRow2DropDown(SvgDropDown* dropDown)
 {
-    m_dropDown = new SvgDropDown(m_dropDownRenderer, m_dropDownItemRenderer, this);
-    addToChildren(m_dropDown);
-    m_dropDown->setBounds(row2DropDownBounds());
-    m_dropDown->setCustomScale(customScale());
-    m_dropDown->setElementsSuffix(elementsSuffix());
-    if (!controlId().isEmpty())
-        m_dropDown->setControlId(controlId() + SUFFIX_SEPARATOR + DROP_DOWN_SUFFIX);
-    m_dropDown->setOpacity(m_textOpacity);
-    m_dropDown->setVisible(m_doubleRow);
-    QList<Models::DropDownItemModel*> items;
-    for (const QPointer<Models::DropDownItemModel>& item : std::as_const(m_dropDownItems))
-        if (item)
-            items.append(item);
-    m_dropDown->setItemsModels(items);
-    m_dropDown->setText(m_dropDownText);
-    connect(m_dropDown, &SvgDropDown::itemIconClick, this, &Label::row2DropDownItemIconClick);
-    connect(m_dropDown, &SvgDropDown::itemTextChanged, this, &Label::row2DropDownItemTextChanged);
-    connect(m_dropDown, &SvgDropDown::textIsScrolling, this, &Label::textIsScrolling);
-    connect(m_dropDown, &SvgDropDown::isInEditModeChanged, this, &Label::isInEditModeChanged);
+    connect(dropDown, &SvgDropDown::itemIconClick, this, &Label::row2DropDownItemIconClick);
+    connect(dropDown, &SvgDropDown::itemTextChanged, this, &Label::row2DropDownItemTextChanged);
+    connect(dropDown, &SvgDropDown::textIsScrolling, this, &Label::textIsScrolling);
+    connect(dropDown, &SvgDropDown::isInEditModeChanged, this, &Label::isInEditModeChanged);
 }
 
 void Label::setIsDoubleRowLabel(bool doubleRow)
 {
-    m_doubleRow = doubleRow;
-    if (doubleRow)
-        row2DropDown()->setVisible(true);
-    else if (m_dropDown)
-        m_dropDown->setVisible(false);
-    m_rows.setRowCount(doubleRow ? 2 : 1);
+    m_row2DropDown.setShown(doubleRow);
+    m_plate.setRowCount(doubleRow ? 2 : 1);
     setBounds(QRectF(pos(), totalBounds().size()));
     manageEditModeInterface();
 }
 
 QRectF Label::totalBounds() const
 {
-    QRectF total;
-    for (SvgElement* element : {m_rows.background(), m_rows.tail()}) {
-        const QRectF bounds = element->scaledBounds();
-        if (hasArea(bounds))
-            total = total.isNull() ? bounds : total.united(bounds);
-    }
-    return total;
+    return m_plate.totalBounds();
 }
 
 QRectF Label::backgroundBounds() const
 {
-    return m_rows.background()->scaledBounds();
+    return m_plate.backgroundBounds();
 }
 
 void Label::updateCachedData()
@@ -306,26 +186,9 @@ void Label::updateCachedData()
 
 void Label::layOutElements()
 {
-    // Everything is placed relative to the top-left of the row-1 plate.
-    const QPointF toOrigin = -boundsOnElement(BACKGROUND).topLeft();
-    for (SvgElement* element : m_rows.elements())
-        element->setBounds(boundsOnElement(element->fullElementId()).translated(toOrigin));
-    m_textPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_ID).translated(toOrigin);
-    m_fullTextPlaceholderBounds = boundsOnElement(TEXT_PLACEHOLDER_FULL_ID).translated(toOrigin);
-    m_textBox = m_buttonConfig == NoButton ? m_fullTextPlaceholderBounds : m_textPlaceholderBounds;
-
-    const QPointF buttonTopLeft = boundsOnElement(BUTTON_PLACEHOLDER_ID).translated(toOrigin).topLeft();
-    for (SvgButton* each : m_buttons + m_editButtons) {
-        const QSizeF size = boundsOnElement(each->baseId() + SvgButton::DEFAULT_SUFFIX).size();
-        each->setButtonBounds(QRectF(buttonTopLeft, size));
-    }
-    if (m_dropDown)
-        m_dropDown->setBounds(row2DropDownBounds());
-}
-
-QRectF Label::row2DropDownBounds() const
-{
-    return boundsOnElement(rowTwoId(TEXT_PLACEHOLDER_ID)).translated(-boundsOnElement(BACKGROUND).topLeft());
+    m_plate.layOut();
+    m_textBox = m_plate.textBox(m_buttonConfig != NoButton);
+    m_row2DropDown.layOut();
 }
 
 // ---- Second-row drop-down ----------------------------------------------------
@@ -338,16 +201,12 @@ void Label::setRow2DropDownModel(const Models::DropDownModel& model)
 
 void Label::setRow2DropDownText(const QString& text)
 {
-    m_dropDownText = text;
-    if (m_dropDown)
-        m_dropDown->setText(text);
+    m_row2DropDown.setText(text);
 }
 
 void Label::setRow2DropDownItems(const QList<Models::DropDownItemModel*>& itemsModels)
 {
-    m_dropDownItems = QList<QPointer<Models::DropDownItemModel>>(itemsModels.cbegin(), itemsModels.cend());
-    if (m_dropDown)
-        m_dropDown->setItemsModels(itemsModels);
+    m_row2DropDown.setItems(itemsModels);
 }
 
 // ---- Text ------------------------------------------------------------------
@@ -403,7 +262,7 @@ void Label::recalculateModifiedFont()
 {
     m_effectiveFont = m_font;
     const int pixelSize = m_textHeightFitsToBoundsHeight
-        ? FontUtilities::heightToPixelSize(m_font, m_textPlaceholderBounds.height(), QString())
+        ? FontUtilities::heightToPixelSize(m_font, m_plate.textBox(true).height(), QString())
         : m_fontPixelSize;
     if (pixelSize > 0) {
         m_effectiveFont.setPixelSize(pixelSize);
@@ -435,8 +294,7 @@ void Label::setTextAlignment(Qt::Alignment alignment)
 void Label::setTextOpacity(qreal opacity)
 {
     m_textOpacity = opacity;
-    if (m_dropDown)
-        m_dropDown->setOpacity(opacity);
+    m_row2DropDown.setOpacity(opacity);
     update();
 }
 
@@ -448,21 +306,8 @@ void Label::connectEditor(LineTextEditor* editor)
 
 void Label::setupText()
 {
-    const QFontMetricsF metrics(m_effectiveFont);
-    // No text takes no room: its font is not measured, which spares loading
-    // one while a new label has only its default font.
-    const QRectF bounds = m_text.isEmpty() ? QRectF() : metrics.boundingRect(m_textBox, TEXT_FLAGS, m_text);
-    m_scrollNeeded = bounds.width() > m_textBox.width();
+    m_layout.fit(m_text, m_effectiveFont, m_textBox);
     setTextAlignment(m_textAlignment);
-    if (m_scrollNeeded) {
-        m_shownText = metrics.elidedText(m_text, Qt::ElideRight, m_textBox.width(), TEXT_FLAGS);
-        m_scrollWidth = bounds.width() + SCROLL_GAP;
-        m_scrollDuration = int(SCROLL_SLOWNESS * m_scrollWidth);
-    } else {
-        m_shownText = m_text;
-        m_scrollDuration = 0;
-        m_scrollWidth = bounds.width();
-    }
     m_editor.setGeometry(QRectF(qRound(m_textBox.x()), qRound(m_textBox.y()), qRound(m_textBox.width()),
                                 qRound(m_textBox.height())));
 }
@@ -471,46 +316,17 @@ void Label::setupText()
 
 void Label::setTextPositionPercentage(qreal percentage)
 {
-    if (std::abs(percentage - m_textPositionPercentage) <= MathTools::EPS)
-        return;
-    m_textPositionPercentage = std::clamp(percentage, -1.0, 0.0);
-    update();
+    m_marquee.setPosition(percentage);
 }
 
 void Label::setIsTextScrolling(bool scrolling)
 {
-    const bool running = m_scrollAnimation->state() == QAbstractAnimation::Running;
-    if (m_scrollNeeded) {
-        if (scrolling) {
-            m_scrolling = true;
-            if (m_scrollAnimation->state() == QAbstractAnimation::Stopped) {
-                m_scrollAnimation->setDuration(m_scrollDuration);
-                m_scrollAnimation->start();
-                m_scrollTimer.start();
-                update();
-            }
-            return;
-        }
-        m_scrolling = false;
-        if (running) {
-            m_scrollAnimation->stop();
-            update();
-        }
-    } else if (running) {
-        m_scrollAnimation->stop();
-    }
-    m_scrollTimer.stop();
+    m_marquee.setScrolling(scrolling);
 }
 
 void Label::handleHoverEvent(const QPointF& scenePos)
 {
-    if (!m_scrollNeeded)
-        return;
-    m_pointerOverText = m_textBox.contains(mapFromScene(scenePos));
-    if (!m_scrolling && m_pointerOverText)
-        setIsTextScrolling(true);
-    else if (m_scrolling && !m_pointerOverText)
-        setIsTextScrolling(false);
+    m_marquee.followPointer(m_textBox.contains(mapFromScene(scenePos)));
 }
 
 void Label::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
@@ -544,40 +360,27 @@ void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
     painter->setClipRect(m_textBox);
     painter->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter->setLayoutDirection(QApplication::layoutDirection());
-    if (m_scrollNeeded && m_pointerOverText) {
-        paintMarquee(painter);
+    if (m_marquee.isShown()) {
+        m_marquee.paint(painter, m_textBox, m_text);
     } else {
         const qreal opacity = painter->opacity();
         painter->setOpacity(opacity * m_textOpacity);
-        const Qt::Alignment alignment = m_scrollNeeded ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+        const Qt::Alignment alignment = m_layout.isScrollNeeded() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                                        : m_textAlignment | Qt::AlignVCenter;
-        painter->drawText(m_textBox, int(alignment), m_shownText);
+        painter->drawText(m_textBox, int(alignment), m_layout.shownText());
         painter->setOpacity(opacity);
     }
     painter->restore();
-}
-
-void Label::paintMarquee(QPainter* painter) const
-{
-    // Two copies of the whole text a scroll width apart make an endless loop.
-    const qreal direction = QApplication::layoutDirection() == Qt::RightToLeft ? -1.0 : 1.0;
-    QRectF box = m_textBox;
-    box.setWidth(m_scrollWidth);
-    box.translate(m_scrollWidth * m_textPositionPercentage * direction, 0);
-    const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    painter->drawText(box, alignment, m_text);
-    box.translate(direction * m_scrollWidth, 0);
-    painter->drawText(box, alignment, m_text);
 }
 
 // ---- Buttons and theme ---------------------------------------------------------
 
 void Label::onElementClick(SvgElement* element)
 {
-    if (element == m_buttons.at(RefreshButton) || element == m_editButtons.at(RefreshButton)) {
+    if (m_plate.isButton(element, RefreshButton)) {
         Logger(Logger::Trace) << "Label: \"" << m_text << "\", refresh button clicked";
         emit refreshButtonClicked();
-    } else if (element == m_buttons.at(CloseButton) || element == m_editButtons.at(CloseButton)) {
+    } else if (m_plate.isButton(element, CloseButton)) {
         Logger(Logger::Trace) << "Label: \"" << m_text << "\", close button clicked";
         emit closeButtonClicked();
     }
@@ -586,7 +389,7 @@ void Label::onElementClick(SvgElement* element)
 
 void Label::onElementDoubleClick(SvgElement* element)
 {
-    if (element == m_rows.background() || element == m_rows.backgroundEdit())
+    if (element == m_plate.rows().background() || element == m_plate.rows().backgroundEdit())
         m_editor.editor()->proxy()->show();
     SvgControlObject::onElementDoubleClick(element);
 }
@@ -594,8 +397,7 @@ void Label::onElementDoubleClick(SvgElement* element)
 void Label::setControlId(const QString& id)
 {
     SvgControlObject::setControlId(id);
-    if (m_dropDown)
-        m_dropDown->setControlId(id + SUFFIX_SEPARATOR + DROP_DOWN_SUFFIX);
+    m_row2DropDown.setLabelControlId(id);
 }
 
 void Label::readThemeSettings(bool force)
@@ -711,8 +513,8 @@ void Label::setIsInEditMode(bool inEditMode)
     manageEditModeInterface();
     if (scene() && !scene()->views().isEmpty()) {
         setupText();
-        m_pointerOverText = isPointerOverTextInView();
-        setIsTextScrolling(m_pointerOverText);
+        m_marquee.setPointerOver(isPointerOverTextInView());
+        setIsTextScrolling(m_marquee.isPointerOver());
     }
     Logger(Logger::Trace) << "Label: \"" << m_text << "\" " << (inEditMode ? "entered" : "exited") << " edit mode";
     emit isInEditModeChanged(inEditMode);
@@ -723,7 +525,7 @@ void Label::exitEditMode()
     setIsInEditMode(false);
     m_editor.leaveEditMode();
     refreshCursor();
-    if (m_scrollNeeded && m_pointerOverText)
+    if (m_marquee.isShown())
         setIsTextScrolling(true);
 }
 
@@ -829,10 +631,10 @@ void Label::handleSingleLabelMouseDoubleClickEvent(QGraphicsSceneMouseEvent* eve
         m_editor.editor()->handleMouseDoubleClickEvent(mouse.get());
     } else if (!m_readOnly) {
         manageEditMode(event->scenePos());
-        if (!m_scrollNeeded && m_previousButtonConfig == NoButton) {
+        if (!m_layout.isScrollNeeded() && m_previousButtonConfig == NoButton) {
             // The text box has just shrunk beside the close button; keep the
             // caret on the character under the pointer.
-            const qreal shrink = m_textPlaceholderBounds.width() - m_fullTextPlaceholderBounds.width();
+            const qreal shrink = m_plate.textBox(true).width() - m_plate.textBox(false).width();
             qreal dx = 0.0;
             if (m_textAlignment & Qt::AlignRight)
                 dx = shrink;
@@ -856,10 +658,11 @@ bool Label::eventFilter(QObject* watched, QEvent* event)
         return SvgControlObject::eventFilter(watched, event);
     if (event->type() == QEvent::GraphicsSceneMousePress) {
         auto* press = static_cast<QGraphicsSceneMouseEvent*>(event);
-        if (m_editButtons.at(CloseButton)->isVisible() && m_editButtons.at(CloseButton)->hitTest(press->scenePos())) {
+        SvgButton* close = m_plate.button(CloseButton, true);
+        SvgButton* refresh = m_plate.button(RefreshButton, true);
+        if (close->isVisible() && close->hitTest(press->scenePos())) {
             emit closeButtonClicked();
-        } else if (m_editButtons.at(RefreshButton)->isVisible()
-                   && m_editButtons.at(RefreshButton)->hitTest(press->scenePos())) {
+        } else if (refresh->isVisible() && refresh->hitTest(press->scenePos())) {
             emit refreshButtonClicked();
         } else if (!isEditModeLeaveEvent(event)) {
             manageEditMode(press->scenePos());

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "controls/SvgControlObject.h"
+#include "label/LabelDropDown.h"
 #include "label/LabelEditor.h"
+#include "label/LabelMarquee.h"
+#include "label/LabelPlate.h"
+#include "label/LabelTextLayout.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
 class QGraphicsScene;
 class QMouseEvent;
-class QPropertyAnimation;
 
 namespace Corvane::Gadgets {
 
@@ -48,39 +50,7 @@ public:
     };
 
     // The plates of the label's rows; exactly one row shows at a time.
-    class RowGraphicsProvider
-    {
-    public:
-        class RowGraphics
-        {
-        public:
-            RowGraphics(SvgElement* background, SvgElement* tail, SvgElement* backgroundEdit, SvgElement* tailEdit);
-            SvgElement* background() const { return m_background; }
-            SvgElement* tail() const { return m_tail; }
-            SvgElement* backgroundEdit() const { return m_backgroundEdit; }
-            SvgElement* tailEdit() const { return m_tailEdit; }
-
-        private:
-            SvgElement* m_background;
-            SvgElement* m_tail;
-            SvgElement* m_backgroundEdit;
-            SvgElement* m_tailEdit;
-        };
-
-        void addRow(SvgElement* background, SvgElement* tail, SvgElement* backgroundEdit, SvgElement* tailEdit);
-        void setRowCount(int count);
-        // The plates of every row, row by row.
-        QList<SvgElement*> elements() const;
-        int rowCount() const { return m_currentRow + 1; }
-        SvgElement* background() const { return m_rows.at(m_currentRow).background(); }
-        SvgElement* tail() const { return m_rows.at(m_currentRow).tail(); }
-        SvgElement* backgroundEdit() const { return m_rows.at(m_currentRow).backgroundEdit(); }
-        SvgElement* tailEdit() const { return m_rows.at(m_currentRow).tailEdit(); }
-
-    private:
-        QList<RowGraphics> m_rows;
-        int m_currentRow = 0;
-    };
+    using RowGraphicsProvider = LabelRows;
 
     static const QString BACKGROUND;
     static const QString BACKGROUND_EDIT;
@@ -107,7 +77,7 @@ public:
 
     // Text.
     QString text() const { return m_text; }
-    QString shownText() const { return m_shownText; }
+    QString shownText() const { return m_layout.shownText(); }
     void setText(const QString& text);
     int maxChars() const { return m_maxChars; }
     void setMaxChars(int maxChars);
@@ -122,18 +92,18 @@ public:
     bool textHeightFitsToBoundsHeight() const { return m_textHeightFitsToBoundsHeight; }
     void setTextHeightFitsToBoundsHeight(bool fits);
     QRectF textBox() const { return m_textBox; }
-    bool isScrollNeeded() const { return m_scrollNeeded; }
-    bool isTextScrolling() const { return m_scrolling; }
-    qreal scrollWidth() const { return m_scrollWidth; }
-    int scrollDuration() const { return m_scrollDuration; }
-    qreal textPositionPercentage() const { return m_textPositionPercentage; }
+    bool isScrollNeeded() const { return m_layout.isScrollNeeded(); }
+    bool isTextScrolling() const { return m_marquee.isScrolling(); }
+    qreal scrollWidth() const { return m_layout.scrollWidth(); }
+    int scrollDuration() const { return m_layout.scrollDuration(); }
+    qreal textPositionPercentage() const { return m_marquee.position(); }
     void setTextPositionPercentage(qreal percentage);
     void setIsTextScrolling(bool scrolling);
     void setupText();
     void recalculateModifiedFont();
 
     // Plate.
-    bool isDoubleRowLabel() const { return m_doubleRow; }
+    bool isDoubleRowLabel() const { return m_row2DropDown.isShown(); }
     void setIsDoubleRowLabel(bool doubleRow);
     ButtonConfig buttonConfig() const { return m_buttonConfig; }
     void setButtonConfig(int config);
@@ -141,12 +111,12 @@ public:
     // the label where it is.
     QRectF totalBounds() const;
     QRectF backgroundBounds() const;
-    const RowGraphicsProvider& rows() const { return m_rows; }
+    const RowGraphicsProvider& rows() const { return m_plate.rows(); }
     SvgButton* button(ButtonConfig config, bool edit) const;
     // The second row's drop-down, made now if it is not yet: a label makes
     // it when it first shows two rows.
     SvgDropDown* row2DropDown();
-    bool isRow2DropDownCreated() const { return m_dropDown != nullptr; }
+    bool isRow2DropDownCreated() const { return m_row2DropDown.isMade(); }
     void setupButtons();
     SvgButton* loadButton(const QString& id);
     void manageButtonsVisibility();
@@ -208,13 +178,9 @@ protected:
     void readThemeSettings(bool force) override;
 
 private:
-    void createElements(int tailNumber);
-    void createRow(const QString& idPrefix, int tailNumber);
-    void createRow2DropDown();
-    QRectF row2DropDownBounds() const;
+    void connectRow2DropDown(SvgDropDown* dropDown);
     void layOutElements();
     void handleHoverEvent(const QPointF& scenePos);
-    void paintMarquee(QPainter* painter) const;
     void applyEditorPalette();
     void layOutEditorText();
     void connectEditor(LineTextEditor* editor);
@@ -222,12 +188,11 @@ private:
 
     static QList<Label*> s_labels;
 
-    QRectF m_textPlaceholderBounds;
-    QRectF m_fullTextPlaceholderBounds;
+    LabelPlate m_plate;
     QRectF m_textBox;
-    int m_scrollDuration = 0;
     QString m_text;
-    QString m_shownText;
+    LabelTextLayout m_layout;
+    LabelMarquee m_marquee;
     QFont m_font;
     QFont m_effectiveFont;
     int m_fontPixelSize = 0;
@@ -235,14 +200,6 @@ private:
     QColor m_textColor = Qt::white;
     ButtonConfig m_buttonConfig = NoButton;
     ButtonConfig m_previousButtonConfig = NoButton;
-    bool m_scrollNeeded = false;
-    bool m_scrolling = false;
-    bool m_pointerOverText = false;
-    qreal m_textPositionPercentage = 0.0;
-    qreal m_scrollWidth = 0.0;
-    QPropertyAnimation* m_scrollAnimation;
-    QList<SvgButton*> m_buttons;
-    QList<SvgButton*> m_editButtons;
     qreal m_textOpacity = 1.0;
     LabelEditor m_editor;
     bool m_textChangeAccepted = true;
@@ -250,15 +207,7 @@ private:
     int m_maxChars = LabelEditor::DEFAULT_MAX_LENGTH;
     Qt::Alignment m_textAlignment = Qt::AlignLeft;
     bool m_readOnly = false;
-    Utilities::RendererContainer* m_dropDownRenderer;
-    Utilities::RendererContainer* m_dropDownItemRenderer;
-    SvgDropDown* m_dropDown = nullptr;
-    // What the drop-down is to show once made; its entries are not owned.
-    QString m_dropDownText;
-    QList<QPointer<Models::DropDownItemModel>> m_dropDownItems;
-    bool m_doubleRow = false;
-    RowGraphicsProvider m_rows;
-    QTimer m_scrollTimer;
+    LabelDropDown m_row2DropDown;
     // The scene whose presses are routed to the label while it edits.
     QPointer<QGraphicsScene> m_filteredScene;
 };

@@ -19,6 +19,12 @@
 // Last it times redraws of the energy bar chart (see ChartBench.h) in the
 // same theme.
 //
+// labels_paint_<scale>: 24 device labels of the Corvane carousel (short
+// names, long elided ones, buttons, two rows, two marquees part-way) painted
+// 200 times after 5 unmeasured frames; the last frame at scale 1.0 is saved
+// as labels_paint.png. labels_set_text: every label renamed between a long
+// and a short name (measured, elided and laid out again), 200 rounds.
+//
 // skin_check, first of all: the check of a skin zip of the Corvane theme's
 // files against the Talvera theme, as Sentrel runs it at each start with
 // that skin chosen (the built-in theme is never checked), 20 times after 2
@@ -30,6 +36,7 @@
 #include "controls/SvgContentButton.h"
 #include "controls/SvgControlObject.h"
 #include "energy/EnergyConsumptionTableDisplay.h"
+#include "label/Label.h"
 #include "scroll/ScrollArea.h"
 #include "scroll/Scroller.h"
 #include "navigation/NavigationContainer.h"
@@ -44,6 +51,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
@@ -231,6 +239,81 @@ void measureCarouselTurn(const char* name, qreal scale)
                 double(Utilities::PictureSize::renderedPictures()) / MEASURED_TURNS);
 }
 
+constexpr int LABEL_COUNT = 24;
+constexpr int LABEL_COLUMNS = 4;
+
+QString labelName(int index, bool longName)
+{
+    return longName ? QStringLiteral("Living room ceiling lights along the east wall %1").arg(index + 1)
+                    : QStringLiteral("Lamp %1").arg(index + 1);
+}
+
+std::vector<Label*> buildLabels(QGraphicsScene& scene)
+{
+    std::vector<Label*> labels;
+    for (int i = 0; i < LABEL_COUNT; ++i) {
+        auto* label = new Label(ThemeProvider::getRendererFor(ThemeProvider::TOOLTIP),
+                                ThemeProvider::getRendererFor(ThemeProvider::DROPDOWN),
+                                ThemeProvider::getRendererFor(ThemeProvider::DROPDOWN_ON), nullptr, 1);
+        scene.addItem(label);
+        label->setControlId(QStringLiteral("label_navigation"));
+        label->setText(labelName(i, i % 2 == 1));
+        label->setButtonConfig(i % 3 == 0 ? Label::RefreshButton : Label::NoButton);
+        if (i % 8 == 4) {
+            label->setIsDoubleRowLabel(true);
+            label->setRow2DropDownText(QStringLiteral("Radio"));
+        }
+        const QRectF bounds = label->totalBounds();
+        label->setPos((i % LABEL_COLUMNS) * (bounds.width() + 8), (i / LABEL_COLUMNS) * 90);
+        labels.push_back(label);
+    }
+    // Two long names under the pointer, their marquees stopped part-way.
+    for (int index : {1, 7}) {
+        Label* label = labels.at(index);
+        const QPointF centre = label->mapToScene(label->textBox().center());
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        enter.setScenePos(centre);
+        label->handleHoverEnterEvent(&enter);
+        label->setIsTextScrolling(false);
+        label->setTextPositionPercentage(-0.3);
+    }
+    scene.setSceneRect(scene.itemsBoundingRect());
+    return labels;
+}
+
+void measureLabelsPaint(qreal scale)
+{
+    QGraphicsScene scene;
+    buildLabels(scene);
+    QImage image((scene.sceneRect().size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> frames;
+    for (int frame = 0; frame < WARM_UP_FRAMES + MEASURED_FRAMES; ++frame) {
+        QElapsedTimer timer;
+        timer.start();
+        paintScene(scene, image);
+        if (frame >= WARM_UP_FRAMES)
+            frames.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    if (scale == 1.0)
+        image.save(QStringLiteral("labels_paint.png"));
+    report(QStringLiteral("labels_paint_%1").arg(scale, 0, 'f', 1).toUtf8().constData(), frames);
+}
+
+void measureLabelsSetText()
+{
+    QGraphicsScene scene;
+    const std::vector<Label*> labels = buildLabels(scene);
+    std::vector<double> rounds;
+    for (int round = 0; round < WARM_UP_FRAMES + MEASURED_FRAMES; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < LABEL_COUNT; ++i)
+            labels.at(i)->setText(labelName(i, (i + round) % 2 == 0));
+        if (round >= WARM_UP_FRAMES)
+            rounds.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report("labels_set_text", rounds);
+}
 
 constexpr int TABLE_ROWS = 1000;
 constexpr int TABLE_WARM_UP_FRAMES = 10;
@@ -323,6 +406,9 @@ int main(int argc, char* argv[])
     measureCarouselTurn("carousel_turn_1.5", 1.5);
     measureCarouselTurn("carousel_turn_2.0", 2.0);
     SceneTestHelpers::useTheme(QStringLiteral(":/CorvaneTheme"));
+    measureLabelsPaint(1.0);
+    measureLabelsPaint(2.0);
+    measureLabelsSetText();
     measureEnergyTableScroll("energy_table_scroll");
     ChartBench::measureEnergyCharts();
     std::fflush(stdout);
