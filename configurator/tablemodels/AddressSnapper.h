@@ -39,9 +39,6 @@ public:
 
     AddressSnapper(int addressType, Mode mode, Placeholder placeholder = Placeholder::Kept);
 
-    int addressType() const { return m_addressType; }
-    Mode mode() const { return m_mode; }
-
     // The number an edit of a field stores: the value as an int; empty or
     // non-numeric text gives 0.
     static int editedValue(const QVariant& value);
