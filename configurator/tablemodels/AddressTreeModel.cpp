@@ -13,6 +13,7 @@ using Devices::AddressVerification::AddressVerifier;
 
 AddressTreeModel::AddressTreeModel(const DeviceAddress& address, int addressType, QObject* parent)
     : BaseAddressTreeModel(address, addressType, parent)
+    , m_snapper(addressType, AddressSnapper::Mode::SnapToRules)
 {
     setupModelData(address);
 }
@@ -48,9 +49,14 @@ void AddressTreeModel::setupModelData(const DeviceAddress& address)
     endResetModel();
 }
 
+BaseAddressTreeModel::AddressRows AddressTreeModel::addressRows() const
+{
+    return busAddressRows(m_area, m_point, m_level, m_interface);
+}
+
 DeviceAddress AddressTreeModel::createAddress() const
 {
-    return DeviceAddress(rowValue(m_area), rowValue(m_point), rowValue(m_level), rowValue(m_interface));
+    return m_snapper.result(enteredAddress(addressRows()));
 }
 
 void AddressTreeModel::getPointIdValues(QList<int>& values) const
@@ -65,18 +71,7 @@ void AddressTreeModel::getLevelValues(QList<int>& values) const
 
 void AddressTreeModel::validate()
 {
-    const DeviceAddress address = createAddress();
-    const DeviceAddress snapped = AddressVerifier::validate(address, addressType());
-    if (snapped == address)
-        return;
-    setRowValue(m_area, snapped.area(), Devices::Utilities::areaIdToString(snapped.area()),
-                ConfigUtilities::getAddressValueIconPath(snapped.area()));
-    setRowValue(m_point, snapped.point(), Devices::Utilities::pointIdToString(snapped.point()),
-                ConfigUtilities::getAddressValueIconPath(snapped.point()));
-    setRowValue(m_level, snapped.level(), ConfigUtilities::levelToString(snapped.level()),
-                ConfigUtilities::getAddressLevelIconPath(snapped.level()));
-    setRowValue(m_interface, snapped.interface(), QString::number(snapped.interface()),
-                ConfigUtilities::getAddressValueIconPath(snapped.interface()));
+    snapRows(m_snapper, addressRows());
 }
 
 void AddressTreeModel::updateVisibleRows()

@@ -28,7 +28,9 @@ private:
     void setupModelData(const Devices::DeviceAddress& address);
     void showHideItems();
     void detach(DeviceTreeItem* row);
+    AddressRows addressRows() const;
 
+    const AddressSnapper m_snapper;
     DeviceTreeItem* m_header = nullptr;
     DeviceTreeItem* m_area = nullptr;
     DeviceTreeItem* m_point = nullptr;

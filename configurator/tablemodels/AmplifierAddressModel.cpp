@@ -1,18 +1,17 @@
 #include "tablemodels/AmplifierAddressModel.h"
 
-#include "devices/ConfigUtilities.h"
 #include "devices/Utilities.h"
 #include "devices/addressverification/AddressVerifier.h"
 #include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 
-using Devices::ConfigUtilities;
 using Devices::DeviceAddress;
 using Devices::AddressVerification::AddressVerifier;
 
 AmplifierAddressModel::AmplifierAddressModel(const DeviceAddress& address, int addressType, QObject* parent)
     : BaseAddressTreeModel(address, addressType, parent)
+    , m_snapper(addressType, AddressSnapper::Mode::SnapToRules)
 {
     setupModelData(address);
 }
@@ -31,10 +30,15 @@ void AmplifierAddressModel::setupModelData(const DeviceAddress& address)
     endResetModel();
 }
 
+BaseAddressTreeModel::AddressRows AmplifierAddressModel::addressRows() const
+{
+    // No level and no interface: the result leaves them empty.
+    return {{AddressSnapper::Field::Area, m_area}, {AddressSnapper::Field::Point, m_point}};
+}
+
 DeviceAddress AmplifierAddressModel::createAddress() const
 {
-    return DeviceAddress(rowValue(m_area), rowValue(m_point), DeviceAddress::EMPTY_INT_VALUE,
-                         DeviceAddress::EMPTY_INT_VALUE);
+    return m_snapper.result(enteredAddress(addressRows()));
 }
 
 void AmplifierAddressModel::getPointIdValues(QList<int>& values) const
@@ -44,15 +48,8 @@ void AmplifierAddressModel::getPointIdValues(QList<int>& values) const
 
 void AmplifierAddressModel::validate()
 {
-    const DeviceAddress address = createAddress();
-    const DeviceAddress snapped = AddressVerifier::validate(address, addressType());
-    if (snapped == address)
-        return;
     // Each row that changes is reported, so the dialog shows it at once.
-    setRowValue(m_area, snapped.area(), Devices::Utilities::areaIdToString(snapped.area()),
-                ConfigUtilities::getAddressValueIconPath(snapped.area()));
-    setRowValue(m_point, snapped.point(), Devices::Utilities::pointIdToString(snapped.point()),
-                ConfigUtilities::getAddressValueIconPath(snapped.point()));
+    snapRows(m_snapper, addressRows());
 }
 
 HelpMessage AmplifierAddressModel::getHelpMessage(const QModelIndex& index) const

@@ -27,7 +27,9 @@ protected:
 
 private:
     void setupModelData(const Devices::DeviceAddress& address);
+    AddressRows addressRows() const;
 
+    const AddressSnapper m_snapper;
     DeviceTreeItem* m_area = nullptr;
     DeviceTreeItem* m_point = nullptr;
 };

@@ -85,7 +85,7 @@ bool BaseAddressTreeModel::setData(const QModelIndex& index, const QVariant& val
         emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(IconColumn));
         return true;
     }
-    const int number = value.toInt();
+    const int number = AddressSnapper::editedValue(value);
     row->setData(number, ValueColumn);
     row->setData(valueText(row->data(FieldTypeColumn).toInt(), number), TextColumn);
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(IconColumn));
@@ -168,6 +168,32 @@ void BaseAddressTreeModel::setRowValue(DeviceTreeItem* row, int value, const QSt
     const QModelIndex first = indexOfItem(row, 0);
     if (first.isValid())
         emit dataChanged(first, first.siblingAtColumn(IconColumn));
+}
+
+Devices::DeviceAddress BaseAddressTreeModel::enteredAddress(const AddressRows& rows)
+{
+    Devices::DeviceAddress address;
+    for (const auto& [field, row] : rows)
+        address = AddressSnapper::withFieldValue(address, field, rowValue(row));
+    return address;
+}
+
+BaseAddressTreeModel::AddressRows BaseAddressTreeModel::busAddressRows(DeviceTreeItem* area, DeviceTreeItem* point,
+                                                                      DeviceTreeItem* level, DeviceTreeItem* interface)
+{
+    using Field = AddressSnapper::Field;
+    return {{Field::Area, area}, {Field::Point, point}, {Field::Level, level}, {Field::Interface, interface}};
+}
+
+void BaseAddressTreeModel::snapRows(const AddressSnapper& snapper, const AddressRows& rows)
+{
+    const QList<AddressSnapper::FieldValue> snapped = snapper.snappedFields(enteredAddress(rows));
+    for (const auto& [field, row] : rows) {
+        for (const AddressSnapper::FieldValue& value : snapped) {
+            if (value.field == field)
+                setRowValue(row, value.value, value.text, value.iconPath);
+        }
+    }
 }
 
 void BaseAddressTreeModel::detachRow(DeviceTreeItem* row)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "devices/DeviceAddress.h"
+#include "tablemodels/AddressSnapper.h"
 #include "tablemodels/BaseTreeModel.h"
 
 #include <QList>
+
+#include <utility>
 
 namespace Corvane::Configurator::TableModels {
 
@@ -52,6 +55,9 @@ public:
     static QList<QVariant> rowValues(const QString& caption, int fieldType, int value, const QString& text);
 
 protected:
+    // The rows of the address fields a tree holds, attached or not.
+    using AddressRows = QList<std::pair<AddressSnapper::Field, DeviceTreeItem*>>;
+
     // Snaps the rows to the address rules after a change; each row it
     // changes is reported with dataChanged.
     virtual void validate() {}
@@ -64,6 +70,14 @@ protected:
     void setRowValue(DeviceTreeItem* row, int value);
     void setRowValue(DeviceTreeItem* row, int value, const QString& text, const QString& iconPath);
     QModelIndex indexOfItem(const DeviceTreeItem* item, int column) const;
+    // The address of the rows' values; EMPTY_INT_VALUE for a field without
+    // a row.
+    static Devices::DeviceAddress enteredAddress(const AddressRows& rows);
+    // The rows of the four fields of a bus address.
+    static AddressRows busAddressRows(DeviceTreeItem* area, DeviceTreeItem* point, DeviceTreeItem* level,
+                                      DeviceTreeItem* interface);
+    // Writes what snapper makes of the rows' address back into the rows.
+    void snapRows(const AddressSnapper& snapper, const AddressRows& rows);
     static int rowValue(const DeviceTreeItem* row);
     // Takes row out of its parent with row signals; it stays the model's.
     void detachRow(DeviceTreeItem* row);

@@ -12,6 +12,9 @@ using Devices::AddressVerification::AddressVerifier;
 
 ScenarioAddressTableModel::ScenarioAddressTableModel(const DeviceAddress& address, int scenarioNumber, QObject* parent)
     : BaseAddressTreeModel(address, ADDRESS_TYPE, parent)
+    // Its fields do not depend on one another and the combos offer allowed
+    // values only: what is chosen stays.
+    , m_snapper(ADDRESS_TYPE, AddressSnapper::Mode::KeepEntered)
 {
     setupModelData(address, scenarioNumber);
 }
@@ -45,9 +48,19 @@ void ScenarioAddressTableModel::setupModelData(const DeviceAddress& address, int
     endResetModel();
 }
 
+BaseAddressTreeModel::AddressRows ScenarioAddressTableModel::addressRows() const
+{
+    return busAddressRows(m_area, m_point, m_level, m_interface);
+}
+
 DeviceAddress ScenarioAddressTableModel::createAddress() const
 {
-    return DeviceAddress(rowValue(m_area), rowValue(m_point), rowValue(m_level), rowValue(m_interface));
+    return m_snapper.result(enteredAddress(addressRows()));
+}
+
+void ScenarioAddressTableModel::validate()
+{
+    snapRows(m_snapper, addressRows());
 }
 
 int ScenarioAddressTableModel::additionalParameter() const

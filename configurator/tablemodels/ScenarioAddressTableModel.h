@@ -26,10 +26,14 @@ public:
     void getLevelValues(QList<int>& values) const override;
 
 protected:
+    void validate() override;
     void updateVisibleRows() override;
 
 private:
     void setupModelData(const Devices::DeviceAddress& address, int scenarioNumber);
+    AddressRows addressRows() const;
+
+    const AddressSnapper m_snapper;
 
     DeviceTreeItem* m_header = nullptr;
     DeviceTreeItem* m_scenarioNumber = nullptr;

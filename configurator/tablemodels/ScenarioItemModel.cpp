@@ -21,12 +21,34 @@ int addressTypeOf(int cenType)
 } // namespace
 
 ScenarioItemModel::ScenarioItemModel(const ScheduledScenarioItem& item, QObject* parent)
-    : BaseModel(parent)
+    : PropertyTableModel(parent)
     , m_presence(item.presence())
     , m_cenType(item.cenType())
     , m_pushButton(item.pushButton())
     , m_address(item.address())
 {
+    addProperty({QT_TR_NOOP("Presence"), QT_TR_NOOP("Set whether scenario is available"),
+                 [this](int role) { return cell(role, m_presence ? tr("Yes") : tr("No"), m_presence); },
+                 [this](const QVariant& value) { setPresence(value.toBool()); },
+                 {}});
+    // A new command type snaps the address and shows it in that type's
+    // form: the Address row is reported too.
+    addProperty({QT_TR_NOOP("Command type"), QT_TR_NOOP("Set the command type"),
+                 [this](int role) {
+                     return cell(role, m_cenType != ScheduledScenarioItem::Cen ? tr("CEN PLUS") : tr("CEN"), m_cenType);
+                 },
+                 [this](const QVariant& value) { setCenType(value.toInt()); },
+                 {ROW_ADDRESS_INDEX}});
+    addProperty({QT_TR_NOOP("Address"), QT_TR_NOOP("Set the KWB Address"),
+                 [this](int role) { return cell(role, addressText(), QVariant::fromValue(m_address)); },
+                 [this](const QVariant& value) {
+                     m_address = value.canConvert<DeviceAddress>() ? value.value<DeviceAddress>() : DeviceAddress();
+                 },
+                 {}});
+    addProperty({QT_TR_NOOP("Button number"), nullptr,
+                 [this](int role) { return cell(role, m_pushButton, m_pushButton); },
+                 [this](const QVariant& value) { m_pushButton = value.toInt(); },
+                 {}});
 }
 
 ScheduledScenarioItem ScenarioItemModel::createItem() const
@@ -41,87 +63,29 @@ int ScenarioItemModel::rowCount(const QModelIndex& parent) const
     return m_presence ? ROWS_WHEN_PRESENT : 1;
 }
 
-int ScenarioItemModel::columnCount(const QModelIndex& parent) const
+QVariant ScenarioItemModel::cell(int role, const QVariant& shown, const QVariant& value)
 {
-    return parent.isValid() ? 0 : 2;
+    if (role == Qt::DisplayRole)
+        return shown;
+    if (role == Qt::EditRole || role == Qt::UserRole)
+        return value;
+    return {};
 }
 
-QVariant ScenarioItemModel::data(const QModelIndex& index, int role) const
+QString ScenarioItemModel::addressText() const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    if (index.column() == COLUMN_LABEL_INDEX) {
-        if (role != Qt::DisplayRole)
-            return {};
-        switch (index.row()) {
-        case ROW_PRESENCE_INDEX:
-            return tr("Presence");
-        case ROW_CEN_TYPE_INDEX:
-            return tr("Command type");
-        case ROW_ADDRESS_INDEX:
-            return tr("Address");
-        default:
-            return tr("Button number");
-        }
-    }
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole)
-        return {};
-    return value(index.row(), role);
+    if (m_cenType != ScheduledScenarioItem::Cen)
+        return QString::number(m_address.area());
+    if (m_address.isDefaultOrEmpty())
+        return tr("Not set");
+    // The CEN rule, so that PL, level and interface show.
+    return Devices::ConfigUtilities::addressStringForType(m_address, ScheduledScenarioItem::CEN_ADDRESS_TYPE);
 }
 
-QVariant ScenarioItemModel::value(int row, int role) const
+void ScenarioItemModel::setCenType(int cenType)
 {
-    const bool display = role == Qt::DisplayRole;
-    switch (row) {
-    case ROW_PRESENCE_INDEX:
-        if (display)
-            return m_presence ? tr("Yes") : tr("No");
-        return m_presence;
-    case ROW_CEN_TYPE_INDEX:
-        if (display)
-            return m_cenType != ScheduledScenarioItem::Cen ? tr("CEN PLUS") : tr("CEN");
-        return m_cenType;
-    case ROW_ADDRESS_INDEX:
-        if (!display)
-            return QVariant::fromValue(m_address);
-        if (m_cenType != ScheduledScenarioItem::Cen)
-            return QString::number(m_address.area());
-        if (m_address.isDefaultOrEmpty())
-            return tr("Not set");
-        // The CEN rule, so that PL, level and interface show.
-        return Devices::ConfigUtilities::addressStringForType(m_address, ScheduledScenarioItem::CEN_ADDRESS_TYPE);
-    default:
-        return m_pushButton;
-    }
-}
-
-bool ScenarioItemModel::setData(const QModelIndex& index, const QVariant& value, int)
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != COLUMN_VALUE_INDEX)
-        return false;
-    switch (index.row()) {
-    case ROW_PRESENCE_INDEX:
-        setPresence(value.toBool());
-        break;
-    case ROW_CEN_TYPE_INDEX: {
-        m_cenType = value.toInt();
-        m_address = Devices::AddressVerification::AddressVerifier::validate(m_address, addressTypeOf(m_cenType));
-        emit dataChanged(index, index);
-        // The address is snapped to the new type's rules and shown in that
-        // type's form.
-        const QModelIndex address = this->index(ROW_ADDRESS_INDEX, COLUMN_VALUE_INDEX);
-        emit dataChanged(address, address);
-        return true;
-    }
-    case ROW_ADDRESS_INDEX:
-        m_address = value.canConvert<DeviceAddress>() ? value.value<DeviceAddress>() : DeviceAddress();
-        break;
-    default:
-        m_pushButton = value.toInt();
-        break;
-    }
-    emit dataChanged(index, index);
-    return true;
+    m_cenType = cenType;
+    m_address = Devices::AddressVerification::AddressVerifier::validate(m_address, addressTypeOf(m_cenType));
 }
 
 void ScenarioItemModel::setPresence(bool presence)
@@ -136,33 +100,6 @@ void ScenarioItemModel::setPresence(bool presence)
         beginRemoveRows(QModelIndex(), 1, ROWS_WHEN_PRESENT - 1);
         m_presence = false;
         endRemoveRows();
-    }
-}
-
-Qt::ItemFlags ScenarioItemModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    if (index.column() == COLUMN_VALUE_INDEX)
-        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-}
-
-HelpMessage ScenarioItemModel::getHelpMessage(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return BaseMessageProvider::getHelpMessage(index);
-    switch (index.row()) {
-    case ROW_PRESENCE_INDEX:
-        return {tr("Presence"), tr("Set whether scenario is available")};
-    case ROW_CEN_TYPE_INDEX:
-        return {tr("Command type"), tr("Set the command type")};
-    case ROW_ADDRESS_INDEX:
-        return {tr("Address"), tr("Set the KWB Address")};
-    case ROW_BUTTON_NUMBER_INDEX:
-        return {tr("Button number"), QString()};
-    default:
-        return BaseMessageProvider::getHelpMessage(index);
     }
 }
 

@@ -2,13 +2,14 @@
 
 #include "devices/DeviceAddress.h"
 #include "devices/ScheduledScenarioItem.h"
-#include "tablemodels/BaseModel.h"
+#include "tablemodels/PropertyTableModel.h"
 
 namespace Corvane::Configurator::TableModels {
 
 // A copy of one scheduled-scenario item as caption/value rows: Presence,
-// then, while present, Command type, Address and Button number.
-class ScenarioItemModel : public BaseModel
+// then, while present, Command type, Address and Button number. The value
+// cells answer the display, edit and user roles.
+class ScenarioItemModel : public PropertyTableModel
 {
     Q_OBJECT
 
@@ -17,8 +18,6 @@ public:
     static constexpr int ROW_CEN_TYPE_INDEX = 1;
     static constexpr int ROW_ADDRESS_INDEX = 2;
     static constexpr int ROW_BUTTON_NUMBER_INDEX = 3;
-    static constexpr int COLUMN_LABEL_INDEX = 0;
-    static constexpr int COLUMN_VALUE_INDEX = 1;
 
     explicit ScenarioItemModel(const Devices::ScheduledScenarioItem& item, QObject* parent = nullptr);
 
@@ -29,17 +28,13 @@ public:
     Devices::ScheduledScenarioItem createItem() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Column 1 only, whatever the role. A new command type snaps the
-    // address to that type's rules (reported as a change of its row).
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    HelpMessage getHelpMessage(const QModelIndex& index) const override;
 
 private:
+    static QVariant cell(int role, const QVariant& shown, const QVariant& value);
+    QString addressText() const;
     void setPresence(bool presence);
-    QVariant value(int row, int role) const;
+    // A new command type snaps the address to that type's rules.
+    void setCenType(int cenType);
 
     bool m_presence;
     int m_cenType;

@@ -12,6 +12,12 @@ using Devices::AddressVerification::AddressVerifier;
 
 ScheduledCENAddressModel::ScheduledCENAddressModel(const DeviceAddress& address, QObject* parent)
     : BaseAddressTreeModel(address, ADDRESS_TYPE, parent)
+    // What is chosen stays, as in the scenario command tree. A new item
+    // holds A1 PL1 on the private riser as "not set"; chosen in this
+    // dialog, that address goes without the interface (it applies on the
+    // local bus only), so that it is told apart from the placeholder.
+    , m_snapper(ADDRESS_TYPE, AddressSnapper::Mode::KeepEntered,
+                AddressSnapper::Placeholder::InterfaceDroppedOffLocalBus)
 {
     setupModelData(address);
 }
@@ -43,15 +49,19 @@ void ScheduledCENAddressModel::setupModelData(const DeviceAddress& address)
     endResetModel();
 }
 
+BaseAddressTreeModel::AddressRows ScheduledCENAddressModel::addressRows() const
+{
+    return busAddressRows(m_area, m_point, m_level, m_interface);
+}
+
 DeviceAddress ScheduledCENAddressModel::createAddress() const
 {
-    const DeviceAddress address(rowValue(m_area), rowValue(m_point), rowValue(m_level), rowValue(m_interface));
-    // A new item holds A1 PL1 on the private riser as "not set"; chosen in
-    // this dialog, that address goes without the interface (it applies on
-    // the local bus only), so that it is told apart from the placeholder.
-    if (address.isDefaultOrEmpty() && address.level() != DeviceAddress::LEVEL_LOCAL_BUS)
-        return address.cloneWithInterface(DeviceAddress::EMPTY_INT_VALUE);
-    return address;
+    return m_snapper.result(enteredAddress(addressRows()));
+}
+
+void ScheduledCENAddressModel::validate()
+{
+    snapRows(m_snapper, addressRows());
 }
 
 void ScheduledCENAddressModel::getPointIdValues(QList<int>& values) const

@@ -21,10 +21,14 @@ public:
     void getLevelValues(QList<int>& values) const override;
 
 protected:
+    void validate() override;
     void updateVisibleRows() override;
 
 private:
     void setupModelData(const Devices::DeviceAddress& address);
+    AddressRows addressRows() const;
+
+    const AddressSnapper m_snapper;
 
     DeviceTreeItem* m_header = nullptr;
     DeviceTreeItem* m_area = nullptr;

@@ -2,13 +2,13 @@
 
 #include "devices/BaseDeviceProperties.h"
 #include "devices/DeviceAddress.h"
-#include "tablemodels/BaseModel.h"
+#include "tablemodels/PropertyTableModel.h"
 
 namespace Corvane::Configurator::TableModels {
 
 // The sound-source dialog's copy of one source: Address, Description and
 // Type as caption/value rows.
-class SoundSourceDeviceModel : public BaseModel
+class SoundSourceDeviceModel : public PropertyTableModel
 {
     Q_OBJECT
 
@@ -16,8 +16,6 @@ public:
     static constexpr int ROW_ADDRESS_INDEX = 0;
     static constexpr int ROW_DESCRIPTION_INDEX = 1;
     static constexpr int ROW_DEVICE_TYPE_INDEX = 2;
-    static constexpr int COLUMN_LABEL_INDEX = 0;
-    static constexpr int COLUMN_VALUE_INDEX = 1;
     // What a source added in the dialog starts with.
     static constexpr int NEW_SOURCE_TYPE = 23001;
     static Devices::DeviceAddress newSourceAddress();
@@ -34,16 +32,10 @@ public:
     Devices::DeviceAddress address() const { return m_address; }
     int addressType() const { return m_addressType; }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Column 1 only, whatever the role.
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    HelpMessage getHelpMessage(const QModelIndex& index) const override;
-
 private:
-    QVariant value(int row, int role) const;
+    QVariant addressValue(int role) const;
+    QVariant descriptionValue(int role) const;
+    QVariant typeValue(int role) const;
 
     int m_deviceId;
     QString m_description;

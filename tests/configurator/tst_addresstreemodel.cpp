@@ -50,6 +50,8 @@ private Q_SLOTS:
     void editShowsAndHidesRows_data();
     void editShowsAndHidesRows();
     void snappedInTheSameEdit();
+    void editSnappedAtTheEdges_data();
+    void editSnappedAtTheEdges();
     void hiddenRowsKeepTheirValues();
     void valueListsByAddressType();
     void helpMessages();
@@ -140,6 +142,44 @@ void tst_AddressTreeModel::snappedInTheSameEdit()
     for (const QList<QVariant>& change : changes)
         plReported |= change.at(0).value<QModelIndex>().row() == pl.row();
     QVERIFY(plReported);
+}
+
+void tst_AddressTreeModel::editSnappedAtTheEdges_data()
+{
+    QTest::addColumn<DeviceAddress>("address");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DeviceAddress>("result");
+
+    QTest::newRow("A garbage text") << DeviceAddress(3, 2, RISER, 1) << "A" << QVariant("A7") << "1"
+                                    << DeviceAddress(1, 2, RISER, 1);
+    QTest::newRow("A above highest number") << DeviceAddress(3, 2, RISER, 1) << "A" << QVariant(11) << "10"
+                                            << DeviceAddress(10, 2, RISER, 1);
+    QTest::newRow("PL above highest") << DeviceAddress(3, 2, RISER, 1) << "PL" << QVariant(16) << "15"
+                                      << DeviceAddress(3, 15, RISER, 1);
+    QTest::newRow("interface below lowest") << DeviceAddress(3, 2, LOCAL, 4) << "Interface address" << QVariant(0)
+                                            << "1" << DeviceAddress(3, 2, LOCAL, 1);
+    QTest::newRow("interface empty text") << DeviceAddress(3, 2, LOCAL, 4) << "Interface address"
+                                          << QVariant(QString()) << "1" << DeviceAddress(3, 2, LOCAL, 1);
+}
+
+void tst_AddressTreeModel::editSnappedAtTheEdges()
+{
+    QFETCH(DeviceAddress, address);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QFETCH(DeviceAddress, result);
+
+    AddressTreeModel model(address, 1);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(valueCell(model, field), value, Qt::DisplayRole));
+    QCOMPARE(valueCell(model, field).data().toString(), text);
+    QCOMPARE(model.createAddress(), result);
+    // The edit, then the snapped row.
+    QCOMPARE(changes.count(), 2);
 }
 
 void tst_AddressTreeModel::hiddenRowsKeepTheirValues()

@@ -53,6 +53,10 @@ void tst_AmplifierAddressModel::snappedRowsAreReported_data()
     // The all-areas rules have no area 0: the A is snapped.
     QTest::newRow("A out of the all-areas rules") << 16 << 0 << 0;
     QTest::newRow("PF out of range") << 15 << 1 << 40;
+    QTest::newRow("PF one below the range") << 15 << 1 << -1;
+    QTest::newRow("PF one above the range") << 15 << 1 << 10;
+    QTest::newRow("A one above the basic rules") << 15 << 0 << 10;
+    QTest::newRow("A one above the all-areas rules") << 16 << 0 << 9;
 }
 
 void tst_AmplifierAddressModel::snappedRowsAreReported()

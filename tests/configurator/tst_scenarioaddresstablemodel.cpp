@@ -49,6 +49,8 @@ private Q_SLOTS:
     void levelEditShowsAndHidesInterface_data();
     void levelEditShowsAndHidesInterface();
     void resultKeepsHiddenInterface();
+    void entriesKeptAsChosen_data();
+    void entriesKeptAsChosen();
     void valueListsAskForAreaZero();
 };
 
@@ -112,6 +114,35 @@ void tst_ScenarioAddressTableModel::resultKeepsHiddenInterface()
     // PUL and groups are not the dialog's: the result holds none.
     QCOMPARE(model.createAddress(), DeviceAddress(3, 6, RISER, 8));
     QCOMPARE(model.additionalParameter(), 14);
+}
+
+void tst_ScenarioAddressTableModel::entriesKeptAsChosen_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<DeviceAddress>("result");
+
+    // The combos offer allowed values only; the tree does not snap.
+    QTest::newRow("A below lowest") << "A" << QVariant(0) << DeviceAddress(0, 5, LOCAL, 7);
+    QTest::newRow("A above highest") << "A" << QVariant(11) << DeviceAddress(11, 5, LOCAL, 7);
+    QTest::newRow("PL above highest") << "PL" << QVariant(16) << DeviceAddress(2, 16, LOCAL, 7);
+    QTest::newRow("interface above highest") << "Interface address" << QVariant(10) << DeviceAddress(2, 5, LOCAL, 10);
+    QTest::newRow("A garbage text") << "A" << QVariant("A2") << DeviceAddress(0, 5, LOCAL, 7);
+}
+
+void tst_ScenarioAddressTableModel::entriesKeptAsChosen()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(DeviceAddress, result);
+
+    ScenarioAddressTableModel model(DeviceAddress(2, 5, LOCAL, 7), 3);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(valueCell(model, field), value, Qt::DisplayRole));
+    QCOMPARE(model.createAddress(), result);
+    // The edited row alone.
+    QCOMPARE(changes.count(), 1);
 }
 
 void tst_ScenarioAddressTableModel::valueListsAskForAreaZero()

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void cells_data();
     void cells();
     void commandTypeSnapsTheAddress();
+    void commandTypeReportedBeforeTheAddress();
     void writes();
     void help();
 };
@@ -116,6 +117,17 @@ void tst_ScenarioItemModel::commandTypeSnapsTheAddress()
     QVERIFY(ConfiguratorTest::reported(changed, value(model, ScenarioItemModel::ROW_ADDRESS_INDEX)));
     // The button number stays, even out of the new range.
     QCOMPARE(model.createItem().pushButton(), 200);
+}
+
+void tst_ScenarioItemModel::commandTypeReportedBeforeTheAddress()
+{
+    ScenarioItemModel model(ScheduledScenarioItem(true, ScheduledScenarioItem::Cen, 4, DeviceAddress(2, 3, RISER, 1)));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(value(model, ScenarioItemModel::ROW_CEN_TYPE_INDEX), 1, Qt::EditRole));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), value(model, ScenarioItemModel::ROW_CEN_TYPE_INDEX));
+    QCOMPARE(changed.at(1).at(0).value<QModelIndex>(), value(model, ScenarioItemModel::ROW_ADDRESS_INDEX));
+    QCOMPARE(value(model, ScenarioItemModel::ROW_ADDRESS_INDEX).data().toString(), QString("2"));
 }
 
 void tst_ScenarioItemModel::writes()

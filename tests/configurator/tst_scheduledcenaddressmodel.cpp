@@ -38,6 +38,8 @@ private Q_SLOTS:
     void interfaceFollowsTheLevel_data();
     void interfaceFollowsTheLevel();
     void result();
+    void placeholderChosenGoesWithoutInterface_data();
+    void placeholderChosenGoesWithoutInterface();
     void valueLists();
 };
 
@@ -80,6 +82,46 @@ void tst_ScheduledCENAddressModel::result()
     QCOMPARE(model.createAddress(), DeviceAddress(4, 7, RISER, 2));
     QCOMPARE(model.additionalParameter(), 0);
     QCOMPARE(model.addressType(), 4);
+}
+
+void tst_ScheduledCENAddressModel::placeholderChosenGoesWithoutInterface_data()
+{
+    QTest::addColumn<DeviceAddress>("address");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<DeviceAddress>("result");
+
+    const int A = 0;
+    const int PL = 1;
+    const int LEVEL = 2;
+    QTest::newRow("A1 chosen") << DeviceAddress(2, 1, RISER, 1) << A << QVariant(1) << DeviceAddress(1, 1, RISER, -1);
+    QTest::newRow("PL1 chosen") << DeviceAddress(1, 2, RISER, 1) << PL << QVariant(1)
+                                << DeviceAddress(1, 1, RISER, -1);
+    QTest::newRow("riser chosen") << DeviceAddress(1, 1, LOCAL, 1) << LEVEL << QVariant(RISER)
+                                  << DeviceAddress(1, 1, RISER, -1);
+    QTest::newRow("local bus chosen keeps it") << DeviceAddress(1, 1, RISER, 1) << LEVEL << QVariant(LOCAL)
+                                               << DeviceAddress(1, 1, LOCAL, 1);
+    QTest::newRow("next PL keeps it") << DeviceAddress(1, 1, RISER, 1) << PL << QVariant(2)
+                                      << DeviceAddress(1, 2, RISER, 1);
+    // Not snapped: the combos offer allowed values only.
+    QTest::newRow("A above highest kept") << DeviceAddress(2, 1, RISER, 1) << A << QVariant(11)
+                                          << DeviceAddress(11, 1, RISER, 1);
+    QTest::newRow("A garbage text kept") << DeviceAddress(2, 1, RISER, 1) << A << QVariant("x")
+                                         << DeviceAddress(0, 1, RISER, 1);
+}
+
+void tst_ScheduledCENAddressModel::placeholderChosenGoesWithoutInterface()
+{
+    QFETCH(DeviceAddress, address);
+    QFETCH(int, row);
+    QFETCH(QVariant, value);
+    QFETCH(DeviceAddress, result);
+
+    ScheduledCENAddressModel model(address);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.setData(model.index(row, BaseAddressTreeModel::TextColumn, model.index(0, 0)), value,
+                          Qt::DisplayRole));
+    QCOMPARE(model.createAddress(), result);
 }
 
 void tst_ScheduledCENAddressModel::valueLists()
