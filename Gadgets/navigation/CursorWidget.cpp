@@ -44,8 +44,17 @@ QRegion shapeOf(const QPixmap& picture, const QSize& windowSize)
 // would darken it from behind. The window has an alpha channel (a 32-bit
 // visual on X11) and is a drag-and-drop window, which compositing managers
 // leave without shadow.
+//
+// Like the drag pictures of X11 toolkits, the window bypasses the window
+// manager: a frame of the window manager's would be what the compositing
+// manager draws, and it is placed before it maps. xcompmgr works out the
+// shadow of a window placed before its first map as if it were opaque and
+// keeps it while the window only moves, outside the area it repaints: a
+// dark square that leaves copies of itself along the path. For the same
+// reason the window is created where it shows, under the pointer, so that
+// nothing places it between its creation and its first map.
 CursorWidget::CursorWidget(const QPixmap& pixmap, QWidget* parent, Desktop desktop)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)
     , m_pixmap(pixmap)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -57,6 +66,7 @@ CursorWidget::CursorWidget(const QPixmap& pixmap, QWidget* parent, Desktop deskt
     // Every pixel left out of the shape is fully transparent.
     setMask(shapeOf(m_pixmap, size()));
     Corvane::Utilities::WidgetUtilities::setWindgetOnTop(this, true);
+    setCorrectPos();
     markAsDragWindow();
     m_timer.setInterval(FOLLOW_INTERVAL_MS);
     connect(&m_timer, &QTimer::timeout, this, &CursorWidget::timerTick);

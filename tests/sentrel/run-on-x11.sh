@@ -2,6 +2,9 @@
 # Runs a test program on an X server of its own (Xvfb), under a window
 # manager and a compositing manager:
 #   run-on-x11.sh WINDOW_MANAGER|none COMPOSITOR|none PROGRAM [ARGUMENTS...]
+# COMPOSITOR may carry one option of xcompmgr's after a dash: xcompmgr-c
+# (shadows drawn by xcompmgr, its usual setting), xcompmgr-a (composited by
+# the X server).
 # Exits with 77 (the test is skipped) when Xvfb, the window manager or the
 # compositing manager is not installed, saying which package brings it.
 set -u
@@ -23,7 +26,7 @@ need Xvfb
 [ "$manager" = none ] || need "$manager"
 # xfwm4 reads its settings through D-Bus (xfconf).
 [ "$manager" = xfwm4 ] && need dbus-run-session
-[ "$compositor" = none ] || need "$compositor"
+[ "$compositor" = none ] || need "${compositor%%-*}"
 
 work=$(mktemp -d)
 children=()
@@ -55,6 +58,7 @@ esac
 case "$compositor" in
     none) ;;
     picom) picom --backend xrender --shadow >"$work/compositor.log" 2>&1 & children+=($!) ;;
+    xcompmgr-?) xcompmgr "-${compositor#xcompmgr-}" >"$work/compositor.log" 2>&1 & children+=($!) ;;
     *) "$compositor" >"$work/compositor.log" 2>&1 & children+=($!) ;;
 esac
 

@@ -1,16 +1,20 @@
 #include "desktop/SceneWindowHints.h"
+#include "navigation/CursorWidget.h"
 
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 #include "X11Desktop.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Corvane::Sentrel;
 using namespace X11Desktop;
+using Corvane::Gadgets::Utilities::CursorWidget;
 
 // The scene windows as window managers see them, read back from the X
 // server. The program runs these on Xvfb under each window manager
@@ -27,6 +31,7 @@ private Q_SLOTS:
     void fullScreenCoversTheScreen();
     void castsNoShadowOnTheScreenEdge();
     void draggedIconCastsNoShadow();
+    void draggedIconLeavesNothingOnTheDesktop();
     void bringToFrontRaisesACoveredWindow();
     void coveredOnlyByAnotherProgramsWindow();
 
@@ -111,6 +116,159 @@ void tst_SceneWindowHints::draggedIconCastsNoShadow()
         QVERIFY(QTest::qWaitForWindowExposed(&icon));
         QCOMPARE(cardinals(windowOf(&icon), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
     }
+}
+
+namespace {
+
+// The desktop of the dragged icon's checks: one plain colour.
+const QColor DESKTOP_COLOUR(40, 110, 90);
+// Farther than a compositing manager's shadow reaches around a window.
+const int SHADOW_REACH = 40;
+
+// The compositing manager that run-on-x11.sh started, empty for none.
+QString compositor()
+{
+    const QString name = qEnvironmentVariable("CORVANE_TEST_COMPOSITOR");
+    return name == QLatin1String("none") ? QString() : name;
+}
+
+// A dragged icon as the carousel paints it: a red disc faded to a third,
+// in a picture a fifth larger, with a faint halo around the disc.
+QPixmap fadedIcon(qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(48, 48) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 0, 0, 5));
+    painter.drawEllipse(QRectF(2, 2, 44, 44));
+    painter.setOpacity(0.33);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QRectF(8, 8, 32, 32));
+    painter.end();
+    return pixmap;
+}
+
+bool isDesktopColour(QRgb pixel)
+{
+    const int tolerance = 3;
+    return std::abs(qRed(pixel) - DESKTOP_COLOUR.red()) <= tolerance
+        && std::abs(qGreen(pixel) - DESKTOP_COLOUR.green()) <= tolerance
+        && std::abs(qBlue(pixel) - DESKTOP_COLOUR.blue()) <= tolerance;
+}
+
+// What the screen shows, in device pixels.
+QImage screenPixels()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect devicePixelsOf(const QRect& logical, qreal ratio)
+{
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
+
+// The first pixel of area (logical) outside the window's rectangle that
+// does not show the desktop, or a null point: a shadow, a copy of the icon
+// left behind, a square of another colour.
+QPoint firstMarkOutside(const QImage& screen, const QRegion& area, const QRect& window, qreal ratio)
+{
+    const QRect icon = window.isNull() ? QRect() : devicePixelsOf(window, ratio).adjusted(-1, -1, 1, 1);
+    for (const QRect& logical : area) {
+        const QRect pixels = devicePixelsOf(logical, ratio) & screen.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (!icon.contains(x, y) && !isDesktopColour(screen.pixel(x, y)))
+                    return QPoint(x, y);
+            }
+        }
+    }
+    return QPoint();
+}
+
+// The faded red icon blended with the desktop, or drawn opaque where the
+// desktop shows opaque pixels only.
+bool showsTheIcon(const QImage& screen, const QPoint& logicalCentre, qreal ratio)
+{
+    const QRgb centre = screen.pixel((QPointF(logicalCentre) * ratio).toPoint());
+    return qRed(centre) > DESKTOP_COLOUR.red() + 40 && qGreen(centre) < DESKTOP_COLOUR.green();
+}
+
+// What the screen shows wrongly around the dragged icon's window (null
+// when hidden) in area: empty when nothing.
+QString wrongOnScreen(const QImage& screen, const QRegion& area, const QRect& window, qreal ratio)
+{
+    if (!window.isNull() && !showsTheIcon(screen, window.center(), ratio))
+        return QStringLiteral("the icon does not show at %1, %2").arg(window.center().x()).arg(window.center().y());
+    const QPoint mark = firstMarkOutside(screen, area, window, ratio);
+    if (mark.isNull())
+        return QString();
+    return QStringLiteral("device pixel %1, %2 shows %3").arg(mark.x()).arg(mark.y()).arg(QColor(screen.pixel(mark)).name());
+}
+
+// A plain window of the desktop's colour, kept below every other by the
+// window manager as a desktop window, standing for the desktop's
+// background.
+std::unique_ptr<QWidget> plainDesktop()
+{
+    auto desktop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    QPalette palette = desktop->palette();
+    palette.setColor(QPalette::Window, DESKTOP_COLOUR);
+    desktop->setPalette(palette);
+    desktop->setAutoFillBackground(true);
+    desktop->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    desktop->winId();
+    desktop->windowHandle()->setProperty("_q_xcb_wm_window_type", 0x000002);
+    desktop->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    desktop->show();
+    return desktop;
+}
+
+} // namespace
+
+// The dragged icon, made and marked as the carousel and Sentrel make it and
+// dragged across a plain desktop, shows as itself and nothing else: no
+// shadow or square around it while it moves, no copy of it left along its
+// path, nothing once it is hidden. The program runs this under each
+// compositing manager and at each pixel ratio (run-on-x11.sh).
+void tst_SceneWindowHints::draggedIconLeavesNothingOnTheDesktop()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const auto desktop = plainDesktop();
+    QVERIFY(QTest::qWaitForWindowExposed(desktop.get()));
+    const QRect path(100, 100, 300, 200);
+    const QRegion watched(path.adjusted(-SHADOW_REACH, -SHADOW_REACH, SHADOW_REACH, SHADOW_REACH));
+    QTRY_VERIFY_WITH_TIMEOUT(firstMarkOutside(screenPixels(), watched, QRect(), ratio).isNull(), 10000);
+
+    QPoint pointer = path.topLeft() + QPoint(SHADOW_REACH, SHADOW_REACH);
+    QCursor::setPos(pointer);
+    QTRY_COMPARE(QCursor::pos(), pointer);
+    const auto shows = compositor().isEmpty() ? CursorWidget::Desktop::ShowsOpaqueOnly : CursorWidget::Desktop::Blends;
+    auto* icon = new CursorWidget(fadedIcon(ratio), nullptr, shows);
+    SceneWindowHints::castNoShadow(icon);
+    icon->show();
+    QVERIFY(QTest::qWaitForWindowExposed(icon));
+
+    QRegion travelled;
+    QString wrong;
+    for (int move = 0; move < 24; ++move) {
+        pointer += QPoint(9, 5);
+        QCursor::setPos(pointer);
+        QTRY_COMPARE(icon->pos(), pointer - QPoint(icon->width() / 2, icon->height() / 2));
+        const QRect window = icon->geometry();
+        travelled += window.adjusted(-SHADOW_REACH, -SHADOW_REACH, SHADOW_REACH, SHADOW_REACH);
+        QTRY_VERIFY2_WITH_TIMEOUT((wrong = wrongOnScreen(screenPixels(), travelled, window, ratio)).isEmpty(),
+                                  qPrintable(QStringLiteral("move %1: %2").arg(move).arg(wrong)), 5000);
+    }
+
+    icon->hide();
+    icon->deleteLater();
+    QTRY_VERIFY2_WITH_TIMEOUT((wrong = wrongOnScreen(screenPixels(), travelled, QRect(), ratio)).isEmpty(),
+                              qPrintable(QStringLiteral("hidden: %1").arg(wrong)), 5000);
 }
 
 // KWin minimises the utility windows of an inactive program with more than
