@@ -73,8 +73,7 @@ const NavigationController::Seams& NavigationController::seams()
 NavigationController::NavigationController(NavigationWindow* window)
     : BaseController(window)
     , m_gateways(std::make_unique<GatewayConnections>(*this))
-    , m_homePage(std::make_unique<HomePageIcons>(*this))
-    , m_settings(std::make_unique<NavigationSettings>(*this))
+    , m_homePage(std::make_unique<HomePageIcons>(window))
 {
     createTimers();
     if (window && window->graphicsScene())
@@ -117,7 +116,9 @@ bool NavigationController::initialize()
     for (BaseController* controller : std::as_const(m_controllers))
         controller->initialize();
     m_menus = std::make_unique<NavigationMenus>(this, navigationWindow());
-    NavigationWiring::connect(*this);
+    createSettings();
+    NavigationWiring::connect(*this, navigationWindow(),
+                              navigationWindow() ? navigationWindow()->userConfigurationController() : nullptr);
     loadConfiguration(Settings::devicesConfiguration());
     loadUserSettings(Settings::userSettings());
     Devices::GuiProperties firstLoad;
@@ -135,6 +136,17 @@ bool NavigationController::initialize()
     QMetaObject::invokeMethod(this, &NavigationController::onNetworkUpdateCompleted, Qt::QueuedConnection);
     m_firstDiscoveryTimer->start();
     return connected;
+}
+
+void NavigationController::createSettings()
+{
+    m_settings = std::make_unique<NavigationSettings>(navigationWindow(), m_controllers, *m_homePage,
+                                                      m_menus->contextMenu());
+    connect(m_settings.get(), &NavigationSettings::favoritesTransparencyChanged, this,
+            &NavigationController::setFavoritesTransparency);
+    connect(m_settings.get(), &NavigationSettings::languageChanged, this, &NavigationController::retranslateUi);
+    connect(m_settings.get(), &NavigationSettings::projectChanged, this,
+            &NavigationController::reloadDevicesConfiguration);
 }
 
 void NavigationController::createControllers()
@@ -188,11 +200,11 @@ void NavigationController::loadConfiguration(const Devices::Configuration* confi
 {
     m_gateways->releaseDrivers(true);
     m_icons.clear();
-    m_pageMap.clear();
+    m_homePage->clear();
     if (!configuration)
         return;
     m_gateways->loadDrivers(configuration);
-    m_homePage->load(configuration);
+    m_icons = m_homePage->load(configuration, m_controllers, drivers());
     m_gateways->connectGateways();
 }
 
@@ -271,7 +283,7 @@ void NavigationController::goHome()
         navigation->setCurrentPageId(HOME_PAGE_ID);
         onNavigationIconClicked(m_icons.first(), 0, false);
     } else {
-        m_homePage->show();
+        m_homePage->show(m_icons);
         m_idleTimers->restartForHomePage(Settings::guiProperties());
     }
     for (BaseController* controller : std::as_const(m_controllers))
@@ -515,7 +527,7 @@ void NavigationController::retranslateUi()
 
 void NavigationController::retranslateIconsTooltips()
 {
-    m_homePage->retranslateTooltips();
+    m_homePage->retranslateTooltips(m_icons);
 }
 
 void NavigationController::settingsLoaded()
@@ -669,12 +681,13 @@ void NavigationController::loadGuiSettings(const Devices::GuiProperties& current
 
 void NavigationController::loadUserSettings(const Devices::UserDeviceSettings& settings)
 {
-    m_settings->loadUserSettings(settings);
+    reorderIcons(m_settings->homeOrder(settings));
+    m_settings->loadPageSettings(settings);
 }
 
 void NavigationController::fillUserSettings(Devices::UserDeviceSettings& settings) const
 {
-    m_settings->fillUserSettings(settings);
+    m_settings->fillUserSettings(settings, m_icons);
 }
 
 void NavigationController::settingsChanged(const Devices::GuiProperties& previous)

@@ -108,8 +108,8 @@ public:
     // The controller of the page shown, or null on the home page.
     BaseController* currentController() const;
     QList<Gadgets::Models::NavigationIcon> homeIcons() const { return m_icons; }
-    // Home icon id to the id of the project page it opens.
-    QMap<int, int> pageMap() const { return m_pageMap; }
+    // The home page's icons and page map.
+    const HomePageIcons& homePage() const { return *m_homePage; }
     Devices::WebServerDevice* webServerDevice(int id) const;
 
     void loadConfiguration(const Devices::Configuration* configuration);
@@ -207,6 +207,7 @@ public Q_SLOTS:
 
 private:
     void createControllers();
+    void createSettings();
     void createTimers();
     void initTrayIcon();
     void createTrayIcon();
@@ -217,7 +218,6 @@ private:
     QList<BaseSceneWindow*> favoriteWindows() const;
 
     QList<BaseController*> m_controllers;
-    QMap<int, int> m_pageMap;
     std::unique_ptr<GatewayConnections> m_gateways;
     std::unique_ptr<HomePageIcons> m_homePage;
 
@@ -233,10 +233,6 @@ private:
     bool m_quitting = false;
     ClosingHandshake* m_closing = nullptr;
     std::unique_ptr<NavigationSettings> m_settings;
-
-    friend class HomePageIcons;
-    friend class NavigationSettings;
-    friend class NavigationWiring;
 };
 
 } // namespace Controllers

@@ -4,6 +4,7 @@
 // values out of range or garbled never crash a page (the sound page's
 // devices included) nor leave a value out of its range. The pages build
 // their rings when first opened.
+#include "home/HomePageIcons.h"
 #include "home/NavigationController.h"
 #include "pagekit/RingPageController.h"
 #include "pages/automation/MotorsController.h"
@@ -342,7 +343,7 @@ void tst_FamilyPages::everyDeviceIsKnownWithoutAServer()
             const NavigationIcon icon = page->getIconByIndex(page->indexOfIcon(device->id()));
             QVERIFY2(icon.state() != NavigationIcon::Uninitialized, qPrintable(device->name()));
         }
-        QVERIFY(navigation()->pageMap().contains(page->controlledPageId()));
+        QVERIFY(navigation()->homePage().pageMap().contains(page->controlledPageId()));
     }
     // The sensor that is both is on both sensor pages.
     QVERIFY(controllerOf<PresenceSensorsController>(navigation())->getDeviceById(HALL_SENSOR));

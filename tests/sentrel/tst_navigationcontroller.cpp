@@ -2,6 +2,7 @@
 #include "settings/LaterStartRequest.h"
 
 #include "home/ClosingHandshake.h"
+#include "home/HomePageIcons.h"
 #include "home/NavigationMenus.h"
 #include "home/SystemTrayWatch.h"
 #include "home/UserConfigurationController.h"
@@ -365,7 +366,7 @@ void tst_NavigationController::singlePageOpensAtOnce()
     QVERIFY(lighting());
     QCOMPARE(navigation()->homeIcons().size(), 1);
     QCOMPARE(navigation()->homeIcons().first().id(), BaseController::LIGHTS_PAGE_ID);
-    QCOMPARE(navigation()->pageMap().keys(), QList<int>{BaseController::LIGHTS_PAGE_ID});
+    QCOMPARE(navigation()->homePage().pageMap().keys(), QList<int>{BaseController::LIGHTS_PAGE_ID});
     QCOMPARE(m_window->navigationControl()->currentPageId(), BaseController::LIGHTS_PAGE_ID);
     QCOMPARE(navigation()->currentController(), lighting());
     QVERIFY(lighting()->icons().size() >= 2);
@@ -448,7 +449,7 @@ void tst_NavigationController::homeIconsFollowTheControllerOrder()
     navigation()->goHome();
     QList<int> expected;
     for (const BaseController* controller : navigation()->controllers())
-        if (navigation()->pageMap().contains(controller->controlledPageId()))
+        if (navigation()->homePage().pageMap().contains(controller->controlledPageId()))
             expected.append(controller->controlledPageId());
     QList<int> shown;
     for (const NavigationIcon& icon : navigation()->homeIcons())

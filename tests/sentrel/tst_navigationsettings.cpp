@@ -1,6 +1,7 @@
 #include "home/NavigationSettings.h"
 
 #include "home/ClosingHandshake.h"
+#include "home/HomePageIcons.h"
 #include "home/NavigationSettings.h"
 #include "pages/lighting/ActuatorsController.h"
 #include "NavigationFixture.h"
@@ -102,13 +103,13 @@ void tst_NavigationSettings::roundTripThroughThePageMap()
     navigation()->saveUserConfiguration();
 
     // Stored by project page id, not by home icon id.
-    const int lightingPage = navigation()->pageMap().value(BaseController::LIGHTS_PAGE_ID);
+    const int lightingPage = navigation()->homePage().pageMap().value(BaseController::LIGHTS_PAGE_ID);
     QVERIFY(lightingPage != BaseController::LIGHTS_PAGE_ID);
     const QList<int> homeOrder = iconIds(navigation()->homeIcons());
     QVERIFY(homeOrder.size() > 1);
     QList<int> storedHomeOrder;
     for (int homeIcon : homeOrder)
-        storedHomeOrder.append(navigation()->pageMap().value(homeIcon));
+        storedHomeOrder.append(navigation()->homePage().pageMap().value(homeIcon));
     QVERIFY(storedHomeOrder.contains(lightingPage));
     const Corvane::Devices::UserDeviceSettings& stored = Settings::userSettings();
     QCOMPARE(stored.pageItemsOrder(0, ItemKey::INVALID_SUB_ID), storedHomeOrder);
@@ -230,9 +231,9 @@ void tst_NavigationSettings::controllerWithoutPageKeepsNoOrder()
     QList<int> order = iconIds(lighting()->icons());
     order.move(order.indexOf(LIVING_DIMMER), 0);
     lighting()->reorderIcons(order);
-    const int lightingPage = navigation()->pageMap().value(BaseController::LIGHTS_PAGE_ID);
+    const int lightingPage = navigation()->homePage().pageMap().value(BaseController::LIGHTS_PAGE_ID);
     navigation()->loadConfiguration(nullptr);
-    QVERIFY(navigation()->pageMap().isEmpty());
+    QVERIFY(navigation()->homePage().pageMap().isEmpty());
     QCOMPARE(iconIds(lighting()->icons()), order);
 
     Corvane::Devices::UserDeviceSettings written;
