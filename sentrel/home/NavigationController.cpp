@@ -208,21 +208,6 @@ void NavigationController::loadConfiguration(const Devices::Configuration* confi
     m_gateways->connectGateways();
 }
 
-SSDP::Ssdp* NavigationController::discovery() const
-{
-    return m_gateways->discovery();
-}
-
-bool NavigationController::isDiscoveryDone() const
-{
-    return m_gateways->isDiscoveryDone();
-}
-
-bool NavigationController::isDiscovering() const
-{
-    return m_gateways->isDiscovering();
-}
-
 void NavigationController::discover()
 {
     m_gateways->discover();
@@ -558,36 +543,9 @@ void NavigationController::onFullScreen()
 
 // --- Context menu, window commands and tray ----------------------------------
 
-bool NavigationController::prepareContextMenu(const QPoint& position)
-{
-    NavigationControl* navigation = navigationControl();
-    NavigationWindow* window = navigationWindow();
-    if (!navigation || !window || navigation->isMoving())
-        return false;
-    const QPoint viewPosition = window->view()->mapFrom(window, position);
-    prepareContextMenuFor(navigation->iconAtPosition(window->view()->mapToScene(viewPosition).toPoint()));
-    return true;
-}
-
-void NavigationController::prepareContextMenuFor(const NavigationIcon& icon)
-{
-    NavigationControl* navigation = navigationControl();
-    NavigationWindow* window = navigationWindow();
-    m_menus->setMenuIcon(icon);
-    BaseController* controller = icon.id() != 0 ? currentController() : nullptr;
-    const Devices::BaseDevice* device = controller ? controller->getDeviceById(icon.id()) : nullptr;
-    const bool onHomePage = navigation->currentPageId() == HOME_PAGE_ID;
-    BaseController* pageController = onHomePage ? nullptr : currentController();
-    m_menus->setRefreshVisibility(device && device->supportsRefresh(),
-                                  onHomePage || (pageController && pageController->supportsRefresh()));
-    m_menus->onTopAction()->setChecked(WidgetUtilities::isWidgetOnTop(window));
-    navigation->setSelectedIcon(icon, false);
-    m_menus->setContextMenuTexts(window->isInFullScreenMode());
-}
-
 void NavigationController::onContextMenuRequest(const QPoint& position)
 {
-    if (prepareContextMenu(position))
+    if (m_menus->prepareContextMenu(position, currentController()))
         m_menus->contextMenu()->exec(navigationWindow()->mapToGlobal(position));
 }
 
@@ -607,22 +565,11 @@ void NavigationController::onClose()
         navigationWindow()->close();
 }
 
-QList<BaseSceneWindow*> NavigationController::favoriteWindows() const
-{
-    return NavigationMenus::favoriteWindows(navigationWindow());
-}
-
 void NavigationController::initTrayIcon()
 {
     auto* watch = new SystemTrayWatch(seams().systemTrayAvailable, this);
-    connect(watch, &SystemTrayWatch::trayAvailable, this, &NavigationController::createTrayIcon);
+    connect(watch, &SystemTrayWatch::trayAvailable, this, [this] { m_menus->createTrayIcon(this); });
     watch->start();
-}
-
-void NavigationController::createTrayIcon()
-{
-    m_trayIcon = m_menus->createTrayIcon(this);
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &NavigationController::onTrayActivated);
 }
 
 void NavigationController::onTrayAboutToShow()
@@ -641,21 +588,9 @@ void NavigationController::onTrayActivate()
     NavigationMenus::moveWindowsToTop(navigationWindow());
 }
 
-// The right click that opens the tray menu leaves the windows as they are:
-// the menu's "Show/Hide main window" acts on the state the user saw. A left
-// click hides a gadget that the user sees (active, or with nothing over
-// it) and brings up a hidden or covered one; any other activation brings
-// the windows up.
 void NavigationController::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    NavigationWindow* window = navigationWindow();
-    if (reason == QSystemTrayIcon::Context)
-        return;
-    if (reason == QSystemTrayIcon::Trigger && window && window->isVisible()
-        && (window->isActiveWindow() || !window->isGadgetCovered()))
-        window->hide();
-    else
-        NavigationMenus::raiseWindows(window);
+    NavigationMenus::answerTrayActivation(navigationWindow(), reason);
 }
 
 void NavigationController::onTrayLaunchAtStartup()
@@ -767,7 +702,7 @@ void NavigationController::waitForDriversReadyToClose(void (NavigationController
 
 void NavigationController::onDriversReadyToClose()
 {
-    QList<BaseSceneWindow*> windows = favoriteWindows();
+    QList<BaseSceneWindow*> windows = NavigationMenus::favoriteWindows(navigationWindow());
     if (navigationWindow())
         windows.prepend(navigationWindow());
     m_closing->waitForWindows(windows, [this] { quit(); });

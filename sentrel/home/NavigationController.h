@@ -129,11 +129,6 @@ public:
     // CLOSING_TIMEOUT_MS); completion then runs on this controller. A wait
     // already running keeps going: a quit takes it over, a switch joins it.
     void waitForDriversReadyToClose(void (NavigationController::*completion)());
-    // Prepares the context menu for the icon at position (window
-    // coordinates): the entries shown, the checks, the texts. False while
-    // the carousel moves.
-    bool prepareContextMenu(const QPoint& position);
-    void prepareContextMenuFor(const Gadgets::Models::NavigationIcon& icon);
     ClosingHandshake* closingHandshake() const { return m_closing; }
     bool isQuitting() const { return m_quitting; }
     void reloadDevicesConfiguration();
@@ -141,14 +136,10 @@ public:
     // has just read.
     void switchToProjectReadAhead(const QString& filePath);
 
-    bool isDiscoveryDone() const;
-    bool isDiscovering() const;
-    SSDP::Ssdp* discovery() const;
+    GatewayConnections& gateways() const { return *m_gateways; }
     void discover();
 
     NavigationMenus* menus() const { return m_menus.get(); }
-    // Null until the desktop has a system tray.
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     Time::ClockTimer* hideLabelsTimer() const { return m_idleTimers->hideLabels(); }
     Time::ClockTimer* backToHomeTimer() const { return m_idleTimers->backToHome(); }
     Time::ClockTimer* saveTimer() const { return m_saveTimer; }
@@ -210,12 +201,8 @@ private:
     void createSettings();
     void createTimers();
     void initTrayIcon();
-    void createTrayIcon();
     void showLabelsIfHidden();
     void setKeyboardInputEverywhere(bool handles);
-    // Every favourite window of the program: the scene windows other than
-    // the main one.
-    QList<BaseSceneWindow*> favoriteWindows() const;
 
     QList<BaseController*> m_controllers;
     std::unique_ptr<GatewayConnections> m_gateways;
@@ -226,7 +213,6 @@ private:
     Time::ClockTimer* m_firstDiscoveryTimer = nullptr;
 
     std::unique_ptr<NavigationMenus> m_menus;
-    QSystemTrayIcon* m_trayIcon = nullptr;
 
     bool m_handlesKeyboardInput = true;
 

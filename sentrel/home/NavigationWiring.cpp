@@ -1,6 +1,7 @@
 #include "home/NavigationWiring.h"
 
 #include "desktop/SceneWindowHints.h"
+#include "home/GatewayConnections.h"
 #include "home/NavigationController.h"
 #include "home/UserConfigurationController.h"
 #include "windows/NavigationWindow.h"
@@ -21,8 +22,9 @@ using Controller = NavigationController;
 
 void NavigationWiring::connect(Controller& controller, NavigationWindow* window, UserConfigurationController* dialog)
 {
-    QObject::connect(controller.discovery(), &SSDP::Ssdp::discovered, &controller, &Controller::onSsdpDiscovered);
-    QObject::connect(controller.discovery(), &SSDP::Ssdp::timeoutExpired, &controller,
+    SSDP::Ssdp* discovery = controller.gateways().discovery();
+    QObject::connect(discovery, &SSDP::Ssdp::discovered, &controller, &Controller::onSsdpDiscovered);
+    QObject::connect(discovery, &SSDP::Ssdp::timeoutExpired, &controller,
                      &Controller::onSsdpTimeoutExpired);
     connectControllers(controller);
     connectUserConfiguration(controller, dialog);

@@ -2,6 +2,7 @@
 #include "settings/LaterStartRequest.h"
 
 #include "home/ClosingHandshake.h"
+#include "home/GatewayConnections.h"
 #include "home/HomePageIcons.h"
 #include "home/NavigationMenus.h"
 #include "home/SystemTrayWatch.h"
@@ -632,7 +633,7 @@ void tst_NavigationController::contextMenuEntries()
              (QStringList{"Always on top", "Refresh all items", "Refresh current item", "Full screen mode", "-",
                           "Hide main window", "Quit application"}));
     QVERIFY(menus->onTopAction()->isCheckable());
-    navigation()->prepareContextMenuFor(NavigationIcon());
+    navigation()->menus()->prepareContextMenuFor(NavigationIcon(), navigation()->currentController());
     QVERIFY(!menus->onTopAction()->isChecked());
 }
 
@@ -655,7 +656,8 @@ void tst_NavigationController::contextMenuVisibility()
     QFETCH(bool, refreshCurrent);
     QFETCH(bool, refreshAll);
     m_window->navigationControl()->setCurrentPageId(pageId);
-    navigation()->prepareContextMenuFor(iconId == 0 ? NavigationIcon() : shownIcon(iconId));
+    navigation()->menus()->prepareContextMenuFor(iconId == 0 ? NavigationIcon() : shownIcon(iconId),
+                                                 navigation()->currentController());
     QCOMPARE(navigation()->menus()->refreshCurrentAction()->isVisible(), refreshCurrent);
     QCOMPARE(navigation()->menus()->refreshAllAction()->isVisible(), refreshAll);
 }
@@ -671,7 +673,7 @@ void tst_NavigationController::trayMenuWithoutTray()
     menus->trayUpdateAction()->trigger();
     QCOMPARE(m_fixture->updaterStarts, QList<QStringList>{QStringList()});
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        QVERIFY(!navigation()->trayIcon());
+        QVERIFY(!navigation()->menus()->trayIcon());
 }
 
 // --- Gateways and discovery -----------------------------------------------------
@@ -692,7 +694,7 @@ void tst_NavigationController::loginToTheGateway()
     reopen(m_fixture->writeProject(QStringLiteral("fixed.vtprj"),
                                    NavigationFixture::net(0, QStringLiteral("127.0.0.1"), gateway.port(), password)),
            false);
-    QVERIFY(navigation()->isDiscoveryDone());
+    QVERIFY(navigation()->gateways().isDiscoveryDone());
     if (password == DEMO_PASSWORD) {
         QTRY_COMPARE(gateway.logins(), 1);
         // Logged in, every state is asked and drawn.
@@ -737,7 +739,7 @@ void tst_NavigationController::ssdpMatch()
                {NavigationFixture::net(1, QString(), 0, DEMO_PASSWORD, 2, 20)}),
            false);
     QCOMPARE(navigation()->drivers().size(), 2);
-    QVERIFY(!navigation()->isDiscoveryDone());
+    QVERIFY(!navigation()->gateways().isDiscoveryDone());
     QCoreApplication::processEvents();
     // One search per gateway waiting for discovery.
     QCOMPARE(m_fixture->transport->searches.size(), 2);
@@ -745,8 +747,8 @@ void tst_NavigationController::ssdpMatch()
         navigation()->onSsdpDiscovered(functionCode, univocalCode, QHostAddress::LocalHost);
     QCOMPARE(navigation()->drivers().value(1)->isInitialized(), firstConnected);
     QCOMPARE(navigation()->drivers().value(900)->isInitialized(), secondConnected);
-    QCOMPARE(navigation()->isDiscoveryDone(), done);
-    QCOMPARE(navigation()->discovery()->isDiscovering(), !done);
+    QCOMPARE(navigation()->gateways().isDiscoveryDone(), done);
+    QCOMPARE(navigation()->gateways().discovery()->isDiscovering(), !done);
     const int connected = int(firstConnected) + int(secondConnected);
     QTRY_COMPARE(gateway.logins(), connected);
     QTest::qWait(50);
@@ -797,7 +799,7 @@ void tst_NavigationController::ssdpOverLoopback()
            false);
     QTRY_COMPARE(gateway.logins(), 1);
     QCOMPARE(responder.searches, 1);
-    QVERIFY(navigation()->isDiscoveryDone());
+    QVERIFY(navigation()->gateways().isDiscoveryDone());
     QTRY_VERIFY(lighting()->getDeviceById(HALL)->isStatusKnown());
 }
 
@@ -840,7 +842,7 @@ void tst_NavigationController::noServerModeNeverConnectsNorDiscovers()
     m_fixture->clock.advance(NavigationController::FIRST_DISCOVERY_DELAY_MS);
     navigation()->discoverIfNeeded();
     QVERIFY(m_fixture->transport->searches.isEmpty());
-    QVERIFY(navigation()->isDiscoveryDone());
+    QVERIFY(navigation()->gateways().isDiscoveryDone());
     for (OpenDriver* driver : navigation()->drivers())
         QVERIFY(qobject_cast<PseudoDriver*>(driver));
     QVERIFY(lighting()->getDeviceById(HALL)->isStatusKnown());
@@ -1386,18 +1388,18 @@ void tst_NavigationController::trayIconOnceATrayAppears()
     seams.systemTrayAvailable = [&trayRuns] { return trayRuns; };
     NavigationController::setSeams(seams);
     reopen(QStringLiteral(DEMO_PROJECT));
-    QVERIFY(!navigation()->trayIcon());
+    QVERIFY(!navigation()->menus()->trayIcon());
     m_fixture->clock.advance(Controllers::SystemTrayWatch::CHECK_INTERVAL_MS * 3);
-    QVERIFY(!navigation()->trayIcon());
+    QVERIFY(!navigation()->menus()->trayIcon());
 
     trayRuns = true;
     m_fixture->clock.advance(Controllers::SystemTrayWatch::CHECK_INTERVAL_MS);
-    QSystemTrayIcon* icon = navigation()->trayIcon();
+    QSystemTrayIcon* icon = navigation()->menus()->trayIcon();
     QVERIFY(icon);
     QVERIFY(icon->isVisible());
     QCOMPARE(icon->contextMenu(), navigation()->menus()->trayMenu());
     m_fixture->clock.advance(Controllers::SystemTrayWatch::CHECK_INTERVAL_MS * 3);
-    QCOMPARE(navigation()->trayIcon(), icon);
+    QCOMPARE(navigation()->menus()->trayIcon(), icon);
 }
 
 QSystemTrayIcon* tst_NavigationController::openWithTray()
@@ -1406,7 +1408,7 @@ QSystemTrayIcon* tst_NavigationController::openWithTray()
     seams.systemTrayAvailable = [] { return true; };
     NavigationController::setSeams(seams);
     reopen(QStringLiteral(DEMO_PROJECT));
-    return navigation()->trayIcon();
+    return navigation()->menus()->trayIcon();
 }
 
 void tst_NavigationController::trayMenuShowsOrHidesTheGadget_data()

@@ -285,7 +285,8 @@ int main(int argc, char** argv)
         for (const auto& [name, menu] :
              {std::pair{QStringLiteral("-contextmenu.png"), window.navigationController()->menus()->contextMenu()},
               std::pair{QStringLiteral("-traymenu.png"), window.navigationController()->menus()->trayMenu()}}) {
-            window.navigationController()->prepareContextMenuFor({});
+            Sentrel::Controllers::NavigationController* navigation = window.navigationController();
+            navigation->menus()->prepareContextMenuFor({}, navigation->currentController());
             menu->popup(window.customRect().center());
             ok &= capture(output.filePath(namePrefix + theme + name));
             menu->hide();
