@@ -9,7 +9,8 @@
 #include "home/NavigationSettings.h"
 #include "home/NavigationWiring.h"
 #include "home/SystemTrayWatch.h"
-#include "pagekit/CarouselController.h"
+#include "home/UserConfigurationController.h"
+#include "windows/CarouselController.h"
 #include "pages/automation/MotorsController.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
@@ -116,9 +117,9 @@ bool NavigationController::initialize()
     for (BaseController* controller : std::as_const(m_controllers))
         controller->initialize();
     m_menus = std::make_unique<NavigationMenus>(this, navigationWindow());
+    m_userConfiguration = std::make_unique<UserConfigurationController>(navigationWindow());
     createSettings();
-    NavigationWiring::connect(*this, navigationWindow(),
-                              navigationWindow() ? navigationWindow()->userConfigurationController() : nullptr);
+    NavigationWiring::connect(*this, navigationWindow(), m_userConfiguration.get());
     loadConfiguration(Settings::devicesConfiguration());
     loadUserSettings(Settings::userSettings());
     Devices::GuiProperties firstLoad;
@@ -702,7 +703,7 @@ void NavigationController::waitForDriversReadyToClose(void (NavigationController
 
 void NavigationController::onDriversReadyToClose()
 {
-    QList<BaseSceneWindow*> windows = NavigationMenus::favoriteWindows(navigationWindow());
+    QList<BaseSceneWindow*> windows = NavigationWindow::favoriteWindows(navigationWindow());
     if (navigationWindow())
         windows.prepend(navigationWindow());
     m_closing->waitForWindows(windows, [this] { quit(); });

@@ -2,6 +2,7 @@
 
 #include "home/NavigationIdleTimers.h"
 #include "pagekit/BaseController.h"
+#include "windows/NavigationWindowController.h"
 
 #include <QHostAddress>
 #include <QMap>
@@ -23,7 +24,6 @@ class NavigationContainer;
 class SvgElement;
 } // namespace Corvane::Gadgets
 namespace Corvane::SSDP {
-class Ssdp;
 class SsdpTransport;
 } // namespace Corvane::SSDP
 
@@ -33,8 +33,6 @@ class ClockTimer;
 
 namespace Corvane::Sentrel {
 
-class BaseSceneWindow;
-
 namespace Controllers {
 
 class ClosingHandshake;
@@ -42,6 +40,7 @@ class GatewayConnections;
 class HomePageIcons;
 class NavigationMenus;
 class NavigationSettings;
+class UserConfigurationController;
 
 // The controller of the main window's home page. It owns the page
 // controllers and one gateway driver per gateway of the project (found by
@@ -49,7 +48,7 @@ class NavigationSettings;
 // icons, hands the carousel's clicks and keys to the page controllers in
 // their order, runs the hide-labels and back-to-home timers, the context
 // and tray menus, the user settings, quitting and project switching.
-class NavigationController : public BaseController
+class NavigationController : public BaseController, public NavigationWindowController
 {
     Q_OBJECT
 
@@ -134,12 +133,14 @@ public:
     void reloadDevicesConfiguration();
     // Switches to the project at filePath, which Settings::readProjectAhead
     // has just read.
-    void switchToProjectReadAhead(const QString& filePath);
+    void switchToProjectReadAhead(const QString& filePath) override;
 
     GatewayConnections& gateways() const { return *m_gateways; }
     void discover();
 
     NavigationMenus* menus() const { return m_menus.get(); }
+    // The user settings dialog's controller.
+    UserConfigurationController* userConfigurationController() const { return m_userConfiguration.get(); }
     Time::ClockTimer* hideLabelsTimer() const { return m_idleTimers->hideLabels(); }
     Time::ClockTimer* backToHomeTimer() const { return m_idleTimers->backToHome(); }
     Time::ClockTimer* saveTimer() const { return m_saveTimer; }
@@ -213,6 +214,7 @@ private:
     Time::ClockTimer* m_firstDiscoveryTimer = nullptr;
 
     std::unique_ptr<NavigationMenus> m_menus;
+    std::unique_ptr<UserConfigurationController> m_userConfiguration;
 
     bool m_handlesKeyboardInput = true;
 

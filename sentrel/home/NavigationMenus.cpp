@@ -10,7 +10,6 @@
 #include "utilities/WidgetUtilities.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -124,17 +123,6 @@ void NavigationMenus::createTrayIcon(NavigationController* controller)
     QObject::connect(m_trayIcon, &QSystemTrayIcon::activated, controller, &NavigationController::onTrayActivated);
 }
 
-QList<BaseSceneWindow*> NavigationMenus::favoriteWindows(const QWidget* mainWindow)
-{
-    QList<BaseSceneWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<BaseSceneWindow*>(widget);
-        if (window && window != mainWindow)
-            windows.append(window);
-    }
-    return windows;
-}
-
 void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
 {
     if (!mainWindow)
@@ -147,7 +135,7 @@ void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
 
 void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
 {
-    for (BaseSceneWindow* favorite : favoriteWindows(mainWindow))
+    for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow))
         Utilities::WidgetUtilities::moveToTop(favorite, false, true);
     if (mainWindow)
         Utilities::WidgetUtilities::moveToTop(mainWindow, false, true);
@@ -155,7 +143,7 @@ void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
 
 void NavigationMenus::raiseWindows(BaseSceneWindow* mainWindow)
 {
-    for (BaseSceneWindow* favorite : favoriteWindows(mainWindow)) {
+    for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow)) {
         favorite->raise();
         favorite->activateWindow();
     }

@@ -72,8 +72,6 @@ public:
     // Null until the desktop has a system tray.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // The program's scene windows other than the main one: its favourites.
-    static QList<BaseSceneWindow*> favoriteWindows(const QWidget* mainWindow);
     // Hides a shown main window, shows a hidden one.
     static void toggleVisible(BaseSceneWindow* mainWindow);
     // Brings the favourites, then the main window, to the top, shown.

@@ -57,6 +57,8 @@ void NavigationWiring::connectUserConfiguration(Controller& controller, UserConf
 {
     if (!dialog)
         return;
+    QObject::connect(dialog, &UserConfigurationController::settingsChanged, &controller,
+                     &Controller::settingsChanged);
     // "Reload default", or the same project chosen again, after the
     // Configurator changed it on disk.
     QObject::connect(dialog, &UserConfigurationController::reloadDevicesConfiguration, &controller,

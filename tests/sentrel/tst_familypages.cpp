@@ -16,7 +16,7 @@
 #include "pages/thermoregulation/ThermoregulationController.h"
 #include "CarouselLookup.h"
 #include "LogCapture.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "RecordingListener.h"
 #include "RingPlacement.h"
 #include "SentrelFixture.h"
@@ -161,7 +161,7 @@ private:
 
     std::unique_ptr<SentrelFixture> m_fixture;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     RecordingListener m_listener;
 };
 
@@ -194,7 +194,7 @@ void tst_FamilyPages::cleanup()
 void tst_FamilyPages::start(const QString& theme)
 {
     SentrelFixture::useProgramTheme(theme);
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     QVERIFY(gateway());
     gateway()->registerListener(&m_listener);
 }

@@ -7,7 +7,7 @@
 #include "home/NavigationMenus.h"
 #include "home/SystemTrayWatch.h"
 #include "home/UserConfigurationController.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/lighting/ActuatorsController.h"
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
@@ -266,7 +266,7 @@ private:
     void answerStatusRequests(FakeGateway& gateway) const;
 
     std::unique_ptr<NavigationFixture> m_fixture;
-    NavigationWindow* m_window = nullptr;
+    MainWindow* m_window = nullptr;
 };
 
 void tst_NavigationController::initTestCase()
@@ -1274,7 +1274,7 @@ void tst_NavigationController::defaultBackToHomeIsAMinute()
 Corvane::Gadgets::UserConfigurationAreaDialog* tst_NavigationController::openSettingsDialog() const
 {
     Q_EMIT m_window->navigationContainer()->infoControl()->configButtonClicked();
-    return m_window->userConfigurationController()->dialog();
+    return m_window->navigationController()->userConfigurationController()->dialog();
 }
 
 // The Configurator activated a new version of the active project: "Reload
@@ -1326,7 +1326,7 @@ void tst_NavigationController::transparencyPreviewReachesTheFavorites()
 void tst_NavigationController::chosenProjectIsWrittenAfterTheSwitch()
 {
     const QString other = demoCopy(QStringLiteral("other.vtprj"));
-    m_window->userConfigurationController()->setFileChooser(
+    m_window->navigationController()->userConfigurationController()->setFileChooser(
         [other](QWidget*, const QString&, const QString&, const QString&) { return other; });
     Corvane::Gadgets::UserConfigurationAreaDialog* dialog = openSettingsDialog();
     QVERIFY(dialog);

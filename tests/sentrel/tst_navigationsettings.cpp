@@ -170,7 +170,7 @@ void tst_NavigationSettings::firstLoadAppliesStoredValues()
     NavigationWindow* window = m_fixture->window.get();
     QCOMPARE(window->scalePercent(), appliedDimension);
     // The same opacity as the window's own conversion of that transparency.
-    NavigationWindow reference;
+    MainWindow reference;
     reference.setTransparency(appliedTransparency);
     QCOMPARE(window->windowOpacity(), reference.windowOpacity());
     QVERIFY(Corvane::Utilities::WidgetUtilities::isWidgetOnTop(window));
@@ -187,7 +187,7 @@ void tst_NavigationSettings::laterLoadAppliesOnlyWhatChanged()
     GuiProperties current = previous;
     current.setTransparency(previous.transparency() == 40 ? 60 : 40);
     navigation()->loadGuiSettings(current, previous);
-    NavigationWindow reference;
+    MainWindow reference;
     reference.setTransparency(current.transparency());
     QCOMPARE(window->windowOpacity(), reference.windowOpacity());
     // The unchanged size is not applied again over the user's.
