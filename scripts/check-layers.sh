@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # Checks the folders of a program or library:
-#   check-layers.sh [--owner FILE]... DIR [FOLDER...]
+#   check-layers.sh DIR [FOLDER...]
 # No source under DIR includes a path that goes back up ("../"). With
 # FOLDERs (the first the highest), each folder includes only itself and the
 # folders after it, the subfolders of a folder include none of one another,
 # no source lies loose in DIR but main.cpp, and every folder with sources is
-# one of them. An owner FILE (its path under DIR) creates objects of higher
-# folders and may include them.
+# one of them.
 # Prints every include or file that breaks this and fails if there is one.
 set -euo pipefail
-owners=()
-while [ "${1:-}" = --owner ]; do
-    owners+=("${2:?--owner needs a file}")
-    shift 2
-done
-dir="${1:?usage: check-layers.sh [--owner FILE]... DIR [FOLDER...]}"
+dir="${1:?usage: check-layers.sh DIR [FOLDER...]}"
 shift
 folders=("$@")
 status=0
@@ -56,8 +50,7 @@ for ((i = 0; i < ${#folders[@]}; i++)); do
     while IFS= read -r line; do
         echo "includes a higher folder: $line"
         status=1
-    done < <(grep -rHnE --include='*.cpp' --include='*.h' "#include \"($pattern)/" "$dir/$name" \
-        | grep -vFf <(for owner in "${owners[@]}"; do echo "$dir/$owner:"; done) || true)
+    done < <(grep -rHnE --include='*.cpp' --include='*.h' "#include \"($pattern)/" "$dir/$name" || true)
 done
 
 for ((i = 0; i < ${#folders[@]}; i++)); do

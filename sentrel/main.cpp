@@ -1,11 +1,11 @@
 #include "app/DisplayPlatform.h"
+#include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "common/Application.h"
 #include "common/ApplicationIcon.h"
 #include "common/CommandLine.h"
 #include "home/NavigationController.h"
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
 
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         if (!ok)
             Sentrel::setTempConfigFile(application->lastFileOpenPath());
         Settings::devicesConfiguration();
-        auto window = std::make_unique<Sentrel::NavigationWindow>();
+        auto window = std::make_unique<Sentrel::MainWindow>();
         window->setSupportsTransparency(Settings::s_instance->supportTransparency());
         QObject::connect(application.get(), &Utilities::SingleInstanceApplication::appStartRequested, window.get(),
                          &Sentrel::NavigationWindow::onAppStartRequest);

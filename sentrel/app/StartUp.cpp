@@ -1,12 +1,12 @@
 #include "app/StartUp.h"
 
+#include "app/MainWindow.h"
 #include "app/TerminationSignal.h"
 #include "common/Application.h"
 #include "common/CommandLine.h"
 #include "common/MessageBoxes.h"
 #include "home/NavigationController.h"
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
 
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
@@ -82,7 +82,7 @@ bool shouldShowMainWindow()
     return true;
 }
 
-void connectSessionEnd(Application& application, NavigationWindow& window)
+void connectSessionEnd(Application& application, MainWindow& window)
 {
     Controllers::NavigationController* controller = window.navigationController();
     if (!controller)

@@ -5,7 +5,7 @@
 namespace Corvane::Sentrel {
 
 class Application;
-class NavigationWindow;
+class MainWindow;
 
 // Makes path the temporary project of the user settings when it is a
 // regular file holding a readable project; returns whether it did.
@@ -24,6 +24,6 @@ bool shouldShowMainWindow();
 // session manager's save request writes the pending settings, and SIGTERM
 // (a logout, a shutdown) quits as "Quit application" does, the settings
 // written first.
-void connectSessionEnd(Application& application, NavigationWindow& window);
+void connectSessionEnd(Application& application, MainWindow& window);
 
 } // namespace Corvane::Sentrel

@@ -1,6 +1,7 @@
 #include "home/HomePageIcons.h"
 
-#include "home/NavigationController.h"
+#include "pagekit/BaseController.h"
+#include "pagekit/DeviceIcons.h"
 #include "settings/Settings.h"
 #include "windows/NavigationWindow.h"
 
@@ -48,33 +49,38 @@ QMap<int, HomeIconKind> homeIconKinds()
 
 } // namespace
 
-HomePageIcons::HomePageIcons(NavigationController& controller)
-    : m_controller(controller)
+HomePageIcons::HomePageIcons(NavigationWindow* window)
+    : m_window(window)
 {
 }
 
-void HomePageIcons::load(const Devices::Configuration* configuration)
+QList<NavigationIcon> HomePageIcons::load(const Devices::Configuration* configuration,
+                                          const QList<BaseController*>& controllers, const DriverMap& drivers)
 {
     const QMap<int, HomeIconKind> kinds = homeIconKinds();
-    for (BaseController* controller : std::as_const(m_controller.m_controllers)) {
+    QList<NavigationIcon> icons;
+    for (BaseController* controller : controllers) {
         const int count = controller->loadDevices(configuration);
         for (const Devices::ConfigPage& page : configuration->pages()) {
             if (page.pageType() != controller->controlledPageType() || count < 1 || !kinds.contains(page.pageType()))
                 continue;
             const HomeIconKind kind = kinds.value(page.pageType());
-            m_controller.deviceIcons().append(NavigationIcon(
+            icons.append(NavigationIcon(
                 Gadgets::Utilities::IconRenderer(ThemeProvider::getRendererFor(*kind.renderer), {}),
                 page.description(), kind.iconId));
-            m_controller.m_pageMap.insert(kind.iconId, page.id());
+            m_pageMap.insert(kind.iconId, page.id());
         }
-        controller->setDrivers(m_controller.drivers());
+        controller->setDrivers(drivers);
     }
+    return icons;
 }
 
-void HomePageIcons::show()
+void HomePageIcons::show(const QList<NavigationIcon>& icons) const
 {
-    Gadgets::NavigationControl* navigation = m_controller.navigationControl();
-    navigation->setIcons(m_controller.deviceIcons().all(), false);
+    Gadgets::NavigationControl* navigation = m_window ? m_window->navigationControl() : nullptr;
+    if (!navigation)
+        return;
+    navigation->setIcons(icons, false);
     if (Gadgets::NavigationLabels* labels = navigation->labels()) {
         labels->setLabelsRefreshButtonsVisible(false);
         labels->setCanEditLabels(false);
@@ -84,26 +90,25 @@ void HomePageIcons::show()
     navigation->clearSelectedIcon();
     navigation->clearCentralContent();
     navigation->setCurrentPageId(HOME_PAGE_ID);
-    NavigationWindow* window = m_controller.navigationWindow();
-    if (!navigation->commandControl1() && window && window->navigationContainer())
-        window->navigationContainer()->setElementsSuffix(QString());
+    if (!navigation->commandControl1() && m_window->navigationContainer())
+        m_window->navigationContainer()->setElementsSuffix(QString());
 }
 
-void HomePageIcons::retranslateTooltips()
+void HomePageIcons::retranslateTooltips(DeviceIcons& icons) const
 {
-    Gadgets::NavigationControl* navigation = m_controller.navigationControl();
+    Gadgets::NavigationControl* navigation = m_window ? m_window->navigationControl() : nullptr;
     if (!navigation || navigation->icons().isEmpty())
         return;
     const QList<Devices::ConfigPage> pages = Settings::devicesConfiguration()->pages();
-    for (const NavigationIcon& icon : m_controller.deviceIcons().all()) {
-        const int pageId = m_controller.m_pageMap.value(icon.id(), HOME_PAGE_ID);
+    for (const NavigationIcon& icon : icons.all()) {
+        const int pageId = m_pageMap.value(icon.id(), HOME_PAGE_ID);
         const auto page = std::find_if(pages.cbegin(), pages.cend(),
                                        [pageId](const Devices::ConfigPage& p) { return p.id() == pageId; });
         if (page != pages.cend())
-            m_controller.deviceIcons().setStoredIconName(icon.id(), page->description());
+            icons.setStoredIconName(icon.id(), page->description());
     }
     if (navigation->currentPageId() == HOME_PAGE_ID)
-        navigation->setIcons(m_controller.deviceIcons().all(), true);
+        navigation->setIcons(icons.all(), true);
 }
 
 } // namespace Corvane::Sentrel::Controllers

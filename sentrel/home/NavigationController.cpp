@@ -9,7 +9,8 @@
 #include "home/NavigationSettings.h"
 #include "home/NavigationWiring.h"
 #include "home/SystemTrayWatch.h"
-#include "pagekit/CarouselController.h"
+#include "home/UserConfigurationController.h"
+#include "windows/CarouselController.h"
 #include "pages/automation/MotorsController.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
@@ -73,8 +74,7 @@ const NavigationController::Seams& NavigationController::seams()
 NavigationController::NavigationController(NavigationWindow* window)
     : BaseController(window)
     , m_gateways(std::make_unique<GatewayConnections>(*this))
-    , m_homePage(std::make_unique<HomePageIcons>(*this))
-    , m_settings(std::make_unique<NavigationSettings>(*this))
+    , m_homePage(std::make_unique<HomePageIcons>(window))
 {
     createTimers();
     if (window && window->graphicsScene())
@@ -117,7 +117,9 @@ bool NavigationController::initialize()
     for (BaseController* controller : std::as_const(m_controllers))
         controller->initialize();
     m_menus = std::make_unique<NavigationMenus>(this, navigationWindow());
-    NavigationWiring::connect(*this);
+    m_userConfiguration = std::make_unique<UserConfigurationController>(navigationWindow());
+    createSettings();
+    NavigationWiring::connect(*this, navigationWindow(), m_userConfiguration.get());
     loadConfiguration(Settings::devicesConfiguration());
     loadUserSettings(Settings::userSettings());
     Devices::GuiProperties firstLoad;
@@ -135,6 +137,17 @@ bool NavigationController::initialize()
     QMetaObject::invokeMethod(this, &NavigationController::onNetworkUpdateCompleted, Qt::QueuedConnection);
     m_firstDiscoveryTimer->start();
     return connected;
+}
+
+void NavigationController::createSettings()
+{
+    m_settings = std::make_unique<NavigationSettings>(navigationWindow(), m_controllers, *m_homePage,
+                                                      m_menus->contextMenu());
+    connect(m_settings.get(), &NavigationSettings::favoritesTransparencyChanged, this,
+            &NavigationController::setFavoritesTransparency);
+    connect(m_settings.get(), &NavigationSettings::languageChanged, this, &NavigationController::retranslateUi);
+    connect(m_settings.get(), &NavigationSettings::projectChanged, this,
+            &NavigationController::reloadDevicesConfiguration);
 }
 
 void NavigationController::createControllers()
@@ -188,27 +201,13 @@ void NavigationController::loadConfiguration(const Devices::Configuration* confi
 {
     m_gateways->releaseDrivers(true);
     deviceIcons().clear();
-    m_pageMap.clear();
+    m_homePage->clear();
     if (!configuration)
         return;
     m_gateways->loadDrivers(configuration);
-    m_homePage->load(configuration);
+    for (const NavigationIcon& icon : m_homePage->load(configuration, m_controllers, drivers()))
+        deviceIcons().append(icon);
     m_gateways->connectGateways();
-}
-
-SSDP::Ssdp* NavigationController::discovery() const
-{
-    return m_gateways->discovery();
-}
-
-bool NavigationController::isDiscoveryDone() const
-{
-    return m_gateways->isDiscoveryDone();
-}
-
-bool NavigationController::isDiscovering() const
-{
-    return m_gateways->isDiscovering();
 }
 
 void NavigationController::discover()
@@ -271,7 +270,7 @@ void NavigationController::goHome()
         navigation->setCurrentPageId(HOME_PAGE_ID);
         onNavigationIconClicked(deviceIcons().at(0), 0, false);
     } else {
-        m_homePage->show();
+        m_homePage->show(deviceIcons().all());
         m_idleTimers->restartForHomePage(Settings::guiProperties());
     }
     for (BaseController* controller : std::as_const(m_controllers))
@@ -515,7 +514,7 @@ void NavigationController::retranslateUi()
 
 void NavigationController::retranslateIconsTooltips()
 {
-    m_homePage->retranslateTooltips();
+    m_homePage->retranslateTooltips(deviceIcons());
 }
 
 void NavigationController::settingsLoaded()
@@ -546,36 +545,9 @@ void NavigationController::onFullScreen()
 
 // --- Context menu, window commands and tray ----------------------------------
 
-bool NavigationController::prepareContextMenu(const QPoint& position)
-{
-    NavigationControl* navigation = navigationControl();
-    NavigationWindow* window = navigationWindow();
-    if (!navigation || !window || navigation->isMoving())
-        return false;
-    const QPoint viewPosition = window->view()->mapFrom(window, position);
-    prepareContextMenuFor(navigation->iconAtPosition(window->view()->mapToScene(viewPosition).toPoint()));
-    return true;
-}
-
-void NavigationController::prepareContextMenuFor(const NavigationIcon& icon)
-{
-    NavigationControl* navigation = navigationControl();
-    NavigationWindow* window = navigationWindow();
-    m_menus->setMenuIcon(icon);
-    BaseController* controller = icon.id() != 0 ? currentController() : nullptr;
-    const Devices::BaseDevice* device = controller ? controller->getDeviceById(icon.id()) : nullptr;
-    const bool onHomePage = navigation->currentPageId() == HOME_PAGE_ID;
-    BaseController* pageController = onHomePage ? nullptr : currentController();
-    m_menus->setRefreshVisibility(device && device->supportsRefresh(),
-                                  onHomePage || (pageController && pageController->supportsRefresh()));
-    m_menus->onTopAction()->setChecked(WidgetUtilities::isWidgetOnTop(window));
-    navigation->setSelectedIcon(icon, false);
-    m_menus->setContextMenuTexts(window->isInFullScreenMode());
-}
-
 void NavigationController::onContextMenuRequest(const QPoint& position)
 {
-    if (prepareContextMenu(position))
+    if (m_menus->prepareContextMenu(position, currentController()))
         m_menus->contextMenu()->exec(navigationWindow()->mapToGlobal(position));
 }
 
@@ -595,22 +567,11 @@ void NavigationController::onClose()
         navigationWindow()->close();
 }
 
-QList<BaseSceneWindow*> NavigationController::favoriteWindows() const
-{
-    return NavigationMenus::favoriteWindows(navigationWindow());
-}
-
 void NavigationController::initTrayIcon()
 {
     auto* watch = new SystemTrayWatch(seams().systemTrayAvailable, this);
-    connect(watch, &SystemTrayWatch::trayAvailable, this, &NavigationController::createTrayIcon);
+    connect(watch, &SystemTrayWatch::trayAvailable, this, [this] { m_menus->createTrayIcon(this); });
     watch->start();
-}
-
-void NavigationController::createTrayIcon()
-{
-    m_trayIcon = m_menus->createTrayIcon(this);
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &NavigationController::onTrayActivated);
 }
 
 void NavigationController::onTrayAboutToShow()
@@ -629,21 +590,9 @@ void NavigationController::onTrayActivate()
     NavigationMenus::moveWindowsToTop(navigationWindow());
 }
 
-// The right click that opens the tray menu leaves the windows as they are:
-// the menu's "Show/Hide main window" acts on the state the user saw. A left
-// click hides a gadget that the user sees (active, or with nothing over
-// it) and brings up a hidden or covered one; any other activation brings
-// the windows up.
 void NavigationController::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    NavigationWindow* window = navigationWindow();
-    if (reason == QSystemTrayIcon::Context)
-        return;
-    if (reason == QSystemTrayIcon::Trigger && window && window->isVisible()
-        && (window->isActiveWindow() || !window->isGadgetCovered()))
-        window->hide();
-    else
-        NavigationMenus::raiseWindows(window);
+    NavigationMenus::answerTrayActivation(navigationWindow(), reason);
 }
 
 void NavigationController::onTrayLaunchAtStartup()
@@ -669,12 +618,13 @@ void NavigationController::loadGuiSettings(const Devices::GuiProperties& current
 
 void NavigationController::loadUserSettings(const Devices::UserDeviceSettings& settings)
 {
-    m_settings->loadUserSettings(settings);
+    reorderIcons(m_settings->homeOrder(settings));
+    m_settings->loadPageSettings(settings);
 }
 
 void NavigationController::fillUserSettings(Devices::UserDeviceSettings& settings) const
 {
-    m_settings->fillUserSettings(settings);
+    m_settings->fillUserSettings(settings, deviceIcons().all());
 }
 
 void NavigationController::settingsChanged(const Devices::GuiProperties& previous)
@@ -754,7 +704,7 @@ void NavigationController::waitForDriversReadyToClose(void (NavigationController
 
 void NavigationController::onDriversReadyToClose()
 {
-    QList<BaseSceneWindow*> windows = favoriteWindows();
+    QList<BaseSceneWindow*> windows = NavigationWindow::favoriteWindows(navigationWindow());
     if (navigationWindow())
         windows.prepend(navigationWindow());
     m_closing->waitForWindows(windows, [this] { quit(); });

@@ -2,6 +2,7 @@
 
 #include "home/NavigationIdleTimers.h"
 #include "pagekit/BaseController.h"
+#include "windows/NavigationWindowController.h"
 
 #include <QHostAddress>
 #include <QMap>
@@ -23,7 +24,6 @@ class NavigationContainer;
 class SvgElement;
 } // namespace Corvane::Gadgets
 namespace Corvane::SSDP {
-class Ssdp;
 class SsdpTransport;
 } // namespace Corvane::SSDP
 
@@ -33,8 +33,6 @@ class ClockTimer;
 
 namespace Corvane::Sentrel {
 
-class BaseSceneWindow;
-
 namespace Controllers {
 
 class ClosingHandshake;
@@ -42,6 +40,7 @@ class GatewayConnections;
 class HomePageIcons;
 class NavigationMenus;
 class NavigationSettings;
+class UserConfigurationController;
 
 // The controller of the main window's home page. It owns the page
 // controllers and one gateway driver per gateway of the project (found by
@@ -49,7 +48,7 @@ class NavigationSettings;
 // icons, hands the carousel's clicks and keys to the page controllers in
 // their order, runs the hide-labels and back-to-home timers, the context
 // and tray menus, the user settings, quitting and project switching.
-class NavigationController : public BaseController
+class NavigationController : public BaseController, public NavigationWindowController
 {
     Q_OBJECT
 
@@ -108,8 +107,8 @@ public:
     // The controller of the page shown, or null on the home page.
     BaseController* currentController() const;
     QList<Gadgets::Models::NavigationIcon> homeIcons() const { return deviceIcons().all(); }
-    // Home icon id to the id of the project page it opens.
-    QMap<int, int> pageMap() const { return m_pageMap; }
+    // The home page's icons and page map.
+    const HomePageIcons& homePage() const { return *m_homePage; }
     Devices::WebServerDevice* webServerDevice(int id) const;
 
     void loadConfiguration(const Devices::Configuration* configuration);
@@ -129,26 +128,19 @@ public:
     // CLOSING_TIMEOUT_MS); completion then runs on this controller. A wait
     // already running keeps going: a quit takes it over, a switch joins it.
     void waitForDriversReadyToClose(void (NavigationController::*completion)());
-    // Prepares the context menu for the icon at position (window
-    // coordinates): the entries shown, the checks, the texts. False while
-    // the carousel moves.
-    bool prepareContextMenu(const QPoint& position);
-    void prepareContextMenuFor(const Gadgets::Models::NavigationIcon& icon);
     ClosingHandshake* closingHandshake() const { return m_closing; }
     bool isQuitting() const { return m_quitting; }
     void reloadDevicesConfiguration();
     // Switches to the project at filePath, which Settings::readProjectAhead
     // has just read.
-    void switchToProjectReadAhead(const QString& filePath);
+    void switchToProjectReadAhead(const QString& filePath) override;
 
-    bool isDiscoveryDone() const;
-    bool isDiscovering() const;
-    SSDP::Ssdp* discovery() const;
+    GatewayConnections& gateways() const { return *m_gateways; }
     void discover();
 
     NavigationMenus* menus() const { return m_menus.get(); }
-    // Null until the desktop has a system tray.
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    // The user settings dialog's controller.
+    UserConfigurationController* userConfigurationController() const { return m_userConfiguration.get(); }
     Time::ClockTimer* hideLabelsTimer() const { return m_idleTimers->hideLabels(); }
     Time::ClockTimer* backToHomeTimer() const { return m_idleTimers->backToHome(); }
     Time::ClockTimer* saveTimer() const { return m_saveTimer; }
@@ -207,17 +199,13 @@ public Q_SLOTS:
 
 private:
     void createControllers();
+    void createSettings();
     void createTimers();
     void initTrayIcon();
-    void createTrayIcon();
     void showLabelsIfHidden();
     void setKeyboardInputEverywhere(bool handles);
-    // Every favourite window of the program: the scene windows other than
-    // the main one.
-    QList<BaseSceneWindow*> favoriteWindows() const;
 
     QList<BaseController*> m_controllers;
-    QMap<int, int> m_pageMap;
     std::unique_ptr<GatewayConnections> m_gateways;
     std::unique_ptr<HomePageIcons> m_homePage;
 
@@ -226,17 +214,13 @@ private:
     Time::ClockTimer* m_firstDiscoveryTimer = nullptr;
 
     std::unique_ptr<NavigationMenus> m_menus;
-    QSystemTrayIcon* m_trayIcon = nullptr;
+    std::unique_ptr<UserConfigurationController> m_userConfiguration;
 
     bool m_handlesKeyboardInput = true;
 
     bool m_quitting = false;
     ClosingHandshake* m_closing = nullptr;
     std::unique_ptr<NavigationSettings> m_settings;
-
-    friend class HomePageIcons;
-    friend class NavigationSettings;
-    friend class NavigationWiring;
 };
 
 } // namespace Controllers

@@ -1,21 +1,30 @@
 #include "home/NavigationMenus.h"
 
 #include "home/NavigationController.h"
-#include "windows/BaseSceneWindow.h"
+#include "windows/NavigationWindow.h"
+
+#include "devices/BaseDevice.h"
+#include "navigation/NavigationControl.h"
 
 #include "utilities/Globals.h"
 #include "utilities/WidgetUtilities.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace Corvane::Sentrel::Controllers {
 
-NavigationMenus::NavigationMenus(NavigationController* controller, QWidget* window)
-    : m_contextMenu(new QMenu(window))
+namespace {
+
+const int HOME_PAGE_ID = 0;
+
+} // namespace
+
+NavigationMenus::NavigationMenus(NavigationController* controller, NavigationWindow* window)
+    : m_window(window)
+    , m_contextMenu(new QMenu(window))
     , m_trayMenu(std::make_unique<QMenu>())
 {
     buildContextMenu(controller);
@@ -79,24 +88,39 @@ void NavigationMenus::setRefreshVisibility(bool refreshCurrent, bool refreshAll)
     m_refreshAll->setVisible(refreshCurrent || refreshAll);
 }
 
-QSystemTrayIcon* NavigationMenus::createTrayIcon(QObject* parent) const
+bool NavigationMenus::prepareContextMenu(const QPoint& position, const BaseController* pageController)
 {
-    auto* trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/Images/Sentrel.png")), parent);
-    trayIcon->setContextMenu(m_trayMenu.get());
-    trayIcon->setToolTip(Utilities::Globals::sentrelAppName());
-    trayIcon->setVisible(true);
-    return trayIcon;
+    Gadgets::NavigationControl* navigation = m_window ? m_window->navigationControl() : nullptr;
+    if (!navigation || navigation->isMoving())
+        return false;
+    const QPoint viewPosition = m_window->view()->mapFrom(m_window, position);
+    prepareContextMenuFor(navigation->iconAtPosition(m_window->view()->mapToScene(viewPosition).toPoint()),
+                          pageController);
+    return true;
 }
 
-QList<BaseSceneWindow*> NavigationMenus::favoriteWindows(const QWidget* mainWindow)
+void NavigationMenus::prepareContextMenuFor(const Gadgets::Models::NavigationIcon& icon,
+                                            const BaseController* pageController)
 {
-    QList<BaseSceneWindow*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<BaseSceneWindow*>(widget);
-        if (window && window != mainWindow)
-            windows.append(window);
-    }
-    return windows;
+    Gadgets::NavigationControl* navigation = m_window->navigationControl();
+    m_menuIcon = icon;
+    const BaseController* iconController = icon.id() != 0 ? pageController : nullptr;
+    const Devices::BaseDevice* device = iconController ? iconController->getDeviceById(icon.id()) : nullptr;
+    const bool onHomePage = navigation->currentPageId() == HOME_PAGE_ID;
+    setRefreshVisibility(device && device->supportsRefresh(),
+                         onHomePage || (pageController && pageController->supportsRefresh()));
+    m_onTop->setChecked(Utilities::WidgetUtilities::isWidgetOnTop(m_window));
+    navigation->setSelectedIcon(icon, false);
+    setContextMenuTexts(m_window->isInFullScreenMode());
+}
+
+void NavigationMenus::createTrayIcon(NavigationController* controller)
+{
+    m_trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/Images/Sentrel.png")), controller);
+    m_trayIcon->setContextMenu(m_trayMenu.get());
+    m_trayIcon->setToolTip(Utilities::Globals::sentrelAppName());
+    m_trayIcon->setVisible(true);
+    QObject::connect(m_trayIcon, &QSystemTrayIcon::activated, controller, &NavigationController::onTrayActivated);
 }
 
 void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
@@ -111,7 +135,7 @@ void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
 
 void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
 {
-    for (BaseSceneWindow* favorite : favoriteWindows(mainWindow))
+    for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow))
         Utilities::WidgetUtilities::moveToTop(favorite, false, true);
     if (mainWindow)
         Utilities::WidgetUtilities::moveToTop(mainWindow, false, true);
@@ -119,12 +143,23 @@ void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
 
 void NavigationMenus::raiseWindows(BaseSceneWindow* mainWindow)
 {
-    for (BaseSceneWindow* favorite : favoriteWindows(mainWindow)) {
+    for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow)) {
         favorite->raise();
         favorite->activateWindow();
     }
     if (mainWindow)
         mainWindow->bringToFront();
+}
+
+void NavigationMenus::answerTrayActivation(NavigationWindow* mainWindow, QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Context)
+        return;
+    if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
+        && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
+        mainWindow->hide();
+    else
+        raiseWindows(mainWindow);
 }
 
 } // namespace Corvane::Sentrel::Controllers

@@ -3,21 +3,24 @@
 #include "models/NavigationIcon.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSystemTrayIcon>
 
 #include <memory>
 
 class QAction;
 class QMenu;
 class QObject;
-class QSystemTrayIcon;
 class QWidget;
 
 namespace Corvane::Sentrel {
+
 class BaseSceneWindow;
-}
+class NavigationWindow;
 
-namespace Corvane::Sentrel::Controllers {
+namespace Controllers {
 
+class BaseController;
 class NavigationController;
 
 // The main window's context menu and the tray icon's menu of the navigation
@@ -31,7 +34,7 @@ class NavigationMenus
 
 public:
     // The context menu is a child of window; the tray menu has no parent.
-    NavigationMenus(NavigationController* controller, QWidget* window);
+    NavigationMenus(NavigationController* controller, NavigationWindow* window);
     ~NavigationMenus();
 
     QMenu* contextMenu() const { return m_contextMenu; }
@@ -56,13 +59,19 @@ public:
     // under the pointer, "all" then also on the home page or when the page's
     // controller can refresh.
     void setRefreshVisibility(bool refreshCurrent, bool refreshAll);
+    // Prepares the context menu for the icon at position (window
+    // coordinates) on the page that pageController shows (null on the home
+    // page): the entries shown, the checks, the texts. False while the
+    // carousel moves.
+    bool prepareContextMenu(const QPoint& position, const BaseController* pageController);
+    void prepareContextMenuFor(const Gadgets::Models::NavigationIcon& icon, const BaseController* pageController);
 
-    // The tray icon with the tray menu, owned by parent, for a desktop that
-    // has a system tray.
-    QSystemTrayIcon* createTrayIcon(QObject* parent) const;
+    // The tray icon with the tray menu, a child of controller, which answers
+    // its activation; for a desktop that has a system tray.
+    void createTrayIcon(NavigationController* controller);
+    // Null until the desktop has a system tray.
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // The program's scene windows other than the main one: its favourites.
-    static QList<BaseSceneWindow*> favoriteWindows(const QWidget* mainWindow);
     // Hides a shown main window, shows a hidden one.
     static void toggleVisible(BaseSceneWindow* mainWindow);
     // Brings the favourites, then the main window, to the top, shown.
@@ -70,6 +79,12 @@ public:
     // Raises and activates the favourites, then shows, raises and activates
     // the main window.
     static void raiseWindows(BaseSceneWindow* mainWindow);
+    // The right click that opens the tray menu leaves the windows as they
+    // are: the menu's "Show/Hide main window" acts on the state the user
+    // saw. A left click hides a gadget that the user sees (active, or with
+    // nothing over it) and brings up a hidden or covered one; any other
+    // activation brings the windows up.
+    static void answerTrayActivation(NavigationWindow* mainWindow, QSystemTrayIcon::ActivationReason reason);
 
     // The carousel icon the context menu was last opened on.
     Gadgets::Models::NavigationIcon menuIcon() const { return m_menuIcon; }
@@ -79,6 +94,7 @@ private:
     void buildContextMenu(NavigationController* controller);
     void buildTrayMenu(NavigationController* controller);
 
+    QPointer<NavigationWindow> m_window;
     QMenu* m_contextMenu = nullptr;
     QAction* m_onTop = nullptr;
     QAction* m_refreshAll = nullptr;
@@ -95,6 +111,8 @@ private:
     QAction* m_trayAutostart = nullptr;
     QAction* m_trayUpdate = nullptr;
     QAction* m_trayQuit = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
 };
 
-} // namespace Corvane::Sentrel::Controllers
+} // namespace Controllers
+} // namespace Corvane::Sentrel

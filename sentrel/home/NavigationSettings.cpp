@@ -1,7 +1,6 @@
 #include "home/NavigationSettings.h"
 
-#include "home/NavigationController.h"
-#include "home/NavigationMenus.h"
+#include "home/HomePageIcons.h"
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
 
@@ -36,15 +35,19 @@ int storedPercent(int value)
 
 } // namespace
 
-NavigationSettings::NavigationSettings(NavigationController& controller)
-    : m_controller(controller)
+NavigationSettings::NavigationSettings(NavigationWindow* window, const QList<BaseController*>& controllers,
+                                       const HomePageIcons& homePage, QMenu* contextMenu)
+    : m_window(window)
+    , m_controllers(controllers)
+    , m_homePage(homePage)
+    , m_contextMenu(contextMenu)
 {
 }
 
 void NavigationSettings::loadGuiSettings(const Devices::GuiProperties& current,
                                          const Devices::GuiProperties& previous)
 {
-    NavigationWindow* window = m_controller.navigationWindow();
+    NavigationWindow* window = m_window;
     const bool firstLoad = previous.dimension() < 0;
     if (window) {
         if (firstLoad || storedPercent(current.dimension()) != storedPercent(previous.dimension()))
@@ -57,11 +60,11 @@ void NavigationSettings::loadGuiSettings(const Devices::GuiProperties& current,
     if (firstLoad || storedPercent(current.transparency()) != storedPercent(previous.transparency())) {
         if (window)
             window->setTransparency(storedPercent(current.transparency()));
-        m_controller.setFavoritesTransparency(storedPercent(current.transparency()));
+        Q_EMIT favoritesTransparencyChanged(storedPercent(current.transparency()));
     }
     if (window && (firstLoad || current.language() != previous.language())) {
         window->updateTranslators(current.language());
-        m_controller.retranslateUi();
+        Q_EMIT languageChanged();
     }
     // At start-up the program has already drawn the gadget in the skin it
     // chose: applying the same skin again would only redo that work. What
@@ -75,13 +78,13 @@ void NavigationSettings::loadGuiSettings(const Devices::GuiProperties& current,
         updateControllersCache();
     applyContextMenuStyleSheet();
     if (!firstLoad && current.currentFileName() != previous.currentFileName())
-        m_controller.reloadDevicesConfiguration();
+        Q_EMIT projectChanged();
 }
 
 void NavigationSettings::applyTheme(const QString& skin)
 {
     Gadgets::ThemeProvider::setThemeFile(skin);
-    if (NavigationWindow* window = m_controller.navigationWindow()) {
+    if (NavigationWindow* window = m_window) {
         window->themeChanged();
         if (Gadgets::NavigationContainer* container = window->navigationContainer()) {
             container->updateCachedData();
@@ -93,39 +96,44 @@ void NavigationSettings::applyTheme(const QString& skin)
 
 void NavigationSettings::updateControllersCache()
 {
-    for (BaseController* controller : std::as_const(m_controller.m_controllers))
+    for (BaseController* controller : std::as_const(m_controllers))
         controller->updateControlsCache();
 }
 
 void NavigationSettings::applyContextMenuStyleSheet()
 {
     QString styleSheet;
-    if (m_controller.m_menus && Gadgets::ThemeProvider::fileContentsToString(MAIN_STYLE_SHEET_FILE, styleSheet))
-        m_controller.m_menus->contextMenu()->setStyleSheet(styleSheet);
+    if (m_contextMenu && Gadgets::ThemeProvider::fileContentsToString(MAIN_STYLE_SHEET_FILE, styleSheet))
+        m_contextMenu->setStyleSheet(styleSheet);
 }
 
 int NavigationSettings::projectPageId(const BaseController* controller) const
 {
-    return m_controller.m_pageMap.value(controller->controlledPageId(), NO_PROJECT_PAGE);
+    return m_homePage.projectPageId(controller->controlledPageId(), NO_PROJECT_PAGE);
 }
 
-void NavigationSettings::loadUserSettings(const Devices::UserDeviceSettings& settings)
+QList<int> NavigationSettings::homeOrder(const Devices::UserDeviceSettings& settings) const
 {
-    QList<int> homeOrder;
+    QList<int> order;
     for (int projectPageId : settings.pageItemsOrder(HOME_PAGE_ID, ItemKey::INVALID_SUB_ID))
-        homeOrder.append(m_controller.m_pageMap.key(projectPageId, 0));
-    m_controller.reorderIcons(homeOrder);
-    for (BaseController* controller : std::as_const(m_controller.m_controllers))
+        order.append(m_homePage.homeIconId(projectPageId, 0));
+    return order;
+}
+
+void NavigationSettings::loadPageSettings(const Devices::UserDeviceSettings& settings)
+{
+    for (BaseController* controller : std::as_const(m_controllers))
         controller->loadUserSettings(settings, projectPageId(controller));
 }
 
-void NavigationSettings::fillUserSettings(Devices::UserDeviceSettings& settings) const
+void NavigationSettings::fillUserSettings(Devices::UserDeviceSettings& settings,
+                                          const QList<NavigationIcon>& homeIcons) const
 {
     QList<int> homeOrder;
-    for (const NavigationIcon& icon : m_controller.deviceIcons().all())
-        homeOrder.append(m_controller.m_pageMap.value(icon.id(), 0));
+    for (const NavigationIcon& icon : homeIcons)
+        homeOrder.append(m_homePage.projectPageId(icon.id(), 0));
     settings.setPageItemsOrder(HOME_PAGE_ID, homeOrder, ItemKey::INVALID_SUB_ID);
-    for (BaseController* controller : std::as_const(m_controller.m_controllers)) {
+    for (BaseController* controller : std::as_const(m_controllers)) {
         const int pageId = projectPageId(controller);
         QList<int> order;
         for (const Devices::BaseDevice* device : controller->orderedDevices())
@@ -144,7 +152,7 @@ void NavigationSettings::fillUserSettings(Devices::UserDeviceSettings& settings)
 
 QPoint NavigationSettings::windowPosition() const
 {
-    NavigationWindow* window = m_controller.navigationWindow();
+    NavigationWindow* window = m_window;
     return window ? window->userPosition() : QPoint();
 }
 

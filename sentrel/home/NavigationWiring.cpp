@@ -1,6 +1,7 @@
 #include "home/NavigationWiring.h"
 
 #include "desktop/SceneWindowHints.h"
+#include "home/GatewayConnections.h"
 #include "home/NavigationController.h"
 #include "home/UserConfigurationController.h"
 #include "windows/NavigationWindow.h"
@@ -19,18 +20,20 @@ using Gadgets::NavigationControl;
 using Gadgets::NavigationLabels;
 using Controller = NavigationController;
 
-void NavigationWiring::connect(Controller& controller)
+void NavigationWiring::connect(Controller& controller, NavigationWindow* window, UserConfigurationController* dialog)
 {
-    QObject::connect(controller.discovery(), &SSDP::Ssdp::discovered, &controller, &Controller::onSsdpDiscovered);
-    QObject::connect(controller.discovery(), &SSDP::Ssdp::timeoutExpired, &controller,
+    SSDP::Ssdp* discovery = controller.gateways().discovery();
+    QObject::connect(discovery, &SSDP::Ssdp::discovered, &controller, &Controller::onSsdpDiscovered);
+    QObject::connect(discovery, &SSDP::Ssdp::timeoutExpired, &controller,
                      &Controller::onSsdpTimeoutExpired);
     connectControllers(controller);
-    connectUserConfiguration(controller);
-    if (!controller.navigationControl())
+    connectUserConfiguration(controller, dialog);
+    NavigationControl* navigation = window ? window->navigationControl() : nullptr;
+    if (!navigation)
         return;
-    connectCarousel(controller);
-    connectContainer(controller);
-    connectLabels(controller);
+    connectCarousel(controller, navigation);
+    connectContainer(controller, window);
+    connectLabels(controller, navigation);
 }
 
 void NavigationWiring::connectControllers(Controller& controller)
@@ -50,12 +53,12 @@ void NavigationWiring::connectControllers(Controller& controller)
     QObject::connect(&controller, &BaseController::discoveryNeeded, &controller, &Controller::discoverIfNeeded);
 }
 
-void NavigationWiring::connectUserConfiguration(Controller& controller)
+void NavigationWiring::connectUserConfiguration(Controller& controller, UserConfigurationController* dialog)
 {
-    UserConfigurationController* dialog =
-        controller.navigationWindow() ? controller.navigationWindow()->userConfigurationController() : nullptr;
     if (!dialog)
         return;
+    QObject::connect(dialog, &UserConfigurationController::settingsChanged, &controller,
+                     &Controller::settingsChanged);
     // "Reload default", or the same project chosen again, after the
     // Configurator changed it on disk.
     QObject::connect(dialog, &UserConfigurationController::reloadDevicesConfiguration, &controller,
@@ -65,9 +68,8 @@ void NavigationWiring::connectUserConfiguration(Controller& controller)
                      &Controller::setFavoritesTransparency);
 }
 
-void NavigationWiring::connectCarousel(Controller& controller)
+void NavigationWiring::connectCarousel(Controller& controller, NavigationControl* navigation)
 {
-    NavigationControl* navigation = controller.navigationControl();
     QObject::connect(navigation, &NavigationControl::navigationIconClicked, &controller,
                      &Controller::onNavigationIconClicked);
     QObject::connect(navigation, &NavigationControl::homeButtonClicked, &controller,
@@ -88,9 +90,9 @@ void NavigationWiring::connectCarousel(Controller& controller)
                      &Controller::onEditingControlClosed);
 }
 
-void NavigationWiring::connectContainer(Controller& controller)
+void NavigationWiring::connectContainer(Controller& controller, NavigationWindow* window)
 {
-    NavigationContainer* container = controller.navigationWindow()->navigationContainer();
+    NavigationContainer* container = window->navigationContainer();
     if (!container)
         return;
     QObject::connect(container, &NavigationContainer::hoverMove, &controller, &Controller::onHoverMove);
@@ -102,9 +104,9 @@ void NavigationWiring::connectContainer(Controller& controller)
     QObject::connect(container, &NavigationContainer::wheel, &controller, &Controller::onWheel);
 }
 
-void NavigationWiring::connectLabels(Controller& controller)
+void NavigationWiring::connectLabels(Controller& controller, NavigationControl* navigation)
 {
-    NavigationLabels* labels = controller.navigationControl()->labels();
+    NavigationLabels* labels = navigation->labels();
     if (!labels)
         return;
     QObject::connect(labels, &NavigationLabels::labelEditStart, &controller, &Controller::onLabelEditStart);

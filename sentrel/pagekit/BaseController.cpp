@@ -1,6 +1,6 @@
 #include "pagekit/BaseController.h"
 
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pagekit/DeviceAddressMatching.h"
 #include "pagekit/FavoriteContextMenu.h"
 #include "pagekit/NavigationKeys.h"

@@ -1,10 +1,7 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
 
-#include "home/NavigationController.h"
-#include "home/NavigationMenus.h"
-#include "home/UserConfigurationController.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
 #include "settings/Settings.h"
@@ -67,11 +64,8 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     setDefaultScale();
 
     m_carouselController = new Controllers::CarouselController(this);
-    m_userConfigurationController = new Controllers::UserConfigurationController(this);
     m_laterStarts = new LaterStartRequest(this);
     connect(m_laterStarts, &LaterStartRequest::answered, this, &NavigationWindow::openLaterStartProject);
-    connect(m_userConfigurationController, &Controllers::UserConfigurationController::settingsChanged, this,
-            &NavigationWindow::settingsChanged);
 
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -83,12 +77,6 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     }
     setWindowTitle(QCoreApplication::applicationName());
     updateTranslators(Settings::guiProperties().language());
-
-    m_navigationController = new Controllers::NavigationController(this);
-    m_navigationController->initialize();
-    // A right click on the gadget opens the main context menu.
-    connect(this, &QWidget::customContextMenuRequested, m_navigationController,
-            &Controllers::NavigationController::onContextMenuRequest);
 
     for (QScreen* screen : QGuiApplication::screens())
         watchScreen(screen);
@@ -126,12 +114,25 @@ NavigationWindow::~NavigationWindow()
 {
     // The controllers point into the gadget: they go first, the page
     // controllers and their drivers before the carousel they show on.
-    delete m_navigationController;
-    m_navigationController = nullptr;
-    delete m_userConfigurationController;
-    m_userConfigurationController = nullptr;
+    m_navigationController.reset();
     delete m_carouselController;
     m_carouselController = nullptr;
+}
+
+void NavigationWindow::setNavigationWindowController(std::unique_ptr<NavigationWindowController> controller)
+{
+    m_navigationController = std::move(controller);
+}
+
+QList<BaseSceneWindow*> NavigationWindow::favoriteWindows(const QWidget* mainWindow)
+{
+    QList<BaseSceneWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<BaseSceneWindow*>(widget);
+        if (window && window != mainWindow)
+            windows.append(window);
+    }
+    return windows;
 }
 
 MainScene* NavigationWindow::mainScene() const
@@ -581,7 +582,7 @@ void NavigationWindow::raiseFavorites()
 {
     if (!isVisible() || isInFullScreenMode())
         return;
-    for (BaseSceneWindow* favorite : Controllers::NavigationMenus::favoriteWindows(this))
+    for (BaseSceneWindow* favorite : favoriteWindows(this))
         if (favorite->isVisible())
             favorite->raise();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "windows/BaseSceneWindow.h"
+#include "windows/NavigationWindowController.h"
 
 #include "devices/ConfigPage.h"
 #include "utilities/Localization/LocaleData.h"
 
 #include <QList>
+
+#include <memory>
 
 class QScreen;
 
@@ -24,14 +27,13 @@ class MainScene;
 
 namespace Controllers {
 class CarouselController;
-class NavigationController;
-class UserConfigurationController;
 } // namespace Controllers
 
 // The program's main window: the navigation gadget with its carousel. Adds
 // to its base a full-screen mode, the carousel in the input chain, a scale
 // range derived from the themed gadget, language switching and the
-// hand-over of a later start of the program.
+// hand-over of a later start of the program. It owns its carousel's
+// controller and the navigation controller it is given.
 class NavigationWindow : public BaseSceneWindow
 {
     Q_OBJECT
@@ -48,11 +50,11 @@ public:
     Gadgets::NavigationContainer* navigationContainer() const { return m_navigationContainer; }
     Gadgets::NavigationControl* navigationControl() const;
     Controllers::CarouselController* carouselController() const { return m_carouselController; }
-    Controllers::NavigationController* navigationController() const { return m_navigationController; }
-    Controllers::UserConfigurationController* userConfigurationController() const
-    {
-        return m_userConfigurationController;
-    }
+    NavigationWindowController* navigationWindowController() const { return m_navigationController.get(); }
+    // Takes the navigation controller, made for this window.
+    void setNavigationWindowController(std::unique_ptr<NavigationWindowController> controller);
+    // The program's scene windows other than mainWindow: its favourites.
+    static QList<BaseSceneWindow*> favoriteWindows(const QWidget* mainWindow);
 
     QPointF hotSpot() const override;
     void handleResizing(QGraphicsSceneMouseEvent* event) override;
@@ -136,8 +138,7 @@ private:
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;
-    Controllers::UserConfigurationController* m_userConfigurationController = nullptr;
-    Controllers::NavigationController* m_navigationController = nullptr;
+    std::unique_ptr<NavigationWindowController> m_navigationController;
     LaterStartRequest* m_laterStarts = nullptr;
     QPointF m_fullScreenWrapperPos;
     QPoint m_fullScreenUserPosition;

@@ -2,7 +2,7 @@
 
 #include "home/NavigationController.h"
 #include "pages/energy/EnergyDevicesController.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "time/ManualClock.h"
 
@@ -34,7 +34,7 @@ public:
         Corvane::Sentrel::Settings::s_instance->setSupportTransparency(true);
         Corvane::Sentrel::Settings::s_instance->setNoServer(true);
         Corvane::Sentrel::Settings::guiProperties().setTempConfigFileName(demoProject);
-        window = std::make_unique<Corvane::Sentrel::NavigationWindow>();
+        window = std::make_unique<Corvane::Sentrel::MainWindow>();
     }
     ~EnergyPageFixture()
     {
@@ -113,5 +113,5 @@ public:
 
     SentrelFixture fixture;
     Corvane::Time::ManualClock clock;
-    std::unique_ptr<Corvane::Sentrel::NavigationWindow> window;
+    std::unique_ptr<Corvane::Sentrel::MainWindow> window;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "home/NavigationController.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
@@ -87,7 +87,7 @@ public:
     {
         Corvane::Sentrel::Settings::guiProperties().setTempConfigFileName(project);
         Corvane::Sentrel::Settings::clearConfiguration();
-        window = std::make_unique<Corvane::Sentrel::NavigationWindow>();
+        window = std::make_unique<Corvane::Sentrel::MainWindow>();
     }
     NavigationController* navigation() const { return window->navigationController(); }
 
@@ -154,5 +154,5 @@ public:
     QList<QPointer<OpenDriver>> made;
     QList<QStringList> updaterStarts;
     int quits = 0;
-    std::unique_ptr<Corvane::Sentrel::NavigationWindow> window;
+    std::unique_ptr<Corvane::Sentrel::MainWindow> window;
 };

@@ -7,7 +7,7 @@
 // "<case> longest_gap_ms=<x> handler_ms=<y> handler_cpu_ms=<z> opened=<project>",
 // the handler's CPU time being what a loaded machine does not stretch.
 #include "settings/LaterStartRequest.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "StallProbe.h"
 #include "TestSceneWindow.h"
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     Sentrel::Settings::s_instance->setSupportTransparency(true);
     Sentrel::Settings::setNoConfigurationModeOn();
     QPoint cursor;
-    Sentrel::NavigationWindow window(nullptr, std::make_unique<ScriptedCursor>(&cursor));
+    Sentrel::MainWindow window(nullptr, std::make_unique<ScriptedCursor>(&cursor));
 
     const QString folder = fixture.configPath() + QStringLiteral("/handed");
     const QString good = writeLargeProject(folder + QStringLiteral("/good.vtprj"));

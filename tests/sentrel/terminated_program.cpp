@@ -5,7 +5,7 @@
 #include "app/StartUp.h"
 #include "common/Application.h"
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "time/ManualClock.h"
 
 #include "devices/GuiProperties.h"
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     Sentrel::Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
     int exitCode = 0;
     {
-        Sentrel::NavigationWindow window;
+        Sentrel::MainWindow window;
         Sentrel::connectSessionEnd(application, window);
         window.showTo();
         window.moveOnScreen(window.userPosition() + QPoint(37, 23));

@@ -1,7 +1,7 @@
 #include "pages/lighting/ActuatorsController.h"
 
 #include "windows/FavoriteWindow.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "home/NavigationController.h"
 
@@ -292,7 +292,7 @@ void tst_ActuatorsController::favoriteRingSwitchesTheLight()
     Settings::s_instance->setSupportTransparency(true);
     Settings::s_instance->setNoServer(true);
     Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
-    NavigationWindow window;
+    MainWindow window;
     auto* lighting = qobject_cast<ActuatorsController*>(window.navigationController()->controllers().value(0));
     QVERIFY(lighting);
     FavoriteWindow* favorite = lighting->addFavorite(hall, 0, QPoint(200, 200), false, false, 50);
@@ -371,7 +371,7 @@ void tst_ActuatorsController::ringOpensBesideItsIcon()
     Settings::s_instance->setSupportTransparency(true);
     Settings::s_instance->setNoServer(true);
     Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
-    NavigationWindow window;
+    MainWindow window;
     for (int percent : {100, 20}) {
         window.setScale(percent, true);
         auto* lighting = qobject_cast<ActuatorsController*>(window.navigationController()->controllers().value(0));

@@ -1,9 +1,9 @@
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/energy/BaseDataControlsController.h"
 #include "pages/energy/DataWindowPlacement.h"
 
 #include "windows/FavoriteWindow.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 
@@ -425,7 +425,7 @@ void tst_BaseDataControlsController::carouselFollowsDeviceOrder()
 void tst_BaseDataControlsController::reorderingRebuildsShownCarousel()
 {
     Settings::s_instance->setSupportTransparency(true);
-    NavigationWindow window;
+    MainWindow window;
     m_controller = std::make_unique<TestDataController>(&window);
     m_controller->initialize();
     const QList<int> ids = addLights(2);
@@ -458,7 +458,7 @@ void tst_BaseDataControlsController::reorderingRebuildsShownCarousel()
 void tst_BaseDataControlsController::reorderingOnAnotherPageIsNotTaken()
 {
     Settings::s_instance->setSupportTransparency(true);
-    NavigationWindow window;
+    MainWindow window;
     m_controller = std::make_unique<TestDataController>(&window);
     const QList<int> ids = addLights(2);
     QList<NavigationIcon> reordered = m_controller->deviceIcons().all();
@@ -473,7 +473,7 @@ void tst_BaseDataControlsController::reorderingOnAnotherPageIsNotTaken()
 void tst_BaseDataControlsController::carouselIndexSelectsIcon()
 {
     Settings::s_instance->setSupportTransparency(true);
-    NavigationWindow window;
+    MainWindow window;
     m_controller = std::make_unique<TestDataController>(&window);
     m_controller->initialize();
     const QList<int> ids = addLights(3);
@@ -495,7 +495,7 @@ void tst_BaseDataControlsController::carouselIndexSelectsIcon()
 void tst_BaseDataControlsController::leavingPageHidesCarousel()
 {
     Settings::s_instance->setSupportTransparency(true);
-    NavigationWindow window;
+    MainWindow window;
     m_controller = std::make_unique<TestDataController>(&window);
     const QList<int> ids = addLights(1);
     m_controller->dataControls().insert(ids.first(), newControl(&m_log));
@@ -519,7 +519,7 @@ void tst_BaseDataControlsController::leavingPageHidesCarousel()
 void tst_BaseDataControlsController::carouselScaleIsThePagesOwn()
 {
     Settings::s_instance->setSupportTransparency(true);
-    NavigationWindow window;
+    MainWindow window;
     m_controller = std::make_unique<TestDataController>(&window);
     Settings::guiProperties().setCarouselScale(Corvane::Devices::ConfigPage::PageType(22000), 0.8);
     Settings::guiProperties().setCarouselScale(Corvane::Devices::ConfigPage::PageType(18000), 1.2);

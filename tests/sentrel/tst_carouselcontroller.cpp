@@ -1,6 +1,6 @@
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 
@@ -37,7 +37,7 @@ private:
     QList<SvgControlObject*> makeControls(int count);
 
     std::unique_ptr<SentrelFixture> m_fixture;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<QObject> m_owner;
     QStringList m_log;
 };
@@ -52,7 +52,7 @@ void tst_CarouselController::init()
     m_fixture = std::make_unique<SentrelFixture>();
     Settings::s_instance->setSupportTransparency(true);
     Settings::setNoConfigurationModeOn();
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     m_owner = std::make_unique<QObject>();
 }
 

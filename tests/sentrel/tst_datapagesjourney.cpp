@@ -4,7 +4,7 @@
 // a quit and a new start on the same configuration folders bring back what
 // the user changed. With CORVANE_SHOTS_DIR set every step is saved as a PNG.
 #include "CarouselLookup.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
 #include "pages/energy/WebServersController.h"

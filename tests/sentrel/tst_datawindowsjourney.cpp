@@ -3,7 +3,7 @@
 // 1920 x 1080 one beside it. Clicks go to the real window as pointer events.
 // With CORVANE_SHOTS_DIR set every checked scene is saved as a PNG.
 #include "CarouselLookup.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
 #include "NavigationFixture.h"

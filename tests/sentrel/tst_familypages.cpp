@@ -4,6 +4,7 @@
 // values out of range or garbled never crash a page (the sound page's
 // devices included) nor leave a value out of its range. The pages build
 // their rings when first opened.
+#include "home/HomePageIcons.h"
 #include "home/NavigationController.h"
 #include "pagekit/RingPageController.h"
 #include "pages/automation/MotorsController.h"
@@ -15,7 +16,7 @@
 #include "pages/thermoregulation/ThermoregulationController.h"
 #include "CarouselLookup.h"
 #include "LogCapture.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "RecordingListener.h"
 #include "RingPlacement.h"
 #include "SentrelFixture.h"
@@ -160,7 +161,7 @@ private:
 
     std::unique_ptr<SentrelFixture> m_fixture;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     RecordingListener m_listener;
 };
 
@@ -193,7 +194,7 @@ void tst_FamilyPages::cleanup()
 void tst_FamilyPages::start(const QString& theme)
 {
     SentrelFixture::useProgramTheme(theme);
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     QVERIFY(gateway());
     gateway()->registerListener(&m_listener);
 }
@@ -342,7 +343,7 @@ void tst_FamilyPages::everyDeviceIsKnownWithoutAServer()
             const NavigationIcon icon = page->getIconByIndex(page->indexOfIcon(device->id()));
             QVERIFY2(icon.state() != NavigationIcon::Uninitialized, qPrintable(device->name()));
         }
-        QVERIFY(navigation()->pageMap().contains(page->controlledPageId()));
+        QVERIFY(navigation()->homePage().pageMap().contains(page->controlledPageId()));
     }
     // The sensor that is both is on both sensor pages.
     QVERIFY(controllerOf<PresenceSensorsController>(navigation())->getDeviceById(HALL_SENSOR));

@@ -4,12 +4,12 @@
 #include "CarouselLookup.h"
 #include "windows/FavoriteWindow.h"
 #include "NavigationFixture.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "RecordingOpenDriver.h"
 #include "RingPlacement.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
@@ -120,7 +120,7 @@ private:
 
     std::unique_ptr<SentrelFixture> m_fixture;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Corvane::Devices::Configuration> m_project;
     std::unique_ptr<LoadManagementController> m_controller;
     RecordingOpenDriver m_driver;
@@ -138,7 +138,7 @@ void tst_LoadManagementController::init()
     m_clock = std::make_unique<ManualClock>(NOW);
     Clock::setProgramClock(m_clock.get());
     Settings::s_instance->setSupportTransparency(true);
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     m_project.reset(Corvane::Devices::Configuration::empty());
     m_gateway = m_project->addDevice(new Corvane::Devices::WebServerDeviceProperties(0));
     m_controller = std::make_unique<LoadManagementController>(m_window.get());

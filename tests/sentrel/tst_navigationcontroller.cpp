@@ -4,10 +4,12 @@
 #include "settings/LaterStartRequest.h"
 
 #include "home/ClosingHandshake.h"
+#include "home/GatewayConnections.h"
+#include "home/HomePageIcons.h"
 #include "home/NavigationMenus.h"
 #include "home/SystemTrayWatch.h"
 #include "home/UserConfigurationController.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/lighting/ActuatorsController.h"
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
@@ -266,7 +268,7 @@ private:
     void answerStatusRequests(FakeGateway& gateway) const;
 
     std::unique_ptr<NavigationFixture> m_fixture;
-    NavigationWindow* m_window = nullptr;
+    MainWindow* m_window = nullptr;
 };
 
 void tst_NavigationController::initTestCase()
@@ -367,7 +369,7 @@ void tst_NavigationController::singlePageOpensAtOnce()
     QVERIFY(lighting());
     QCOMPARE(navigation()->homeIcons().size(), 1);
     QCOMPARE(navigation()->homeIcons().first().id(), BaseController::LIGHTS_PAGE_ID);
-    QCOMPARE(navigation()->pageMap().keys(), QList<int>{BaseController::LIGHTS_PAGE_ID});
+    QCOMPARE(navigation()->homePage().pageMap().keys(), QList<int>{BaseController::LIGHTS_PAGE_ID});
     QCOMPARE(m_window->navigationControl()->currentPageId(), BaseController::LIGHTS_PAGE_ID);
     QCOMPARE(navigation()->currentController(), lighting());
     QVERIFY(lighting()->deviceIcons().count() >= 2);
@@ -450,7 +452,7 @@ void tst_NavigationController::homeIconsFollowTheControllerOrder()
     navigation()->goHome();
     QList<int> expected;
     for (const BaseController* controller : navigation()->controllers())
-        if (navigation()->pageMap().contains(controller->controlledPageId()))
+        if (navigation()->homePage().pageMap().contains(controller->controlledPageId()))
             expected.append(controller->controlledPageId());
     QList<int> shown;
     for (const NavigationIcon& icon : navigation()->homeIcons())
@@ -633,7 +635,7 @@ void tst_NavigationController::contextMenuEntries()
              (QStringList{"Always on top", "Refresh all items", "Refresh current item", "Full screen mode", "-",
                           "Hide main window", "Quit application"}));
     QVERIFY(menus->onTopAction()->isCheckable());
-    navigation()->prepareContextMenuFor(NavigationIcon());
+    navigation()->menus()->prepareContextMenuFor(NavigationIcon(), navigation()->currentController());
     QVERIFY(!menus->onTopAction()->isChecked());
 }
 
@@ -656,7 +658,8 @@ void tst_NavigationController::contextMenuVisibility()
     QFETCH(bool, refreshCurrent);
     QFETCH(bool, refreshAll);
     m_window->navigationControl()->setCurrentPageId(pageId);
-    navigation()->prepareContextMenuFor(iconId == 0 ? NavigationIcon() : shownIcon(iconId));
+    navigation()->menus()->prepareContextMenuFor(iconId == 0 ? NavigationIcon() : shownIcon(iconId),
+                                                 navigation()->currentController());
     QCOMPARE(navigation()->menus()->refreshCurrentAction()->isVisible(), refreshCurrent);
     QCOMPARE(navigation()->menus()->refreshAllAction()->isVisible(), refreshAll);
 }
@@ -672,7 +675,7 @@ void tst_NavigationController::trayMenuWithoutTray()
     menus->trayUpdateAction()->trigger();
     QCOMPARE(m_fixture->updaterStarts, QList<QStringList>{QStringList()});
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        QVERIFY(!navigation()->trayIcon());
+        QVERIFY(!navigation()->menus()->trayIcon());
 }
 
 // --- Gateways and discovery -----------------------------------------------------
@@ -693,7 +696,7 @@ void tst_NavigationController::loginToTheGateway()
     reopen(m_fixture->writeProject(QStringLiteral("fixed.vtprj"),
                                    NavigationFixture::net(0, QStringLiteral("127.0.0.1"), gateway.port(), password)),
            false);
-    QVERIFY(navigation()->isDiscoveryDone());
+    QVERIFY(navigation()->gateways().isDiscoveryDone());
     if (password == DEMO_PASSWORD) {
         QTRY_COMPARE(gateway.logins(), 1);
         // Logged in, every state is asked and drawn.
@@ -738,7 +741,7 @@ void tst_NavigationController::ssdpMatch()
                {NavigationFixture::net(1, QString(), 0, DEMO_PASSWORD, 2, 20)}),
            false);
     QCOMPARE(navigation()->drivers().size(), 2);
-    QVERIFY(!navigation()->isDiscoveryDone());
+    QVERIFY(!navigation()->gateways().isDiscoveryDone());
     QCoreApplication::processEvents();
     // One search per gateway waiting for discovery.
     QCOMPARE(m_fixture->transport->searches.size(), 2);
@@ -746,8 +749,8 @@ void tst_NavigationController::ssdpMatch()
         navigation()->onSsdpDiscovered(functionCode, univocalCode, QHostAddress::LocalHost);
     QCOMPARE(navigation()->drivers().value(1)->isInitialized(), firstConnected);
     QCOMPARE(navigation()->drivers().value(900)->isInitialized(), secondConnected);
-    QCOMPARE(navigation()->isDiscoveryDone(), done);
-    QCOMPARE(navigation()->discovery()->isDiscovering(), !done);
+    QCOMPARE(navigation()->gateways().isDiscoveryDone(), done);
+    QCOMPARE(navigation()->gateways().discovery()->isDiscovering(), !done);
     const int connected = int(firstConnected) + int(secondConnected);
     QTRY_COMPARE(gateway.logins(), connected);
     QTest::qWait(50);
@@ -798,7 +801,7 @@ void tst_NavigationController::ssdpOverLoopback()
            false);
     QTRY_COMPARE(gateway.logins(), 1);
     QCOMPARE(responder.searches, 1);
-    QVERIFY(navigation()->isDiscoveryDone());
+    QVERIFY(navigation()->gateways().isDiscoveryDone());
     QTRY_VERIFY(lighting()->getDeviceById(HALL)->isStatusKnown());
 }
 
@@ -841,7 +844,7 @@ void tst_NavigationController::noServerModeNeverConnectsNorDiscovers()
     m_fixture->clock.advance(NavigationController::FIRST_DISCOVERY_DELAY_MS);
     navigation()->discoverIfNeeded();
     QVERIFY(m_fixture->transport->searches.isEmpty());
-    QVERIFY(navigation()->isDiscoveryDone());
+    QVERIFY(navigation()->gateways().isDiscoveryDone());
     for (OpenDriver* driver : navigation()->drivers())
         QVERIFY(qobject_cast<PseudoDriver*>(driver));
     QVERIFY(lighting()->getDeviceById(HALL)->isStatusKnown());
@@ -1273,7 +1276,7 @@ void tst_NavigationController::defaultBackToHomeIsAMinute()
 Corvane::Gadgets::UserConfigurationAreaDialog* tst_NavigationController::openSettingsDialog() const
 {
     Q_EMIT m_window->navigationContainer()->infoControl()->configButtonClicked();
-    return m_window->userConfigurationController()->dialog();
+    return m_window->navigationController()->userConfigurationController()->dialog();
 }
 
 // The Configurator activated a new version of the active project: "Reload
@@ -1325,7 +1328,7 @@ void tst_NavigationController::transparencyPreviewReachesTheFavorites()
 void tst_NavigationController::chosenProjectIsWrittenAfterTheSwitch()
 {
     const QString other = demoCopy(QStringLiteral("other.vtprj"));
-    m_window->userConfigurationController()->setFileChooser(
+    m_window->navigationController()->userConfigurationController()->setFileChooser(
         [other](QWidget*, const QString&, const QString&, const QString&) { return other; });
     Corvane::Gadgets::UserConfigurationAreaDialog* dialog = openSettingsDialog();
     QVERIFY(dialog);
@@ -1387,18 +1390,18 @@ void tst_NavigationController::trayIconOnceATrayAppears()
     seams.systemTrayAvailable = [&trayRuns] { return trayRuns; };
     NavigationController::setSeams(seams);
     reopen(QStringLiteral(DEMO_PROJECT));
-    QVERIFY(!navigation()->trayIcon());
+    QVERIFY(!navigation()->menus()->trayIcon());
     m_fixture->clock.advance(Controllers::SystemTrayWatch::CHECK_INTERVAL_MS * 3);
-    QVERIFY(!navigation()->trayIcon());
+    QVERIFY(!navigation()->menus()->trayIcon());
 
     trayRuns = true;
     m_fixture->clock.advance(Controllers::SystemTrayWatch::CHECK_INTERVAL_MS);
-    QSystemTrayIcon* icon = navigation()->trayIcon();
+    QSystemTrayIcon* icon = navigation()->menus()->trayIcon();
     QVERIFY(icon);
     QVERIFY(icon->isVisible());
     QCOMPARE(icon->contextMenu(), navigation()->menus()->trayMenu());
     m_fixture->clock.advance(Controllers::SystemTrayWatch::CHECK_INTERVAL_MS * 3);
-    QCOMPARE(navigation()->trayIcon(), icon);
+    QCOMPARE(navigation()->menus()->trayIcon(), icon);
 }
 
 QSystemTrayIcon* tst_NavigationController::openWithTray()
@@ -1407,7 +1410,7 @@ QSystemTrayIcon* tst_NavigationController::openWithTray()
     seams.systemTrayAvailable = [] { return true; };
     NavigationController::setSeams(seams);
     reopen(QStringLiteral(DEMO_PROJECT));
-    return navigation()->trayIcon();
+    return navigation()->menus()->trayIcon();
 }
 
 void tst_NavigationController::trayMenuShowsOrHidesTheGadget_data()

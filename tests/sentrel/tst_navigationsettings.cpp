@@ -1,6 +1,7 @@
 #include "home/NavigationSettings.h"
 
 #include "home/ClosingHandshake.h"
+#include "home/HomePageIcons.h"
 #include "home/NavigationSettings.h"
 #include "pages/lighting/ActuatorsController.h"
 #include "NavigationFixture.h"
@@ -102,13 +103,13 @@ void tst_NavigationSettings::roundTripThroughThePageMap()
     navigation()->saveUserConfiguration();
 
     // Stored by project page id, not by home icon id.
-    const int lightingPage = navigation()->pageMap().value(BaseController::LIGHTS_PAGE_ID);
+    const int lightingPage = navigation()->homePage().pageMap().value(BaseController::LIGHTS_PAGE_ID);
     QVERIFY(lightingPage != BaseController::LIGHTS_PAGE_ID);
     const QList<int> homeOrder = iconIds(navigation()->homeIcons());
     QVERIFY(homeOrder.size() > 1);
     QList<int> storedHomeOrder;
     for (int homeIcon : homeOrder)
-        storedHomeOrder.append(navigation()->pageMap().value(homeIcon));
+        storedHomeOrder.append(navigation()->homePage().pageMap().value(homeIcon));
     QVERIFY(storedHomeOrder.contains(lightingPage));
     const Corvane::Devices::UserDeviceSettings& stored = Settings::userSettings();
     QCOMPARE(stored.pageItemsOrder(0, ItemKey::INVALID_SUB_ID), storedHomeOrder);
@@ -169,7 +170,7 @@ void tst_NavigationSettings::firstLoadAppliesStoredValues()
     NavigationWindow* window = m_fixture->window.get();
     QCOMPARE(window->scalePercent(), appliedDimension);
     // The same opacity as the window's own conversion of that transparency.
-    NavigationWindow reference;
+    MainWindow reference;
     reference.setTransparency(appliedTransparency);
     QCOMPARE(window->windowOpacity(), reference.windowOpacity());
     QVERIFY(Corvane::Utilities::WidgetUtilities::isWidgetOnTop(window));
@@ -186,7 +187,7 @@ void tst_NavigationSettings::laterLoadAppliesOnlyWhatChanged()
     GuiProperties current = previous;
     current.setTransparency(previous.transparency() == 40 ? 60 : 40);
     navigation()->loadGuiSettings(current, previous);
-    NavigationWindow reference;
+    MainWindow reference;
     reference.setTransparency(current.transparency());
     QCOMPARE(window->windowOpacity(), reference.windowOpacity());
     // The unchanged size is not applied again over the user's.
@@ -230,9 +231,9 @@ void tst_NavigationSettings::controllerWithoutPageKeepsNoOrder()
     QList<int> order = iconIds(lighting()->deviceIcons().all());
     order.move(order.indexOf(LIVING_DIMMER), 0);
     lighting()->reorderIcons(order);
-    const int lightingPage = navigation()->pageMap().value(BaseController::LIGHTS_PAGE_ID);
+    const int lightingPage = navigation()->homePage().pageMap().value(BaseController::LIGHTS_PAGE_ID);
     navigation()->loadConfiguration(nullptr);
-    QVERIFY(navigation()->pageMap().isEmpty());
+    QVERIFY(navigation()->homePage().pageMap().isEmpty());
     QCOMPARE(iconIds(lighting()->deviceIcons().all()), order);
 
     Corvane::Devices::UserDeviceSettings written;

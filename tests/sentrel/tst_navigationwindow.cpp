@@ -1,10 +1,10 @@
 #include "settings/LaterStartRequest.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 
 #include "home/NavigationController.h"
 #include "home/NavigationMenus.h"
 #include "home/UserConfigurationController.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "SentrelFixture.h"
 #include "app/StartUp.h"
 #include "TestSceneWindow.h"
@@ -86,7 +86,7 @@ private:
     QStringList laterStartArgumentsFrom(const QStringList& tokens) const;
 
     std::unique_ptr<SentrelFixture> m_fixture;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     QPoint m_cursor;
     QList<std::shared_ptr<DiscControl>> m_controls;
     QStringList m_log;
@@ -102,7 +102,7 @@ void tst_NavigationWindow::init()
     m_fixture = std::make_unique<SentrelFixture>();
     Settings::s_instance->setSupportTransparency(true);
     Settings::setNoConfigurationModeOn();
-    m_window = std::make_unique<NavigationWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
+    m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
     m_window->moveTo(QPoint(100, 100));
 }
 
@@ -134,7 +134,7 @@ void tst_NavigationWindow::scaleRangeFollowsTheGadget()
 // the program built (a second one would add the list again).
 void tst_NavigationWindow::languagesListedOnceAfterASecondWindow()
 {
-    const auto second = std::make_unique<NavigationWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
+    const auto second = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
     QStringList locales;
     for (const auto& language : NavigationWindow::s_locales)
         locales << language.locale();
@@ -205,7 +205,7 @@ void tst_NavigationWindow::fullScreenKeepsTheLabelsOnScreen()
     Settings::setNoConfigurationModeOff();
     Settings::s_instance->setNoServer(true);
     QVERIFY(Corvane::Sentrel::setTempConfigFile(QStringLiteral(DEMO_PROJECT)));
-    m_window = std::make_unique<NavigationWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
+    m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
     m_window->applyStoredSettings();
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -265,7 +265,7 @@ void tst_NavigationWindow::fullScreenKeepsOpenRingsOnScreen()
     Settings::setNoConfigurationModeOff();
     Settings::s_instance->setNoServer(true);
     QVERIFY(Corvane::Sentrel::setTempConfigFile(QStringLiteral(DEMO_PROJECT)));
-    m_window = std::make_unique<NavigationWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
+    m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
     m_window->applyStoredSettings();
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -686,8 +686,8 @@ void tst_NavigationWindow::destroyedWithCarouselAndDialogOpen()
         controls.append(control);
     }
     m_window->carouselController()->showCarousel(controls, 0.5);
-    m_window->userConfigurationController()->showUserConfiguration();
-    QPointer<QObject> dialog = m_window->userConfigurationController()->dialog();
+    m_window->navigationController()->userConfigurationController()->showUserConfiguration();
+    QPointer<QObject> dialog = m_window->navigationController()->userConfigurationController()->dialog();
     QVERIFY(dialog);
 
     // The controllers go before the gadget they point into; the callers'

@@ -249,7 +249,7 @@ void tst_SentrelJourney::start()
     Settings::s_instance->setSupportTransparency(true);
     QVERIFY(setTempConfigFile(QStringLiteral(DEMO_PROJECT)));
     QVERIFY(Settings::devicesConfiguration());
-    m_fixture->window = std::make_unique<NavigationWindow>();
+    m_fixture->window = std::make_unique<MainWindow>();
     m_fixture->window->applyStoredSettings();
     m_fixture->window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));

@@ -6,7 +6,7 @@
 #include "pages/sound/SoundController.h"
 #include "CarouselLookup.h"
 #include "LogCapture.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "RecordingOpenDriver.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"
@@ -164,7 +164,7 @@ private:
     std::unique_ptr<Corvane::Devices::Configuration> m_project;
     std::unique_ptr<SoundController> m_controller;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     RecordingOpenDriver m_driver;
     int m_gateway = 0;
 };
@@ -635,7 +635,7 @@ void tst_SoundController::start(const QString& theme)
     Settings::s_instance->setSupportTransparency(true);
     Settings::s_instance->setNoServer(true);
     Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
 }
 
 void tst_SoundController::finishFades()

@@ -6,7 +6,7 @@
 
 #include "windows/FavoriteWindow.h"
 #include "LogCapture.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "RecordingListener.h"
 #include "RecordingOpenDriver.h"
 #include "RingPlacement.h"
@@ -223,7 +223,7 @@ private:
     ThermoregulationController* restartDemoProgram();
 
     std::unique_ptr<SentrelFixture> m_fixture;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Corvane::Devices::Configuration> m_project;
     std::unique_ptr<ThermoregulationController> m_controller;
     std::unique_ptr<RecordingOpenDriver> m_driver;
@@ -240,7 +240,7 @@ void tst_ThermoregulationController::init()
 {
     m_fixture = std::make_unique<SentrelFixture>();
     Clock::setProgramClock(&m_clock);
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     m_project.reset(Corvane::Devices::Configuration::empty());
     m_gateway = m_project->addDevice(new Corvane::Devices::WebServerDeviceProperties(0));
     m_controller = std::make_unique<ThermoregulationController>(m_window.get());
@@ -1349,7 +1349,7 @@ ThermoregulationController* tst_ThermoregulationController::openDemoProgram()
     Settings::s_instance->setNoServer(true);
     Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
     Settings::clearConfiguration();
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     ThermoregulationController* page = nullptr;
     for (Controllers::BaseController* controller : m_window->navigationController()->controllers())
         if (auto* thermo = qobject_cast<ThermoregulationController*>(controller))
@@ -1561,7 +1561,7 @@ ThermoregulationController* tst_ThermoregulationController::restartDemoProgram()
     Settings::initializeUserProperties();
     Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
     Settings::clearConfiguration();
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     for (Controllers::BaseController* controller : m_window->navigationController()->controllers())
         if (auto* thermo = qobject_cast<ThermoregulationController*>(controller))
             return thermo;

@@ -2,7 +2,7 @@
 #include "home/NavigationMenus.h"
 #include "home/UserConfigurationController.h"
 
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "X11Desktop.h"
 
@@ -51,7 +51,7 @@ private:
     void chooseLanguage(const QString& locale);
 
     std::unique_ptr<SentrelFixture> m_fixture;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     UserConfigurationController* m_controller = nullptr;
     QString m_chosenFile;
 };
@@ -66,8 +66,8 @@ void tst_UserConfigurationController::init()
     m_fixture = std::make_unique<SentrelFixture>();
     Settings::s_instance->setSupportTransparency(true);
     Settings::setNoConfigurationModeOn();
-    m_window = std::make_unique<NavigationWindow>();
-    m_controller = m_window->userConfigurationController();
+    m_window = std::make_unique<MainWindow>();
+    m_controller = m_window->navigationController()->userConfigurationController();
     m_chosenFile.clear();
     m_controller->setFileChooser([this](QWidget*, const QString&, const QString&, const QString& filter) {
         return filter == QStringLiteral("VT Project (*.vtprj)") ? m_chosenFile : QString();
@@ -239,8 +239,8 @@ void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
     for (const QString& file : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
         QVERIFY(QFile::copy(built.filePath(file), translations.filePath(file)));
     m_window.reset();
-    m_window = std::make_unique<NavigationWindow>();
-    m_controller = m_window->userConfigurationController();
+    m_window = std::make_unique<MainWindow>();
+    m_controller = m_window->navigationController()->userConfigurationController();
 
     QStringList offered;
     for (const auto& locale : std::as_const(NavigationWindow::s_locales))

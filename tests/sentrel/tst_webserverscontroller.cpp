@@ -2,11 +2,11 @@
 
 #include "windows/FavoriteWindow.h"
 #include "LogCapture.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "RecordingOpenDriver.h"
 #include "SceneInput.h"
 #include "SentrelFixture.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "time/ManualClock.h"
 #include "simulation/PseudoDriver.h"
 
@@ -87,7 +87,7 @@ private:
     WebServerDataControl* carouselControl(int id) const;
 
     std::unique_ptr<SentrelFixture> m_fixture;
-    std::unique_ptr<NavigationWindow> m_window;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Corvane::Devices::Configuration> m_project;
     std::unique_ptr<WebServersController> m_controller;
     QMap<int, RecordingOpenDriver*> m_drivers;
@@ -102,7 +102,7 @@ void tst_WebServersController::init()
 {
     m_fixture = std::make_unique<SentrelFixture>();
     Settings::s_instance->setSupportTransparency(true);
-    m_window = std::make_unique<NavigationWindow>();
+    m_window = std::make_unique<MainWindow>();
     m_project.reset(Corvane::Devices::Configuration::empty());
     m_controller = std::make_unique<WebServersController>(m_window.get());
     m_controller->initialize();

@@ -18,7 +18,7 @@
 #include "home/NavigationController.h"
 #include "pages/lighting/ActuatorsController.h"
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 
 #include "devices/BaseDevice.h"
 #include "devices/GuiProperties.h"
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     Sentrel::Settings::s_instance->setSupportTransparency(true);
     Sentrel::Settings::s_instance->setNoServer(true);
     Sentrel::Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
-    Sentrel::NavigationWindow window;
+    Sentrel::MainWindow window;
     window.showTo();
     QCoreApplication::processEvents();
 

@@ -10,10 +10,10 @@
 // <theme>-load-face.png, <theme>-load-face-money.png (economic values) and
 // <theme>-webserver-face.png.
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 
 #include "home/NavigationController.h"
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/energy/LoadManagementController.h"
 #include "pages/energy/WebServersController.h"
 #include "devices/BaseDevice.h"
@@ -59,7 +59,7 @@ bool capture(QWidget& window, const QString& path)
 }
 
 template<typename Controller>
-Controller* find(Sentrel::NavigationWindow& window)
+Controller* find(Sentrel::MainWindow& window)
 {
     for (BaseController* controller : window.navigationController()->controllers())
         if (auto* found = qobject_cast<Controller*>(controller))
@@ -67,7 +67,7 @@ Controller* find(Sentrel::NavigationWindow& window)
     return nullptr;
 }
 
-void openPage(Sentrel::NavigationWindow& window, int pageId)
+void openPage(Sentrel::MainWindow& window, int pageId)
 {
     window.navigationController()->goHome();
     for (const Gadgets::Models::NavigationIcon& icon : window.navigationController()->homeIcons())
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
         Gadgets::ThemeProvider::clear();
         Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/") + theme;
         Gadgets::ThemeProvider::setThemeFile(QString());
-        Sentrel::NavigationWindow window;
+        Sentrel::MainWindow window;
         window.applyStoredSettings();
         window.showTo();
         auto* loads = find<Sentrel::Controllers::LoadManagementController>(window);

@@ -20,7 +20,7 @@
 #include "home/NavigationController.h"
 #include "pages/lighting/ActuatorsController.h"
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 
 #include "devices/ActuatorDeviceProperties.h"
 #include "devices/AmplifierDeviceProperties.h"
@@ -210,7 +210,7 @@ void inputMask(int runs)
     Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
     Sentrel::Settings::s_instance->setSupportTransparency(true);
     Sentrel::Settings::setNoConfigurationModeOn();
-    Sentrel::NavigationWindow window;
+    Sentrel::MainWindow window;
     window.setArea(QRectF(0, 0, 1921, 1081));
     window.setScale(50, true);
     window.moveTo(QPoint(800, 400));
@@ -286,7 +286,7 @@ int openPage(const QString& project, int runs)
     Sentrel::Settings::s_instance->setSupportTransparency(true);
     Sentrel::Settings::s_instance->setNoServer(true);
     Sentrel::Settings::guiProperties().setTempConfigFileName(project);
-    Sentrel::NavigationWindow window;
+    Sentrel::MainWindow window;
     window.showTo();
     QCoreApplication::processEvents();
 

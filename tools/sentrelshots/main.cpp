@@ -29,7 +29,7 @@
 #include "home/NavigationController.h"
 #include "home/NavigationMenus.h"
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 
 #include "home/UserConfigurationController.h"
 #include "pagekit/BaseController.h"
@@ -85,7 +85,7 @@ void useBuiltInTheme(const QString& theme)
     Gadgets::ThemeProvider::setThemeFile(QString());
 }
 
-bool captureFullScreen(Sentrel::NavigationWindow& window, const QString& path)
+bool captureFullScreen(Sentrel::MainWindow& window, const QString& path)
 {
     window.setIsInFullScreenMode(true);
     const bool ok = capture(path);
@@ -122,7 +122,7 @@ void hover(const QPoint& at)
 }
 
 // The page opens from its home icon.
-void openPage(Sentrel::NavigationWindow& window, int pageId)
+void openPage(Sentrel::MainWindow& window, int pageId)
 {
     window.navigationController()->goHome();
     wait(600);
@@ -162,7 +162,7 @@ bool openRingOn(Gadgets::NavigationControl& navigation, int deviceId, int segmen
     return false;
 }
 
-Sentrel::Controllers::BaseController* controllerOf(Sentrel::NavigationWindow& window, int pageId)
+Sentrel::Controllers::BaseController* controllerOf(Sentrel::MainWindow& window, int pageId)
 {
     for (Sentrel::Controllers::BaseController* controller : window.navigationController()->controllers())
         if (controller->controlledPageId() == pageId)
@@ -173,7 +173,7 @@ Sentrel::Controllers::BaseController* controllerOf(Sentrel::NavigationWindow& wi
 // The lighting page with the dimmer's ring open, in the gadget and in
 // full-screen mode (on the bottom segment), then the dimmer's favourite with
 // its ring open.
-bool captureRings(Sentrel::NavigationWindow& window, const QString& prefix)
+bool captureRings(Sentrel::MainWindow& window, const QString& prefix)
 {
     using Sentrel::Controllers::BaseController;
     bool ok = true;
@@ -278,14 +278,15 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const QString& theme : {QStringLiteral("TalveraTheme"), QStringLiteral("CorvaneTheme")}) {
         useBuiltInTheme(theme);
-        Sentrel::NavigationWindow window;
+        Sentrel::MainWindow window;
         window.applyStoredSettings();
         window.showTo();
         ok &= capture(output.filePath(namePrefix + theme + QStringLiteral("-gadget.png")));
         for (const auto& [name, menu] :
              {std::pair{QStringLiteral("-contextmenu.png"), window.navigationController()->menus()->contextMenu()},
               std::pair{QStringLiteral("-traymenu.png"), window.navigationController()->menus()->trayMenu()}}) {
-            window.navigationController()->prepareContextMenuFor({});
+            Sentrel::Controllers::NavigationController* navigation = window.navigationController();
+            navigation->menus()->prepareContextMenuFor({}, navigation->currentController());
             menu->popup(window.customRect().center());
             ok &= capture(output.filePath(namePrefix + theme + name));
             menu->hide();
@@ -298,9 +299,9 @@ int main(int argc, char** argv)
         onTop->trigger();
         ok &= capture(output.filePath(namePrefix + theme + QStringLiteral("-ontop-off.png")));
         ok &= captureFullScreen(window, output.filePath(namePrefix + theme + QStringLiteral("-fullscreen.png")));
-        window.userConfigurationController()->showUserConfiguration();
+        window.navigationController()->userConfigurationController()->showUserConfiguration();
         ok &= capture(output.filePath(namePrefix + theme + QStringLiteral("-settings.png")));
-        if (auto* dialog = window.userConfigurationController()->dialog())
+        if (auto* dialog = window.navigationController()->userConfigurationController()->dialog())
             dialog->close();
         wait(100);
     }
@@ -310,7 +311,7 @@ int main(int argc, char** argv)
     Sentrel::setTempConfigFile(Utilities::PathProvider::demoProjectFullName());
     for (const QString& theme : {QStringLiteral("TalveraTheme"), QStringLiteral("CorvaneTheme")}) {
         useBuiltInTheme(theme);
-        Sentrel::NavigationWindow window;
+        Sentrel::MainWindow window;
         window.applyStoredSettings();
         window.showTo();
         hover(QPoint(5, 5));

@@ -8,7 +8,7 @@
 //
 // Writes <theme>-<step>.png.
 #include "settings/Settings.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 
 #include "home/NavigationController.h"
 #include "pages/thermoregulation/ThermoregulationController.h"
@@ -44,7 +44,7 @@ void wait(int milliseconds)
     loop.exec();
 }
 
-ThermoregulationController* thermoregulation(Sentrel::NavigationWindow& window)
+ThermoregulationController* thermoregulation(Sentrel::MainWindow& window)
 {
     for (auto* controller : window.navigationController()->controllers())
         if (auto* thermo = qobject_cast<ThermoregulationController*>(controller))
@@ -63,7 +63,7 @@ Gadgets::SvgElement* button(Gadgets::CommandControl* ring, const QString& id)
 
 // A click on the device's icon, brought onto the carousel's first segment
 // when it is not shown.
-void clickDevice(Sentrel::NavigationWindow& window, int id)
+void clickDevice(Sentrel::MainWindow& window, int id)
 {
     Gadgets::NavigationControl* navigation = window.navigationControl();
     const QList<Gadgets::Models::NavigationIcon> icons = navigation->icons();
@@ -76,7 +76,7 @@ void clickDevice(Sentrel::NavigationWindow& window, int id)
     }
 }
 
-bool capture(Sentrel::NavigationWindow& window, const QString& path)
+bool capture(Sentrel::MainWindow& window, const QString& path)
 {
     wait(700);
     // The painted part of the desktop-wide, transparent window, on a dark
@@ -100,7 +100,7 @@ bool capture(Sentrel::NavigationWindow& window, const QString& path)
     return saved;
 }
 
-void setUnit(Sentrel::NavigationWindow& window, int unit)
+void setUnit(Sentrel::MainWindow& window, int unit)
 {
     const Devices::GuiProperties previous = Sentrel::Settings::guiProperties();
     Sentrel::Settings::guiProperties().setTemperatureUnit(unit);
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
         Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/") + theme;
         Gadgets::ThemeProvider::setThemeFile(QString());
         Sentrel::Settings::clearConfiguration();
-        Sentrel::NavigationWindow window;
+        Sentrel::MainWindow window;
         window.applyStoredSettings();
         window.showTo();
         ThermoregulationController* page = thermoregulation(window);

@@ -1,6 +1,6 @@
 #include "pages/energy/BaseDataControlsController.h"
 
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/energy/DataWindowPlacement.h"
 #include "settings/Settings.h"
 #include "windows/BaseSceneWindow.h"

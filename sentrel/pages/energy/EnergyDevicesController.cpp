@@ -1,6 +1,6 @@
 #include "pages/energy/EnergyDevicesController.h"
 
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pages/energy/EnergyDataExchange.h"
 #include "pages/energy/EnergyDeviceInfo.h"
 #include "pages/energy/EnergyUnits.h"

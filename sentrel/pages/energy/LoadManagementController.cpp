@@ -1,6 +1,6 @@
 #include "pages/energy/LoadManagementController.h"
 
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "pagekit/CommandRing.h"
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"

@@ -1,6 +1,6 @@
 #include "pages/energy/WebServersController.h"
 
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
 

@@ -6,7 +6,7 @@
 // light whose gateway is lost, each over a dark and a light backdrop.
 
 #include "windows/FavoriteWindow.h"
-#include "windows/NavigationWindow.h"
+#include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "home/NavigationController.h"
 #include "pages/lighting/ActuatorsController.h"
@@ -52,7 +52,7 @@ void render(const QString& theme, const QString& path)
     Settings::s_instance->setSupportTransparency(true);
     Settings::s_instance->setNoServer(true);
     Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
-    NavigationWindow main;
+    MainWindow main;
     auto* lighting = qobject_cast<ActuatorsController*>(main.navigationController()->controllers().value(0));
 
     FavoriteWindow* on = lighting->addFavorite(HALL, 0, QPoint(100, 100), false, false, 50);

@@ -1,4 +1,4 @@
-#include "pagekit/CarouselController.h"
+#include "windows/CarouselController.h"
 
 #include "scenes/MainScene.h"
 #include "windows/NavigationWindow.h"
