@@ -26,7 +26,7 @@ bool CompositorShadowReset::eventFilter(QObject* watched, QEvent* event)
         && m_window->windowHandle()->isExposed()) {
         widen();
     } else if (event->type() == QEvent::Resize && m_step == Step::Widened && watched == m_window
-               && m_window->size() != m_size) {
+               && m_window->size() != m_geometry.size()) {
         narrowBack();
     }
     return false;
@@ -37,8 +37,8 @@ bool CompositorShadowReset::eventFilter(QObject* watched, QEvent* event)
 void CompositorShadowReset::widen()
 {
     m_step = Step::Widened;
-    m_size = m_window->size();
-    m_window->resize(m_size.width() + 1, m_size.height());
+    m_geometry = m_window->geometry();
+    m_window->setGeometry(m_geometry.adjusted(0, 1, 1, 1));
 }
 
 // Back once the wider size took effect, in a request of its own: a window
@@ -46,7 +46,7 @@ void CompositorShadowReset::widen()
 void CompositorShadowReset::narrowBack()
 {
     m_step = Step::Idle;
-    m_window->resize(m_size);
+    m_window->setGeometry(m_geometry);
 }
 
 } // namespace Corvane::Sentrel

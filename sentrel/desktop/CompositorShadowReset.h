@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QSize>
+#include <QRect>
 
 class QWidget;
 
@@ -15,8 +15,12 @@ namespace Corvane::Sentrel {
 // then, of a desktop-sized window, darkens the whole desktop, and stays until
 // the frame unmaps or changes its size. So once the window shows, its width
 // grows by a pixel and shrinks back: the frame's new size drops the shadow,
-// and the one worked out anew knows the frame is translucent. The extra
-// column is transparent and takes no clicks.
+// and the one worked out anew knows the frame is translucent. xcompmgr then
+// draws again only what the frame covers in its new place, so the wider
+// window also goes a pixel down for that moment: the old shadow would stay
+// on the screen's last row below the desktop-sized window. (Not taller:
+// mutter takes a frameless window grown to the size of the screen for a
+// full-screen one.) The extra column is transparent and takes no clicks.
 class CompositorShadowReset : public QObject
 {
     Q_OBJECT
@@ -39,7 +43,7 @@ private:
 
     QWidget* m_window;
     Step m_step = Step::Idle;
-    QSize m_size;
+    QRect m_geometry;
 };
 
 } // namespace Corvane::Sentrel

@@ -204,9 +204,16 @@ void SceneWindowHints::prepareToMap()
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
+    mapInTheWidgetsState();
     const auto window = xcb_window_t(m_window->winId());
     const xcb_atom_t state = XcbAtom::of(connection, "_NET_WM_STATE");
     QList<xcb_atom_t> states = atomList(connection, window, state);
+    // A window shown again just after it was hidden may not be withdrawn yet,
+    // and window managers keep the states of a withdrawn window: those of
+    // the last showing are dropped here, and Qt adds back those of the
+    // window's state.
+    for (const char* name : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
+        states.removeAll(XcbAtom::of(connection, name));
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t atom = XcbAtom::of(connection, name);
         if (!states.contains(atom))
@@ -218,6 +225,18 @@ void SceneWindowHints::prepareToMap()
     xcb_flush(connection);
     if (!m_confirmation)
         m_confirmation = new WhenMapped(window, [this] { confirmStates(); });
+}
+
+// A new geometry takes a full-screen or maximised window out of that state
+// in the widget alone (QWidget::setGeometry), while the window system window
+// keeps the state its window manager last gave it (KWin maximises a window
+// as large as the screen) and would map with it again.
+void SceneWindowHints::mapInTheWidgetsState()
+{
+    const Qt::WindowStates wanted = m_window->windowState() & ~Qt::WindowActive;
+    QWindow* handle = m_window->windowHandle();
+    if (handle && (handle->windowStates() & ~Qt::WindowActive) != wanted)
+        handle->setWindowStates(wanted);
 }
 
 // A window shown again right after it was hidden may lose the states it

@@ -27,7 +27,8 @@ public:
 
     // Before the window maps: the states and the shadow go to the unmapped
     // window, where the window manager reads them as it manages it (Qt adds
-    // its own states to these). Once shown, states it lost are asked for.
+    // the states of the widget's window state to these). Once shown, states
+    // it lost are asked for.
     void prepareToMap();
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
@@ -43,6 +44,7 @@ public:
     bool isCovered(const QRect& area) const;
 
 private:
+    void mapInTheWidgetsState();
     void confirmStates();
 
     QWidget* m_window;

@@ -523,7 +523,9 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
     } else {
         if (m_navigationContainer)
             m_navigationContainer->setIsInFullScreenMode(false);
-        useWholeDesktopArea(false);
+        // The desktop beside the panels, as the window had it before: the
+        // gadget's place in the window is its place on the screen again.
+        useWholeDesktopArea(true);
         setScale(m_fullScreenScalePercent, false);
         // The pages give their carousel back its scale outside full screen.
         if (m_navigationController)

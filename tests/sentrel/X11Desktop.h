@@ -167,11 +167,15 @@ inline void requestActivation(xcb_connection_t* from, xcb_window_t window)
     xcb_flush(from);
 }
 
-// A plain window of another program, on a connection of its own.
+// A plain window of another program, on a connection of its own; or, as a
+// panel, a dock window that keeps its height at the top of the screen for
+// itself (the desktop's available area starts below it).
 class OtherProgramWindow
 {
 public:
-    explicit OtherProgramWindow(const QRect& geometry)
+    enum class Kind { Plain, TopPanel };
+
+    explicit OtherProgramWindow(const QRect& geometry, Kind kind = Kind::Plain)
         : m_connection(xcb_connect(nullptr, nullptr))
         , m_window(xcb_generate_id(m_connection))
     {
@@ -188,6 +192,8 @@ public:
                                     uint32_t(geometry.width()), uint32_t(geometry.height())};
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NORMAL_HINTS,
                             XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        if (kind == Kind::TopPanel)
+            reserveTopStrip(geometry);
         xcb_map_window(m_connection, m_window);
         xcb_flush(m_connection);
     }
@@ -206,9 +212,32 @@ public:
     }
 
 private:
+    void reserveTopStrip(const QRect& geometry)
+    {
+        const xcb_atom_t dock = XcbAtom::of(m_connection, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            XcbAtom::of(m_connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+        // left, right, top, bottom, then the start and end of each edge's strip.
+        const uint32_t strut[12] = {0, 0, uint32_t(geometry.bottom() + 1), 0, 0, 0, 0, 0,
+                                    uint32_t(geometry.left()), uint32_t(geometry.right()), 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            XcbAtom::of(m_connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            XcbAtom::of(m_connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    }
+
     xcb_connection_t* m_connection;
     xcb_window_t m_window;
 };
+
+// Waits until the window manager has taken in the requests made so far: a
+// window of another program, mapped after them, shows once it has.
+inline bool windowManagerCaughtUp()
+{
+    xcb_flush(connection());
+    OtherProgramWindow probe(QRect(0, 0, 10, 10));
+    return QTest::qWaitFor([&] { return probe.isMapped(); }, 5000);
+}
 
 // Waits until the asked window manager runs and maps the windows asked for,
 // once per program; false when it never did.

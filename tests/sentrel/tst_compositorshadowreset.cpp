@@ -8,7 +8,7 @@ using namespace Corvane::Sentrel;
 
 namespace {
 
-// The sizes a widget changes to, in order.
+// The sizes a widget changes to, in order, and where it is at each.
 class SizeLog : public QObject
 {
 public:
@@ -19,6 +19,7 @@ public:
         widget->installEventFilter(this);
     }
     QList<QSize> sizes;
+    QList<QPoint> places;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -26,6 +27,7 @@ protected:
         if (watched == m_widget && event->type() == QEvent::Resize && m_widget->size() != m_last) {
             m_last = m_widget->size();
             sizes.append(m_last);
+            places.append(m_widget->geometry().topLeft());
         }
         return false;
     }
@@ -54,22 +56,26 @@ void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce_data()
 }
 
 // Once the window shows, its width grows by a pixel and shrinks back, each
-// in a change of its own; then it keeps its size, also when shown again
-// without being armed.
+// in a change of its own, and the wider window is a pixel lower (so that
+// the compositing manager draws the row below the window again); then it
+// keeps its size and place, also when shown again without being armed.
 void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce()
 {
     QFETCH(int, showings);
     QWidget window;
-    window.resize(300, 200);
+    window.setGeometry(40, 30, 300, 200);
     CompositorShadowReset reset(&window);
     SizeLog log(&window);
     QList<QSize> expected;
+    QList<QPoint> expectedPlaces;
     for (int showing = 0; showing < showings; ++showing) {
         reset.arm();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         expected << QSize(301, 200) << QSize(300, 200);
+        expectedPlaces << QPoint(40, 31) << QPoint(40, 30);
         QTRY_COMPARE(log.sizes, expected);
+        QCOMPARE(log.places, expectedPlaces);
         window.hide();
     }
     window.show();
@@ -77,6 +83,7 @@ void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce()
     QCoreApplication::processEvents();
     QCOMPARE(log.sizes, expected);
     QCOMPARE(window.size(), QSize(300, 200));
+    QCOMPARE(window.geometry().topLeft(), QPoint(40, 30));
 }
 
 QTEST_MAIN(tst_CompositorShadowReset)

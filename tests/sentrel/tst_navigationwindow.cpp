@@ -7,7 +7,9 @@
 #include "windows/CarouselController.h"
 #include "SentrelFixture.h"
 #include "app/StartUp.h"
+#include "SceneInput.h"
 #include "TestSceneWindow.h"
+#include "X11Desktop.h"
 
 #include "carousel/CarouselView.h"
 #include "devices/GuiProperties.h"
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void scaleRangeFollowsTheGadget();
     void languagesListedOnceAfterASecondWindow();
     void fullScreenInAndOutRestores();
+    void fullScreenKeyTwiceGivesThePlaceBack();
     void fullScreenKeepsTheLabelsOnScreen();
     void hiddenWhileHoveredShowsNothingHovered();
     void fullScreenKeepsOpenRingsOnScreen_data();
@@ -195,6 +198,48 @@ void tst_NavigationWindow::fullScreenInAndOutRestores()
     QVERIFY(qAbs(m_window->windowOpacity() - NavigationWindow::opacityForTransparency(90)) < 1.0 / 255);
     QCOMPARE(m_window->geometry().size(), desktop.size());
     QVERIFY(m_window->testAttribute(Qt::WA_TranslucentBackground));
+}
+
+// F11 twice under a window manager, with a panel along the top of the
+// screen: the window leaves full screen and takes the desktop beside the
+// panel again, and the gadget is back in its place, at every round.
+void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
+{
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    OtherProgramWindow panel(QRect(screen.left(), screen.top(), screen.width(), 30),
+                             OtherProgramWindow::Kind::TopPanel);
+    QTRY_COMPARE(QGuiApplication::primaryScreen()->availableGeometry().top(), screen.top() + 30);
+    m_window->useWholeDesktopArea(true);
+    m_window->moveTo(QPoint(300, 200));
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(wmState(windowOf(m_window.get())), 1u);
+    const QRect desktop = m_window->geometry();
+    const QRect gadget = m_window->customRect();
+    QCOMPARE(desktop.top(), screen.top() + 30);
+
+    for (int round = 1; round <= 2; ++round) {
+        SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        QVERIFY(m_window->isInFullScreenMode());
+        QTRY_VERIFY(atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
+        QTRY_COMPARE(geometryOf(topLevelOf(windowOf(m_window.get()))), screen);
+
+        SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        QVERIFY(!m_window->isInFullScreenMode());
+        QVERIFY(windowManagerCaughtUp());
+        const xcb_window_t native = windowOf(m_window.get());
+        QTRY_COMPARE(wmState(native), 1u);
+        QTRY_COMPARE(geometryOf(topLevelOf(native)).topLeft(), desktop.topLeft());
+        QVERIFY2(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+                 qPrintable(QString::number(round)));
+        QCOMPARE(m_window->geometry().topLeft(), desktop.topLeft());
+        QCOMPARE(m_window->customRect(), gadget);
+    }
 }
 
 // The name plates hang below and beside the ring: full-screen mode fits them
