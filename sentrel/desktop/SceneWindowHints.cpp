@@ -162,6 +162,44 @@ void setNoShadow(xcb_connection_t* connection, xcb_window_t window)
                         XCB_ATOM_CARDINAL, 32, 1, &noShadow);
 }
 
+// Marks the window manager's frame of a window as casting no shadow the
+// moment the window is put into it, at every show. The window manager maps
+// the frame right after: a mark set once the window's own map is seen comes
+// after the compositing manager has drawn the frame, with its shadow, on
+// the screen's edges.
+class FrameMarker : public QAbstractNativeEventFilter
+{
+public:
+    explicit FrameMarker(const QWidget* window)
+        : m_window(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameMarker() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
+            return false;
+        const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        if (reparent->window != xcb_window_t(m_window->internalWinId()))
+            return false;
+        xcb_connection_t* connection = xcbConnection();
+        const xcb_window_t root = rootOf(connection);
+        if (reparent->parent != root) {
+            setNoShadow(connection, topLevelOf(connection, reparent->parent, root));
+            xcb_flush(connection);
+        }
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+};
+
 void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
 {
     xcb_client_message_event_t message{};
@@ -223,6 +261,8 @@ void SceneWindowHints::prepareToMap()
                         states.constData());
     setNoShadow(connection, window);
     xcb_flush(connection);
+    if (!m_frameMarker)
+        m_frameMarker = std::make_unique<FrameMarker>(m_window);
     if (!m_confirmation)
         m_confirmation = new WhenMapped(window, [this] { confirmStates(); });
 }
@@ -257,9 +297,6 @@ void SceneWindowHints::confirmStates()
     // reports, the lost ones too.
     if (m_fullScreen())
         wanted.append("_NET_WM_STATE_FULLSCREEN");
-    const xcb_window_t frame = topLevelOf(connection, window, rootOf(connection));
-    if (frame != window)
-        setNoShadow(connection, frame);
     const QList<xcb_atom_t> states = atomList(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
     for (const char* name : wanted) {
         const xcb_atom_t state = XcbAtom::of(connection, name);

@@ -5,7 +5,9 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
+class QAbstractNativeEventFilter;
 class QWidget;
 
 namespace Corvane::Sentrel {
@@ -27,8 +29,9 @@ public:
 
     // Before the window maps: the states and the shadow go to the unmapped
     // window, where the window manager reads them as it manages it (Qt adds
-    // the states of the widget's window state to these). Once shown, states
-    // it lost are asked for.
+    // the states of the widget's window state to these), and the shadow to
+    // the window manager's frame as soon as the window is put into it. Once
+    // shown, states it lost are asked for.
     void prepareToMap();
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
@@ -50,6 +53,7 @@ private:
     QWidget* m_window;
     std::function<bool()> m_fullScreen;
     QPointer<QObject> m_confirmation;
+    std::unique_ptr<QAbstractNativeEventFilter> m_frameMarker;
 };
 
 } // namespace Corvane::Sentrel
