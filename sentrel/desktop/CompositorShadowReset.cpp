@@ -1,10 +1,48 @@
 #include "desktop/CompositorShadowReset.h"
 
+#include "desktop/XcbAtom.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace Corvane::Sentrel {
+
+namespace {
+
+// The name of the window that holds the compositing manager's selection,
+// which compositing managers name after themselves; empty off X11 or
+// without one.
+QByteArray compositingManagerName()
+{
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection)
+        return {};
+    const xcb_atom_t selection = XcbAtom::of(connection, "_NET_WM_CM_S0", true);
+    if (selection == XCB_ATOM_NONE)
+        return {};
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr),
+        &std::free);
+    if (!owner || owner->owner == XCB_WINDOW_NONE)
+        return {};
+    const XcbReply<xcb_get_property_reply_t> name(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, owner->owner, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
+            nullptr),
+        &std::free);
+    if (!name)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                      xcb_get_property_value_length(name.get()));
+}
+
+bool readsNoShadowMark(const QByteArray& compositingManager)
+{
+    return compositingManager == "picom" || compositingManager == "compton";
+}
+
+} // namespace
 
 CompositorShadowReset::CompositorShadowReset(QWidget* window)
     : QObject(window)
@@ -15,6 +53,8 @@ CompositorShadowReset::CompositorShadowReset(QWidget* window)
 
 void CompositorShadowReset::arm()
 {
+    if (readsNoShadowMark(compositingManagerName()))
+        return;
     m_window->winId();
     m_window->windowHandle()->installEventFilter(this);
     m_step = Step::WaitingForExposure;

@@ -21,6 +21,9 @@ namespace Corvane::Sentrel {
 // on the screen's last row below the desktop-sized window. (Not taller:
 // mutter takes a frameless window grown to the size of the screen for a
 // full-screen one.) The extra column is transparent and takes no clicks.
+// picom (and compton before it) reads the frame's no-shadow mark instead and
+// is left alone: there the wider window would only flash at the screen's
+// edge.
 class CompositorShadowReset : public QObject
 {
     Q_OBJECT
@@ -29,7 +32,8 @@ public:
     explicit CompositorShadowReset(QWidget* window);
 
     // The window is about to show on a desktop that a compositing manager
-    // draws: its next exposure starts the change of size.
+    // draws: its next exposure starts the change of size, unless the
+    // compositing manager reads the no-shadow mark.
     void arm();
 
 protected:

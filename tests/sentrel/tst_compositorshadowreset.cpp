@@ -1,6 +1,10 @@
 #include "desktop/CompositorShadowReset.h"
+#include "desktop/XcbAtom.h"
+
+#include "CompositorSelection.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -46,6 +50,8 @@ class tst_CompositorShadowReset : public QObject
 private slots:
     void eachArmedShowingChangesTheSizeOnce_data();
     void eachArmedShowingChangesTheSizeOnce();
+    void onlyWhereTheCompositorIgnoresTheMark_data();
+    void onlyWhereTheCompositorIgnoresTheMark();
 };
 
 void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce_data()
@@ -84,6 +90,47 @@ void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce()
     QCOMPARE(log.sizes, expected);
     QCOMPARE(window.size(), QSize(300, 200));
     QCOMPARE(window.geometry().topLeft(), QPoint(40, 30));
+}
+
+void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark_data()
+{
+    QTest::addColumn<QByteArray>("compositor");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("picom") << QByteArray("picom") << false;
+    QTest::newRow("compton") << QByteArray("compton") << false;
+    QTest::newRow("xcompmgr") << QByteArray("xcompmgr") << true;
+    QTest::newRow("unnamed") << QByteArray() << true;
+    QTest::newRow("a name that starts like picom") << QByteArray("picom-fork") << true;
+}
+
+// picom draws no shadow for a frame marked so: there the window keeps its
+// size and place at every showing. Any other compositing manager gets the
+// change.
+void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark()
+{
+    QFETCH(QByteArray, compositor);
+    QFETCH(bool, changes);
+    if (!xcbConnection())
+        QSKIP("needs an X server (run-on-x11.sh none none)");
+    const CompositorSelection selection(xcbConnection(), compositor);
+    QWidget window;
+    window.setGeometry(40, 30, 300, 200);
+    CompositorShadowReset reset(&window);
+    SizeLog log(&window);
+    QList<QSize> expected;
+    for (int showing = 0; showing < 2; ++showing) {
+        reset.arm();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (changes) {
+            expected << QSize(301, 200) << QSize(300, 200);
+            QTRY_COMPARE(log.sizes, expected);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(log.sizes, expected);
+        QCOMPARE(window.geometry(), QRect(40, 30, 300, 200));
+        window.hide();
+    }
 }
 
 QTEST_MAIN(tst_CompositorShadowReset)
