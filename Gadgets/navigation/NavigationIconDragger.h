@@ -30,10 +30,10 @@ class NavigationIconDragger
 public:
     // The neighbours slide by slides; painter draws the lifted icon; the
     // other helpers show the list as it changes under the drag.
-    NavigationIconDragger(NavigationControl& carousel, CarouselState& state, const NavigationControlAnimation& animation,
-                          NavigationDragIconAnimation& slides, const NavigationIconPainter& painter,
-                          NavigationTurning& turning, NavigationSegmentContent& content,
-                          NavigationSelection& selection);
+    NavigationIconDragger(NavigationControl& carousel, CarouselState& state,
+                          const NavigationControlAnimation& animation, NavigationDragIconAnimation& slides,
+                          const NavigationIconPainter& painter, NavigationTurning& turning,
+                          NavigationSegmentContent& content, NavigationSelection& selection);
 
     void lift(int segment);
     void follow(QPoint scenePos);

@@ -155,7 +155,8 @@ void NavigationSelection::selectPendingIcon()
         } else {
             // A gesture turned the selected icon out of view: the icon at the
             // edge it left by takes over.
-            int j = m_fallbackToLastSegment ? wrap(m_state.firstIconIndex() + m_state.segmentCount() - 1, n) : m_state.firstIconIndex();
+            const int first = m_state.firstIconIndex();
+            int j = m_fallbackToLastSegment ? wrap(first + m_state.segmentCount() - 1, n) : first;
             if (m_state.icons().at(j).isEmpty())
                 j = m_fallbackToLastSegment ? wrap(n + j - 1, n) : wrap(j + 1, n);
             const NavigationIcon fallback = m_state.icons().at(j);
