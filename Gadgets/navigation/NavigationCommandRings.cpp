@@ -4,9 +4,12 @@
 #include "controls/SvgButton.h"
 #include "controls/SvgContentButton.h"
 #include "controls/SvgElement.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
 #include "navigation/NavigationFades.h"
 #include "navigation/NavigationLabels.h"
+#include "navigation/NavigationSegmentContent.h"
+#include "navigation/NavigationThemeGeometry.h"
 
 #include <QGraphicsScene>
 
@@ -21,8 +24,13 @@ const int RING_CLOSE_DURATION_MS = 200;
 
 } // namespace
 
-NavigationCommandRings::NavigationCommandRings(NavigationControl& carousel)
+NavigationCommandRings::NavigationCommandRings(NavigationControl& carousel, CarouselState& state,
+                                               const NavigationThemeGeometry& geometry,
+                                               NavigationSegmentContent& content)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_geometry(geometry)
+    , m_content(content)
     , m_firstAnimation(&carousel, QByteArrayLiteral("commandControl1ShowProgress"), &carousel)
     , m_secondAnimation(&carousel, QByteArrayLiteral("commandControl2ShowProgress"), &carousel)
 {
@@ -33,18 +41,18 @@ void NavigationCommandRings::openFirst(CommandControl* ring, int segment)
     if (!ring)
         return;
     m_segment = segment;
-    replace(m_carousel.m_commandControl1, ring);
+    replace(m_first, ring);
     ring->deselectAll();
     layOutFor(1);
-    place(ring, m_carousel.m_commandControl1Bounds, m_carousel.m_background);
-    grow(m_firstAnimation, m_carousel.m_commandControl1ShowProgress);
-    m_carousel.m_content.showOnSegments();
+    place(ring, m_geometry.firstRingBounds(), m_carousel.background());
+    grow(m_firstAnimation, m_firstShowProgress);
+    m_content.showOnSegments();
     m_carousel.update();
 }
 
 void NavigationCommandRings::layOutFor(int openRings)
 {
-    m_carousel.m_labels->setExpandedState(openRings >= 2   ? NavigationLabels::Expanded2
+    m_state.labels()->setExpandedState(openRings >= 2   ? NavigationLabels::Expanded2
                                           : openRings == 1 ? NavigationLabels::Expanded
                                                            : NavigationLabels::Collapsed);
     placeFloatingButtons(openRings);
@@ -53,14 +61,14 @@ void NavigationCommandRings::layOutFor(int openRings)
 
 int NavigationCommandRings::laidOutRings() const
 {
-    const NavigationLabels::ExpandedState laidOut = m_carousel.m_labels->expandedState();
+    const NavigationLabels::ExpandedState laidOut = m_state.labels()->expandedState();
     return laidOut == NavigationLabels::Expanded2 ? 2 : laidOut == NavigationLabels::Expanded ? 1 : 0;
 }
 
 QRectF NavigationCommandRings::ringsArea(int openRings) const
 {
-    return openRings >= 2 ? m_carousel.m_commandControl2Bounds
-           : openRings == 1 ? m_carousel.m_commandControl1Bounds
+    return openRings >= 2 ? m_geometry.secondRingBounds()
+           : openRings == 1 ? m_geometry.firstRingBounds()
                             : QRectF();
 }
 
@@ -78,8 +86,8 @@ void NavigationCommandRings::placeFloatingButtons(int openRings)
     QRectF around = ringsArea(openRings);
     if (around.isEmpty())
         around = disc;
-    for (SvgButton* button : {m_carousel.m_infoButton, m_carousel.m_closeButton, m_carousel.m_refreshButton,
-                              m_carousel.m_resizeButton}) {
+    for (SvgButton* button : {m_carousel.infoButton(), m_carousel.closeButton(), m_carousel.refreshButton(),
+                              m_carousel.resizeButton()}) {
         const QPointF centre = button->pos() + button->boundingRect().center();
         const qreal dx = centre.x() < disc.center().x() ? around.left() - disc.left() : around.right() - disc.right();
         const qreal dy = centre.y() < disc.center().y() ? around.top() - disc.top() : around.bottom() - disc.bottom();
@@ -91,10 +99,10 @@ void NavigationCommandRings::openSecond(CommandControl* ring)
 {
     if (!ring)
         return;
-    replace(m_carousel.m_commandControl2, ring);
+    replace(m_second, ring);
     layOutFor(2);
-    place(ring, m_carousel.m_commandControl2Bounds, m_carousel.m_commandControl1);
-    grow(m_secondAnimation, m_carousel.m_commandControl2ShowProgress);
+    place(ring, m_geometry.secondRingBounds(), m_first);
+    grow(m_secondAnimation, m_secondShowProgress);
 }
 
 // A ring opened at a level takes the place of the one open there.
@@ -141,7 +149,7 @@ void NavigationCommandRings::detach(SvgControlObject* ring)
 
 void NavigationCommandRings::detachAll()
 {
-    for (CommandControl* ring : {m_carousel.m_commandControl2, m_carousel.m_commandControl1}) {
+    for (CommandControl* ring : {m_second, m_first}) {
         if (ring)
             detach(ring);
     }
@@ -150,27 +158,27 @@ void NavigationCommandRings::detachAll()
 void NavigationCommandRings::closeFirst()
 {
     layOutFor(0);
-    m_carousel.m_labels->hideAllSlidersImages();
-    if (CommandControl* ring = m_carousel.m_commandControl1) {
+    m_state.labels()->hideAllSlidersImages();
+    if (CommandControl* ring = m_first) {
         ring->deselectAll();
-        const QList<SvgContentButton*>& segments = m_carousel.m_segments;
+        const QList<SvgContentButton*>& segments = m_state.segments();
         for (int s = 0; s < segments.size(); ++s)
-            segments.at(s)->setState(s == m_carousel.m_selectedSegment ? SvgButton::Pressed : SvgButton::Normal);
-        shrink(m_firstAnimation, m_carousel.m_commandControl1ShowProgress);
+            segments.at(s)->setState(s == m_state.selectedSegment() ? SvgButton::Pressed : SvgButton::Normal);
+        shrink(m_firstAnimation, m_firstShowProgress);
         m_segment = -1;
-        m_carousel.m_content.showOnSegments();
+        m_content.showOnSegments();
     }
     closeSecond();
 }
 
 void NavigationCommandRings::closeSecond()
 {
-    if (m_carousel.m_commandControl1)
-        m_carousel.m_commandControl1->deselectAll();
-    if (!m_carousel.m_commandControl2)
+    if (m_first)
+        m_first->deselectAll();
+    if (!m_second)
         return;
-    shrink(m_secondAnimation, m_carousel.m_commandControl2ShowProgress);
-    if (m_carousel.m_labels->expandedState() > NavigationLabels::Expanded)
+    shrink(m_secondAnimation, m_secondShowProgress);
+    if (m_state.labels()->expandedState() > NavigationLabels::Expanded)
         layOutFor(1);
 }
 
@@ -180,14 +188,14 @@ void NavigationCommandRings::refit()
 {
     placeFloatingButtons(laidOutRings());
     emit m_carousel.commandRingsLaidOut();
-    if (CommandControl* ring = m_carousel.m_commandControl1) {
-        ring->setBounds(m_carousel.m_commandControl1Bounds);
-        applyShowProgress(1.0, m_carousel.m_background->boundingRect(), m_carousel.m_commandControl1Bounds,
+    if (CommandControl* ring = m_first) {
+        ring->setBounds(m_geometry.firstRingBounds());
+        applyShowProgress(1.0, m_carousel.background()->boundingRect(), m_geometry.firstRingBounds(),
                           m_firstAnimation, ring);
     }
-    if (CommandControl* ring = m_carousel.m_commandControl2) {
-        ring->setBounds(m_carousel.m_commandControl2Bounds);
-        applyShowProgress(1.0, m_carousel.m_commandControl1Bounds, m_carousel.m_commandControl2Bounds,
+    if (CommandControl* ring = m_second) {
+        ring->setBounds(m_geometry.secondRingBounds());
+        applyShowProgress(1.0, m_geometry.firstRingBounds(), m_geometry.secondRingBounds(),
                           m_secondAnimation, ring);
     }
 }
@@ -214,15 +222,15 @@ void NavigationCommandRings::applyShowProgress(qreal progress, const QRectF& fro
 
 void NavigationCommandRings::showFirst(qreal progress)
 {
-    m_carousel.m_commandControl1ShowProgress = progress;
-    if (!m_carousel.m_commandControl1)
+    m_firstShowProgress = progress;
+    if (!m_first)
         return;
-    applyShowProgress(progress, m_carousel.m_background->boundingRect(), m_carousel.m_commandControl1Bounds,
-                      m_firstAnimation, m_carousel.m_commandControl1);
+    applyShowProgress(progress, m_carousel.background()->boundingRect(), m_geometry.firstRingBounds(),
+                      m_firstAnimation, m_first);
     const qreal end = m_firstAnimation.endValue().toReal();
     if (end == progress && progress == 0.0) {
-        m_carousel.m_commandControl1->setExpandIndicatorsState(SvgButton::Normal);
-        m_carousel.m_commandControl1 = nullptr;
+        m_first->setExpandIndicatorsState(SvgButton::Normal);
+        m_first = nullptr;
         emit m_carousel.commandControl1Closed();
         setExpandIndicatorsState(SvgButton::Normal);
     } else if (end == 1.0) {
@@ -232,25 +240,25 @@ void NavigationCommandRings::showFirst(qreal progress)
 
 void NavigationCommandRings::showSecond(qreal progress)
 {
-    m_carousel.m_commandControl2ShowProgress = progress;
-    if (!m_carousel.m_commandControl2)
+    m_secondShowProgress = progress;
+    if (!m_second)
         return;
-    applyShowProgress(progress, m_carousel.m_commandControl1Bounds, m_carousel.m_commandControl2Bounds,
-                      m_secondAnimation, m_carousel.m_commandControl2);
+    applyShowProgress(progress, m_geometry.firstRingBounds(), m_geometry.secondRingBounds(),
+                      m_secondAnimation, m_second);
     const qreal end = m_secondAnimation.endValue().toReal();
     if (end == progress && progress == 0.0) {
-        if (m_carousel.m_commandControl1)
-            m_carousel.m_commandControl1->setExpandIndicatorsState(SvgButton::Normal);
-        m_carousel.m_commandControl2 = nullptr;
+        if (m_first)
+            m_first->setExpandIndicatorsState(SvgButton::Normal);
+        m_second = nullptr;
         emit m_carousel.commandControl2Closed();
-    } else if (end == 1.0 && m_carousel.m_commandControl1) {
-        m_carousel.m_commandControl1->setExpandIndicatorsState(SvgButton::Disabled);
+    } else if (end == 1.0 && m_first) {
+        m_first->setExpandIndicatorsState(SvgButton::Disabled);
     }
 }
 
 void NavigationCommandRings::setExpandIndicatorsState(int state)
 {
-    for (SvgButton* indicator : std::as_const(m_carousel.m_expandIndicators))
+    for (SvgButton* indicator : m_state.expandIndicators())
         indicator->setState(SvgButton::ButtonState(state));
 }
 

@@ -7,8 +7,11 @@ class QGraphicsItem;
 
 namespace Corvane::Gadgets {
 
+class CarouselState;
 class CommandControl;
 class NavigationControl;
+class NavigationSegmentContent;
+class NavigationThemeGeometry;
 class SvgControlObject;
 
 // The carousel's command rings: ring 1 grows out of the carousel around a
@@ -18,7 +21,10 @@ class SvgControlObject;
 class NavigationCommandRings
 {
 public:
-    explicit NavigationCommandRings(NavigationControl& carousel);
+    // The rings open in the places geometry read; content shows the
+    // segments again as the rings come and go.
+    NavigationCommandRings(NavigationControl& carousel, CarouselState& state, const NavigationThemeGeometry& geometry,
+                           NavigationSegmentContent& content);
 
     void openFirst(CommandControl* ring, int segment);
     // Ring 2 opens only on top of ring 1.
@@ -32,6 +38,10 @@ public:
     void detachAll();
     // The segment ring 1 was opened over, or -1.
     int segment() const { return m_segment; }
+    CommandControl* first() const { return m_first; }
+    CommandControl* second() const { return m_second; }
+    qreal firstShowProgress() const { return m_firstShowProgress; }
+    qreal secondShowProgress() const { return m_secondShowProgress; }
     // The square the outermost ring laid out for fills; empty for none.
     QRectF openArea() const;
 
@@ -55,8 +65,15 @@ private:
     QRectF ringsArea(int openRings) const;
 
     NavigationControl& m_carousel;
+    CarouselState& m_state;
+    const NavigationThemeGeometry& m_geometry;
+    NavigationSegmentContent& m_content;
     QPropertyAnimation m_firstAnimation;
     QPropertyAnimation m_secondAnimation;
+    CommandControl* m_first = nullptr;
+    CommandControl* m_second = nullptr;
+    qreal m_firstShowProgress = 0.0;
+    qreal m_secondShowProgress = 0.0;
     int m_segment = -1;
 };
 

@@ -15,7 +15,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <utility>
 
 namespace Corvane::Gadgets {
 
@@ -60,15 +59,15 @@ NavigationControl::NavigationControl(Utilities::RendererContainer* renderer, Svg
     , m_animation(this)
     , m_floatingIcons(1.0)
     , m_dragAnimation(this)
-    , m_fades(*this)
-    , m_selection(*this)
-    , m_dragger(*this)
-    , m_iconPainter(*this)
-    , m_rings(*this)
-    , m_turning(*this)
-    , m_content(*this)
-    , m_iconUpdates(*this)
-    , m_geometry(*this)
+    , m_geometry(*this, m_state, m_animation)
+    , m_content(m_state, m_rings)
+    , m_rings(*this, m_state, m_geometry, m_content)
+    , m_fades(*this, m_state, m_content, m_selection)
+    , m_selection(*this, m_state, m_animation, m_fades, m_turning)
+    , m_turning(*this, m_state, m_animation, m_content, m_selection)
+    , m_iconPainter(*this, m_state, m_animation, m_dragAnimation)
+    , m_dragger(*this, m_state, m_animation, m_dragAnimation, m_iconPainter, m_turning, m_content, m_selection)
+    , m_iconUpdates(m_state, m_content, *this)
 {
     if (renderer && renderer->renderer())
         setBounds(QRectF(QPointF(0, 0), renderer->renderer()->defaultSize()));
@@ -90,24 +89,6 @@ NavigationControl::~NavigationControl()
     NavigationIconDragger::setForbiddenCursor(false);
 }
 
-int NavigationControl::wrapIconIndex(int index) const
-{
-    return NavigationIconCircle::wrap(index, iconCount());
-}
-
-bool NavigationControl::showsGap(int segment) const
-{
-    const int index = getIconIndexBySegment(segment);
-    return index >= 0 && m_icons.at(index).isEmpty();
-}
-
-// Segments beyond the end of a short list and the segment of the gap have no
-// icon to show: they take no click and no selection.
-SvgButton::ButtonState NavigationControl::restingSegmentState(int segment) const
-{
-    return getIconIndexBySegment(segment) < 0 || showsGap(segment) ? SvgButton::Disabled : SvgButton::Normal;
-}
-
 // ---------------------------------------------------------------- elements
 
 void NavigationControl::createElements()
@@ -125,8 +106,9 @@ void NavigationControl::createElements()
     m_closeButton = createButton(CLOSE_ID);
     m_refreshButton = createButton(REFRESH_ID);
     m_resizeButton = createButton(RESIZE_ID);
-    m_labels = new NavigationLabels(rendererContainer(), this);
-    addToChildrensList(m_labels);
+    auto* labels = new NavigationLabels(rendererContainer(), this);
+    m_state.setLabels(labels);
+    addToChildrensList(labels);
     m_geometry.createSegments();
     m_moveIndicator = initElement(MOVE_INDICATOR_ID);
     setMoveVisual();
@@ -147,12 +129,13 @@ SvgButton* NavigationControl::createButton(const QString& elementId)
 void NavigationControl::restoreSegmentsLook()
 {
     m_selection.rest();
-    if (m_selectedSegment >= 0 && m_selectedSegment < segmentCount())
-        m_segments.at(m_selectedSegment)->setState(SvgButton::Pressed);
-    if (m_animating && m_animationMode != 0)
+    const int selected = m_state.selectedSegment();
+    if (selected >= 0 && selected < segmentCount())
+        m_state.segments().at(selected)->setState(SvgButton::Pressed);
+    if (m_state.isAnimating() && m_state.animationMode() != CarouselState::Resting)
         m_turning.hideIcons();
-    if (m_draggingIcon && m_dragSegment < segmentCount())
-        m_segments.at(m_dragSegment)->setShowIcon(false);
+    if (m_state.isDraggingIcon() && m_state.dragSegment() < segmentCount())
+        m_state.segments().at(m_state.dragSegment())->setShowIcon(false);
 }
 
 void NavigationControl::setMoveVisual()
@@ -162,7 +145,7 @@ void NavigationControl::setMoveVisual()
     const qreal opacity = m_moving ? MOVING_OPACITY : 1.0;
     const qreal segmentOpacity = m_moving ? MOVING_SEGMENT_OPACITY : 1.0;
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{m_background, m_homeButton, m_centerButton,
-                                                                     m_commandControl1, m_commandControl2}) {
+                                                                     m_rings.first(), m_rings.second()}) {
         if (item)
             item->setOpacity(opacity);
     }
@@ -175,9 +158,9 @@ void NavigationControl::setMoveVisual()
     }
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{m_previousButton, m_nextButton})
         item->setOpacity(segmentOpacity);
-    for (SvgContentButton* segment : std::as_const(m_segments))
+    for (SvgContentButton* segment : m_state.segments())
         segment->setOpacity(segmentOpacity);
-    for (SvgButton* indicator : std::as_const(m_expandIndicators))
+    for (SvgButton* indicator : m_state.expandIndicators())
         indicator->setOpacity(segmentOpacity);
     m_moveIndicator->setVisible(m_moving);
 }
@@ -195,27 +178,27 @@ void NavigationControl::setIcons(const QList<NavigationIcon>& icons, bool immedi
     m_previousButton->setState(fitsSegments ? SvgButton::Disabled : SvgButton::Normal);
     m_nextButton->setState(fitsSegments ? SvgButton::Disabled : SvgButton::Normal);
     // A pending index belongs to the list it was taken from.
-    m_pendingIconIndex = -1;
+    m_selection.setPendingIconIndex(-1);
 
-    if (m_icons.isEmpty()) {
-        m_icons = list;
+    if (m_state.icons().isEmpty()) {
+        m_state.setIcons(list);
         setFirstIconIndex(0);
     } else if (!immediately) {
         m_fades.exchangeIcons(list);
-        m_selectedSegment = -1;
+        m_state.setSelectedSegment(-1);
         return;
     } else {
         // A rotation of the old list must not carry on over the new one.
-        if (m_animationMode == 1)
+        if (m_state.animationMode() == CarouselState::Turning)
             stopIconsAnimation();
         m_fades.cancelFadeOut();
-        m_icons = list;
+        m_state.setIcons(list);
         // A list that fits the segments shows from its first icon; keeping an
         // old first index would show it rotated.
-        setFirstIconIndex(fitsSegments ? 0 : m_firstIconIndex);
+        setFirstIconIndex(fitsSegments ? 0 : m_state.firstIconIndex());
     }
-    m_content.showInLabels(m_firstIconIndex, true);
-    m_selectedSegment = -1;
+    m_content.showInLabels(m_state.firstIconIndex(), true);
+    m_state.setSelectedSegment(-1);
 }
 
 // A device's new state must reach the icon whether it is shown or waits in
@@ -223,54 +206,53 @@ void NavigationControl::setIcons(const QList<NavigationIcon>& icons, bool immedi
 void NavigationControl::updateIcon(const NavigationIcon& icon)
 {
     m_fades.updateWaitingIcon(icon);
-    const int index = NavigationIconCircle::indexOfId(m_icons, icon.id());
+    const int index = NavigationIconCircle::indexOfId(m_state.icons(), icon.id());
     if (index < 0)
         return;
-    const NavigationIcon previous = std::exchange(m_icons[index], icon);
+    const NavigationIcon previous = m_state.replaceIcon(index, icon);
     m_iconUpdates.iconChanged(index, previous);
 }
 
 QList<SvgContentButton*> NavigationControl::segments() const
 {
     m_iconUpdates.showWaiting();
-    return m_segments;
+    return m_state.segments();
 }
 
 QList<SvgButton*> NavigationControl::expandIndicators() const
 {
     m_iconUpdates.showWaiting();
-    return m_expandIndicators;
+    return m_state.expandIndicators();
 }
 
 NavigationLabels* NavigationControl::labels() const
 {
     m_iconUpdates.showWaiting();
-    return m_labels;
+    return m_state.labels();
 }
 
 void NavigationControl::setFirstIconIndex(int index)
 {
-    for (SvgContentButton* segment : std::as_const(m_segments)) {
+    for (SvgContentButton* segment : m_state.segments()) {
         segment->clearIcon();
         segment->setText(QString());
     }
-    if (m_icons.isEmpty()) {
+    if (m_state.icons().isEmpty()) {
         m_content.showOnSegments();
         update();
         return;
     }
-    m_firstIconIndex = wrapIconIndex(index);
-    m_content.showInLabels(m_firstIconIndex, false);
+    m_state.setFirstIconIndex(m_state.wrap(index));
+    m_content.showInLabels(m_state.firstIconIndex(), false);
     m_content.showOnSegments();
     update();
 }
 
 void NavigationControl::setSegmentIconsOpacity(qreal opacity)
 {
-    m_segmentIconsOpacity = opacity;
     for (int i = 0; i < segmentCount(); ++i) {
-        m_segments.at(i)->setOpacity(opacity);
-        m_labels->setTextOpacityAt(i, opacity);
+        m_state.segments().at(i)->setOpacity(opacity);
+        m_state.labels()->setTextOpacityAt(i, opacity);
     }
     m_fades.segmentIconsFaded(opacity);
 }
@@ -287,7 +269,7 @@ void NavigationControl::hideLabels()
 
 void NavigationControl::setLabelsOpacity(qreal opacity)
 {
-    m_labelsOpacity = opacity;
+    m_fades.labelsFaded(opacity);
     applyLabelsOpacity();
 }
 
@@ -296,7 +278,7 @@ void NavigationControl::setLabelsOpacity(qreal opacity)
 void NavigationControl::applyLabelsOpacity()
 {
     const bool dimmed = m_moving && !m_inFullScreenMode;
-    m_labels->setOpacity(m_labelsOpacity * (dimmed ? MOVING_OPACITY : 1.0));
+    m_state.labels()->setOpacity(labelsOpacity() * (dimmed ? MOVING_OPACITY : 1.0));
 }
 
 void NavigationControl::setAdditionalControlsOpacity(qreal opacity)
@@ -304,9 +286,9 @@ void NavigationControl::setAdditionalControlsOpacity(qreal opacity)
     m_additionalControlsOpacity = opacity;
     if (opacity < 0.0 || opacity > 1.0)
         return;
-    m_labels->setOpacity(opacity);
-    if (m_commandControl1)
-        m_commandControl1->setOpacity(opacity);
+    m_state.labels()->setOpacity(opacity);
+    if (CommandControl* ring = m_rings.first())
+        ring->setOpacity(opacity);
 }
 
 void NavigationControl::setFloatingIconsOpacity(qreal opacity)
@@ -333,25 +315,23 @@ void NavigationControl::clearSelectedIcon()
 
 int NavigationControl::selectedIconIndex() const
 {
-    if (m_selectedSegment < 0 || m_icons.isEmpty())
+    if (m_state.selectedSegment() < 0 || m_state.icons().isEmpty())
         return -1;
-    return wrapIconIndex(m_firstIconIndex + m_selectedSegment);
+    return m_state.wrap(m_state.firstIconIndex() + m_state.selectedSegment());
 }
 
 int NavigationControl::getIconIndexBySegment(int segment) const
 {
-    if (segment < 0 || segment >= iconCount())
-        return -1;
-    return wrapIconIndex(m_firstIconIndex + segment);
+    return m_state.iconIndexBySegment(segment);
 }
 
 int NavigationControl::getSegmentIndexByIcon(int iconIndex) const
 {
     if (iconIndex < 0 || iconIndex >= iconCount())
         return -1;
-    const int id = m_icons.at(iconIndex).id();
+    const int id = m_state.icons().at(iconIndex).id();
     for (int s = 0; s < segmentCount(); ++s) {
-        if (m_icons.at(wrapIconIndex(m_firstIconIndex + s)).id() == id)
+        if (m_state.iconOnSegment(s).id() == id)
             return s;
     }
     return -1;
@@ -367,15 +347,15 @@ QPointF NavigationControl::getSegmentCenter(int segment) const
 // Content bounds are kept in the segment's item coordinates.
 QPointF NavigationControl::segmentContentCenter(int segment) const
 {
-    const SvgContentButton* button = m_segments.at(segment);
+    const SvgContentButton* button = m_state.segments().at(segment);
     return button->mapToParent(button->contentBounds().center());
 }
 
 NavigationIcon NavigationControl::iconAtPosition(const QPoint& scenePos)
 {
     for (int s = 0; s < segmentCount() && s < iconCount(); ++s) {
-        if (m_segments.at(s)->hitTest(scenePos))
-            return m_icons.at(wrapIconIndex(m_firstIconIndex + s));
+        if (m_state.segments().at(s)->hitTest(scenePos))
+            return m_state.iconOnSegment(s);
     }
     return NavigationIcon();
 }
@@ -427,8 +407,9 @@ void NavigationControl::updateAnimationCache()
 
 void NavigationControl::onElementClick(SvgElement* element)
 {
-    const auto found = std::find(m_segments.cbegin(), m_segments.cend(), element);
-    const int segment = found == m_segments.cend() ? -1 : int(found - m_segments.cbegin());
+    const QList<SvgContentButton*>& segments = m_state.segments();
+    const auto found = std::find(segments.cbegin(), segments.cend(), element);
+    const int segment = found == segments.cend() ? -1 : int(found - segments.cbegin());
     if (element == m_previousButton) {
         Logger(Logger::Trace) << "Navigation Control, previous button clicked.";
         m_selection.preserveAcrossTurn(true);
@@ -448,8 +429,8 @@ void NavigationControl::onElementClick(SvgElement* element)
     } else if (element == m_backSplitButton) {
         Logger(Logger::Trace) << "Navigation Control, back button clicked.";
         emit backButtonClicked();
-    } else if (segment >= 0 && !m_icons.isEmpty() && !showsGap(segment)) {
-        emit navigationIconClicked(m_icons.at(wrapIconIndex(m_firstIconIndex + segment)), segment, false);
+    } else if (segment >= 0 && !m_state.icons().isEmpty() && !m_state.showsGap(segment)) {
+        emit navigationIconClicked(m_state.iconOnSegment(segment), segment, false);
     }
     SvgControlObject::onElementClick(element);
 }
@@ -544,10 +525,10 @@ void NavigationControl::mousePressAndHoldEvent(QGraphicsSceneMouseEvent* event)
         return;
     const QPointF pos = event->scenePos();
     const int n = iconCount();
-    for (int s = 0; n > 0 && s < segmentCount() && s < n + m_firstIconIndex; ++s) {
-        if (m_segments.at(s)->hitTest(pos)) {
+    for (int s = 0; n > 0 && s < segmentCount() && s < n + m_state.firstIconIndex(); ++s) {
+        if (m_state.segments().at(s)->hitTest(pos)) {
             // The gap between the end and the start of the list cannot move.
-            if (!m_icons.at(wrapIconIndex(m_firstIconIndex + s)).isEmpty())
+            if (!m_state.iconOnSegment(s).isEmpty())
                 m_dragger.lift(s);
             return;
         }
@@ -564,7 +545,7 @@ void NavigationControl::mousePressAndMoveEvent(const QPointF& startPos, QGraphic
     SvgControlObject::mousePressAndMoveEvent(startPos, event, pressConsumer);
     if (event->isAccepted())
         return;
-    if (m_draggingIcon) {
+    if (m_state.isDraggingIcon()) {
         handleDragIcon(event->scenePos().toPoint());
     } else if (isConsumer(pressConsumer, m_centerButton)) {
         if (!m_moving) {
@@ -611,7 +592,7 @@ void NavigationControl::updateDragIcon()
 
 void NavigationControl::mousePressMoveAndHoverEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_draggingIcon && iconCount() > segmentCount() && !m_segments.isEmpty()) {
+    if (m_state.isDraggingIcon() && iconCount() > segmentCount() && segmentCount() > 0) {
         if (m_previousButton->hitTest(event->scenePos()))
             m_dragger.turnOverArrow(true);
         else if (m_nextButton->hitTest(event->scenePos()))
@@ -622,9 +603,9 @@ void NavigationControl::mousePressMoveAndHoverEvent(QGraphicsSceneMouseEvent* ev
 
 void NavigationControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, void* pressConsumer)
 {
-    if (m_animating)
+    if (m_state.isAnimating())
         m_selection.rest();
-    if (m_draggingIcon)
+    if (m_state.isDraggingIcon())
         m_dragger.drop(event);
     m_dragger.deleteCursor();
     if (m_moving) {
@@ -639,9 +620,9 @@ void NavigationControl::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, void*
 
 void NavigationControl::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (m_animationMode == 2)
+    if (m_state.animationMode() == CarouselState::Sliding)
         m_iconPainter.paintDragSlides(painter);
-    else if (m_animationMode == 1)
+    else if (m_state.animationMode() == CarouselState::Turning)
         m_iconPainter.paintRotation(painter);
 }
 
@@ -654,7 +635,7 @@ void NavigationControl::setCommandControl1(CommandControl* ring, int segment)
 
 void NavigationControl::setCommandControl2(CommandControl* ring)
 {
-    if (!m_commandControl1) {
+    if (!m_rings.first()) {
         Logger(Logger::Error) << Q_FUNC_INFO << " Cannot show second level command control without the first.";
         return;
     }

@@ -4,6 +4,7 @@
 #include "controls/SvgButton.h"
 #include "controls/SvgControlObject.h"
 #include "models/NavigationIcon.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationCommandRings.h"
 #include "navigation/NavigationControlAnimation.h"
 #include "navigation/NavigationDragIconAnimation.h"
@@ -93,12 +94,12 @@ public:
     // the new one fades in from its first icon.
     void setIcons(const QList<Models::NavigationIcon>& icons, bool immediately);
     void updateIcon(const Models::NavigationIcon& icon);
-    QList<Models::NavigationIcon> icons() const { return m_icons; }
+    QList<Models::NavigationIcon> icons() const { return m_state.icons(); }
 
     bool setSelectedIcon(const Models::NavigationIcon& icon, bool rotateIfHidden);
     void clearSelectedIcon();
-    bool hasSelectedIcon() const { return m_selectedSegment >= 0; }
-    int selectedSegmentIndex() const { return m_selectedSegment; }
+    bool hasSelectedIcon() const { return m_state.selectedSegment() >= 0; }
+    int selectedSegmentIndex() const { return m_state.selectedSegment(); }
     int selectedIconIndex() const;
     int getIconIndexBySegment(int segment) const;
     int getSegmentIndexByIcon(int iconIndex) const;
@@ -108,11 +109,11 @@ public:
     void goAndRotateNext();
     void goAndRotatePrevious();
 
-    int firstIconIndex() const { return m_firstIconIndex; }
+    int firstIconIndex() const { return m_state.firstIconIndex(); }
     void setFirstIconIndex(int index);
-    qreal firstIconCustomIndex() const { return m_firstIconCustomIndex; }
+    qreal firstIconCustomIndex() const { return m_state.firstIconCustomIndex(); }
     void setFirstIconCustomIndex(qreal index);
-    int pendingIconIndex() const { return m_pendingIconIndex; }
+    int pendingIconIndex() const { return m_selection.pendingIconIndex(); }
 
     void setCentralContent(Utilities::RendererContainer* renderer, const QString& text);
     void clearCentralContent();
@@ -129,7 +130,7 @@ public:
     bool isMoving() const { return m_moving; }
     void showLabels();
     void hideLabels();
-    QPointF hotspot() const { return m_hotspot; }
+    QPointF hotspot() const { return m_geometry.hotspot(); }
 
     void notifyNavigationIconClicked(const Models::NavigationIcon& icon, int segment, bool generated);
     void notifyHomeButtonClicked();
@@ -137,8 +138,8 @@ public:
 
     // Command rings: ring 1 over a segment, ring 2 on top of ring 1. The
     // carousel hosts them; their creators own them.
-    CommandControl* commandControl1() const { return m_commandControl1; }
-    CommandControl* commandControl2() const { return m_commandControl2; }
+    CommandControl* commandControl1() const { return m_rings.first(); }
+    CommandControl* commandControl2() const { return m_rings.second(); }
     void setCommandControl1(CommandControl* ring, int segment);
     void setCommandControl2(CommandControl* ring);
     void closeCommandControl1();
@@ -149,8 +150,8 @@ public:
     int commandControl1Segment() const;
     // Where the first and the second ring open, in this control's
     // coordinates (the theme's ring placeholders).
-    QRectF commandControl1Bounds() const { return m_commandControl1Bounds; }
-    QRectF commandControl2Bounds() const { return m_commandControl2Bounds; }
+    QRectF commandControl1Bounds() const { return m_geometry.firstRingBounds(); }
+    QRectF commandControl2Bounds() const { return m_geometry.secondRingBounds(); }
     // The square the outermost open ring fills, in this control's
     // coordinates, from the opening of a ring until its closing starts;
     // empty while no ring is open. Changes are told by commandRingsLaidOut.
@@ -158,13 +159,13 @@ public:
 
     qreal floatingIconsOpacity() const { return m_floatingIcons.itemsOpacity(); }
     void setFloatingIconsOpacity(qreal opacity);
-    qreal segmentIconsOpacity() const { return m_segmentIconsOpacity; }
+    qreal segmentIconsOpacity() const { return m_fades.segmentIconsOpacity(); }
     void setSegmentIconsOpacity(qreal opacity);
-    qreal commandControl1ShowProgress() const { return m_commandControl1ShowProgress; }
+    qreal commandControl1ShowProgress() const { return m_rings.firstShowProgress(); }
     void setCommandControl1ShowProgress(qreal progress);
-    qreal commandControl2ShowProgress() const { return m_commandControl2ShowProgress; }
+    qreal commandControl2ShowProgress() const { return m_rings.secondShowProgress(); }
     void setCommandControl2ShowProgress(qreal progress);
-    qreal labelsOpacity() const { return m_labelsOpacity; }
+    qreal labelsOpacity() const { return m_fades.labelsOpacity(); }
     void setLabelsOpacity(qreal opacity);
     qreal additionalControlsOpacity() const { return m_additionalControlsOpacity; }
     void setAdditionalControlsOpacity(qreal opacity);
@@ -173,16 +174,16 @@ public:
     void startIconsAnimation(double from, double to, int duration, QEasingCurve::Type type);
     void stopIconsAnimation();
     void updateAnimationCache();
-    bool isAnimating() const { return m_animating; }
-    int animationMode() const { return m_animationMode; }
+    bool isAnimating() const { return m_state.isAnimating(); }
+    int animationMode() const { return m_state.animationMode(); }
     NavigationControlAnimation* iconsAnimation() { return &m_animation; }
     NavigationDragIconAnimation* dragAnimation() { return &m_dragAnimation; }
 
     // Icon dragging (called by the drag animation on each of its steps).
     void updateDragIcon();
-    bool isDraggingIcon() const { return m_draggingIcon; }
-    int dragSegment() const { return m_dragSegment; }
-    Utilities::CursorWidget* dragCursor() const { return m_dragCursor; }
+    bool isDraggingIcon() const { return m_state.isDraggingIcon(); }
+    int dragSegment() const { return m_state.dragSegment(); }
+    Utilities::CursorWidget* dragCursor() const { return m_dragger.cursor(); }
 
     SvgElement* background() const { return m_background; }
     SvgButton* previousButton() const { return m_previousButton; }
@@ -246,24 +247,8 @@ private slots:
     void onHoverEntered(bool hasEntered);
 
 private:
-    // The helpers doing the carousel's jobs work on its state.
-    friend class NavigationCommandRings;
-    friend class NavigationFades;
-    friend class NavigationIconDragger;
-    friend class NavigationIconUpdates;
-    friend class NavigationIconPainter;
-    friend class NavigationSegmentContent;
-    friend class NavigationSelection;
-    friend class NavigationThemeGeometry;
-    friend class NavigationTurning;
-
-    int iconCount() const { return int(m_icons.size()); }
-    int segmentCount() const { return int(m_segments.size()); }
-    // index reduced into 0 .. n - 1; 0 for an empty list.
-    int wrapIconIndex(int index) const;
-    // The segment shows the empty gap between the end and the start of the list.
-    bool showsGap(int segment) const;
-    SvgButton::ButtonState restingSegmentState(int segment) const;
+    int iconCount() const { return m_state.iconCount(); }
+    int segmentCount() const { return m_state.segmentCount(); }
 
     void createElements();
     SvgButton* createButton(const QString& elementId);
@@ -286,31 +271,11 @@ private:
     SvgButton* m_resizeButton = nullptr;
     SvgButton* m_refreshButton = nullptr;
     SvgElement* m_moveIndicator = nullptr;
-    QList<SvgContentButton*> m_segments;
-    QList<SvgButton*> m_expandIndicators;
-    NavigationLabels* m_labels = nullptr;
-    QList<Models::NavigationIcon> m_icons;
-    int m_firstIconIndex = 0;
-    int m_selectedSegment = -1;
-    int m_pendingIconIndex = -1;
-    double m_firstIconCustomIndex = 0.0;
+    // Shared by the helpers below, each of which owns the rest of its job's state.
+    CarouselState m_state;
     NavigationControlAnimation m_animation;
-    CommandControl* m_commandControl1 = nullptr;
-    CommandControl* m_commandControl2 = nullptr;
-    QRectF m_commandControl1Bounds;
-    QRectF m_commandControl2Bounds;
-    QPointF m_hotspot;
     Utilities::OpacityAlternator m_floatingIcons;
-    double m_segmentIconsOpacity = 1.0;
-    int m_dragSegment = 0;
     NavigationDragIconAnimation m_dragAnimation;
-    double m_commandControl1ShowProgress = 0.0;
-    double m_commandControl2ShowProgress = 0.0;
-    double m_labelsOpacity = 1.0;
-    Utilities::CursorWidget* m_dragCursor = nullptr;
-    bool m_animating = false;
-    bool m_draggingIcon = false;
-    int m_animationMode = 0;
     bool m_showBackButton = false;
     bool m_moving = false;
     int m_currentPageId = 0;
@@ -318,16 +283,16 @@ private:
     bool m_handlesKeyboardInput = true;
     bool m_preserveSelection = false;
     bool m_inFullScreenMode = false;
+    NavigationThemeGeometry m_geometry;
+    NavigationSegmentContent m_content;
+    NavigationCommandRings m_rings;
     NavigationFades m_fades;
     NavigationSelection m_selection;
-    NavigationIconDragger m_dragger;
-    NavigationIconPainter m_iconPainter;
-    NavigationCommandRings m_rings;
     NavigationTurning m_turning;
-    NavigationSegmentContent m_content;
+    NavigationIconPainter m_iconPainter;
+    NavigationIconDragger m_dragger;
     // Mutable: the accessors of the segments show the waiting changes first.
     mutable NavigationIconUpdates m_iconUpdates;
-    NavigationThemeGeometry m_geometry;
 };
 
 } // namespace Corvane::Gadgets

@@ -1,7 +1,10 @@
 #include "navigation/NavigationFades.h"
 
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
 #include "navigation/NavigationIconCircle.h"
+#include "navigation/NavigationSegmentContent.h"
+#include "navigation/NavigationSelection.h"
 
 namespace Corvane::Gadgets {
 
@@ -13,8 +16,12 @@ const int SEGMENTS_FADE_DURATION_MS = 300;
 
 } // namespace
 
-NavigationFades::NavigationFades(NavigationControl& carousel)
+NavigationFades::NavigationFades(NavigationControl& carousel, CarouselState& state, NavigationSegmentContent& content,
+                                 NavigationSelection& selection)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_content(content)
+    , m_selection(selection)
     , m_floatingIconsAnimation(&carousel, QByteArrayLiteral("floatingIconsOpacity"), &carousel)
     , m_segmentIconsAnimation(&carousel, QByteArrayLiteral("segmentIconsOpacity"), &carousel)
     , m_labelsAnimation(&carousel, QByteArrayLiteral("labelsOpacity"), &carousel)
@@ -64,39 +71,40 @@ int NavigationFades::waitingIndexOf(int iconId) const
 // of the fade-in the icon waiting to be selected is.
 void NavigationFades::segmentIconsFaded(qreal opacity)
 {
+    m_segmentIconsOpacity = opacity;
     const QVariant end = m_segmentIconsAnimation.endValue();
     if (!end.isValid() || end.toReal() != opacity)
         return;
     if (m_segmentIconsAnimation.startValue().toReal() >= opacity) {
         showWaitingIcons();
     } else {
-        m_carousel.m_animating = false;
-        m_carousel.m_selection.selectPendingIcon();
+        m_state.setAnimating(false);
+        m_selection.selectPendingIcon();
     }
 }
 
 void NavigationFades::showWaitingIcons()
 {
     m_carousel.stopIconsAnimation();
-    m_carousel.m_firstIconCustomIndex = 0.0;
-    m_carousel.m_icons = m_waitingIcons;
+    m_state.setFirstIconCustomIndex(0.0);
+    m_state.setIcons(m_waitingIcons);
     m_waitingIcons.clear();
     m_carousel.setFirstIconIndex(0);
-    m_carousel.m_content.showInLabels(m_carousel.m_firstIconIndex, true);
+    m_content.showInLabels(m_state.firstIconIndex(), true);
     fadeSegmentIcons(1.0);
 }
 
 void NavigationFades::fadeSegmentIcons(qreal target)
 {
-    const bool fadingUp = target > m_carousel.m_segmentIconsOpacity;
-    run(m_segmentIconsAnimation, m_carousel.m_segmentIconsOpacity, target, SEGMENTS_FADE_DURATION_MS,
+    const bool fadingUp = target > m_segmentIconsOpacity;
+    run(m_segmentIconsAnimation, m_segmentIconsOpacity, target, SEGMENTS_FADE_DURATION_MS,
         fadingUp ? QEasingCurve::InCubic : QEasingCurve::Linear);
 }
 
 void NavigationFades::fadeLabels(qreal target, int duration)
 {
-    const bool fadingUp = target > m_carousel.m_labelsOpacity;
-    run(m_labelsAnimation, m_carousel.m_labelsOpacity, target, duration,
+    const bool fadingUp = target > m_labelsOpacity;
+    run(m_labelsAnimation, m_labelsOpacity, target, duration,
         fadingUp ? QEasingCurve::InCubic : QEasingCurve::Linear);
 }
 

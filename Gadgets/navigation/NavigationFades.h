@@ -9,16 +9,20 @@
 
 namespace Corvane::Gadgets {
 
+class CarouselState;
 class NavigationControl;
+class NavigationSegmentContent;
+class NavigationSelection;
 
 // The carousel's fades: the segment icons fading out and the next list
 // fading in in their place, the labels shown and hidden, and the floating
 // buttons appearing while the pointer is over the gadget. Each animates a
-// property of the carousel.
+// property of the carousel, whose setters tell the new opacities back.
 class NavigationFades
 {
 public:
-    explicit NavigationFades(NavigationControl& carousel);
+    NavigationFades(NavigationControl& carousel, CarouselState& state, NavigationSegmentContent& content,
+                    NavigationSelection& selection);
 
     // Restarts the animation from `from` to `to`.
     static void run(QPropertyAnimation& animation, qreal from, qreal to, int duration, QEasingCurve::Type type);
@@ -33,6 +37,10 @@ public:
     int waitingIndexOf(int iconId) const;
     // Called with every new opacity of the segment icons.
     void segmentIconsFaded(qreal opacity);
+    qreal segmentIconsOpacity() const { return m_segmentIconsOpacity; }
+    // Called with every new opacity of the labels.
+    void labelsFaded(qreal opacity) { m_labelsOpacity = opacity; }
+    qreal labelsOpacity() const { return m_labelsOpacity; }
     void fadeLabels(qreal target, int duration);
     void fadeFloatingIcons(bool show);
 
@@ -41,10 +49,15 @@ private:
     void showWaitingIcons();
 
     NavigationControl& m_carousel;
+    CarouselState& m_state;
+    NavigationSegmentContent& m_content;
+    NavigationSelection& m_selection;
     Utilities::OpacityAnimation m_floatingIconsAnimation;
     QPropertyAnimation m_segmentIconsAnimation;
     QPropertyAnimation m_labelsAnimation;
     QList<Models::NavigationIcon> m_waitingIcons;
+    qreal m_segmentIconsOpacity = 1.0;
+    qreal m_labelsOpacity = 1.0;
 };
 
 } // namespace Corvane::Gadgets

@@ -3,9 +3,16 @@
 #include "controls/SvgContentButton.h"
 #include "models/NavigationIcon.h"
 #include "navigation/CursorWidget.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
+#include "navigation/NavigationControlAnimation.h"
+#include "navigation/NavigationDragIconAnimation.h"
 #include "navigation/NavigationIconCircle.h"
+#include "navigation/NavigationIconPainter.h"
 #include "navigation/NavigationLabels.h"
+#include "navigation/NavigationSegmentContent.h"
+#include "navigation/NavigationSelection.h"
+#include "navigation/NavigationTurning.h"
 #include "utilities/WidgetUtilities.h"
 
 #include <QApplication>
@@ -58,39 +65,49 @@ bool isForbiddenOverride()
 
 } // namespace
 
-NavigationIconDragger::NavigationIconDragger(NavigationControl& carousel)
+NavigationIconDragger::NavigationIconDragger(NavigationControl& carousel, CarouselState& state,
+                                             const NavigationControlAnimation& animation,
+                                             NavigationDragIconAnimation& slides, const NavigationIconPainter& painter,
+                                             NavigationTurning& turning, NavigationSegmentContent& content,
+                                             NavigationSelection& selection)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_animation(animation)
+    , m_slides(slides)
+    , m_painter(painter)
+    , m_turning(turning)
+    , m_content(content)
+    , m_selection(selection)
 {
 }
 
 void NavigationIconDragger::lift(int segment)
 {
-    NavigationControl& c = m_carousel;
-    SvgContentButton* button = c.m_segments.at(segment);
+    SvgContentButton* button = m_state.segments().at(segment);
     button->setShowIcon(false);
     button->setState(SvgButton::Normal);
-    const QPixmap pixmap = c.m_iconPainter.dragPixmap(button, devicePixelRatioOf(c));
-    c.m_dragSegment = segment;
-    c.m_draggingIcon = true;
-    m_iconIndex = c.wrapIconIndex(c.m_firstIconIndex + segment);
-    m_iconId = c.m_icons.at(m_iconIndex).id();
-    c.m_labels->setTextOpacityAt(segment, 0.0);
+    const QPixmap pixmap = m_painter.dragPixmap(button, devicePixelRatioOf(m_carousel));
+    m_state.setDragSegment(segment);
+    m_state.setDraggingIcon(true);
+    m_iconIndex = m_state.wrap(m_state.firstIconIndex() + segment);
+    m_iconId = m_state.icons().at(m_iconIndex).id();
+    m_state.labels()->setTextOpacityAt(segment, 0.0);
     // Without an answer no shortcut may be made.
     m_shortcutAllowed = false;
-    emit c.requestAllowedShortcut(c.m_icons.at(m_iconIndex), m_shortcutAllowed);
-    c.clearCommandControls();
+    emit m_carousel.requestAllowedShortcut(m_state.icons().at(m_iconIndex), m_shortcutAllowed);
+    m_carousel.clearCommandControls();
     deleteCursor();
-    c.m_dragCursor = new Utilities::CursorWidget(pixmap, nullptr, desktopOf(c));
-    Corvane::Utilities::WidgetUtilities::removeTaskbarIconOnLinux(c.m_dragCursor);
-    emit c.dragWindowMade(c.m_dragCursor);
-    c.m_dragCursor->show();
+    m_cursor = new Utilities::CursorWidget(pixmap, nullptr, desktopOf(m_carousel));
+    Corvane::Utilities::WidgetUtilities::removeTaskbarIconOnLinux(m_cursor);
+    emit m_carousel.dragWindowMade(m_cursor);
+    m_cursor->show();
 }
 
 void NavigationIconDragger::follow(QPoint scenePos)
 {
     m_carousel.updateAnimationCache();
     const QPointF pos = m_carousel.mapFromScene(scenePos).toPoint();
-    if (!m_carousel.m_animation.clipRegion().contains(pos.toPoint())) {
+    if (!m_animation.clipRegion().contains(pos.toPoint())) {
         if (!m_shortcutAllowed)
             setForbiddenCursor(true);
         return;
@@ -105,8 +122,8 @@ int NavigationIconDragger::nearestSegment(const QPointF& itemPos) const
 {
     int nearest = -1;
     double best = NEAREST_START_DISTANCE;
-    for (int s = 0; s < m_carousel.segmentCount(); ++s) {
-        const double distance = QLineF(m_carousel.segmentContentCenter(s), itemPos).length();
+    for (int s = 0; s < m_state.segmentCount(); ++s) {
+        const double distance = QLineF(m_carousel.getSegmentCenter(s), itemPos).length();
         if (distance < best) {
             best = distance;
             nearest = s;
@@ -127,65 +144,61 @@ void NavigationIconDragger::setForbiddenCursor(bool forbidden)
 // icon.
 void NavigationIconDragger::moveTo(int segment)
 {
-    NavigationControl& c = m_carousel;
-    if (segment == c.m_dragSegment || c.getIconIndexBySegment(segment) < 0)
+    if (segment == m_state.dragSegment() || m_state.iconIndexBySegment(segment) < 0)
         return;
-    c.m_turning.hideIcons();
-    c.m_animating = true;
-    c.m_animationMode = 2;
-    const int target = c.wrapIconIndex(segment + c.m_firstIconIndex);
-    const int current = c.wrapIconIndex(c.m_dragSegment + c.m_firstIconIndex);
-    if (c.m_icons.at(target).isEmpty())
+    m_turning.hideIcons();
+    m_state.setAnimating(true);
+    m_state.setAnimationMode(CarouselState::Sliding);
+    const int target = m_state.wrap(segment + m_state.firstIconIndex());
+    const int current = m_state.wrap(m_state.dragSegment() + m_state.firstIconIndex());
+    if (m_state.icons().at(target).isEmpty())
         return;
     queueSlides(current, target);
-    c.m_dragSegment = segment;
+    m_state.setDragSegment(segment);
 }
 
 // Each pair exchanges two neighbours; played in order they carry the lifted
 // icon step by step to its new place.
 void NavigationIconDragger::queueSlides(int current, int target)
 {
-    NavigationDragIconAnimation& slides = m_carousel.m_dragAnimation;
     if (current >= target) {
         for (int k = target; k < current; ++k)
-            slides.addDragIcon(k + 1, k);
+            m_slides.addDragIcon(k + 1, k);
     } else {
         for (int k = target - 1; k >= current; --k)
-            slides.addDragIcon(k, k + 1);
+            m_slides.addDragIcon(k, k + 1);
     }
 }
 
 void NavigationIconDragger::applyFinishedSlides()
 {
-    NavigationControl& c = m_carousel;
-    const QList<NavigationDragIconAnimation::IconData> finished = c.m_dragAnimation.getAndClearFinished();
+    const QList<NavigationDragIconAnimation::IconData> finished = m_slides.getAndClearFinished();
     for (const NavigationDragIconAnimation::IconData& slide : finished) {
-        swapIcons(slide.fromIndex, slide.toIndex);
-        c.m_content.showOnSegments();
+        m_state.swapIcons(slide.fromIndex, slide.toIndex);
+        m_content.showOnSegments();
     }
     updateLabels();
-    if (!c.m_draggingIcon && c.m_dragAnimation.iconsCount() == 0)
+    if (!m_state.isDraggingIcon() && m_slides.iconsCount() == 0)
         finish();
-    c.update();
+    m_carousel.update();
 }
 
 // Labels cross-fade with the icons sliding past them.
 void NavigationIconDragger::updateLabels()
 {
-    NavigationControl& c = m_carousel;
-    NavigationLabels* labels = c.m_labels;
-    for (int i = 0; i < c.segmentCount() && i < c.iconCount(); ++i) {
-        const int k = c.wrapIconIndex(c.m_firstIconIndex + i);
-        const NavigationDragIconAnimation::DistanceData near = c.m_dragAnimation.distanceTo(k);
+    NavigationLabels* labels = m_state.labels();
+    for (int i = 0; i < m_state.segmentCount() && i < m_state.iconCount(); ++i) {
+        const int k = m_state.wrap(m_state.firstIconIndex() + i);
+        const NavigationDragIconAnimation::DistanceData near = m_slides.distanceTo(k);
         if (near.distance > LABEL_FADE_DISTANCE) {
             labels->setTextOpacityAt(i, 0.0);
-        } else if (near.distance == 0.0 && i == c.m_dragSegment) {
-            c.m_content.showInLabel(i, c.m_icons.at(k));
+        } else if (near.distance == 0.0 && i == m_state.dragSegment()) {
+            m_content.showInLabel(i, m_state.icons().at(k));
             labels->setTextOpacityAt(i, 0.0);
         } else if (near.distance == 0.0) {
             labels->setTextOpacityAt(i, 1.0);
         } else {
-            c.m_content.showInLabel(i, c.m_icons.at(c.wrapIconIndex(near.index)));
+            m_content.showInLabel(i, m_state.icons().at(m_state.wrap(near.index)));
             labels->setTextOpacityAt(i, 1.0 - near.distance / LABEL_FADE_DISTANCE);
         }
     }
@@ -195,16 +208,15 @@ void NavigationIconDragger::updateLabels()
 // list turns under it while it stays there.
 void NavigationIconDragger::turnOverArrow(bool previous)
 {
-    NavigationControl& c = m_carousel;
-    const int edge = previous ? 0 : c.segmentCount() - 1;
-    if (c.m_dragSegment != edge) {
+    const int edge = previous ? 0 : m_state.segmentCount() - 1;
+    if (m_state.dragSegment() != edge) {
         moveTo(edge);
         return;
     }
     const int step = previous ? -1 : 1;
-    carry(c.m_firstIconIndex + edge, step);
-    const int first = c.m_firstIconIndex;
-    c.startIconsAnimation(first, first + step, LIFTED_TURN_DURATION_MS, QEasingCurve::OutSine);
+    carry(m_state.firstIconIndex() + edge, step);
+    const int first = m_state.firstIconIndex();
+    m_carousel.startIconsAnimation(first, first + step, LIFTED_TURN_DURATION_MS, QEasingCurve::OutSine);
 }
 
 // The lifted icon at index changes places with its neighbour on the circle.
@@ -213,45 +225,44 @@ void NavigationIconDragger::turnOverArrow(bool previous)
 // shows the same icons.
 void NavigationIconDragger::carry(int index, int step)
 {
-    NavigationControl& c = m_carousel;
-    swapIcons(index, index + step);
-    const int gap = c.wrapIconIndex(index);
-    if (!c.m_icons.at(gap).isEmpty() || gap == c.iconCount() - 1)
+    m_state.swapIcons(index, index + step);
+    const int gap = m_state.wrap(index);
+    if (!m_state.icons().at(gap).isEmpty() || gap == m_state.iconCount() - 1)
         return;
-    std::rotate(c.m_icons.begin(), c.m_icons.begin() + gap + 1, c.m_icons.end());
-    c.m_firstIconIndex = c.wrapIconIndex(c.m_firstIconIndex + c.iconCount() - 1 - gap);
+    m_state.rotateIcons(gap + 1);
+    m_state.setFirstIconIndex(m_state.wrap(m_state.firstIconIndex() + m_state.iconCount() - 1 - gap));
 }
 
 // A release event carries the press point as its position and the release
 // point as its last position: the drop happens where the pointer was let go.
 void NavigationIconDragger::drop(QGraphicsSceneMouseEvent* event)
 {
-    NavigationControl& c = m_carousel;
     deleteCursor();
-    c.updateAnimationCache();
+    m_carousel.updateAnimationCache();
     const QPointF releasePos = event->lastScenePos();
-    const bool overArrow = c.m_previousButton->hitTest(releasePos) || c.m_nextButton->hitTest(releasePos);
-    if (!c.m_icons.isEmpty() && !c.clipRegionContains(releasePos) && !overArrow) {
+    const bool overArrow =
+        m_carousel.previousButton()->hitTest(releasePos) || m_carousel.nextButton()->hitTest(releasePos);
+    if (!m_state.icons().isEmpty() && !clipRegionContains(releasePos) && !overArrow) {
         // The owner puts its own order back: slides still queued must not
         // reorder that list afterwards. Without them the lifted icon need not
         // have reached the drag segment yet, so it is found by its id.
-        c.m_dragAnimation.clear();
-        const int lifted = NavigationIconCircle::indexOfId(c.m_icons, m_iconId);
-        const NavigationIcon dropped = c.m_icons.at(lifted >= 0 ? lifted : c.wrapIconIndex(m_iconIndex));
-        emit c.requestShortcut(dropped);
-        emit c.requestOriginalIcons();
+        m_slides.clear();
+        const int lifted = NavigationIconCircle::indexOfId(m_state.icons(), m_iconId);
+        const NavigationIcon dropped = m_state.icons().at(lifted >= 0 ? lifted : m_state.wrap(m_iconIndex));
+        emit m_carousel.requestShortcut(dropped);
+        emit m_carousel.requestOriginalIcons();
     } else {
-        c.m_pendingIconIndex = c.wrapIconIndex(c.m_dragSegment + c.m_firstIconIndex);
-        emit c.iconsReordered();
+        m_selection.setPendingIconIndex(m_state.wrap(m_state.dragSegment() + m_state.firstIconIndex()));
+        emit m_carousel.iconsReordered();
     }
-    c.m_draggingIcon = false;
-    if (c.m_dragAnimation.iconsCount() == 0)
+    m_state.setDraggingIcon(false);
+    if (m_slides.iconsCount() == 0)
         finish();
 }
 
 void NavigationIconDragger::deleteCursor()
 {
-    Utilities::CursorWidget*& cursor = m_carousel.m_dragCursor;
+    Utilities::CursorWidget*& cursor = m_cursor;
     if (!cursor)
         return;
     cursor->hide();
@@ -261,26 +272,22 @@ void NavigationIconDragger::deleteCursor()
 
 void NavigationIconDragger::finish()
 {
-    NavigationControl& c = m_carousel;
-    c.m_turning.showIcons();
-    c.m_selection.selectPendingIcon();
-    c.m_labels->setTextOpacity(1.0);
+    m_turning.showIcons();
+    m_selection.selectPendingIcon();
+    m_state.labels()->setTextOpacity(1.0);
     m_iconIndex = 0;
-    c.m_dragSegment = 0;
-    if (c.m_animationMode == 2) {
-        c.m_animationMode = 0;
-        c.m_animating = false;
+    m_state.setDragSegment(0);
+    if (m_state.animationMode() == CarouselState::Sliding) {
+        m_state.setAnimationMode(CarouselState::Resting);
+        m_state.setAnimating(false);
     }
-    emit c.iconsReordered();
-    c.update();
+    emit m_carousel.iconsReordered();
+    m_carousel.update();
 }
 
-void NavigationIconDragger::swapIcons(int a, int b)
+bool NavigationIconDragger::clipRegionContains(const QPointF& scenePos) const
 {
-    NavigationControl& c = m_carousel;
-    if (c.m_icons.isEmpty())
-        return;
-    c.m_icons.swapItemsAt(c.wrapIconIndex(a), c.wrapIconIndex(b));
+    return m_animation.clipRegion().contains(m_carousel.mapFromScene(scenePos).toPoint());
 }
 
 } // namespace Corvane::Gadgets

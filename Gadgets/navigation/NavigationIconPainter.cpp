@@ -3,7 +3,10 @@
 #include "controls/SvgContentButton.h"
 #include "controls/TextPaintData.h"
 #include "models/NavigationIcon.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
+#include "navigation/NavigationControlAnimation.h"
+#include "navigation/NavigationDragIconAnimation.h"
 #include "navigation/NavigationIconCircle.h"
 #include "theme/LegacyFontWeight.h"
 #include "theme/PictureSize.h"
@@ -32,8 +35,13 @@ TextPaintData contentTextOf(const SvgContentButton* segment)
 
 } // namespace
 
-NavigationIconPainter::NavigationIconPainter(const NavigationControl& carousel)
+NavigationIconPainter::NavigationIconPainter(const NavigationControl& carousel, const CarouselState& state,
+                                             const NavigationControlAnimation& turning,
+                                             const NavigationDragIconAnimation& sliding)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_animation(turning)
+    , m_slides(sliding)
 {
 }
 
@@ -71,7 +79,7 @@ QPixmap NavigationIconPainter::dragPixmap(const SvgContentButton* segment, qreal
 void NavigationIconPainter::paintIcon(QPainter* painter, const NavigationIcon& icon, const QPointF& center,
                                       const TextPaintData& style)
 {
-    const QSizeF size = m_carousel.m_segments.first()->contentBounds().size();
+    const QSizeF size = m_state.segments().first()->contentBounds().size();
     const QRectF rect(center.x() - size.width() / 2, center.y() - size.height() / 2, size.width(), size.height());
     TextPaintData text = style;
     text.setText(icon.text());
@@ -80,7 +88,7 @@ void NavigationIconPainter::paintIcon(QPainter* painter, const NavigationIcon& i
 
 QPointF NavigationIconPainter::pathPoint(double percent) const
 {
-    return m_carousel.m_animation.cachedPath().pointAtPercent(qBound(0.0, percent, 1.0));
+    return m_animation.cachedPath().pointAtPercent(qBound(0.0, percent, 1.0));
 }
 
 // Icon ci + j travels from the centre of segment j towards that of segment
@@ -88,24 +96,24 @@ QPointF NavigationIconPainter::pathPoint(double percent) const
 // run to the path's ends, outside the visible area.
 void NavigationIconPainter::paintRotation(QPainter* painter)
 {
-    const NavigationControlAnimation& animation = m_carousel.m_animation;
-    const int segments = m_carousel.segmentCount();
+    const NavigationControlAnimation& animation = m_animation;
+    const int segments = m_state.segmentCount();
     const QList<double>& p = animation.cachedPercentages();
-    if (segments == 0 || m_carousel.m_icons.isEmpty() || p.size() != segments)
+    if (segments == 0 || m_state.icons().isEmpty() || p.size() != segments)
         return;
     painter->save();
     painter->setClipRegion(animation.clipRegion(), Qt::ReplaceClip);
-    const TextPaintData style = contentTextOf(m_carousel.m_segments.first());
-    const double c = m_carousel.m_firstIconCustomIndex;
+    const TextPaintData style = contentTextOf(m_state.segments().first());
+    const double c = m_state.firstIconCustomIndex();
     const int ci = int(c);
     const double q = c - ci;
     const int skipShift = animation.startValue() < animation.endValue() ? 1 : 0;
     for (int j = 0; j <= segments; ++j) {
-        if (m_carousel.m_draggingIcon && j - skipShift == m_carousel.m_dragSegment)
+        if (m_state.isDraggingIcon() && j - skipShift == m_state.dragSegment())
             continue;
         const double lo = j >= 1 ? p.at(j - 1) : 0.0;
         const double hi = j < segments ? p.at(j) : 1.0;
-        paintIcon(painter, m_carousel.m_icons.at(m_carousel.wrapIconIndex(ci + j)),
+        paintIcon(painter, m_state.icons().at(m_state.wrap(ci + j)),
                   pathPoint((hi - lo) * (1.0 - q) + lo), style);
     }
     painter->restore();
@@ -117,22 +125,22 @@ double NavigationIconPainter::slotPercent(int slot) const
 {
     if (slot < 0)
         return 0.0;
-    if (slot >= m_carousel.segmentCount())
+    if (slot >= m_state.segmentCount())
         return 1.0;
-    return m_carousel.m_animation.cachedPercentages().at(slot);
+    return m_animation.cachedPercentages().at(slot);
 }
 
 void NavigationIconPainter::paintDragSlides(QPainter* painter)
 {
-    const int segments = m_carousel.segmentCount();
-    const int n = m_carousel.iconCount();
-    const int first = m_carousel.m_firstIconIndex;
-    const NavigationDragIconAnimation& slides = m_carousel.m_dragAnimation;
-    if (segments == 0 || n == 0 || m_carousel.m_animation.cachedPercentages().size() != segments)
+    const int segments = m_state.segmentCount();
+    const int n = m_state.iconCount();
+    const int first = m_state.firstIconIndex();
+    const NavigationDragIconAnimation& slides = m_slides;
+    if (segments == 0 || n == 0 || m_animation.cachedPercentages().size() != segments)
         return;
     painter->save();
-    painter->setClipRegion(m_carousel.m_animation.clipRegion(), Qt::ReplaceClip);
-    const TextPaintData style = contentTextOf(m_carousel.m_segments.first());
+    painter->setClipRegion(m_animation.clipRegion(), Qt::ReplaceClip);
+    const TextPaintData style = contentTextOf(m_state.segments().first());
     const auto slotOf = [first, n](int index) {
         const int slot = NavigationIconCircle::wrap(index + n - first, n);
         return slot == n - 1 ? -1 : slot;
@@ -140,8 +148,8 @@ void NavigationIconPainter::paintDragSlides(QPainter* painter)
     for (int k = 0; k < n; ++k) {
         if (!slides.hasDataForIcon(k)) {
             const int s = NavigationIconCircle::wrap(n - first + k, n);
-            if (s < segments && s != m_carousel.m_dragSegment)
-                paintSegmentContent(painter, m_carousel.m_segments.at(s), style);
+            if (s < segments && s != m_state.dragSegment())
+                paintSegmentContent(painter, m_state.segments().at(s), style);
             continue;
         }
         const NavigationDragIconAnimation::IconData slide = slides.iconData(k);
@@ -151,7 +159,7 @@ void NavigationIconPainter::paintDragSlides(QPainter* painter)
             continue;
         const double from = slotPercent(sb);
         const double to = slotPercent(sa);
-        paintIcon(painter, m_carousel.m_icons.at(m_carousel.wrapIconIndex(slide.toIndex)),
+        paintIcon(painter, m_state.icons().at(m_state.wrap(slide.toIndex)),
                   pathPoint((to - from) * slide.progress + from), style);
     }
     painter->restore();

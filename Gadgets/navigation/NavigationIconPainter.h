@@ -10,7 +10,10 @@ class QPixmap;
 
 namespace Corvane::Gadgets {
 
+class CarouselState;
 class NavigationControl;
+class NavigationControlAnimation;
+class NavigationDragIconAnimation;
 class SvgContentButton;
 
 namespace Models {
@@ -25,7 +28,9 @@ class TextPaintData;
 class NavigationIconPainter
 {
 public:
-    explicit NavigationIconPainter(const NavigationControl& carousel);
+    // Paints along the track of `turning` and the slides of `sliding`.
+    NavigationIconPainter(const NavigationControl& carousel, const CarouselState& state,
+                          const NavigationControlAnimation& turning, const NavigationDragIconAnimation& sliding);
 
     void paintRotation(QPainter* painter);
     void paintDragSlides(QPainter* painter);
@@ -44,6 +49,9 @@ private:
     double slotPercent(int slot) const;
 
     const NavigationControl& m_carousel;
+    const CarouselState& m_state;
+    const NavigationControlAnimation& m_animation;
+    const NavigationDragIconAnimation& m_slides;
     Utilities::ContentPixmapCache m_pixmaps;
 };
 

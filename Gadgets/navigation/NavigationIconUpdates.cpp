@@ -1,13 +1,21 @@
 #include "navigation/NavigationIconUpdates.h"
 
-#include "navigation/NavigationControl.h"
+#include "navigation/CarouselState.h"
+#include "navigation/NavigationSegmentContent.h"
+
+#include <QGraphicsItem>
+
+#include <utility>
 
 namespace Corvane::Gadgets {
 
 using Models::NavigationIcon;
 
-NavigationIconUpdates::NavigationIconUpdates(NavigationControl& carousel)
-    : m_carousel(carousel)
+NavigationIconUpdates::NavigationIconUpdates(const CarouselState& state, NavigationSegmentContent& content,
+                                             QGraphicsItem& carousel)
+    : m_state(state)
+    , m_content(content)
+    , m_carousel(carousel)
 {
     m_frame.setSingleShot(true);
     m_frame.setInterval(FRAME_MS);
@@ -42,8 +50,8 @@ void NavigationIconUpdates::showWaiting()
 // end is gone, any other one shows whichever icon is there now.
 void NavigationIconUpdates::show(int index, const NavigationIcon& previous)
 {
-    if (index < m_carousel.m_icons.size())
-        m_carousel.m_content.showOnSegmentsOf(index, previous);
+    if (index < m_state.iconCount())
+        m_content.showOnSegmentsOf(index, previous);
 }
 
 } // namespace Corvane::Gadgets

@@ -5,9 +5,12 @@
 #include <QMap>
 #include <QTimer>
 
+class QGraphicsItem;
+
 namespace Corvane::Gadgets {
 
-class NavigationControl;
+class CarouselState;
+class NavigationSegmentContent;
 
 // Shows the icons' changes on the carousel's segments at most once a frame,
 // however fast they come (a burst of device states): the first change after
@@ -19,7 +22,8 @@ class NavigationIconUpdates
 public:
     static constexpr int FRAME_MS = 16;
 
-    explicit NavigationIconUpdates(NavigationControl& carousel);
+    // Shows the changes through content and repaints the carousel.
+    NavigationIconUpdates(const CarouselState& state, NavigationSegmentContent& content, QGraphicsItem& carousel);
 
     // The icon at index changed; previous is what the segments show of it.
     void iconChanged(int index, const Models::NavigationIcon& previous);
@@ -29,7 +33,9 @@ public:
 private:
     void show(int index, const Models::NavigationIcon& previous);
 
-    NavigationControl& m_carousel;
+    const CarouselState& m_state;
+    NavigationSegmentContent& m_content;
+    QGraphicsItem& m_carousel;
     QTimer m_frame;
     // Per icon index, what the segments showed before its first waiting change.
     QMap<int, Models::NavigationIcon> m_shownBefore;

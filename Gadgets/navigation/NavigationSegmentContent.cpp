@@ -2,7 +2,8 @@
 
 #include "controls/SvgContentButton.h"
 #include "models/NavigationIcon.h"
-#include "navigation/NavigationControl.h"
+#include "navigation/CarouselState.h"
+#include "navigation/NavigationCommandRings.h"
 #include "navigation/NavigationIconCircle.h"
 #include "navigation/NavigationLabels.h"
 
@@ -10,42 +11,41 @@ namespace Corvane::Gadgets {
 
 using Models::NavigationIcon;
 
-NavigationSegmentContent::NavigationSegmentContent(NavigationControl& carousel)
-    : m_carousel(carousel)
+NavigationSegmentContent::NavigationSegmentContent(CarouselState& state, const NavigationCommandRings& rings)
+    : m_state(state)
+    , m_rings(rings)
 {
 }
 
 void NavigationSegmentContent::showOnSegments()
 {
-    NavigationControl& c = m_carousel;
-    c.m_labels->hideAllSlidersTexts();
-    const int n = c.iconCount();
-    for (int i = 0; i < c.segmentCount(); ++i) {
-        SvgContentButton* segment = c.m_segments.at(i);
+    m_state.labels()->hideAllSlidersTexts();
+    const int n = m_state.iconCount();
+    for (int i = 0; i < m_state.segmentCount(); ++i) {
+        SvgContentButton* segment = m_state.segments().at(i);
         if (i >= n) {
             segment->setState(SvgButton::Disabled);
-            c.m_expandIndicators.at(i)->hide();
+            m_state.expandIndicators().at(i)->hide();
             continue;
         }
-        if (c.showsGap(i)) {
+        if (m_state.showsGap(i)) {
             segment->setState(SvgButton::Disabled);
-            if (i == c.m_selectedSegment)
-                c.m_selectedSegment = -1;
+            if (i == m_state.selectedSegment())
+                m_state.setSelectedSegment(-1);
         } else if (segment->state() == SvgButton::Disabled) {
             segment->setState(SvgButton::Normal);
         }
-        showOnSegment(i, c.m_icons.at(c.wrapIconIndex(c.m_firstIconIndex + i)));
+        showOnSegment(i, m_state.iconOnSegment(i));
     }
 }
 
 void NavigationSegmentContent::showOnSegmentsOf(int iconIndex, const NavigationIcon& previous)
 {
-    NavigationControl& c = m_carousel;
-    const NavigationIcon& icon = c.m_icons.at(iconIndex);
-    for (int i = 0; i < c.segmentCount() && i < c.iconCount(); ++i) {
-        if (c.showsGap(i) || c.wrapIconIndex(c.m_firstIconIndex + i) != iconIndex)
+    const NavigationIcon& icon = m_state.icons().at(iconIndex);
+    for (int i = 0; i < m_state.segmentCount() && i < m_state.iconCount(); ++i) {
+        if (m_state.showsGap(i) || m_state.iconIndexBySegment(i) != iconIndex)
             continue;
-        SvgContentButton* button = c.m_segments.at(i);
+        SvgContentButton* button = m_state.segments().at(i);
         button->setIconRenderer(icon.renderer());
         // Texts are laid out again only when they change; setting the
         // label's text would also end an edit of it.
@@ -53,8 +53,8 @@ void NavigationSegmentContent::showOnSegmentsOf(int iconIndex, const NavigationI
             button->setText(icon.text());
         button->setIconElement(NavigationIcon::getElementIdForState(icon.state()));
         button->setIconOpacity(1.0, 1.0, 1.0);
-        c.m_expandIndicators.at(i)->setVisible(icon.willExpand() && i != c.m_rings.segment());
-        NavigationLabels* labels = c.m_labels;
+        m_state.expandIndicators().at(i)->setVisible(showsExpandIndicator(i, icon));
+        NavigationLabels* labels = m_state.labels();
         if (icon.tooltip() != previous.tooltip())
             labels->setText(i, icon.tooltip());
         labels->setSupportsExtendedMode(i, icon.supportsExtendedInfo());
@@ -67,16 +67,20 @@ void NavigationSegmentContent::showOnSegmentsOf(int iconIndex, const NavigationI
 
 void NavigationSegmentContent::showOnSegment(int segment, const NavigationIcon& icon)
 {
-    SvgContentButton* button = m_carousel.m_segments.at(segment);
+    SvgContentButton* button = m_state.segments().at(segment);
     button->setIconRenderer(icon.renderer());
     button->setText(icon.text());
     button->setIconElement(NavigationIcon::getElementIdForState(icon.state()));
     button->setIconOpacity(1.0, 1.0, 1.0);
-    m_carousel.m_expandIndicators.at(segment)->setVisible(icon.willExpand()
-                                                          && segment != m_carousel.m_rings.segment());
+    m_state.expandIndicators().at(segment)->setVisible(showsExpandIndicator(segment, icon));
     describeInLabel(segment, icon);
     if (icon.supportsValue())
         setSliderValue(segment, icon);
+}
+
+bool NavigationSegmentContent::showsExpandIndicator(int segment, const NavigationIcon& icon) const
+{
+    return icon.willExpand() && segment != m_rings.segment();
 }
 
 void NavigationSegmentContent::showInLabels(int first, bool force)
@@ -84,9 +88,9 @@ void NavigationSegmentContent::showInLabels(int first, bool force)
     if (!force && first == m_labelsFirstIndex)
         return;
     m_labelsFirstIndex = first;
-    const QList<NavigationIcon>& icons = m_carousel.m_icons;
-    const int n = m_carousel.iconCount();
-    const int segments = m_carousel.segmentCount();
+    const QList<NavigationIcon>& icons = m_state.icons();
+    const int n = m_state.iconCount();
+    const int segments = m_state.segmentCount();
     for (int i = 0; i < segments; ++i) {
         int k = first + i;
         if (n > segments)
@@ -94,7 +98,7 @@ void NavigationSegmentContent::showInLabels(int first, bool force)
         if (k >= 0 && k < n)
             showInLabel(i, icons.at(k));
         else
-            m_carousel.m_labels->setVisibleAt(i, false);
+            m_state.labels()->setVisibleAt(i, false);
     }
 }
 
@@ -104,12 +108,12 @@ void NavigationSegmentContent::showInLabel(int segment, const NavigationIcon& ic
 {
     describeInLabel(segment, icon);
     setSliderValue(segment, icon);
-    m_carousel.m_labels->setVisibleAt(segment, !icon.isEmpty());
+    m_state.labels()->setVisibleAt(segment, !icon.isEmpty());
 }
 
 void NavigationSegmentContent::describeInLabel(int segment, const NavigationIcon& icon)
 {
-    NavigationLabels* labels = m_carousel.m_labels;
+    NavigationLabels* labels = m_state.labels();
     labels->setText(segment, icon.tooltip());
     labels->setSupportsExtendedMode(segment, icon.supportsExtendedInfo());
     labels->setExtendedModeDropDownModel(segment, icon.dropDownModel());
@@ -118,7 +122,7 @@ void NavigationSegmentContent::describeInLabel(int segment, const NavigationIcon
 
 void NavigationSegmentContent::setSliderValue(int segment, const NavigationIcon& icon)
 {
-    NavigationLabels* labels = m_carousel.m_labels;
+    NavigationLabels* labels = m_state.labels();
     labels->setSliderValueBounds(segment, icon.minValue(), icon.maxValue(), icon.valueStep());
     labels->setSliderInvalidValueSteps(segment, icon.invalidValueSteps());
     labels->setSliderValue(segment, icon.value());

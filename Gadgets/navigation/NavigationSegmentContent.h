@@ -2,7 +2,8 @@
 
 namespace Corvane::Gadgets {
 
-class NavigationControl;
+class CarouselState;
+class NavigationCommandRings;
 
 namespace Models {
 class NavigationIcon;
@@ -14,7 +15,8 @@ class NavigationIcon;
 class NavigationSegmentContent
 {
 public:
-    explicit NavigationSegmentContent(NavigationControl& carousel);
+    // The segment a command ring is open over shows no expand indicator.
+    NavigationSegmentContent(CarouselState& state, const NavigationCommandRings& rings);
 
     void showOnSegments();
     // Shows the changed icon at iconIndex (previous: what it was) again on
@@ -29,8 +31,10 @@ private:
     void showOnSegment(int segment, const Models::NavigationIcon& icon);
     void describeInLabel(int segment, const Models::NavigationIcon& icon);
     void setSliderValue(int segment, const Models::NavigationIcon& icon);
+    bool showsExpandIndicator(int segment, const Models::NavigationIcon& icon) const;
 
-    NavigationControl& m_carousel;
+    CarouselState& m_state;
+    const NavigationCommandRings& m_rings;
     int m_labelsFirstIndex = -1;
 };
 

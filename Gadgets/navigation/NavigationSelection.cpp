@@ -2,8 +2,12 @@
 
 #include "controls/SvgContentButton.h"
 #include "models/NavigationIcon.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
+#include "navigation/NavigationControlAnimation.h"
+#include "navigation/NavigationFades.h"
 #include "navigation/NavigationIconCircle.h"
+#include "navigation/NavigationTurning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,38 +27,43 @@ int wrap(int index, int count)
 
 } // namespace
 
-NavigationSelection::NavigationSelection(NavigationControl& carousel)
+NavigationSelection::NavigationSelection(NavigationControl& carousel, CarouselState& state,
+                                         const NavigationControlAnimation& animation, const NavigationFades& fades,
+                                         NavigationTurning& turning)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_animation(animation)
+    , m_fades(fades)
+    , m_turning(turning)
 {
 }
 
 bool NavigationSelection::select(const NavigationIcon& icon, bool rotateIfHidden)
 {
-    NavigationControl& c = m_carousel;
-    const QList<NavigationIcon>& icons = c.m_icons;
-    const int n = c.iconCount();
+    const QList<NavigationIcon>& icons = m_state.icons();
+    const int n = m_state.iconCount();
     bool found = false;
-    for (int s = 0; s < c.segmentCount(); ++s) {
-        int j = c.m_firstIconIndex + s;
-        if (j >= n && n > c.segmentCount())
+    for (int s = 0; s < m_state.segmentCount(); ++s) {
+        int j = m_state.firstIconIndex() + s;
+        if (j >= n && n > m_state.segmentCount())
             j -= n;
         if (j >= 0 && j < n && !icons.at(j).isEmpty() && icons.at(j).id() == icon.id()) {
-            c.m_segments.at(s)->setState(SvgButton::Pressed);
-            c.m_selectedSegment = s;
+            m_state.segments().at(s)->setState(SvgButton::Pressed);
+            m_state.setSelectedSegment(s);
             found = true;
         } else {
-            c.m_segments.at(s)->setState(c.restingSegmentState(s));
+            m_state.segments().at(s)->setState(m_state.restingSegmentState(s));
         }
     }
     const int index = NavigationIconCircle::indexOfId(icons, icon.id());
     if (index < 0) {
-        c.m_pendingIconIndex = c.m_fades.waitingIndexOf(icon.id());
+        m_pendingIconIndex = m_fades.waitingIndexOf(icon.id());
         return rotateIfHidden || found;
     }
     if (found || !rotateIfHidden)
         return found;
     rotateToIcon(index);
-    c.m_pendingIconIndex = index;
+    m_pendingIconIndex = index;
     return true;
 }
 
@@ -62,10 +71,9 @@ bool NavigationSelection::select(const NavigationIcon& icon, bool rotateIfHidden
 // index grows, in segment 0 when it falls.
 void NavigationSelection::rotateToIcon(int iconIndex)
 {
-    const NavigationControl& c = m_carousel;
-    const int n = c.iconCount();
-    const int s = c.segmentCount();
-    const int ci = int(c.m_animating ? c.m_firstIconCustomIndex : c.m_firstIconIndex);
+    const int n = m_state.iconCount();
+    const int s = m_state.segmentCount();
+    const int ci = int(m_state.isAnimating() ? m_state.firstIconCustomIndex() : m_state.firstIconIndex());
     const int x = std::abs(ci - iconIndex);
     const int y = std::abs(ci - iconIndex + s);
     const int a = std::min(x, n - x);
@@ -87,23 +95,22 @@ void NavigationSelection::rotateToIcon(int iconIndex)
 void NavigationSelection::clear()
 {
     rest();
-    m_carousel.m_selectedSegment = -1;
+    m_state.setSelectedSegment(-1);
 }
 
 void NavigationSelection::rest()
 {
-    for (int s = 0; s < m_carousel.segmentCount(); ++s)
-        m_carousel.m_segments.at(s)->setState(m_carousel.restingSegmentState(s));
+    for (int s = 0; s < m_state.segmentCount(); ++s)
+        m_state.segments().at(s)->setState(m_state.restingSegmentState(s));
 }
 
 void NavigationSelection::selectSegment(int segment)
 {
-    NavigationControl& c = m_carousel;
-    if (segment < 0 || segment >= c.segmentCount() || c.showsGap(segment))
+    if (segment < 0 || segment >= m_state.segmentCount() || m_state.showsGap(segment))
         return;
-    for (int s = 0; s < c.segmentCount(); ++s)
-        c.m_segments.at(s)->setState(s == segment ? SvgButton::Pressed : c.restingSegmentState(s));
-    c.m_selectedSegment = segment;
+    for (int s = 0; s < m_state.segmentCount(); ++s)
+        m_state.segments().at(s)->setState(s == segment ? SvgButton::Pressed : m_state.restingSegmentState(s));
+    m_state.setSelectedSegment(segment);
 }
 
 // Keeps the icon of the selected segment (or the one that takes its place
@@ -111,77 +118,73 @@ void NavigationSelection::selectSegment(int segment)
 // selection there is nothing to keep.
 void NavigationSelection::preserveAcrossTurn(bool previous)
 {
-    NavigationControl& c = m_carousel;
-    const int n = c.iconCount();
-    if (!c.m_preserveSelection || c.m_selectedSegment < 0 || n == 0)
+    const int n = m_state.iconCount();
+    if (!m_carousel.preserveSelection() || m_state.selectedSegment() < 0 || n == 0)
         return;
-    const int first = c.m_animating ? int(c.m_firstIconCustomIndex) : c.m_firstIconIndex;
-    const int index = wrap(first + c.m_selectedSegment, n);
-    const int edge = previous ? 0 : c.segmentCount() - 1;
-    if (c.m_selectedSegment != edge) {
-        c.m_pendingIconIndex = index;
+    const int first = m_state.isAnimating() ? int(m_state.firstIconCustomIndex()) : m_state.firstIconIndex();
+    const int index = wrap(first + m_state.selectedSegment(), n);
+    const int edge = previous ? 0 : m_state.segmentCount() - 1;
+    if (m_state.selectedSegment() != edge) {
+        m_pendingIconIndex = index;
         return;
     }
     const int step = previous ? 1 : -1;
-    c.m_pendingIconIndex = wrap(index + n + step, n);
-    if (c.m_icons.at(c.m_pendingIconIndex).isEmpty())
-        c.m_pendingIconIndex = wrap(c.m_pendingIconIndex + step, n);
+    m_pendingIconIndex = wrap(index + n + step, n);
+    if (m_state.icons().at(m_pendingIconIndex).isEmpty())
+        m_pendingIconIndex = wrap(m_pendingIconIndex + step, n);
 }
 
 void NavigationSelection::followGesture()
 {
-    NavigationControl& c = m_carousel;
-    if (!c.m_preserveSelection || c.m_selectedSegment < 0 || c.m_icons.isEmpty())
+    if (!m_carousel.preserveSelection() || m_state.selectedSegment() < 0 || m_state.icons().isEmpty())
         return;
     m_followsGesture = true;
-    c.m_pendingIconIndex = c.wrapIconIndex(c.m_firstIconIndex + c.m_selectedSegment);
+    m_pendingIconIndex = m_state.wrap(m_state.firstIconIndex() + m_state.selectedSegment());
 }
 
 void NavigationSelection::selectPendingIcon()
 {
-    NavigationControl& c = m_carousel;
-    const int n = c.iconCount();
-    if (c.m_pendingIconIndex < 0 || !c.m_preserveSelection)
+    const int n = m_state.iconCount();
+    if (m_pendingIconIndex < 0 || !m_carousel.preserveSelection())
         return;
-    if (c.m_pendingIconIndex < n) {
-        const NavigationIcon pending = c.m_icons.at(c.m_pendingIconIndex);
+    if (m_pendingIconIndex < n) {
+        const NavigationIcon pending = m_state.icons().at(m_pendingIconIndex);
         const bool shown = select(pending, false);
         if (!m_followsGesture || shown) {
-            emit c.navigationIconClicked(pending, c.m_selectedSegment, true);
+            emit m_carousel.navigationIconClicked(pending, m_state.selectedSegment(), true);
         } else {
             // A gesture turned the selected icon out of view: the icon at the
             // edge it left by takes over.
-            int j = m_fallbackToLastSegment ? wrap(c.m_firstIconIndex + c.segmentCount() - 1, n) : c.m_firstIconIndex;
-            if (c.m_icons.at(j).isEmpty())
+            const int first = m_state.firstIconIndex();
+            int j = m_fallbackToLastSegment ? wrap(first + m_state.segmentCount() - 1, n) : first;
+            if (m_state.icons().at(j).isEmpty())
                 j = m_fallbackToLastSegment ? wrap(n + j - 1, n) : wrap(j + 1, n);
-            const NavigationIcon fallback = c.m_icons.at(j);
+            const NavigationIcon fallback = m_state.icons().at(j);
             select(fallback, false);
-            emit c.navigationIconClicked(fallback, c.m_selectedSegment, true);
+            emit m_carousel.navigationIconClicked(fallback, m_state.selectedSegment(), true);
         }
     }
     m_fallbackToLastSegment = true;
     m_followsGesture = false;
-    c.m_pendingIconIndex = -1;
+    m_pendingIconIndex = -1;
 }
 
 // Keys and wheel step over icons on segments; a step closes the rings.
 bool NavigationSelection::prepareStep()
 {
-    NavigationControl& c = m_carousel;
-    if (c.m_icons.isEmpty() || c.m_segments.isEmpty())
+    if (m_state.icons().isEmpty() || m_state.segments().isEmpty())
         return false;
-    if (c.m_commandControl1)
-        c.clearCommandControls();
+    if (m_carousel.commandControl1())
+        m_carousel.clearCommandControls();
     return true;
 }
 
 void NavigationSelection::selectNext()
 {
-    const NavigationControl& c = m_carousel;
     if (!prepareStep())
         return;
-    if (c.m_selectedSegment < 0)
-        selectSegment(c.showsGap(0) ? 1 : 0);
+    if (m_state.selectedSegment() < 0)
+        selectSegment(m_state.showsGap(0) ? 1 : 0);
     else
         step(1);
 }
@@ -191,16 +194,15 @@ void NavigationSelection::selectNext()
 // segment 0 the last segment.
 void NavigationSelection::selectPrevious()
 {
-    const NavigationControl& c = m_carousel;
     if (!prepareStep())
         return;
-    if (c.m_selectedSegment >= 0) {
+    if (m_state.selectedSegment() >= 0) {
         step(-1);
         return;
     }
-    int segment = std::min(c.iconCount() - c.wrapIconIndex(c.m_firstIconIndex), c.segmentCount()) - 1;
-    if (c.showsGap(segment))
-        segment = segment > 0 ? segment - 1 : c.segmentCount() - 1;
+    int segment = std::min(m_state.iconCount() - m_state.wrap(m_state.firstIconIndex()), m_state.segmentCount()) - 1;
+    if (m_state.showsGap(segment))
+        segment = segment > 0 ? segment - 1 : m_state.segmentCount() - 1;
     selectSegment(segment);
 }
 
@@ -208,15 +210,14 @@ void NavigationSelection::selectPrevious()
 // over the gap; at the edge the list turns under the selection instead.
 void NavigationSelection::step(int step)
 {
-    const NavigationControl& c = m_carousel;
-    const int edge = step > 0 ? c.segmentCount() - 1 : 0;
-    if (c.m_selectedSegment != edge) {
-        int target = c.m_selectedSegment + step;
-        if (c.showsGap(target))
+    const int edge = step > 0 ? m_state.segmentCount() - 1 : 0;
+    if (m_state.selectedSegment() != edge) {
+        int target = m_state.selectedSegment() + step;
+        if (m_state.showsGap(target))
             target += step;
         const bool pastEdge = step > 0 ? target > edge : target < edge;
         if (!pastEdge) {
-            if (target < c.iconCount())
+            if (target < m_state.iconCount())
                 selectSegment(target);
             return;
         }
@@ -228,14 +229,13 @@ void NavigationSelection::step(int step)
 // list turns once more when the gap would come to rest under the selection.
 void NavigationSelection::turnUnderSelection(int step)
 {
-    NavigationControl& c = m_carousel;
     for (int turn = 0; turn < 2; ++turn) {
         if (step > 0)
-            c.m_turning.rotatePrevious();
+            m_turning.rotatePrevious();
         else
-            c.m_turning.rotateNext();
-        if (!c.m_animating
-            || !c.m_icons.at(c.wrapIconIndex(int(c.m_animation.endValue()) + c.m_selectedSegment)).isEmpty())
+            m_turning.rotateNext();
+        if (!m_state.isAnimating()
+            || !m_state.icons().at(m_state.wrap(int(m_animation.endValue()) + m_state.selectedSegment())).isEmpty())
             return;
     }
 }

@@ -2,7 +2,11 @@
 
 namespace Corvane::Gadgets {
 
+class CarouselState;
 class NavigationControl;
+class NavigationControlAnimation;
+class NavigationFades;
+class NavigationTurning;
 
 namespace Models {
 class NavigationIcon;
@@ -14,7 +18,10 @@ class NavigationIcon;
 class NavigationSelection
 {
 public:
-    explicit NavigationSelection(NavigationControl& carousel);
+    // Steps at the edges turn the list by turning; an icon asked for while
+    // a new list fades in waits for it in fades.
+    NavigationSelection(NavigationControl& carousel, CarouselState& state, const NavigationControlAnimation& animation,
+                        const NavigationFades& fades, NavigationTurning& turning);
 
     bool select(const Models::NavigationIcon& icon, bool rotateIfHidden);
     void selectSegment(int segment);
@@ -30,6 +37,9 @@ public:
     void followGesture();
     void fallBackToFirstSegment() { m_fallbackToLastSegment = false; }
     void selectPendingIcon();
+    // The icon to select once the list has stopped moving, or -1.
+    int pendingIconIndex() const { return m_pendingIconIndex; }
+    void setPendingIconIndex(int index) { m_pendingIconIndex = index; }
 
 private:
     bool prepareStep();
@@ -38,6 +48,11 @@ private:
     void turnUnderSelection(int step);
 
     NavigationControl& m_carousel;
+    CarouselState& m_state;
+    const NavigationControlAnimation& m_animation;
+    const NavigationFades& m_fades;
+    NavigationTurning& m_turning;
+    int m_pendingIconIndex = -1;
     bool m_followsGesture = false;
     bool m_fallbackToLastSegment = true;
 };

@@ -2,7 +2,9 @@
 
 #include "controls/SvgContentButton.h"
 #include "controls/SvgElementFinder.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
+#include "navigation/NavigationControlAnimation.h"
 #include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "utilities/MathToolsGui.h"
@@ -20,26 +22,28 @@ const int MAX_SEGMENTS = 100;
 
 } // namespace
 
-NavigationThemeGeometry::NavigationThemeGeometry(NavigationControl& carousel)
+NavigationThemeGeometry::NavigationThemeGeometry(NavigationControl& carousel, CarouselState& state,
+                                                 NavigationControlAnimation& animation)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_animation(animation)
 {
 }
 
 void NavigationThemeGeometry::deleteSegments()
 {
     NavigationControl& c = m_carousel;
-    for (SvgContentButton* segment : std::as_const(c.m_segments)) {
+    for (SvgContentButton* segment : m_state.segments()) {
         segment->hide();
         c.removeFromChildren(segment);
         delete segment;
     }
-    for (SvgButton* indicator : std::as_const(c.m_expandIndicators)) {
+    for (SvgButton* indicator : m_state.expandIndicators()) {
         indicator->hide();
         c.removeFromChildren(indicator);
         delete indicator;
     }
-    c.m_segments.clear();
-    c.m_expandIndicators.clear();
+    m_state.setSegments({}, {});
 }
 
 // Every number up to MAX_SEGMENTS is probed: a theme may skip one.
@@ -47,6 +51,8 @@ void NavigationThemeGeometry::createSegments()
 {
     NavigationControl& c = m_carousel;
     deleteSegments();
+    QList<SvgContentButton*> segments;
+    QList<SvgButton*> indicators;
     for (int k = 1; k <= MAX_SEGMENTS; ++k) {
         const QString id = NavigationControl::SEGMENT_ID.arg(k);
         if (!c.hasElement(id + SvgButton::MASK_SUFFIX))
@@ -57,17 +63,17 @@ void NavigationThemeGeometry::createSegments()
         segment->setCustomScale(c.customScale());
         segment->setElementsSuffix(c.elementsSuffix());
         segment->parentOffsetChanged();
-        c.m_segments.append(segment);
+        segments.append(segment);
         SvgButton* indicator = c.initButton(NavigationControl::EXPAND_INDICATOR_ID.arg(k));
         indicator->setCustomScale(c.customScale());
         indicator->setElementsSuffix(c.elementsSuffix());
         indicator->parentOffsetChanged();
         indicator->hide();
-        c.m_expandIndicators.append(indicator);
+        indicators.append(indicator);
     }
-    for (int i = 0; i < c.segmentCount(); ++i)
-        c.m_segments.at(i)->setContentBounds(
-            c.boundsOnElement(NavigationControl::SEGMENT_ICON_PLACEHOLDER_ID.arg(i + 1)));
+    for (int i = 0; i < segments.size(); ++i)
+        segments.at(i)->setContentBounds(c.boundsOnElement(NavigationControl::SEGMENT_ICON_PLACEHOLDER_ID.arg(i + 1)));
+    m_state.setSegments(segments, indicators);
 }
 
 void NavigationThemeGeometry::read()
@@ -76,9 +82,9 @@ void NavigationThemeGeometry::read()
     if (c.rendererContainer() && c.rendererContainer()->renderer())
         m_animationPath = Utilities::SvgElementFinder().findPath(c.rendererContainer()->renderer(),
                                                                  NavigationControl::ANIMATION_PATH_ID);
-    c.m_centerButton->setContentBounds(c.boundsOnElement(NavigationControl::CENTER_PLACEHOLDER_ID));
-    c.m_commandControl1Bounds = c.boundsOnElement(NavigationControl::EDITOR_PLACEHOLDER_ID);
-    c.m_commandControl2Bounds = c.boundsOnElement(NavigationControl::EDITOR_PLACEHOLDER_2_ID);
+    c.centerButton()->setContentBounds(c.boundsOnElement(NavigationControl::CENTER_PLACEHOLDER_ID));
+    m_firstRingBounds = c.boundsOnElement(NavigationControl::EDITOR_PLACEHOLDER_ID);
+    m_secondRingBounds = c.boundsOnElement(NavigationControl::EDITOR_PLACEHOLDER_2_ID);
     readHotspot();
 }
 
@@ -87,26 +93,25 @@ void NavigationThemeGeometry::readHotspot()
     NavigationControl& c = m_carousel;
     const QRectF bounds = c.boundsOnElement(NavigationControl::HOTSPOT_ID);
     if (bounds.width() > 0 && bounds.height() > 0) {
-        c.m_hotspot = bounds.center();
+        m_hotspot = bounds.center();
         return;
     }
     QSvgRenderer* svg = c.svgRenderer();
     const QSize size = svg ? svg->defaultSize() : QSize();
-    c.m_hotspot = QPointF(size.width() / 2, size.height() / 2);
+    m_hotspot = QPointF(size.width() / 2, size.height() / 2);
 }
 
 void NavigationThemeGeometry::updateTrackCache()
 {
     NavigationControl& c = m_carousel;
-    if (c.m_animation.isCacheValid())
+    if (m_animation.isCacheValid())
         return;
     QSvgRenderer* svg = c.svgRenderer();
     const QPainterPath path = svg ? svg->transformForElement(NavigationControl::ANIMATION_PATH_ID).map(m_animationPath)
                                   : QPainterPath();
     QList<double> percentages;
-    for (int s = 0; s < c.segmentCount(); ++s)
-        percentages.append(
-            Corvane::Utilities::MathToolsGui::guessPercentAtPathPoint(path, c.segmentContentCenter(s)));
+    for (int s = 0; s < m_state.segmentCount(); ++s)
+        percentages.append(Corvane::Utilities::MathToolsGui::guessPercentAtPathPoint(path, c.getSegmentCenter(s)));
 
     QRegion region;
     const QRectF area = c.boundsOnElement(NavigationControl::ICON_AREA_MASK_ID);
@@ -120,7 +125,7 @@ void NavigationThemeGeometry::updateTrackCache()
                                                    pixmap.size(), size);
         region.translate(int(area.x()), int(area.y()));
     }
-    c.m_animation.setCache(path, percentages, region);
+    m_animation.setCache(path, percentages, region);
 }
 
 } // namespace Corvane::Gadgets

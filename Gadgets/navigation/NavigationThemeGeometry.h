@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
 
 namespace Corvane::Gadgets {
 
+class CarouselState;
 class NavigationControl;
+class NavigationControlAnimation;
 
 // What the carousel's theme marks out: the segments with their expand
 // indicators and content places, the animation path, the places the command
@@ -13,7 +17,8 @@ class NavigationControl;
 class NavigationThemeGeometry
 {
 public:
-    explicit NavigationThemeGeometry(NavigationControl& carousel);
+    // The segments built go to state; the track to animation's cache.
+    NavigationThemeGeometry(NavigationControl& carousel, CarouselState& state, NavigationControlAnimation& animation);
 
     // Builds the segments the theme draws, replacing any built before.
     void createSegments();
@@ -22,12 +27,22 @@ public:
     // Fills the icons animation's cache unless it is still valid.
     void updateTrackCache();
 
+    // Where the first and the second command ring open.
+    QRectF firstRingBounds() const { return m_firstRingBounds; }
+    QRectF secondRingBounds() const { return m_secondRingBounds; }
+    QPointF hotspot() const { return m_hotspot; }
+
 private:
     void deleteSegments();
     void readHotspot();
 
     NavigationControl& m_carousel;
+    CarouselState& m_state;
+    NavigationControlAnimation& m_animation;
     QPainterPath m_animationPath;
+    QRectF m_firstRingBounds;
+    QRectF m_secondRingBounds;
+    QPointF m_hotspot;
 };
 
 } // namespace Corvane::Gadgets

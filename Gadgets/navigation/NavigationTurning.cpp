@@ -1,9 +1,13 @@
 #include "navigation/NavigationTurning.h"
 
 #include "controls/SvgContentButton.h"
+#include "navigation/CarouselState.h"
 #include "navigation/NavigationControl.h"
+#include "navigation/NavigationControlAnimation.h"
 #include "navigation/NavigationIconCircle.h"
 #include "navigation/NavigationLabels.h"
+#include "navigation/NavigationSegmentContent.h"
+#include "navigation/NavigationSelection.h"
 #include "navigation/NavigationTrack.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -23,9 +27,20 @@ const double LABEL_FADE_DISTANCE = 0.45;
 
 } // namespace
 
-NavigationTurning::NavigationTurning(NavigationControl& carousel)
+NavigationTurning::NavigationTurning(NavigationControl& carousel, CarouselState& state,
+                                     NavigationControlAnimation& animation, NavigationSegmentContent& content,
+                                     NavigationSelection& selection)
     : m_carousel(carousel)
+    , m_state(state)
+    , m_animation(animation)
+    , m_content(content)
+    , m_selection(selection)
 {
+}
+
+bool NavigationTurning::clipRegionContains(QPoint scenePos) const
+{
+    return m_animation.clipRegion().contains(m_carousel.mapFromScene(scenePos).toPoint());
 }
 
 // The icons move towards segment 0 and the next icon of the list comes in at
@@ -33,45 +48,42 @@ NavigationTurning::NavigationTurning(NavigationControl& carousel)
 // rotation by one more icon.
 void NavigationTurning::rotatePrevious()
 {
-    NavigationControl& c = m_carousel;
-    c.clearCommandControls();
-    const double from = c.m_animating ? c.m_firstIconCustomIndex : c.m_firstIconIndex;
-    const double to = c.m_animating ? c.m_animation.endValue() + 1 : c.m_firstIconIndex + 1;
+    m_carousel.clearCommandControls();
+    const double from = m_state.isAnimating() ? m_state.firstIconCustomIndex() : m_state.firstIconIndex();
+    const double to = m_state.isAnimating() ? m_animation.endValue() + 1 : m_state.firstIconIndex() + 1;
     if (to > from)
         start(from, to, ROTATION_DURATION_MS, QEasingCurve::OutSine);
 }
 
 void NavigationTurning::rotateNext()
 {
-    NavigationControl& c = m_carousel;
-    c.clearCommandControls();
-    const double from = c.m_animating ? c.m_firstIconCustomIndex : c.m_firstIconIndex;
-    const double to = c.m_animating ? c.m_animation.endValue() - 1 : c.m_firstIconIndex - 1;
+    m_carousel.clearCommandControls();
+    const double from = m_state.isAnimating() ? m_state.firstIconCustomIndex() : m_state.firstIconIndex();
+    const double to = m_state.isAnimating() ? m_animation.endValue() - 1 : m_state.firstIconIndex() - 1;
     if (from > to)
         start(from, to, ROTATION_DURATION_MS, QEasingCurve::OutSine);
 }
 
 void NavigationTurning::standAt(double index)
 {
-    NavigationControl& c = m_carousel;
-    c.m_firstIconCustomIndex = index;
+    m_state.setFirstIconCustomIndex(index);
     if (index < 0)
         return;
     const int whole = qRound(index);
     const double distance = std::abs(index - whole);
     double opacity = 0.0;
     if (distance <= LABEL_FADE_DISTANCE) {
-        c.m_content.showInLabels(whole, false);
+        m_content.showInLabels(whole, false);
         opacity = 1.0 - distance / LABEL_FADE_DISTANCE;
     }
-    for (int i = 0; i < c.m_labels->count(); ++i)
-        c.m_labels->setTextOpacityAt(i, c.m_draggingIcon && i == c.m_dragSegment ? 0.0 : opacity);
+    for (int i = 0; i < m_state.labels()->count(); ++i)
+        m_state.labels()->setTextOpacityAt(i, m_state.isDraggingIcon() && i == m_state.dragSegment() ? 0.0 : opacity);
 }
 
 void NavigationTurning::showFrame(qreal index)
 {
     standAt(index);
-    if (index == m_carousel.m_animation.endValue())
+    if (index == m_animation.endValue())
         end(int(index));
     else if (index < 0)
         end(0);
@@ -81,24 +93,22 @@ void NavigationTurning::showFrame(qreal index)
 
 void NavigationTurning::end(int firstIndex)
 {
-    NavigationControl& c = m_carousel;
     stop();
-    c.m_labels->setTextOpacity(1.0);
-    if (c.m_draggingIcon && c.m_dragSegment < c.segmentCount())
-        c.m_segments.at(c.m_dragSegment)->setShowIcon(false);
-    c.setFirstIconIndex(firstIndex);
-    c.m_selection.selectPendingIcon();
+    m_state.labels()->setTextOpacity(1.0);
+    if (m_state.isDraggingIcon() && m_state.dragSegment() < m_state.segmentCount())
+        m_state.segments().at(m_state.dragSegment())->setShowIcon(false);
+    m_carousel.setFirstIconIndex(firstIndex);
+    m_selection.selectPendingIcon();
 }
 
 void NavigationTurning::start(double from, double to, int duration, QEasingCurve::Type type)
 {
-    NavigationControl& c = m_carousel;
-    const int n = c.iconCount();
-    if (n <= c.segmentCount())
+    const int n = m_state.iconCount();
+    if (n <= m_state.segmentCount())
         return;
     hideIcons();
-    c.updateAnimationCache();
-    c.m_animationMode = 1;
+    m_carousel.updateAnimationCache();
+    m_state.setAnimationMode(CarouselState::Turning);
     if (from < 0) {
         const double raised = NavigationIconCircle::raiseIntoList(from, n);
         to = to - from + raised;
@@ -108,39 +118,38 @@ void NavigationTurning::start(double from, double to, int duration, QEasingCurve
         from = raised - (to - from);
         to = raised;
     }
-    NavigationControlAnimation& animation = c.m_animation;
-    animation.stop();
+    m_animation.stop();
     // The icons stand at the start until the first frame: a press that
     // extends the rotation before then measures from here.
     standAt(from);
-    animation.setStartValue(from);
-    animation.setEndValue(to);
-    animation.setDuration(duration);
-    animation.setEasingType(type);
+    m_animation.setStartValue(from);
+    m_animation.setEndValue(to);
+    m_animation.setDuration(duration);
+    m_animation.setEasingType(type);
     // Set before the start: a run from a value to itself ends at once.
-    c.m_animating = true;
-    animation.start();
+    m_state.setAnimating(true);
+    m_animation.start();
 }
 
 void NavigationTurning::stop()
 {
-    m_carousel.m_animation.stop();
-    m_carousel.m_animating = false;
-    m_carousel.m_animationMode = 0;
+    m_animation.stop();
+    m_state.setAnimating(false);
+    m_state.setAnimationMode(CarouselState::Resting);
     showIcons();
 }
 
 void NavigationTurning::hideIcons()
 {
-    for (SvgContentButton* segment : std::as_const(m_carousel.m_segments))
+    for (SvgContentButton* segment : m_state.segments())
         segment->setShowIcon(false);
-    for (SvgButton* indicator : std::as_const(m_carousel.m_expandIndicators))
+    for (SvgButton* indicator : m_state.expandIndicators())
         indicator->hide();
 }
 
 void NavigationTurning::showIcons()
 {
-    for (SvgContentButton* segment : std::as_const(m_carousel.m_segments)) {
+    for (SvgContentButton* segment : m_state.segments()) {
         segment->setVisible(true);
         segment->setShowIcon(true);
     }
@@ -150,40 +159,39 @@ void NavigationTurning::showIcons()
 // start point, in segments along the path, from the integer first index.
 void NavigationTurning::followFinger(QPoint startPos, QPoint currentPos)
 {
-    NavigationControl& c = m_carousel;
-    const int n = c.iconCount();
-    const int segments = c.segmentCount();
+    const int n = m_state.iconCount();
+    const int segments = m_state.segmentCount();
     if (n <= segments)
         return;
-    c.updateAnimationCache();
-    if (!c.clipRegionContains(startPos) || c.m_animation.cachedPercentages().size() != segments)
+    m_carousel.updateAnimationCache();
+    if (!clipRegionContains(startPos) || m_animation.cachedPercentages().size() != segments)
         return;
     // The finger takes over from a running rotation.
-    c.m_animation.stop();
-    c.m_selection.followGesture();
-    c.clearSelectedIcon();
-    c.clearCommandControls();
+    m_animation.stop();
+    m_selection.followGesture();
+    m_carousel.clearSelectedIcon();
+    m_carousel.clearCommandControls();
 
-    const NavigationTrack track(c.m_animation);
-    const double p0 = track.percentAt(c.mapFromScene(startPos));
-    const double p1 = track.percentAt(c.mapFromScene(currentPos));
+    const NavigationTrack track(m_animation);
+    const double p0 = track.percentAt(m_carousel.mapFromScene(startPos));
+    const double p1 = track.percentAt(m_carousel.mapFromScene(currentPos));
     if (p1 < p0)
-        c.m_selection.fallBackToFirstSegment();
+        m_selection.fallBackToFirstSegment();
     const double turn = track.fingerTurn(p0, p1);
 
     hideIcons();
-    c.m_animating = true;
-    c.m_animationMode = 1;
-    standAt(c.m_firstIconIndex + turn);
-    if (c.m_firstIconCustomIndex < 0)
-        standAt(NavigationIconCircle::raiseIntoList(c.m_firstIconCustomIndex, n));
-    c.update();
+    m_state.setAnimating(true);
+    m_state.setAnimationMode(CarouselState::Turning);
+    standAt(m_state.firstIconIndex() + turn);
+    if (m_state.firstIconCustomIndex() < 0)
+        standAt(NavigationIconCircle::raiseIntoList(m_state.firstIconCustomIndex(), n));
+    m_carousel.update();
 }
 
 void NavigationTurning::snap()
 {
-    if (!m_carousel.m_draggingIcon && m_carousel.m_animating) {
-        const double index = m_carousel.m_firstIconCustomIndex;
+    if (!m_state.isDraggingIcon() && m_state.isAnimating()) {
+        const double index = m_state.firstIconCustomIndex();
         start(index, qRound(index), SNAP_DURATION_MS, QEasingCurve::OutSine);
     }
 }
@@ -192,24 +200,23 @@ void NavigationTurning::snap()
 // turn, and no selection must be left waiting for a turn.
 void NavigationTurning::swipe(qreal angle, qreal speed, QPoint startPos, QGraphicsSceneMouseEvent* event)
 {
-    NavigationControl& c = m_carousel;
-    if (event->isAccepted() || c.m_draggingIcon || c.iconCount() <= c.segmentCount())
+    if (event->isAccepted() || m_state.isDraggingIcon() || m_state.iconCount() <= m_state.segmentCount())
         return;
-    c.updateAnimationCache();
-    if (!c.clipRegionContains(startPos))
+    m_carousel.updateAnimationCache();
+    if (!clipRegionContains(startPos))
         return;
-    c.m_selection.followGesture();
+    m_selection.followGesture();
 
-    const NavigationTrack track(c.m_animation);
-    const double p1 = track.percentAt(c.mapFromScene(event->scenePos()));
-    const double p2 = track.percentAt(c.mapFromScene(event->lastScenePos()));
+    const NavigationTrack track(m_animation);
+    const double p1 = track.percentAt(m_carousel.mapFromScene(event->scenePos()));
+    const double p2 = track.percentAt(m_carousel.mapFromScene(event->lastScenePos()));
     int dir = -1;
     if (p1 <= p2) {
         dir = 1;
-        c.m_selection.fallBackToFirstSegment();
+        m_selection.fallBackToFirstSegment();
     }
     const int steps = track.swipeSteps(angle, speed, p1);
-    const double from = c.m_firstIconCustomIndex;
+    const double from = m_state.firstIconCustomIndex();
     start(from, int(dir * steps + from), SWIPE_DURATION_MS, QEasingCurve::OutCubic);
 }
 

@@ -8,7 +8,11 @@ class QGraphicsSceneMouseEvent;
 
 namespace Corvane::Gadgets {
 
+class CarouselState;
 class NavigationControl;
+class NavigationControlAnimation;
+class NavigationSegmentContent;
+class NavigationSelection;
 
 // Turning the carousel's window onto its icon list: the icons travel along
 // the animation path to the next or previous icon, follow a finger along the
@@ -18,7 +22,10 @@ class NavigationControl;
 class NavigationTurning
 {
 public:
-    explicit NavigationTurning(NavigationControl& carousel);
+    // The icons travel by animation; content shows the labels of the first
+    // index they come near; the selection follows the turn.
+    NavigationTurning(NavigationControl& carousel, CarouselState& state, NavigationControlAnimation& animation,
+                      NavigationSegmentContent& content, NavigationSelection& selection);
 
     // "Previous" raises the first index, "next" lowers it.
     void rotatePrevious();
@@ -36,8 +43,13 @@ public:
 private:
     void standAt(double index);
     void end(int firstIndex);
+    bool clipRegionContains(QPoint scenePos) const;
 
     NavigationControl& m_carousel;
+    CarouselState& m_state;
+    NavigationControlAnimation& m_animation;
+    NavigationSegmentContent& m_content;
+    NavigationSelection& m_selection;
 };
 
 } // namespace Corvane::Gadgets
