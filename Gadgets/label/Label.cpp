@@ -367,7 +367,7 @@ void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWi
         painter->setOpacity(opacity * m_textOpacity);
         const Qt::Alignment alignment = m_layout.isScrollNeeded() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                                        : m_textAlignment | Qt::AlignVCenter;
-        painter->drawText(m_textBox, int(alignment), m_layout.shownText());
+        painter->drawText(m_textBox, int(alignment) | LabelTextLayout::TEXT_FLAGS, m_layout.shownText());
         painter->setOpacity(opacity);
     }
     painter->restore();

@@ -95,10 +95,10 @@ void LabelMarquee::paint(QPainter* painter, const QRectF& box, const QString& te
     QRectF copy = box;
     copy.setWidth(loop);
     copy.translate(loop * m_position * direction, 0);
-    const int alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    painter->drawText(copy, alignment, text);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | LabelTextLayout::TEXT_FLAGS;
+    painter->drawText(copy, flags, text);
     copy.translate(direction * loop, 0);
-    painter->drawText(copy, alignment, text);
+    painter->drawText(copy, flags, text);
 }
 
 } // namespace Corvane::Gadgets

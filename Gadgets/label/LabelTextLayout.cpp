@@ -5,12 +5,6 @@
 
 namespace Corvane::Gadgets {
 
-namespace {
-
-constexpr int TEXT_FLAGS = Qt::TextSingleLine | Qt::TextShowMnemonic;
-
-} // namespace
-
 void LabelTextLayout::fit(const QString& text, const QFont& font, const QRectF& box)
 {
     const QFontMetricsF metrics(font);

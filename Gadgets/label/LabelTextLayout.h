@@ -13,6 +13,9 @@ namespace Corvane::Gadgets {
 class LabelTextLayout
 {
 public:
+    // How the label measures, elides and draws its text: the name as typed,
+    // an ampersand being a character like any other, never a mnemonic.
+    static constexpr int TEXT_FLAGS = Qt::TextSingleLine;
     // The gap between the end of the text and its next copy in the marquee.
     static constexpr qreal SCROLL_GAP = 16.0;
     // Milliseconds the marquee takes per pixel of its loop.

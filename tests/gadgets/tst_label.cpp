@@ -147,7 +147,7 @@ private slots:
         fixture.label->setText(text);
         const QRectF box = fixture.label->textBox();
         const qreal width =
-            QFontMetricsF(fixture.label->effectiveFont()).boundingRect(box, Qt::TextSingleLine | Qt::TextShowMnemonic, text).width();
+            QFontMetricsF(fixture.label->effectiveFont()).boundingRect(box, LabelTextLayout::TEXT_FLAGS, text).width();
 
         QCOMPARE(fixture.label->effectiveFont().pixelSize(), 10);
         QCOMPARE(fixture.label->isScrollNeeded(), scrollNeeded);

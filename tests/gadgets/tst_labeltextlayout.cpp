@@ -1,6 +1,8 @@
 // How a label's line of text fits its box, at the edges from both sides: a
 // text that just fits and one a character longer, none at all, a box of no
-// width, and right-to-left text.
+// width, right-to-left text, and names with ampersands, which are measured
+// as they are drawn: an ampersand is a character of the name, never a
+// mnemonic marker.
 
 #include "label/LabelTextLayout.h"
 
@@ -12,7 +14,8 @@ using namespace Corvane::Gadgets;
 
 namespace {
 
-constexpr int TEXT_FLAGS = Qt::TextSingleLine | Qt::TextShowMnemonic;
+// As the label draws its text.
+constexpr int TEXT_FLAGS = Qt::TextSingleLine;
 constexpr qreal BOX_HEIGHT = 20.0;
 const QChar ELLIPSIS(0x2026);
 
@@ -54,6 +57,23 @@ private slots:
         QTest::newRow("right to left, exactly fitting") << hebrew << hebrew << false;
         QTest::newRow("right to left, one character over") << hebrew + QChar(0x05DD) << hebrew << true;
         QTest::newRow("joined right to left, one character over") << arabic + QChar(0x0629) << arabic << true;
+
+        const QString salt = QStringLiteral("Salt & Pepper");
+        const QString lab = QStringLiteral("R&D lab");
+        const QString rock = QStringLiteral("Rock && Roll");
+        const QString atEnd = QStringLiteral("Salt &");
+        const QString atStart = QStringLiteral("&Garage");
+        QTest::newRow("ampersand, exactly fitting") << salt << salt << false;
+        QTest::newRow("ampersand, one character over") << salt + QLatin1Char('s') << salt << true;
+        QTest::newRow("ampersand in a word, exactly fitting") << lab << lab << false;
+        QTest::newRow("ampersand in a word, one character over") << lab + QLatin1Char('s') << lab << true;
+        QTest::newRow("two ampersands, exactly fitting") << rock << rock << false;
+        QTest::newRow("two ampersands, one character over") << rock + QLatin1Char('s') << rock << true;
+        QTest::newRow("ampersand at the end, exactly fitting") << atEnd << atEnd << false;
+        QTest::newRow("ampersand at the end, one character over") << atEnd << atEnd.chopped(1) << true;
+        QTest::newRow("ampersand at the start, exactly fitting") << atStart << atStart << false;
+        QTest::newRow("ampersand at the start, one character over") << atStart + QLatin1Char('s') << atStart << true;
+        QTest::newRow("ampersands only, one character over") << QStringLiteral("&&&") << QStringLiteral("&&") << true;
     }
 
     void fit()
@@ -78,6 +98,7 @@ private slots:
         } else {
             QCOMPARE(layout.shownText(), text);
             QCOMPARE(layout.scrollWidth(), text.isEmpty() ? 0.0 : widthOf(text));
+            QCOMPARE(layout.scrollWidth(), QFontMetricsF(labelFont()).horizontalAdvance(text));
             QCOMPARE(layout.scrollDuration(), 0);
         }
     }
