@@ -10,6 +10,7 @@ namespace Corvane::Configurator::TableModels {
 
 using Devices::ConfigUtilities;
 using Devices::DeviceAddress;
+using Devices::AddressVerification::AddressVerifier;
 
 AddressSnapper::AddressSnapper(int addressType, Mode mode, Placeholder placeholder)
     : m_addressType(addressType)
@@ -53,9 +54,21 @@ DeviceAddress AddressSnapper::withFieldValue(const DeviceAddress& address, Field
 
 DeviceAddress AddressSnapper::snapped(const DeviceAddress& entered) const
 {
-    if (m_mode == Mode::KeepEntered)
+    switch (m_mode) {
+    case Mode::KeepEntered:
         return entered;
-    return Devices::AddressVerification::AddressVerifier::validate(entered, m_addressType);
+    case Mode::SnapPointToArea:
+        return withPointSnappedToArea(entered);
+    default:
+        return AddressVerifier::validate(entered, m_addressType);
+    }
+}
+
+DeviceAddress AddressSnapper::withPointSnappedToArea(const DeviceAddress& entered) const
+{
+    QList<int> points;
+    AddressVerifier::pointIdValues(m_addressType, points, entered.area());
+    return entered.cloneWithPointId(AddressVerifier::nearest(entered.point(), points));
 }
 
 QList<AddressSnapper::FieldValue> AddressSnapper::snappedFields(const DeviceAddress& entered) const

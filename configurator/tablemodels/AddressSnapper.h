@@ -21,7 +21,10 @@ public:
     // once, so that a field whose choices depend on another (PL on A)
     // never shows a value the rules refuse. KeepEntered: what is chosen
     // stays, for trees whose combos offer only allowed values anyway.
-    enum class Mode { SnapToRules, KeepEntered };
+    // SnapPointToArea: only PL moves, to the nearest value the entered A
+    // allows; the other fields stay as entered (the zone trees, where ZB
+    // depends on ZA and the combos keep ZA and the third field in range).
+    enum class Mode { SnapToRules, KeepEntered, SnapPointToArea };
     // How the returned address holds the placeholder of a new item (A1 PL1
     // on the private riser, Interface 1): as entered, or without the
     // interface when not on the local bus, so that the address chosen in
@@ -54,6 +57,7 @@ public:
     Devices::DeviceAddress result(const Devices::DeviceAddress& entered) const;
 
 private:
+    Devices::DeviceAddress withPointSnappedToArea(const Devices::DeviceAddress& entered) const;
     static FieldValue snappedField(const Devices::DeviceAddress& address, Field field);
 
     int m_addressType;

@@ -3,8 +3,8 @@
 #include "devices/BaseDeviceProperties.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/StringConsts.h"
-#include "devices/addressverification/AddressVerifier.h"
 #include "log/Logger.h"
+#include "tablemodels/AddressSnapper.h"
 
 #include <QIcon>
 
@@ -166,7 +166,9 @@ bool BaseTableModel::setData(const QModelIndex& index, const QVariant& value, in
         break;
     case Column::Type:
         device->setDeviceType(value.toInt());
-        device->setAddress(Devices::AddressVerification::AddressVerifier::validate(device->address(), device->addressType()));
+        // The address moves to the nearest one the new type's rules allow.
+        device->setAddress(
+            AddressSnapper(device->addressType(), AddressSnapper::Mode::SnapToRules).snapped(device->address()));
         Logger(Logger::Trace) << "Type changed of device " << device->description();
         break;
     case Column::Pul:

@@ -4,36 +4,47 @@
 #include "devices/ConfigUtilities.h"
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
-#include "tablemodels/DeviceTreeItem.h"
 
 namespace Corvane::Configurator::TableModels {
 
-GenParametersModel::GenParametersModel(Devices::GuiProperties& properties, QObject* parent)
-    : BaseTreeModel(parent)
-    , m_properties(properties)
+namespace {
+
+constexpr int ROW_LANGUAGE_INDEX = 0;
+constexpr int ROW_TEMPERATURE_INDEX = 1;
+
+bool isTextRole(int role)
 {
-    setupModelData();
+    return role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::UserRole;
 }
 
-void GenParametersModel::setupModelData()
+} // namespace
+
+GenParametersModel::GenParametersModel(Devices::GuiProperties& properties, QObject* parent)
+    : PropertyTableModel(parent, Labels::Captions)
+    , m_properties(properties)
 {
-    rootNode()->setData(QList<QVariant>{QStringLiteral("Root node"), -1});
-    m_language = new DeviceTreeItem({tr("Language")}, rootNode());
-    m_temperature = new DeviceTreeItem({tr("Temperature")}, rootNode());
-    rootNode()->appendChild(m_language);
-    rootNode()->appendChild(m_temperature);
+    addProperty({QT_TR_NOOP("Language"), QT_TR_NOOP("Set the language of the application"),
+                 [this](int role) { return languageValue(role); },
+                 [this](const QVariant& value) { setLanguage(value.toString()); },
+                 {}});
+    addProperty({QT_TR_NOOP("Temperature"), QT_TR_NOOP("Set the temperature unit that will be displayed"),
+                 [this](int role) { return temperatureValue(role); },
+                 [this](const QVariant& value) { setTemperatureUnit(value.toInt()); },
+                 {}});
 }
 
 GenParametersModel::FieldType GenParametersModel::getFieldType(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)
         return NoField;
-    const DeviceTreeItem* row = itemAt(index);
-    if (row == m_language)
+    switch (index.row()) {
+    case ROW_LANGUAGE_INDEX:
         return LanguageField;
-    if (row == m_temperature)
+    case ROW_TEMPERATURE_INDEX:
         return TemperatureField;
-    return NoField;
+    default:
+        return NoField;
+    }
 }
 
 QString GenParametersModel::languageName() const
@@ -45,44 +56,32 @@ QString GenParametersModel::languageName() const
     return {};
 }
 
-QVariant GenParametersModel::data(const QModelIndex& index, int role) const
+QVariant GenParametersModel::languageValue(int role) const
 {
-    const FieldType field = getFieldType(index);
-    if (field == NoField)
+    if (!isTextRole(role))
         return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole)
+    return role == Qt::DisplayRole ? languageName() : m_properties.language();
+}
+
+QVariant GenParametersModel::temperatureValue(int role) const
+{
+    if (!isTextRole(role))
         return {};
-    if (index.column() == COLUMN_LABEL_INDEX)
-        return itemAt(index)->data(COLUMN_LABEL_INDEX);
     if (role == Qt::DisplayRole)
-        return field == LanguageField ? languageName()
-                                      : Devices::ConfigUtilities::getTemperatureString(m_properties.temperatureUnit());
-    return field == LanguageField ? QVariant(m_properties.language()) : QVariant(m_properties.temperatureUnit());
+        return Devices::ConfigUtilities::getTemperatureString(m_properties.temperatureUnit());
+    return m_properties.temperatureUnit();
 }
 
-bool GenParametersModel::setData(const QModelIndex& index, const QVariant& value, int)
+void GenParametersModel::setLanguage(const QString& language)
 {
-    const FieldType field = getFieldType(index);
-    if (field == NoField)
-        return false;
-    if (field == LanguageField) {
-        m_properties.setLanguage(value.toString());
-        Log::Logger(Log::Logger::Trace) << "Language changed of the project";
-    } else {
-        m_properties.setTemperatureUnit(value.toInt());
-        Log::Logger(Log::Logger::Trace) << "Temperature unit changed of the project";
-    }
-    emit dataChanged(index, index);
-    return true;
+    m_properties.setLanguage(language);
+    Log::Logger(Log::Logger::Trace) << "Language changed of the project";
 }
 
-HelpMessage GenParametersModel::getHelpMessage(const QModelIndex& index) const
+void GenParametersModel::setTemperatureUnit(int unit)
 {
-    switch (getFieldType(index)) {
-    case LanguageField: return {tr("Language"), tr("Set the language of the application")};
-    case TemperatureField: return {tr("Temperature"), tr("Set the temperature unit that will be displayed")};
-    default: return BaseTreeModel::getHelpMessage(index);
-    }
+    m_properties.setTemperatureUnit(unit);
+    Log::Logger(Log::Logger::Trace) << "Temperature unit changed of the project";
 }
 
 } // namespace Corvane::Configurator::TableModels

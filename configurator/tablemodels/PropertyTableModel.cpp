@@ -4,8 +4,9 @@
 
 namespace Corvane::Configurator::TableModels {
 
-PropertyTableModel::PropertyTableModel(QObject* parent)
+PropertyTableModel::PropertyTableModel(QObject* parent, Labels labels)
     : BaseModel(parent)
+    , m_labels(labels)
 {
 }
 
@@ -28,6 +29,13 @@ QString PropertyTableModel::translated(const char* text) const
     return QCoreApplication::translate(metaObject()->className(), text);
 }
 
+bool PropertyTableModel::labelAnswers(int role) const
+{
+    if (m_labels == Labels::Captions)
+        return role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::UserRole;
+    return role == Qt::DisplayRole;
+}
+
 int PropertyTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_properties.size());
@@ -44,7 +52,7 @@ QVariant PropertyTableModel::data(const QModelIndex& index, int role) const
     if (!property)
         return {};
     if (index.column() == COLUMN_LABEL_INDEX)
-        return role == Qt::DisplayRole ? QVariant(translated(property->label)) : QVariant();
+        return labelAnswers(role) ? QVariant(translated(property->label)) : QVariant();
     return property->value(role);
 }
 
@@ -69,6 +77,8 @@ Qt::ItemFlags PropertyTableModel::flags(const QModelIndex& index) const
     const Property* property = propertyAt(index);
     if (index.column() == COLUMN_VALUE_INDEX && property && property->setValue)
         return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    if (index.column() == COLUMN_LABEL_INDEX && m_labels == Labels::Captions)
+        return Qt::ItemIsEnabled;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 

@@ -38,11 +38,16 @@ public:
         QList<int> alsoChanged;
     };
 
-    explicit PropertyTableModel(QObject* parent = nullptr);
+    // What the label cells are: Selectable ones answer the display role
+    // only; Captions are not selectable and answer the display, edit and
+    // user roles alike, as the captions of the pages' panes always have.
+    enum class Labels { Selectable, Captions };
+
+    explicit PropertyTableModel(QObject* parent = nullptr, Labels labels = Labels::Selectable);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    // Column 0: the label, for the display role only.
+    // Column 0: the label, for the roles the label cells answer.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The value cell of an editable row only, whatever the role.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -56,6 +61,9 @@ private:
     const Property* propertyAt(const QModelIndex& index) const;
     QString translated(const char* text) const;
 
+    bool labelAnswers(int role) const;
+
+    Labels m_labels;
     QList<Property> m_properties;
 };
 

@@ -1,7 +1,7 @@
 #include "tablemodels/ScenarioItemModel.h"
 
 #include "devices/ConfigUtilities.h"
-#include "devices/addressverification/AddressVerifier.h"
+#include "tablemodels/AddressSnapper.h"
 
 namespace Corvane::Configurator::TableModels {
 
@@ -85,7 +85,7 @@ QString ScenarioItemModel::addressText() const
 void ScenarioItemModel::setCenType(int cenType)
 {
     m_cenType = cenType;
-    m_address = Devices::AddressVerification::AddressVerifier::validate(m_address, addressTypeOf(m_cenType));
+    m_address = AddressSnapper(addressTypeOf(m_cenType), AddressSnapper::Mode::SnapToRules).snapped(m_address);
 }
 
 void ScenarioItemModel::setPresence(bool presence)

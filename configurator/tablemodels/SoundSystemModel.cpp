@@ -3,7 +3,6 @@
 #include "devices/ConfigUtilities.h"
 #include "devices/Configuration.h"
 #include "devices/Utilities.h"
-#include "tablemodels/DeviceTreeItem.h"
 
 #include <QIcon>
 
@@ -12,16 +11,29 @@ namespace Corvane::Configurator::TableModels {
 using Devices::BaseDeviceProperties;
 using Devices::ConfigUtilities;
 
+namespace {
+
+constexpr int ROW_TYPE_INDEX = 0;
+constexpr int ROW_SOURCES_INDEX = 1;
+
+} // namespace
+
 SoundSystemModel::SoundSystemModel(Devices::Configuration** project, QObject* parent)
-    : BaseTreeModel(parent)
+    : PropertyTableModel(parent, Labels::Captions)
     , m_project(project)
     , m_serverId(Devices::Utilities::emtpyDeviceId())
-    , m_typeItem(new DeviceTreeItem({tr("Type")}, rootNode()))
-    , m_sourcesItem(new DeviceTreeItem({tr("Sources")}, rootNode()))
 {
-    rootNode()->setData(QList<QVariant>{QStringLiteral("Root node"), -1});
-    rootNode()->appendChild(m_typeItem);
-    rootNode()->appendChild(m_sourcesItem);
+    addProperty({QT_TR_NOOP("Type"), QT_TR_NOOP("Set the type of the sound system"),
+                 [this](int role) { return typeValue(role); },
+                 [this](const QVariant& value) { setType(value.toInt()); },
+                 {}});
+    // The sources are edited in the sound-source dialog, which writes the
+    // project itself: a write stores nothing, but the cell stays editable
+    // so that the view opens the dialog.
+    addProperty({QT_TR_NOOP("Sources"), QT_TR_NOOP("Set the sources of the sound system"),
+                 [this](int role) { return sourcesValue(role); },
+                 [](const QVariant&) {},
+                 {}});
 }
 
 void SoundSystemModel::setCurrentServerId(int serverId)
@@ -36,10 +48,14 @@ int SoundSystemModel::getFieldType(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)
         return NoField;
-    const DeviceTreeItem* item = itemAt(index);
-    if (item == m_typeItem)
+    switch (index.row()) {
+    case ROW_TYPE_INDEX:
         return TypeField;
-    return item == m_sourcesItem ? SourcesField : NoField;
+    case ROW_SOURCES_INDEX:
+        return SourcesField;
+    default:
+        return NoField;
+    }
 }
 
 int SoundSystemModel::getSoundSourcesCount() const
@@ -54,69 +70,52 @@ int SoundSystemModel::getSoundSourcesCount() const
 
 void SoundSystemModel::retranslate()
 {
-    m_typeItem->setData(tr("Type"), COLUMN_LABEL_INDEX);
-    m_sourcesItem->setData(tr("Sources"), COLUMN_LABEL_INDEX);
+    // The captions are translated when shown.
     emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
 
 QVariant SoundSystemModel::data(const QModelIndex& index, int role) const
 {
-    const int field = getFieldType(index);
-    if (field == NoField || !config())
-        return {};
-    if (index.column() == COLUMN_LABEL_INDEX) {
-        const bool caption = role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::UserRole;
-        return caption ? itemAt(index)->data(COLUMN_LABEL_INDEX) : QVariant();
-    }
-    return value(field, role);
+    return config() ? PropertyTableModel::data(index, role) : QVariant();
 }
 
-QVariant SoundSystemModel::value(int field, int role) const
+bool SoundSystemModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    return config() && PropertyTableModel::setData(index, value, role);
+}
+
+QVariant SoundSystemModel::typeValue(int role) const
 {
     const int type = config()->soundSystemType(m_serverId);
     switch (role) {
     case Qt::DisplayRole:
-        if (field == TypeField)
-            return ConfigUtilities::getSoundSystemTypeString(type);
-        if (const int count = getSoundSourcesCount(); count > 0)
-            return tr("%1 source(s) configured").arg(count);
-        return tr("No source configured");
+        return ConfigUtilities::getSoundSystemTypeString(type);
     case Qt::EditRole:
     case Qt::UserRole:
-        return field == TypeField ? QVariant(type) : QVariant();
+        return type;
     case Qt::DecorationRole:
-        return field == TypeField ? QVariant(QIcon(ConfigUtilities::getSoundSystemIconPath(type))) : QVariant();
+        return QIcon(ConfigUtilities::getSoundSystemIconPath(type));
     default:
         return {};
     }
 }
 
-bool SoundSystemModel::setData(const QModelIndex& index, const QVariant& value, int)
+QVariant SoundSystemModel::sourcesValue(int role) const
 {
-    const int field = getFieldType(index);
-    Devices::Configuration* project = config();
-    if (field == NoField || !project)
-        return false;
-    if (field == TypeField) {
-        project->setSoundSystemType(value.toInt(), m_serverId);
-        // The maximum, and so the Sources count, follows the type.
-        const QModelIndex sources = this->index(m_sourcesItem->row(), COLUMN_VALUE_INDEX);
-        emit dataChanged(sources, sources);
-    }
-    emit dataChanged(index, index);
-    return true;
+    if (role != Qt::DisplayRole)
+        return {};
+    if (const int count = getSoundSourcesCount(); count > 0)
+        return tr("%1 source(s) configured").arg(count);
+    return tr("No source configured");
 }
 
-HelpMessage SoundSystemModel::getHelpMessage(const QModelIndex& index) const
+void SoundSystemModel::setType(int type)
 {
-    switch (getFieldType(index)) {
-    case TypeField:
-        return {tr("Type"), tr("Set the type of the sound system")};
-    case SourcesField:
-        return {tr("Sources"), tr("Set the sources of the sound system")};
-    default:
-        return {};
-    }
+    config()->setSoundSystemType(type, m_serverId);
+    // The maximum, and so the Sources count, follows the type: reported
+    // here, before the table reports the Type row itself.
+    const QModelIndex sources = index(ROW_SOURCES_INDEX, COLUMN_VALUE_INDEX);
+    emit dataChanged(sources, sources);
 }
 
 } // namespace Corvane::Configurator::TableModels

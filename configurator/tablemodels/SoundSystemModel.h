@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tablemodels/BaseTreeModel.h"
+#include "tablemodels/PropertyTableModel.h"
 
 namespace Corvane::Devices {
 class Configuration;
@@ -12,15 +12,12 @@ namespace Corvane::Configurator::TableModels {
 // (edited here) and its Sources (a count; edited in the sound-source
 // dialog). It reads the project through the administration view's own
 // project pointer, so it always works on the project open now.
-class SoundSystemModel : public BaseTreeModel
+class SoundSystemModel : public PropertyTableModel
 {
     Q_OBJECT
 
 public:
     enum FieldType { NoField = 0, TypeField = 1, SourcesField = 2 };
-
-    static constexpr int COLUMN_LABEL_INDEX = 0;
-    static constexpr int COLUMN_VALUE_INDEX = 1;
 
     explicit SoundSystemModel(Devices::Configuration** project, QObject* parent = nullptr);
 
@@ -33,17 +30,17 @@ public:
     int getSoundSourcesCount() const;
     void retranslate();
 
+    // No cell shows and none is written while no project is open.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    HelpMessage getHelpMessage(const QModelIndex& index) const override;
 
 private:
-    QVariant value(int field, int role) const;
+    QVariant typeValue(int role) const;
+    QVariant sourcesValue(int role) const;
+    void setType(int type);
 
     Devices::Configuration** m_project;
     int m_serverId;
-    DeviceTreeItem* m_typeItem;
-    DeviceTreeItem* m_sourcesItem;
 };
 
 } // namespace Corvane::Configurator::TableModels

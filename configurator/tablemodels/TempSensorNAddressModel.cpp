@@ -11,6 +11,7 @@ using Devices::AddressVerification::AddressVerifier;
 
 TempSensorNAddressModel::TempSensorNAddressModel(const DeviceAddress& address, QObject* parent)
     : BaseAddressTreeModel(address, ADDRESS_TYPE, parent)
+    , m_snapper(ADDRESS_TYPE, AddressSnapper::Mode::SnapPointToArea)
 {
     setupModelData(address);
 }
@@ -40,11 +41,14 @@ void TempSensorNAddressModel::getPointIdValues(QList<int>& values) const
     AddressVerifier::pointIdValues(addressType(), values, rowValue(m_zoneA));
 }
 
+BaseAddressTreeModel::AddressRows TempSensorNAddressModel::zoneRows() const
+{
+    return {{AddressSnapper::Field::Area, m_zoneA}, {AddressSnapper::Field::Point, m_zoneB}};
+}
+
 void TempSensorNAddressModel::validate()
 {
-    QList<int> points;
-    getPointIdValues(points);
-    setRowValue(m_zoneB, AddressVerifier::nearest(rowValue(m_zoneB), points));
+    snapRows(m_snapper, zoneRows());
 }
 
 HelpMessage TempSensorNAddressModel::zoneHelpMessage(int fieldType)

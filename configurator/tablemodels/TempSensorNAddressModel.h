@@ -30,7 +30,9 @@ protected:
 
 private:
     void setupModelData(const Devices::DeviceAddress& address);
+    AddressRows zoneRows() const;
 
+    const AddressSnapper m_snapper;
     DeviceTreeItem* m_zoneA = nullptr;
     DeviceTreeItem* m_zoneB = nullptr;
 };

@@ -19,6 +19,7 @@ constexpr int SLAVE_ADDRESS_TYPE = 9;
 ThermoregNotControlledAddrModel::ThermoregNotControlledAddrModel(const DeviceAddress& address, int addressType,
                                                                  QObject* parent)
     : BaseAddressTreeModel(address, addressType, parent)
+    , m_snapper(addressType, AddressSnapper::Mode::SnapPointToArea)
     , m_thirdCaption(addressType == SLAVE_ADDRESS_TYPE ? tr("Slave") : tr("N"))
 {
     setupModelData(address);
@@ -51,11 +52,15 @@ void ThermoregNotControlledAddrModel::getPointIdValues(QList<int>& values) const
     AddressVerifier::pointIdValues(addressType(), values, rowValue(m_zoneA));
 }
 
+BaseAddressTreeModel::AddressRows ThermoregNotControlledAddrModel::zoneRows() const
+{
+    // The third field takes no part in the snapping.
+    return {{AddressSnapper::Field::Area, m_zoneA}, {AddressSnapper::Field::Point, m_zoneB}};
+}
+
 void ThermoregNotControlledAddrModel::validate()
 {
-    QList<int> points;
-    getPointIdValues(points);
-    setRowValue(m_zoneB, AddressVerifier::nearest(rowValue(m_zoneB), points));
+    snapRows(m_snapper, zoneRows());
 }
 
 void ThermoregNotControlledAddrModel::getInterfaceValues(QList<int>& values) const

@@ -29,7 +29,9 @@ protected:
 
 private:
     void setupModelData(const Devices::DeviceAddress& address);
+    AddressRows zoneRows() const;
 
+    const AddressSnapper m_snapper;
     QString m_thirdCaption;
     DeviceTreeItem* m_zoneA = nullptr;
     DeviceTreeItem* m_zoneB = nullptr;

@@ -30,6 +30,9 @@ const int SCENARIO = 2;
 const int SCHEDULED_CEN = 4;
 const int AMPLIFIER = 15;
 const int AMPLIFIER_ALL_AREAS = 16;
+const int PROBE_ZONE = 8;
+const int ZONE_WITH_SLAVE = 9;
+const int ZONE_WITH_N = 12;
 
 void addEdit(const char* name, int addressType, Mode mode, const DeviceAddress& address, Field field,
              const QVariant& edited, int expected)
@@ -48,6 +51,13 @@ void addKept(const char* name, int addressType, const DeviceAddress& address, Fi
     addEdit(name, addressType, Mode::KeepEntered, address, field, edited, edited.toInt());
 }
 
+// ZB follows ZA; ZA and the third field stay as entered.
+void addZone(const char* name, int addressType, const DeviceAddress& address, Field field, const QVariant& edited,
+             int expected)
+{
+    addEdit(name, addressType, Mode::SnapPointToArea, address, field, edited, expected);
+}
+
 } // namespace
 
 class tst_AddressSnapper : public QObject
@@ -59,6 +69,8 @@ private Q_SLOTS:
     void editedField();
     void snappedFields_data();
     void snappedFields();
+    void zonePointFollowsTheArea_data();
+    void zonePointFollowsTheArea();
     void nothingReportedForAValidAddress_data();
     void nothingReportedForAValidAddress();
     void result_data();
@@ -132,6 +144,34 @@ void tst_AddressSnapper::editedField_data()
     addKept("CEN PL below lowest", SCHEDULED_CEN, point, Field::Point, 0);
     addKept("CEN interface above highest", SCHEDULED_CEN, local, Field::Interface, 10);
     addKept("CEN empty text", SCHEDULED_CEN, point, Field::Area, QString());
+
+    // Zones 30 to 39: ZB 0 to 9.
+    const DeviceAddress zone(3, 4, EMPTY, EMPTY);
+    addZone("zone ZB lowest", PROBE_ZONE, zone, Field::Point, 0, 0);
+    addZone("zone ZB below lowest", PROBE_ZONE, zone, Field::Point, -1, 0);
+    addZone("zone ZB highest", PROBE_ZONE, zone, Field::Point, 9, 9);
+    addZone("zone ZB above highest", PROBE_ZONE, zone, Field::Point, 10, 9);
+    addZone("zone ZB empty text", PROBE_ZONE, zone, Field::Point, QString(), 0);
+    addZone("zone ZB garbage text", PROBE_ZONE, zone, Field::Point, QString("ZB"), 0);
+    // Zones 01 to 09: there is no zone 00.
+    const DeviceAddress firstZones(0, 4, 5, EMPTY);
+    addZone("ZA 0 ZB lowest", PROBE_ZONE, firstZones, Field::Point, 1, 1);
+    addZone("ZA 0 ZB below lowest", PROBE_ZONE, firstZones, Field::Point, 0, 1);
+    addZone("ZA 0 ZB highest", ZONE_WITH_SLAVE, firstZones, Field::Point, 9, 9);
+    addZone("ZA 0 ZB above highest", ZONE_WITH_N, firstZones, Field::Point, 10, 9);
+    addZone("ZA 0 ZB empty text", ZONE_WITH_SLAVE, firstZones, Field::Point, QString(), 1);
+    addZone("ZA 0 ZB garbage text", ZONE_WITH_N, firstZones, Field::Point, QString("-"), 1);
+    addZone("ZA lowest", PROBE_ZONE, zone, Field::Area, 0, 0);
+    addZone("ZA below lowest kept", PROBE_ZONE, zone, Field::Area, -1, -1);
+    addZone("ZA highest", ZONE_WITH_SLAVE, zone, Field::Area, 9, 9);
+    addZone("ZA above highest kept", ZONE_WITH_N, zone, Field::Area, 10, 10);
+    addZone("ZA garbage text", PROBE_ZONE, zone, Field::Area, QString("ZA"), 0);
+    const DeviceAddress third(3, 4, 5, EMPTY);
+    addZone("slave lowest", ZONE_WITH_SLAVE, third, Field::Level, 1, 1);
+    addZone("slave below lowest kept", ZONE_WITH_SLAVE, third, Field::Level, 0, 0);
+    addZone("N highest", ZONE_WITH_N, third, Field::Level, 9, 9);
+    addZone("N above highest kept", ZONE_WITH_N, third, Field::Level, 10, 10);
+    addZone("N empty text", ZONE_WITH_N, third, Field::Level, QString(), 0);
 }
 
 void tst_AddressSnapper::editedField()
@@ -150,6 +190,8 @@ void tst_AddressSnapper::editedField()
     QCOMPARE(AddressSnapper::fieldValue(snapped, field), expected);
     if (mode == Mode::KeepEntered)
         QCOMPARE(snapped, entered);
+    if (mode == Mode::SnapPointToArea)
+        QCOMPARE(snapped.cloneWithPointId(entered.point()), entered);
     // What the tree writes back into its rows.
     const QList<AddressSnapper::FieldValue> written = snapper.snappedFields(entered);
     QCOMPARE(written.isEmpty(), snapped == entered);
@@ -204,6 +246,43 @@ void tst_AddressSnapper::snappedFields()
     QCOMPARE(writtenIconPaths, iconPaths);
 }
 
+void tst_AddressSnapper::zonePointFollowsTheArea_data()
+{
+    QTest::addColumn<int>("addressType");
+    QTest::addColumn<DeviceAddress>("entered");
+    QTest::addColumn<DeviceAddress>("expected");
+
+    QTest::newRow("ZA 0 moves ZB 0 to 1") << PROBE_ZONE << DeviceAddress(0, 0, EMPTY, EMPTY)
+                                          << DeviceAddress(0, 1, EMPTY, EMPTY);
+    QTest::newRow("ZA 0 keeps ZB 9") << PROBE_ZONE << DeviceAddress(0, 9, EMPTY, EMPTY)
+                                     << DeviceAddress(0, 9, EMPTY, EMPTY);
+    QTest::newRow("ZA 1 keeps ZB 0") << ZONE_WITH_SLAVE << DeviceAddress(1, 0, 1, EMPTY)
+                                     << DeviceAddress(1, 0, 1, EMPTY);
+    QTest::newRow("ZA 9 keeps ZB 0") << ZONE_WITH_N << DeviceAddress(9, 0, 9, EMPTY) << DeviceAddress(9, 0, 9, EMPTY);
+    QTest::newRow("ZA out of range takes ZB 0 to 9")
+        << PROBE_ZONE << DeviceAddress(12, 12, EMPTY, EMPTY) << DeviceAddress(12, 9, EMPTY, EMPTY);
+    QTest::newRow("third field, PUL and groups kept")
+        << ZONE_WITH_N << DeviceAddress(0, 0, 0, 7, 1, {4}) << DeviceAddress(0, 1, 0, 7, 1, {4});
+}
+
+void tst_AddressSnapper::zonePointFollowsTheArea()
+{
+    QFETCH(int, addressType);
+    QFETCH(DeviceAddress, entered);
+    QFETCH(DeviceAddress, expected);
+
+    const AddressSnapper snapper(addressType, Mode::SnapPointToArea);
+    QCOMPARE(snapper.snapped(entered), expected);
+    const QList<AddressSnapper::FieldValue> written = snapper.snappedFields(entered);
+    QCOMPARE(written.isEmpty(), expected == entered);
+    for (const AddressSnapper::FieldValue& value : written) {
+        if (value.field == Field::Point) {
+            QCOMPARE(value.text, QString::number(expected.point()));
+            QCOMPARE(value.iconPath, ConfigUtilities::getAddressValueIconPath(expected.point()));
+        }
+    }
+}
+
 void tst_AddressSnapper::nothingReportedForAValidAddress_data()
 {
     QTest::addColumn<int>("addressType");
@@ -251,7 +330,7 @@ void tst_AddressSnapper::result()
     QFETCH(DeviceAddress, entered);
     QFETCH(DeviceAddress, expected);
 
-    for (Mode mode : {Mode::SnapToRules, Mode::KeepEntered})
+    for (Mode mode : {Mode::SnapToRules, Mode::KeepEntered, Mode::SnapPointToArea})
         QCOMPARE(AddressSnapper(SCHEDULED_CEN, mode, placeholder).result(entered), expected);
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/TemperatureUnitComboBox.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +27,10 @@ private Q_SLOTS:
     void initTestCase();
     void rows_data();
     void rows();
+    void cells_data();
+    void cells();
+    void writesReportTheirRow_data();
+    void writesReportTheirRow();
     void languageEditor_data();
     void languageEditor();
     void choicesAreWrittenAtOnce();
@@ -63,6 +68,95 @@ void tst_GenParametersModel::rows()
         QCOMPARE(model.getHelpMessage(model.index(row, column)).caption(), caption);
         QCOMPARE(model.getHelpMessage(model.index(row, column)).text(), help);
     }
+}
+
+void tst_GenParametersModel::cells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+
+    for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::UserRole)}) {
+        QTest::addRow("language caption, role %d", role) << 0 << 0 << role << QVariant("Language");
+        QTest::addRow("temperature caption, role %d", role) << 1 << 0 << role << QVariant("Temperature");
+    }
+    QTest::newRow("language shown") << 0 << 1 << int(Qt::DisplayRole) << QVariant(QString());
+    QTest::newRow("language edited") << 0 << 1 << int(Qt::EditRole) << QVariant("xx");
+    QTest::newRow("language user") << 0 << 1 << int(Qt::UserRole) << QVariant("xx");
+    QTest::newRow("temperature shown") << 1 << 1 << int(Qt::DisplayRole)
+                                       << QVariant(Corvane::Devices::ConfigUtilities::getTemperatureString(1));
+    QTest::newRow("temperature edited") << 1 << 1 << int(Qt::EditRole) << QVariant(1);
+    QTest::newRow("temperature user") << 1 << 1 << int(Qt::UserRole) << QVariant(1);
+    for (int column : {0, 1}) {
+        QTest::addRow("language decoration %d", column) << 0 << column << int(Qt::DecorationRole) << QVariant();
+        QTest::addRow("temperature tooltip %d", column) << 1 << column << int(Qt::ToolTipRole) << QVariant();
+    }
+}
+
+void tst_GenParametersModel::cells()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+
+    Configuration project(true);
+    project.guiProperties().setLanguage("xx");
+    project.guiProperties().setTemperatureUnit(1);
+    GenParametersModel model(project.guiProperties());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex cell = model.index(row, column);
+    QCOMPARE(cell.data(role), expected);
+    // Captions are not selectable; values are edited.
+    const Qt::ItemFlags flags = column == 0 ? Qt::ItemIsEnabled
+                                            : Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    QCOMPARE(model.flags(cell), flags);
+    QCOMPARE(model.getFieldType(cell),
+             row == 0 ? GenParametersModel::LanguageField : GenParametersModel::TemperatureField);
+    QVERIFY(!model.index(2, column).isValid());
+    QCOMPARE(model.getFieldType(model.index(2, column)), GenParametersModel::NoField);
+}
+
+void tst_GenParametersModel::writesReportTheirRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("unit");
+
+    QTest::newRow("language") << 0 << QVariant("de") << "de" << 0;
+    QTest::newRow("language empty") << 0 << QVariant(QString()) << "" << 0;
+    QTest::newRow("unit lowest") << 1 << QVariant(0) << "en" << 0;
+    QTest::newRow("unit highest") << 1 << QVariant(1) << "en" << 1;
+    QTest::newRow("unit as text") << 1 << QVariant(QString("1")) << "en" << 1;
+    QTest::newRow("unit garbage text") << 1 << QVariant(QString("F")) << "en" << 0;
+}
+
+void tst_GenParametersModel::writesReportTheirRow()
+{
+    QFETCH(int, row);
+    QFETCH(QVariant, written);
+    QFETCH(QString, language);
+    QFETCH(int, unit);
+
+    Configuration project(true);
+    project.guiProperties().setLanguage("en");
+    project.guiProperties().setTemperatureUnit(1);
+    project.guiProperties().setTemperatureUnit(0);
+    GenParametersModel model(project.guiProperties());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(model.index(row, 1), written, Qt::EditRole));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).value<QModelIndex>(), model.index(row, 1));
+    QCOMPARE(changes.at(0).at(1).value<QModelIndex>(), model.index(row, 1));
+    QCOMPARE(project.guiProperties().language(), language);
+    QCOMPARE(project.guiProperties().temperatureUnit(), unit);
+    // Captions are never written.
+    changes.clear();
+    QVERIFY(!model.setData(model.index(row, 0), written, Qt::EditRole));
+    QCOMPARE(changes.count(), 0);
 }
 
 void tst_GenParametersModel::languageEditor_data()

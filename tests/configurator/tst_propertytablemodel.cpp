@@ -8,6 +8,8 @@
 
 using Corvane::Configurator::TableModels::PropertyTableModel;
 
+Q_DECLARE_METATYPE(PropertyTableModel::Labels)
+
 // Name and Count are editable; Total, twice the count, is read-only and
 // changes with Count.
 class Basket : public PropertyTableModel
@@ -19,8 +21,8 @@ public:
     static constexpr int COUNT_ROW = 1;
     static constexpr int TOTAL_ROW = 2;
 
-    explicit Basket(QObject* parent = nullptr)
-        : PropertyTableModel(parent)
+    explicit Basket(QObject* parent = nullptr, Labels labels = Labels::Selectable)
+        : PropertyTableModel(parent, labels)
     {
         addProperty({QT_TR_NOOP("Name"), QT_TR_NOOP("Name the basket"),
                      [this](int role) { return role == Qt::DisplayRole || role == Qt::EditRole ? QVariant(name) : QVariant(); },
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void cells();
     void flags_data();
     void flags();
+    void labelCells_data();
+    void labelCells();
     void edits_data();
     void edits();
     void refusedEdits_data();
@@ -141,6 +145,57 @@ void tst_PropertyTableModel::flags()
     Basket model;
     const QModelIndex cell = row < 0 ? QModelIndex() : model.index(row, column);
     QCOMPARE(model.flags(cell), expected);
+}
+
+void tst_PropertyTableModel::labelCells_data()
+{
+    using Labels = PropertyTableModel::Labels;
+    QTest::addColumn<Labels>("labels");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<Qt::ItemFlags>("flags");
+
+    const Qt::ItemFlags selectable = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    const Qt::ItemFlags caption = Qt::ItemIsEnabled;
+    for (int row : {0, 2}) {
+        const QVariant label = row == 0 ? QVariant("Name") : QVariant("Total");
+        QTest::addRow("selectable %d, display", row) << Labels::Selectable << row << int(Qt::DisplayRole) << label
+                                                     << selectable;
+        QTest::addRow("selectable %d, edit", row) << Labels::Selectable << row << int(Qt::EditRole) << QVariant()
+                                                  << selectable;
+        QTest::addRow("selectable %d, user", row) << Labels::Selectable << row << int(Qt::UserRole) << QVariant()
+                                                  << selectable;
+        QTest::addRow("caption %d, display", row) << Labels::Captions << row << int(Qt::DisplayRole) << label
+                                                  << caption;
+        QTest::addRow("caption %d, edit", row) << Labels::Captions << row << int(Qt::EditRole) << label << caption;
+        QTest::addRow("caption %d, user", row) << Labels::Captions << row << int(Qt::UserRole) << label << caption;
+        QTest::addRow("caption %d, decoration", row) << Labels::Captions << row << int(Qt::DecorationRole)
+                                                     << QVariant() << caption;
+        QTest::addRow("caption %d, tooltip", row) << Labels::Captions << row << int(Qt::ToolTipRole) << QVariant()
+                                                  << caption;
+    }
+}
+
+void tst_PropertyTableModel::labelCells()
+{
+    QFETCH(PropertyTableModel::Labels, labels);
+    QFETCH(int, row);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    QFETCH(Qt::ItemFlags, flags);
+
+    Basket model(nullptr, labels);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex label = model.index(row, PropertyTableModel::COLUMN_LABEL_INDEX);
+    QCOMPARE(label.data(role), expected);
+    QCOMPARE(model.flags(label), flags);
+    // The value cells are the same either way; labels are never written.
+    QCOMPARE(model.flags(model.index(Basket::NAME_ROW, 1)),
+             Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+    QCOMPARE(model.flags(model.index(Basket::TOTAL_ROW, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QVERIFY(!model.setData(label, "Pears", Qt::EditRole));
+    QCOMPARE(model.name, QString("Apples"));
 }
 
 void tst_PropertyTableModel::edits_data()

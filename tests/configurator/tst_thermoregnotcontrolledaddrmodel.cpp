@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -49,6 +50,22 @@ QList<int> range(int first, int last)
     return values;
 }
 
+std::unique_ptr<BaseAddressTreeModel> zoneModel(int addressType, const DeviceAddress& address)
+{
+    if (addressType == 8)
+        return std::make_unique<TempSensorNAddressModel>(address);
+    return std::make_unique<ThermoregNotControlledAddrModel>(address, addressType);
+}
+
+// The rows under the header that dataChanged reported, in order.
+QList<int> reportedRows(const QSignalSpy& changes)
+{
+    QList<int> rows;
+    for (const QList<QVariant>& change : changes)
+        rows << change.at(0).value<QModelIndex>().row();
+    return rows;
+}
+
 } // namespace
 
 // The three probe address models side by side: rows, offered values and
@@ -62,6 +79,8 @@ private Q_SLOTS:
     void rows();
     void editOneRow_data();
     void editOneRow();
+    void editAtTheEdges_data();
+    void editAtTheEdges();
     void helpOfThirdRow_data();
     void helpOfThirdRow();
 };
@@ -142,6 +161,87 @@ void tst_ThermoregNotControlledAddrModel::editOneRow()
         expected = DeviceAddress(value, E, E, E);
     QCOMPARE(model->createAddress(), expected);
     QCOMPARE(cell.data().toString(), QString::number(value));
+}
+
+void tst_ThermoregNotControlledAddrModel::editAtTheEdges_data()
+{
+    QTest::addColumn<int>("addressType");
+    QTest::addColumn<DeviceAddress>("address");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("edited");
+    QTest::addColumn<DeviceAddress>("expected");
+    QTest::addColumn<QList<int>>("reported");
+
+    // ZB of zones 30 to 39: 0 to 9; a snapped ZB is reported twice, as
+    // entered and as snapped.
+    const DeviceAddress zone(3, 4, 5, E);
+    for (int type : {8, 9, 12}) {
+        const int third = type == 8 ? E : 5;
+        const auto add = [type](const char* name, const DeviceAddress& address, int row, const QVariant& edited,
+                                DeviceAddress expected, const QList<int>& reported) {
+            if (type == 8)
+                expected = DeviceAddress(expected.area(), expected.point(), E, E);
+            QTest::addRow("%d %s", type, name) << type << address << row << edited << expected << reported;
+        };
+        add("ZB lowest", zone, 1, 0, DeviceAddress(3, 0, third, E), {1});
+        add("ZB below lowest", zone, 1, -1, DeviceAddress(3, 0, third, E), {1, 1});
+        add("ZB highest", zone, 1, 9, DeviceAddress(3, 9, third, E), {1});
+        add("ZB above highest", zone, 1, 10, DeviceAddress(3, 9, third, E), {1, 1});
+        add("ZB empty text", zone, 1, QString(), DeviceAddress(3, 0, third, E), {1});
+        add("ZB garbage text", zone, 1, QString("ZB"), DeviceAddress(3, 0, third, E), {1});
+        // Zones 01 to 09: there is no zone 00.
+        const DeviceAddress firstZones(0, 4, 5, E);
+        add("ZA 0 ZB lowest", firstZones, 1, 1, DeviceAddress(0, 1, third, E), {1});
+        add("ZA 0 ZB below lowest", firstZones, 1, 0, DeviceAddress(0, 1, third, E), {1, 1});
+        add("ZA 0 ZB highest", firstZones, 1, 9, DeviceAddress(0, 9, third, E), {1});
+        add("ZA 0 ZB above highest", firstZones, 1, 10, DeviceAddress(0, 9, third, E), {1, 1});
+        add("ZA 0 ZB empty text", firstZones, 1, QString(), DeviceAddress(0, 1, third, E), {1, 1});
+        add("ZA 0 ZB garbage text", firstZones, 1, QString("x"), DeviceAddress(0, 1, third, E), {1, 1});
+        // ZA moves ZB; ZA itself stays as chosen.
+        const DeviceAddress zoneZero(3, 0, 5, E);
+        add("ZA lowest moves ZB 0 to 1", zoneZero, 0, 0, DeviceAddress(0, 1, third, E), {0, 1});
+        add("ZA lowest keeps ZB 9", DeviceAddress(3, 9, 5, E), 0, 0, DeviceAddress(0, 9, third, E), {0});
+        add("ZA below lowest", zoneZero, 0, -1, DeviceAddress(-1, 0, third, E), {0});
+        add("ZA highest", zoneZero, 0, 9, DeviceAddress(9, 0, third, E), {0});
+        add("ZA above highest", zoneZero, 0, 10, DeviceAddress(10, 0, third, E), {0});
+        add("ZA empty text moves ZB", zoneZero, 0, QString(), DeviceAddress(0, 1, third, E), {0, 1});
+        add("ZA garbage text moves ZB", zoneZero, 0, QString("ZA"), DeviceAddress(0, 1, third, E), {0, 1});
+    }
+    // The third field stays as chosen and moves nothing.
+    const DeviceAddress zoneZero(0, 1, 5, E);
+    for (int type : {9, 12}) {
+        QTest::addRow("%d third lowest", type) << type << zoneZero << 2 << QVariant(1) << DeviceAddress(0, 1, 1, E)
+                                               << QList<int>{2};
+        QTest::addRow("%d third below lowest", type) << type << zoneZero << 2 << QVariant(0)
+                                                     << DeviceAddress(0, 1, 0, E) << QList<int>{2};
+        QTest::addRow("%d third highest", type) << type << zoneZero << 2 << QVariant(9) << DeviceAddress(0, 1, 9, E)
+                                                << QList<int>{2};
+        QTest::addRow("%d third above highest", type) << type << zoneZero << 2 << QVariant(10)
+                                                      << DeviceAddress(0, 1, 10, E) << QList<int>{2};
+        QTest::addRow("%d third garbage text", type) << type << zoneZero << 2 << QVariant(QString("N"))
+                                                     << DeviceAddress(0, 1, 0, E) << QList<int>{2};
+    }
+}
+
+void tst_ThermoregNotControlledAddrModel::editAtTheEdges()
+{
+    QFETCH(int, addressType);
+    QFETCH(DeviceAddress, address);
+    QFETCH(int, row);
+    QFETCH(QVariant, edited);
+    QFETCH(DeviceAddress, expected);
+    QFETCH(QList<int>, reported);
+
+    const std::unique_ptr<BaseAddressTreeModel> model = zoneModel(addressType, address);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+    const QModelIndex header = model->index(0, 0);
+    QVERIFY(model->setData(model->index(row, BaseAddressTreeModel::TextColumn, header), edited, Qt::EditRole));
+    QCOMPARE(model->createAddress(), expected);
+    QCOMPARE(reportedRows(changes), reported);
+    const QModelIndex zoneB = model->index(1, BaseAddressTreeModel::TextColumn, header);
+    QCOMPARE(zoneB.data().toString(), QString::number(expected.point()));
+    QCOMPARE(model->getValueForIndex(zoneB).toInt(), expected.point());
 }
 
 void tst_ThermoregNotControlledAddrModel::helpOfThirdRow_data()
