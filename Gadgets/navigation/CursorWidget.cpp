@@ -8,6 +8,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace Corvane::Gadgets::Utilities {
 
@@ -38,6 +41,113 @@ QRegion shapeOf(const QPixmap& picture, const QSize& windowSize)
     return Corvane::Utilities::InputMaskUpdater::visibleRegion(logical);
 }
 
+// The first and last logical pixel that the device pixel [i, i + 1) lies
+// on, in part or whole; the slack keeps an edge that falls on a logical
+// pixel's boundary from counting the neighbour.
+std::pair<int, int> logicalSpanOf(int i, qreal ratio)
+{
+    const double slack = 1e-6;
+    return {int(std::floor(i / ratio + slack)), int(std::ceil((i + 1) / ratio - slack)) - 1};
+}
+
+// The device pixels at least an eighth as opaque as the most opaque one, as
+// 1 in an 8-bit mask of the picture's size.
+QImage strongPixelsOf(const QImage& picture)
+{
+    int strongest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            strongest = std::max(strongest, qAlpha(line[x]));
+    }
+    const int opaqueFrom = std::max(1, strongest / OPAQUE_FROM_DIVISOR);
+    QImage strong(picture.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* marks = strong.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            marks[x] = qAlpha(line[x]) >= opaqueFrom ? 1 : 0;
+    }
+    return strong;
+}
+
+// The window's logical pixels that a strong device pixel lies on, as 1 in
+// an 8-bit mask covering the whole picture.
+QImage logicalShapeOf(const QImage& strong, qreal ratio)
+{
+    const QSize size(int(std::ceil(strong.width() / ratio)), int(std::ceil(strong.height() / ratio)));
+    QImage shape(size, QImage::Format_Grayscale8);
+    shape.fill(0);
+    for (int y = 0; y < strong.height(); ++y) {
+        const auto [top, bottom] = logicalSpanOf(y, ratio);
+        for (int x = 0; x < strong.width(); ++x) {
+            if (!strong.constScanLine(y)[x])
+                continue;
+            const auto [left, right] = logicalSpanOf(x, ratio);
+            for (int ly = top; ly <= std::min(bottom, size.height() - 1); ++ly)
+                std::fill(shape.scanLine(ly) + left, shape.scanLine(ly) + std::min(right, size.width() - 1) + 1, 1);
+        }
+    }
+    return shape;
+}
+
+// Whether the device pixel (x, y) lies, in part or whole, on a logical pixel
+// of the shape.
+bool liesOnShape(const QImage& shape, int x, int y, qreal ratio)
+{
+    const auto [top, bottom] = logicalSpanOf(y, ratio);
+    const auto [left, right] = logicalSpanOf(x, ratio);
+    for (int ly = top; ly <= std::min(bottom, shape.height() - 1); ++ly) {
+        for (int lx = left; lx <= std::min(right, shape.width() - 1); ++lx) {
+            if (shape.constScanLine(ly)[lx])
+                return true;
+        }
+    }
+    return false;
+}
+
+// The nearest strong device pixel to (x, y), the most opaque one of those
+// equally near; a logical pixel of the shape holds one, so it lies within
+// a few device pixels.
+QPoint nearestStrongPixel(const QImage& picture, const QImage& strong, int x, int y, qreal ratio)
+{
+    const int reach = int(std::ceil(2 * ratio)) + 1;
+    QPoint nearest(x, y);
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (int sy = std::max(0, y - reach); sy <= std::min(strong.height() - 1, y + reach); ++sy) {
+        for (int sx = std::max(0, x - reach); sx <= std::min(strong.width() - 1, x + reach); ++sx) {
+            if (!strong.constScanLine(sy)[sx])
+                continue;
+            const int distance = (sx - x) * (sx - x) + (sy - y) * (sy - y);
+            const bool moreOpaque = qAlpha(picture.pixel(sx, sy)) > qAlpha(picture.pixel(nearest));
+            if (distance < nearestDistance || (distance == nearestDistance && moreOpaque)) {
+                nearest = QPoint(sx, sy);
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+// A premultiplied pixel's own colour, fully opaque.
+QRgb opaqueColourOf(QRgb premultiplied)
+{
+    const QRgb colour = qUnpremultiply(premultiplied);
+    return qRgba(qRed(colour), qGreen(colour), qBlue(colour), 255);
+}
+
+// The marked pixels of an 8-bit mask as a region.
+QRegion regionOf(const QImage& shape)
+{
+    QImage visible(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shape.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(visible.scanLine(y));
+        for (int x = 0; x < shape.width(); ++x)
+            line[x] = shape.constScanLine(y)[x] ? 0xff000000 : 0;
+    }
+    return Corvane::Utilities::InputMaskUpdater::visibleRegion(visible);
+}
+
 } // namespace
 
 // The dragged icon is a faded, see-through picture: it casts no shadow, which
@@ -58,13 +168,17 @@ CursorWidget::CursorWidget(const QPixmap& pixmap, QWidget* parent, Desktop deskt
     , m_pixmap(pixmap)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    if (desktop == Desktop::ShowsOpaqueOnly) {
-        m_pixmap = QPixmap::fromImage(opaquePicture(pixmap.toImage()));
-        m_pixmap.setDevicePixelRatio(pixmap.devicePixelRatio());
-    }
-    resize(m_pixmap.deviceIndependentSize().toSize());
     // Every pixel left out of the shape is fully transparent.
-    setMask(shapeOf(m_pixmap, size()));
+    if (desktop == Desktop::ShowsOpaqueOnly) {
+        const QImage picture = pixmap.toImage();
+        m_pixmap = QPixmap::fromImage(opaquePicture(picture));
+        m_pixmap.setDevicePixelRatio(pixmap.devicePixelRatio());
+        resize(m_pixmap.deviceIndependentSize().toSize());
+        setMask(opaqueShape(picture));
+    } else {
+        resize(m_pixmap.deviceIndependentSize().toSize());
+        setMask(shapeOf(m_pixmap, size()));
+    }
     Corvane::Utilities::WidgetUtilities::setWindgetOnTop(this, true);
     setCorrectPos();
     markAsDragWindow();
@@ -74,26 +188,29 @@ CursorWidget::CursorWidget(const QPixmap& pixmap, QWidget* parent, Desktop deskt
 
 QImage CursorWidget::opaquePicture(const QImage& picture)
 {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int strongest = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            strongest = std::max(strongest, qAlpha(line[x]));
-    }
-    const int opaqueFrom = std::max(1, strongest / OPAQUE_FROM_DIVISOR);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) < opaqueFrom) {
-                line[x] = 0;
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = source.devicePixelRatio();
+    const QImage strong = strongPixelsOf(source);
+    const QImage shape = logicalShapeOf(strong, ratio);
+    QImage opaque(source.size(), QImage::Format_ARGB32_Premultiplied);
+    opaque.setDevicePixelRatio(ratio);
+    opaque.fill(Qt::transparent);
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            if (!liesOnShape(shape, x, y, ratio))
                 continue;
-            }
-            const QRgb colour = qUnpremultiply(line[x]);
-            line[x] = qRgba(qRed(colour), qGreen(colour), qBlue(colour), 255);
+            const QPoint from = strong.constScanLine(y)[x] ? QPoint(x, y) : nearestStrongPixel(source, strong, x, y, ratio);
+            line[x] = opaqueColourOf(reinterpret_cast<const QRgb*>(source.constScanLine(from.y()))[from.x()]);
         }
     }
-    return image;
+    return opaque;
+}
+
+QRegion CursorWidget::opaqueShape(const QImage& picture)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return regionOf(logicalShapeOf(strongPixelsOf(source), source.devicePixelRatio()));
 }
 
 // The platform reads the window type when it applies the window's flags:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,7 +14,7 @@ namespace Corvane::Gadgets::Utilities {
 // The window takes the shape of its picture. Where the desktop does not
 // blend translucent windows with what lies behind (X11 without a compositing
 // manager) a partly transparent pixel would show dark: there the picture is
-// drawn opaque, each pixel in its own colour, inside the shape of the icon.
+// drawn opaque, in the icon's own colours, over the whole of its shape.
 class CursorWidget : public QWidget
 {
     Q_OBJECT
@@ -25,10 +26,17 @@ public:
 
     explicit CursorWidget(const QPixmap& pixmap, QWidget* parent = nullptr, Desktop desktop = Desktop::Blends);
 
-    // The picture with every pixel that is at least an eighth as opaque as
-    // the most opaque one made opaque in its own colour, and every other
-    // pixel clear: a faded icon keeps its outline and colours.
+    // The picture as it shows where the desktop does not blend. Its shape
+    // (opaqueShape) is made of the window's logical pixels that a device
+    // pixel at least an eighth as opaque as the most opaque one lies on.
+    // Every device pixel on the shape is opaque: in its own colour when it
+    // is that opaque, in that of the nearest such pixel when it is fainter,
+    // so no pixel of the window shows black or dark at its edge, at any
+    // pixel ratio. Every other pixel is clear. A faded icon keeps its
+    // outline and colours.
     static QImage opaquePicture(const QImage& picture);
+    // The shape of opaquePicture, in the window's logical pixels.
+    static QRegion opaqueShape(const QImage& picture);
 
     QPixmap pixmap() const { return m_pixmap; }
     bool isFollowingPointer() const { return m_timer.isActive(); }

@@ -2,8 +2,11 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QTest>
 #include <QWindow>
+
+#include <cmath>
 
 using Corvane::Gadgets::Utilities::CursorWidget;
 using Desktop = CursorWidget::Desktop;
@@ -29,6 +32,42 @@ QPixmap fadedIcon(qreal devicePixelRatio = 1.0)
     return pixmap;
 }
 
+// The light grey of the carousel's icon discs.
+const QColor DISC_COLOUR(240, 238, 248);
+
+// A dragged icon with a soft edge: a light disc faded to a third whose
+// outer ring fades out, so that many faint pixels surround it, in device
+// pixels at the given ratio.
+QPixmap softEdgedIcon(qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(48, 48) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QRadialGradient fade(QPointF(24, 24), 17);
+    fade.setColorAt(0.0, DISC_COLOUR);
+    fade.setColorAt(0.75, DISC_COLOUR);
+    QColor clear = DISC_COLOUR;
+    clear.setAlpha(0);
+    fade.setColorAt(1.0, clear);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setOpacity(0.33);
+    painter.setBrush(fade);
+    painter.drawEllipse(QRectF(7, 7, 34, 34));
+    painter.end();
+    return pixmap;
+}
+
+// The window's logical pixels that a device pixel lies on, in part or whole.
+QRect logicalPixelsUnder(int x, int y, qreal ratio)
+{
+    const double slack = 1e-6;
+    const QPoint first(int(std::floor(x / ratio + slack)), int(std::floor(y / ratio + slack)));
+    const QPoint last(int(std::ceil((x + 1) / ratio - slack)) - 1, int(std::ceil((y + 1) / ratio - slack)) - 1);
+    return QRect(first, last);
+}
+
 } // namespace
 
 class tst_CursorWidget : public QObject
@@ -46,6 +85,8 @@ private Q_SLOTS:
     void drawsOpaqueOnlyWhereTheDesktopDoesNotBlend();
     void keepsTheIconsShapeAtEveryPixelRatio_data();
     void keepsTheIconsShapeAtEveryPixelRatio();
+    void showsTheIconsOwnColourUpToItsEdge_data();
+    void showsTheIconsOwnColourUpToItsEdge();
     void isADragWindowOnX11();
 };
 
@@ -188,6 +229,43 @@ void tst_CursorWidget::keepsTheIconsShapeAtEveryPixelRatio()
                  qPrintable(QStringLiteral("%1, %2: %3").arg(inside.x()).arg(inside.y()).arg(colour.name(QColor::HexArgb))));
     }
     QCOMPARE(drawn.pixelColor(QPoint(1, 1)).alpha(), 0);
+}
+
+void tst_CursorWidget::showsTheIconsOwnColourUpToItsEdge_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        QTest::addRow("ratio %.1f", ratio) << ratio;
+}
+
+// Without blending the screen shows the colour channels of every device
+// pixel inside the window's shape as they are: a transparent one shows
+// black. Each device pixel on the shape is opaque in the icon's own light
+// colour, with no dark ring around the disc, and every other one is clear.
+void tst_CursorWidget::showsTheIconsOwnColourUpToItsEdge()
+{
+    QFETCH(qreal, ratio);
+    CursorWidget widget(softEdgedIcon(ratio), nullptr, Desktop::ShowsOpaqueOnly);
+    const QRegion shape = widget.mask();
+    QVERIFY(shape.contains(QRect(12, 12, 24, 24)));
+    QVERIFY(!shape.contains(QPoint(5, 24)));
+
+    const QImage picture = widget.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(picture.size(), QSize(48, 48) * ratio);
+    const int darkest = qGray(DISC_COLOUR.rgb()) - 24;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb shown = picture.pixel(x, y);
+            const QString where = QStringLiteral("device pixel %1, %2: %3")
+                                      .arg(x).arg(y).arg(QColor::fromRgba(shown).name(QColor::HexArgb));
+            if (!shape.intersects(logicalPixelsUnder(x, y, ratio))) {
+                QVERIFY2(qAlpha(shown) == 0, qPrintable(where));
+                continue;
+            }
+            QVERIFY2(qAlpha(shown) == 255, qPrintable(where));
+            QVERIFY2(qGray(shown) >= darkest, qPrintable(where));
+        }
+    }
 }
 
 // Compositing managers cast no shadow on a drag-and-drop window.
