@@ -40,7 +40,8 @@ const QColor TextLabel::DROP_SHADOW_COLOR = QColor(0, 0, 0, 84);
 
 namespace {
 
-constexpr int SINGLE_LINE_FLAGS = Qt::TextSingleLine | Qt::TextShowMnemonic;
+// Names are drawn as typed (an '&' is no mnemonic): measured the same way.
+constexpr int SINGLE_LINE_FLAGS = Qt::TextSingleLine;
 constexpr int SMALLEST_FITTED_PIXEL_SIZE = 9;
 
 bool fuzzyEqual(const QRectF& a, const QRectF& b)
@@ -541,7 +542,7 @@ void TextLabel::layOutSingleLine()
 
 void TextLabel::layOutMultiLine()
 {
-    const QRectF measured = QFontMetricsF(m_font).boundingRect(m_textBounds, Qt::TextShowMnemonic, m_text);
+    const QRectF measured = QFontMetricsF(m_font).boundingRect(m_textBounds, 0, m_text);
     m_textRect = QRectF(qRound(measured.x()), qRound(measured.y()), qRound(measured.width()), qRound(measured.height()));
     QPointF anchor = m_textBounds.topLeft();
     QSizeF extent(m_textRect.width() - m_textBounds.width(), m_textRect.height() - m_textBounds.height());

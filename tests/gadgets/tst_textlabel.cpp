@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Corvane::Gadgets;
 
 namespace {
@@ -190,6 +192,44 @@ private slots:
         QVERIFY(!label.shouldScrollText());
         QVERIFY(!label.isScrollAnimationRunning());
         QCOMPARE(label.displayedText(), QString("Hi"));
+    }
+
+    // A name is measured as it is drawn, '&' included: one that fits is
+    // shown whole, one a character too wide is shortened.
+    void ampersandsAreMeasuredAsDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Kitchen";
+        QTest::newRow("one") << "Salt & Pepper";
+        QTest::newRow("inside a word") << "R&D lab";
+        QTest::newRow("doubled") << "Tom && Jerry";
+        QTest::newRow("at the start") << "&Hall";
+        QTest::newRow("at the end") << "Hall&";
+        QTest::newRow("only ampersands") << "&&&";
+    }
+
+    void ampersandsAreMeasuredAsDrawn()
+    {
+        QFETCH(QString, text);
+        TextLabel label(text, nullptr);
+        label.setMode(TextLabel::SingleLineElided);
+        const QFontMetricsF metrics(label.font());
+        const qreal drawn = metrics.horizontalAdvance(text);
+        label.setTextBounds(QRectF(0, 0, std::ceil(drawn), 20));
+        QCOMPARE(label.displayedText(), text);
+        QVERIFY2(label.textRect().width() >= drawn - 1, qPrintable(QString::number(label.textRect().width())));
+
+        label.setTextBounds(QRectF(0, 0, std::floor(drawn - metrics.horizontalAdvance(QLatin1Char('&'))), 20));
+        QVERIFY2(label.displayedText() != text, qPrintable(label.displayedText()));
+    }
+
+    void multiLineMeasuresAmpersands()
+    {
+        TextLabel label("Salt & Pepper", nullptr);
+        label.setMode(TextLabel::MultiLineAligned);
+        label.setTextBounds(QRectF(0, 0, 400, 40));
+        const qreal drawn = QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("Salt & Pepper"));
+        QVERIFY2(label.textRect().width() >= std::floor(drawn), qPrintable(QString::number(label.textRect().width())));
     }
 
     void autoScrollNotifiesEverySecond()
