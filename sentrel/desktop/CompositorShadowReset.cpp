@@ -18,17 +18,12 @@ QByteArray compositingManagerName()
     xcb_connection_t* connection = xcbConnection();
     if (!connection)
         return {};
-    const xcb_atom_t selection = XcbAtom::of(connection, "_NET_WM_CM_S0", true);
-    if (selection == XCB_ATOM_NONE)
-        return {};
-    const XcbReply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr),
-        &std::free);
-    if (!owner || owner->owner == XCB_WINDOW_NONE)
+    const xcb_window_t owner = compositingManagerWindow(connection);
+    if (owner == XCB_WINDOW_NONE)
         return {};
     const XcbReply<xcb_get_property_reply_t> name(
         xcb_get_property_reply(
-            connection, xcb_get_property(connection, false, owner->owner, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
+            connection, xcb_get_property(connection, false, owner, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
             nullptr),
         &std::free);
     if (!name)

@@ -30,14 +30,7 @@ bool WindowShape::isX11() const
 
 bool WindowShape::compositingManagerRuns() const
 {
-    xcb_connection_t* connection = xcbConnection();
-    const xcb_atom_t selection = XcbAtom::of(connection, "_NET_WM_CM_S0", true);
-    if (selection == XCB_ATOM_NONE)
-        return false;
-    const XcbReply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr),
-        &std::free);
-    return owner && owner->owner != XCB_WINDOW_NONE;
+    return compositingManagerWindow(xcbConnection()) != XCB_WINDOW_NONE;
 }
 
 WindowShape::Kind WindowShape::kind() const

@@ -13,6 +13,10 @@ namespace Corvane::Sentrel {
 // not run on X11 (or before the application exists).
 xcb_connection_t* xcbConnection();
 
+// The window that holds the compositing manager's selection of the first
+// screen, XCB_WINDOW_NONE when no compositing manager runs (or off X11).
+xcb_window_t compositingManagerWindow(xcb_connection_t* connection);
+
 // An X server's reply, freed as XCB asks.
 template<typename T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;

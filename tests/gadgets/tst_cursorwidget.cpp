@@ -1,5 +1,7 @@
 #include "navigation/CursorWidget.h"
 
+#include "DraggedIcons.h"
+
 #include <QCursor>
 #include <QPainter>
 #include <QRadialGradient>
@@ -13,24 +15,7 @@ using Desktop = CursorWidget::Desktop;
 
 namespace {
 
-// A dragged icon as the carousel paints it: a red disc faded to a third,
-// in a picture a fifth larger, with a faint halo around the disc.
-QPixmap fadedIcon(qreal devicePixelRatio = 1.0)
-{
-    QPixmap pixmap(QSize(48, 48) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0, 5));
-    painter.drawEllipse(QRectF(2, 2, 44, 44));
-    painter.setOpacity(0.33);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(QRectF(8, 8, 32, 32));
-    painter.end();
-    return pixmap;
-}
+using DraggedIcons::fadedIcon;
 
 // The light grey of the carousel's icon discs.
 const QColor DISC_COLOUR(240, 238, 248);

@@ -1,6 +1,7 @@
 #include "desktop/SceneWindowHints.h"
 #include "navigation/CursorWidget.h"
 
+#include "DraggedIcons.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 #include "X11Desktop.h"
@@ -120,6 +121,8 @@ void tst_SceneWindowHints::draggedIconCastsNoShadow()
 
 namespace {
 
+using DraggedIcons::fadedIcon;
+
 // The desktop of the dragged icon's checks: one plain colour.
 const QColor DESKTOP_COLOUR(40, 110, 90);
 // Farther than a compositing manager's shadow reaches around a window.
@@ -130,25 +133,6 @@ QString compositor()
 {
     const QString name = qEnvironmentVariable("CORVANE_TEST_COMPOSITOR");
     return name == QLatin1String("none") ? QString() : name;
-}
-
-// A dragged icon as the carousel paints it: a red disc faded to a third,
-// in a picture a fifth larger, with a faint halo around the disc.
-QPixmap fadedIcon(qreal devicePixelRatio)
-{
-    QPixmap pixmap(QSize(48, 48) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0, 5));
-    painter.drawEllipse(QRectF(2, 2, 44, 44));
-    painter.setOpacity(0.33);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(QRectF(8, 8, 32, 32));
-    painter.end();
-    return pixmap;
 }
 
 bool isDesktopColour(QRgb pixel)
