@@ -1,8 +1,8 @@
 #include "UpdaterIniSettings.h"
 
 #include "utilities/PathProvider.h"
+#include "xdg/PrivateFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -28,7 +28,7 @@ void UpdaterIniSettings::writeSettings() const
     if (!m_isSet)
         return;
     const QString path = Utilities::PathProvider::iniFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    Xdg::PrivateFolder::make(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(LAST_OPENED_PATH, m_lastOpenedDirPath);
 }

@@ -19,6 +19,7 @@
 #include "utilities/PathProvider.h"
 #include "windows/SplashScreen.h"
 #include "windows/ToolBar.h"
+#include "xdg/PrivateFolder.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -722,7 +723,7 @@ void MainWindow::activateConfiguration()
     const bool hadChanges = project->hasChanges();
     project->incrementVersion();
     const QString working = PathProvider::configTempFullName();
-    QDir().mkpath(QFileInfo(working).absolutePath());
+    Xdg::PrivateFolder::make(QFileInfo(working).absolutePath());
     // The working copy holds the gateways' passwords: the user's alone.
     if (!writeConfig(working, Devices::Serialization::AtomicFileWriter::PRIVATE_MODE))
         return;

@@ -3,6 +3,7 @@
 #include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
+#include "xdg/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ bool ProjectActivator::copyDirectly(const QString& source, const QString& destin
         Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
+    if (!Xdg::PrivateFolder::make(QFileInfo(destination).absolutePath()))
         return false;
     // The copies hold the gateways' passwords: a new one is the user's alone.
     QString reason;

@@ -1,5 +1,7 @@
 #include "log/Logger.h"
 
+#include "xdg/PrivateFolder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -136,7 +138,7 @@ void Logger::initialize(int mode, const QString& applicationName)
         return;
 
     const QString directory = stateDirectory() + QStringLiteral("/corvane");
-    if (!QDir().mkpath(directory))
+    if (!Xdg::PrivateFolder::make(directory))
         return;
     const QString path = directory + u'/' + applicationName + QStringLiteral(".log");
     keepPreviousLog(path);

@@ -403,7 +403,6 @@ void Driver::handleAnswerFrame(const Frame& frame)
     if (pending == m_pendingRequests.cend())
         return;
     m_pendingRequests.remove(frame.id);
-    m_session.answered = true;
     restartResponseTimer();
     const int type = frame.verb == Frame::Ack ? PravikEnums::Ack : PravikEnums::Nack;
     handleGatewayMessage(Message(type, request.systemType(), request.address(), 0, 0), request, false);
@@ -427,10 +426,6 @@ void Driver::dropConnection(const Error& error, bool asConnectionError)
 
 void Driver::connectionEnded()
 {
-    if (sessionWasAnswered() && m_reconnectAttempts > 0) {
-        Logger(Logger::Trace) << "Session with gateway " << m_host << " was answered";
-        m_reconnectAttempts = 0;
-    }
     for (Time::ClockTimer* timer : { m_connectTimer, m_heartbeatTimer, m_silenceTimer, m_responseTimer, m_healthTimer })
         timer->stop();
     m_pendingRequests.clear();
@@ -440,17 +435,6 @@ void Driver::connectionEnded()
     if (hadSession)
         notifyConnectionEvent(&PravikListener::disconnected);
     scheduleReconnect();
-}
-
-// A session that did its work: logged in for shortSessionLimit at least,
-// its requests answered (one at least, none left waiting) and no fault. A
-// gateway restarted at that point is looked for again from the minimum
-// delay; one that ends its sessions before, or within seconds of, its first
-// answers still finds the delay growing.
-bool Driver::sessionWasAnswered() const
-{
-    return m_session.loggedIn && m_session.answered && m_pendingRequests.isEmpty() && !m_session.faulted
-        && m_clock->monotonicMsecs() - m_session.loggedInAt >= m_timing.shortSessionLimit;
 }
 
 // The jitter keeps the clients of one gateway from all coming back at once.
@@ -553,13 +537,12 @@ qint64 Driver::ageOf(const PendingRequest& pending) const
     return m_clock->monotonicMsecs() - pending.sentAt;
 }
 
-// A gateway that logs in and then fails at once (a bad frame, BYE, silence)
-// must not be reconnected at the minimum delay for ever: the delay grows
-// from one failed session to the next and starts again only from a session
-// that was answered or has proven healthy.
+// A gateway that ends its sessions early (a bad frame, BYE, silence, or
+// only a restart after a few seconds of answers) must not be reconnected at
+// the minimum delay for ever: the delay grows from one such session to the
+// next and starts again only from a session that has proven healthy.
 void Driver::startHealthCheck()
 {
-    m_session.loggedIn = true;
     m_session.loggedInAt = m_clock->monotonicMsecs();
     m_healthTimer->start(m_timing.healthySessionPeriod);
 }

@@ -43,13 +43,10 @@ public:
         int reconnectMaximumDelay = 60000;
         // A session that lasts this long after login, hears from the
         // gateway and sees no fault has proven healthy: the reconnection
-        // delay starts again from the minimum, as it does when an answered
-        // session ends (see README.md).
+        // delay starts again from the minimum. Nothing else resets it: a
+        // session that ends sooner, answered or not, leaves the delay that
+        // earlier sessions grew (see README.md).
         int healthySessionPeriod = 30000;
-        // A session that ends sooner than this after its login counts as
-        // failed, answered or not: a gateway that ends every session
-        // within seconds is not taken as restarted each time.
-        int shortSessionLimit = 3000;
         int closeTimeout = 3000;
     };
 
@@ -137,12 +134,9 @@ private:
     // What the gateway has shown in the current session.
     struct SessionRecord
     {
-        bool loggedIn = false;
         qint64 loggedInAt = 0;
         // A frame received since the login.
         bool heard = false;
-        // A request ended by ACK or NACK.
-        bool answered = false;
         // A bad frame, a response time-out or silence.
         bool faulted = false;
     };
@@ -162,7 +156,6 @@ private:
     void send(const Frame& frame);
     void dropConnection(const Error& error, bool asConnectionError);
     void connectionEnded();
-    bool sessionWasAnswered() const;
     bool reconnects() const;
     void scheduleReconnect();
     void retryRefusedConnection();

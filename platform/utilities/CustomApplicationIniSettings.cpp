@@ -1,8 +1,8 @@
 #include "utilities/CustomApplicationIniSettings.h"
 
 #include "utilities/PathProvider.h"
+#include "xdg/PrivateFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -35,7 +35,7 @@ void CustomApplicationIniSettings::readSettings()
 bool CustomApplicationIniSettings::writeSettings() const
 {
     const QString path = iniSettingsPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    Xdg::PrivateFolder::make(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
     writeCommonSettings(settings);
     settings.sync();

@@ -2,7 +2,9 @@
 
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/PathProvider.h"
+#include "xdg/PrivateFolder.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace Corvane::Utilities {
@@ -301,7 +303,9 @@ void InitSettings::setLocale(const QString& locale)
 
 bool InitSettings::writeSettings()
 {
-    QSettings settings(PathProvider::iniFilePath(), QSettings::IniFormat);
+    const QString path = PathProvider::iniFilePath();
+    Xdg::PrivateFolder::make(QFileInfo(path).absolutePath());
+    QSettings settings(path, QSettings::IniFormat);
     const Values& current = values();
     settings.setValue(LOCALE_KEY, current.locale);
     settings.setValue(LAST_OPENED_PATH_KEY, current.editor.lastOpenedPath);

@@ -27,7 +27,8 @@ public:
     // Whether that instance received this start's arguments.
     bool hasHandedOver() const;
     // The exit code of a start that ends because another instance runs: 0
-    // when its arguments were handed over, 1 when they were lost.
+    // when its arguments were handed over, 1 when they were not, and the
+    // running instance does not act on them.
     int laterStartExitCode() const;
 
     // Writes the warnings of the single-instance start, and why a hand-over

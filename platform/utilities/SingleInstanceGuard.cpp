@@ -1,9 +1,9 @@
 #include "utilities/SingleInstanceGuard.h"
 
 #include "log/Logger.h"
+#include "utilities/HandOverConnection.h"
 #include "utilities/PathProvider.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -30,32 +30,12 @@ constexpr mode_t PrivateMode = 0700;
 
 using Log::Logger;
 
-// The hand-over is the arguments in UTF-8, separated by NUL characters
-// (which no argument can hold), after their length in bytes as a 32-bit
-// big-endian number. The running instance answers a whole one with this
-// byte; a later start that gets it knows that its arguments arrived.
-const int HEADER_BYTES = 4;
-const char RECEIVED = '\x06';
-
 QString s_userRuntimeFolderForTesting;
 
 // The bytes an argument takes in the hand-over, its separator included.
 qint64 encodedSize(const QString& argument)
 {
     return argument.toUtf8().size() + 1;
-}
-
-QByteArray encode(const QStringList& arguments)
-{
-    const QByteArray text = arguments.join(QChar(0)).toUtf8();
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << quint32(text.size());
-    return bytes + text;
-}
-
-QStringList decode(const QByteArray& text)
-{
-    return QString::fromUtf8(text).split(QChar(0));
 }
 
 // Why path is not a folder that only this user can enter (a real folder, not
@@ -318,7 +298,7 @@ QString SingleInstanceGuard::deliver(QLocalSocket& socket, const QStringList& ar
                           .arg(MAX_HAND_OVER_BYTES)
                           .arg(arguments.size() - handedOver.size());
     const QDeadlineTimer deadline(m_handOverTimeout);
-    const QByteArray message = encode(handedOver);
+    const QByteArray message = HandOverConnection::encode(handedOver);
     socket.write(message);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
@@ -330,16 +310,30 @@ QString SingleInstanceGuard::deliver(QLocalSocket& socket, const QStringList& ar
     }
     while (socket.bytesAvailable() == 0) {
         if (!socket.waitForReadyRead(int(deadline.remainingTime())))
-            return QStringLiteral("it took all %1 bytes but did not confirm them within %2 ms (%3)")
+            return QStringLiteral("it did not take all %1 bytes within %2 ms (%3)")
                 .arg(message.size())
                 .arg(m_handOverTimeout.count())
                 .arg(socket.errorString());
     }
     char answer = 0;
-    if (!socket.getChar(&answer) || answer != RECEIVED)
+    socket.getChar(&answer);
+    if (answer == HandOverConnection::TAKEN && !confirm(socket))
+        return QStringLiteral("it took all %1 bytes but this start could not confirm them (%2)")
+            .arg(message.size())
+            .arg(socket.errorString());
+    if (answer != HandOverConnection::TAKEN && answer != HandOverConnection::RECEIVED_BY_EARLIER_VERSION)
         return QStringLiteral("it answered with an unknown byte");
     socket.disconnectFromServer();
     return {};
+}
+
+// The instance acts on the arguments once it reads the confirmation: from
+// then on the hand-over counts as complete. A start that has given up never
+// sends it, and its arguments are dropped.
+bool SingleInstanceGuard::confirm(QLocalSocket& socket)
+{
+    socket.write(&HandOverConnection::CONFIRMED, 1);
+    return socket.flush() && socket.bytesToWrite() == 0;
 }
 
 bool SingleInstanceGuard::listen(const QString& path)
@@ -369,45 +363,9 @@ void SingleInstanceGuard::onNewConnection()
             socket->deleteLater();
             continue;
         }
-        connect(socket, &QLocalSocket::disconnected, socket, [socket] {
-            // What is left unread is a hand-over cut short: it is not acted on.
-            if (socket->bytesAvailable() > 0)
-                Logger(Logger::Warning) << "SingleInstanceGuard: a later start ended after " << socket->bytesAvailable()
-                                        << " bytes of an incomplete hand-over: its arguments are ignored";
-            socket->deleteLater();
-        });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        if (socket->bytesAvailable() > 0)
-            onReadyRead(socket);
+        auto* connection = new HandOverConnection(socket, this);
+        connect(connection, &HandOverConnection::argumentsConfirmed, this, &SingleInstanceGuard::argumentsReceived);
     }
-}
-
-// Waits, without reading, until the whole hand-over has arrived; its length
-// comes first, so that one over the limit is refused before it is read.
-void SingleInstanceGuard::onReadyRead(QLocalSocket* socket)
-{
-    if (socket->bytesAvailable() < HEADER_BYTES)
-        return;
-    quint32 length = 0;
-    QDataStream(socket->peek(HEADER_BYTES)) >> length;
-    if (length > MAX_HAND_OVER_BYTES) {
-        Logger(Logger::Warning) << Q_FUNC_INFO << " a later start sent " << qint64(length)
-                                << " bytes, over the hand-over limit of " << MAX_HAND_OVER_BYTES
-                                << " bytes: its arguments are dropped";
-        socket->skip(socket->bytesAvailable());
-        socket->abort();
-        return;
-    }
-    if (socket->bytesAvailable() < HEADER_BYTES + qint64(length))
-        return;
-    socket->skip(HEADER_BYTES);
-    const QStringList arguments = decode(socket->read(length));
-    // Answered now: the receivers of the arguments may keep this thread
-    // busy before the event loop would send it.
-    socket->write(&RECEIVED, 1);
-    socket->flush();
-    socket->disconnectFromServer();
-    Q_EMIT argumentsReceived(arguments);
 }
 
 } // namespace Corvane::Utilities

@@ -25,10 +25,11 @@ namespace Corvane::Utilities {
 // folder the instance neither hands over nor listens: it runs unguarded,
 // with a warning.
 //
-// A hand-over is complete when the running instance has received the whole
-// message and answered it with one byte; a later start that does not get
-// that answer within the hand-over time-out knows that its arguments were
-// lost.
+// A hand-over is complete when the running instance has taken the whole
+// message and the later start, told so within the hand-over time-out, has
+// confirmed it (HandOverConnection): only then does the instance act on
+// the arguments. A later start that is not told in time ends knowing that
+// nothing happened: the instance, were it only late, drops the arguments.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
@@ -85,9 +86,9 @@ private:
     HandOver handOver(const QString& path, const QStringList& arguments);
     HandOver handOverToFirstFound(const QStringList& folders, const QStringList& arguments);
     QString deliver(QLocalSocket& socket, const QStringList& arguments);
+    static bool confirm(QLocalSocket& socket);
     bool listen(const QString& path);
     void onNewConnection();
-    void onReadyRead(QLocalSocket* socket);
     QString socketPathIn(const QString& folder) const;
 
     QString m_key;

@@ -2,6 +2,7 @@
 
 #include "devices/serialization/AtomicFileWriter.h"
 #include "log/Logger.h"
+#include "xdg/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,7 @@ bool Application::setRunAtStartup(bool on)
     if (QFileInfo::exists(path))
         return true;
     QString reason;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!Xdg::PrivateFolder::make(QFileInfo(path).absolutePath()))
         reason = QStringLiteral("the folder cannot be created");
     else if (Devices::Serialization::AtomicFileWriter::write(path, createDesktopEntryData(), reason))
         return true;

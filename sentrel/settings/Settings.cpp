@@ -20,6 +20,7 @@
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
+#include "xdg/PrivateFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -271,7 +272,7 @@ bool Settings::saveUserConfiguration(QString* error)
     const QString path = PathProvider::currentUserConfigFileName();
     const QString folder = QFileInfo(path).absolutePath();
     QString reason;
-    bool written = QDir().mkpath(folder);
+    bool written = Xdg::PrivateFolder::make(folder);
     if (!written)
         reason = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
     else

@@ -2,6 +2,7 @@
 #include "FullDisk.h"
 #include "LaterStart.h"
 #include "LogCapture.h"
+#include "PrivateFolderCheck.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
 #include "Unprivileged.h"
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void activation();
     void activationBlockedByErrors();
     void activationOverwriteRefused();
+    void activationMakesTheCacheFolderPrivate();
     void failedActivationKeepsChangeMark();
     void refusedAuthorisationIsToldApart_data();
     void refusedAuthorisationIsToldApart();
@@ -674,6 +676,23 @@ void tst_MainWindow::activationBlockedByErrors()
     QCOMPARE(m_dialogs->boxes.at(0).text, QString("Activation operation is not allowed when there are errors"));
     QCOMPARE(m_window->config()->version(), 0);
     QVERIFY(!QFileInfo::exists(PathProvider::configPrjFullName()));
+}
+
+// The working copy's folder in the user's cache, when activation makes it.
+void tst_MainWindow::activationMakesTheCacheFolderPrivate()
+{
+    const QString path = writeProjectFile("activate.vtprj");
+    QVERIFY(m_window->openConfig(path));
+    PrivateFolderCheck::run("corvane", [this](const QString& folder) {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(QFileInfo(folder).path()));
+        m_dialogs->answers = {QMessageBox::Yes};
+        m_dialogs->boxes.clear();
+        m_window->activateConfiguration();
+        return PathProvider::configTempFullName().startsWith(folder + u'/')
+               && QFileInfo::exists(PathProvider::configTempFullName()) && !m_dialogs->boxes.isEmpty()
+               && m_dialogs->boxes.last().text == QString("Configuration activated successfully!");
+    });
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
 }
 
 void tst_MainWindow::activationOverwriteRefused()

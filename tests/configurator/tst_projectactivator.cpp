@@ -1,3 +1,4 @@
+#include "PrivateFolderCheck.h"
 #include "ProjectFixture.h"
 #include "app/ProjectActivator.h"
 #include "devices/serialization/XmlSerializer.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void directCopyCreatesFolders();
+    void directCopyMakesPrivateFolders();
     void pkexecArguments_data();
     void pkexecArguments();
     void helperGetsTheFolderWithoutLinks_data();
@@ -120,6 +122,17 @@ void tst_ProjectActivator::directCopyCreatesFolders()
     QCOMPARE(readAll(destination), readAll(source));
     // A different version in place is not the activated project.
     QCOMPARE(activator.activate(source, destination, m_id, 4), ProjectActivator::Result::NotVerified);
+}
+
+// The user's configuration folder for the active project, or the cache
+// folder for the working copy, when a copy makes it.
+void tst_ProjectActivator::directCopyMakesPrivateFolders()
+{
+    const QString source = writeProject(3);
+    PrivateFolderCheck::run("corvane", [&source](const QString& folder) {
+        const QString destination = folder + "/ActiveProject.vtprj";
+        return ProjectActivator::copyDirectly(source, destination) && readAll(destination) == readAll(source);
+    });
 }
 
 void tst_ProjectActivator::pkexecArguments_data()

@@ -1,6 +1,9 @@
 #include "log/Logger.h"
 
+#include "PrivateFolderCheck.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using Corvane::Log::Logger;
@@ -15,6 +18,7 @@ private Q_SLOTS:
     void modeFiltersLines_data();
     void modeFiltersLines();
     void writesLogFile();
+    void stateFolderIsMadePrivate();
 };
 
 void tst_Logger::modeFromArguments_data()
@@ -81,6 +85,21 @@ void tst_Logger::writesLogFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray contents = file.readAll();
     QVERIFY(contents.trimmed().endsWith("[T] Navigation Control, previous button clicked."));
+}
+
+// The log's folder "corvane" in the user's state folder, and the state
+// folder itself when missing, are the user's alone.
+void tst_Logger::stateFolderIsMadePrivate()
+{
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    PrivateFolderCheck::run("corvane", [](const QString& folder) {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(QFileInfo(folder).path()));
+        Logger::initialize(Logger::Errors, QStringLiteral("tst_logger"));
+        const bool written = Logger::logFilePath() == folder + QStringLiteral("/tst_logger.log");
+        Logger::close();
+        return written && QFileInfo::exists(folder + QStringLiteral("/tst_logger.log"));
+    });
+    qputenv("XDG_STATE_HOME", stateHome);
 }
 
 QTEST_GUILESS_MAIN(tst_Logger)

@@ -132,10 +132,12 @@ private Q_SLOTS:
     void failingSessionsAreRetriedAtTheCappedDelay();
     void onlyAHealthySessionResetsTheDelay_data();
     void onlyAHealthySessionResetsTheDelay();
-    void answeredSessionResetsTheDelay_data();
-    void answeredSessionResetsTheDelay();
+    void answersAloneDoNotResetTheDelay_data();
+    void answersAloneDoNotResetTheDelay();
     void shortSessionsBackOff_data();
     void shortSessionsBackOff();
+    void earlyEndingGatewayIsConnectedLessAndLessOften_data();
+    void earlyEndingGatewayIsConnectedLessAndLessOften();
     void refusedAttemptsLeaveTheDelayAlone();
     void restartedGatewayIsBackWithinTwoSeconds_data();
     void restartedGatewayIsBackWithinTwoSeconds();
@@ -178,6 +180,11 @@ private:
     // state asked and answered) before the clock moves on. When stop() holds
     // after an attempt, the clock stays there.
     void runClockUntil(qint64 until, const std::function<bool()>& stop = {});
+    // The gateway answers every state asked at login and ends each session
+    // by BYE sessionMs after its login; sessions follow one another while
+    // more() holds at the end of one. Records each login's time and the
+    // delay before the attempt after each session.
+    void endEverySessionAfter(qint64 sessionMs, const std::function<bool()>& more);
     // Stops the gateway and runs the clock while it is away: downMs, and
     // then, with untilARefusal, up to the next refused attempt.
     void keepGatewayAway(int downMs, bool untilARefusal);
@@ -185,6 +192,8 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<StateAsker> m_asker;
     int m_requestsThisSession = 0;
+    QList<qint64> m_loginTimes;
+    QList<qint64> m_delays;
 
     std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<OpenDriver> m_driver;
@@ -208,6 +217,8 @@ void tst_OpenDriver::cleanup()
     m_driver.reset();
     m_asker.reset();
     m_clock.reset();
+    m_loginTimes.clear();
+    m_delays.clear();
     m_listener.reset();
     m_gateway.reset();
     m_log.reset();
@@ -484,6 +495,25 @@ void tst_OpenDriver::runClockUntil(qint64 until, const std::function<bool()>& st
     m_clock->advance(until - m_clock->monotonicMsecs());
 }
 
+void tst_OpenDriver::endEverySessionAfter(qint64 sessionMs, const std::function<bool()>& more)
+{
+    askStatesAtLogin(3);
+    startDriver();
+    for (int session = 1;; ++session) {
+        if (session > 1)
+            fireNextTimer(true);
+        QTRY_VERIFY(m_driver->isMonitorConnected());
+        m_loginTimes << m_clock->monotonicMsecs();
+        waitForStatesAnswered();
+        m_clock->advance(sessionMs);
+        m_gateway->sendRaw("BYE\n");
+        QTRY_COMPARE(m_listener->count("disconnected"), session);
+        m_delays << m_clock->nextDueIn();
+        if (QTest::currentTestFailed() || !more())
+            return;
+    }
+}
+
 void tst_OpenDriver::keepGatewayAway(int downMs, bool untilARefusal)
 {
     m_gateway->close();
@@ -616,19 +646,20 @@ void tst_OpenDriver::onlyAHealthySessionResetsTheDelay()
 
 // After four sessions ended by BYE at login, a session in which a listener
 // asks states ends as the row says, sessionMs after its login. The delay
-// before the next attempt shows whether it counted as answered: logged in
-// for 3 s at least, a request answered, none left waiting, no bad frame.
-void tst_OpenDriver::answeredSessionResetsTheDelay_data()
+// before the next attempt shows whether the session reset it: answers alone
+// never do; a session still logged in 30 s after its login, having heard
+// from the gateway and seen no fault, does.
+void tst_OpenDriver::answersAloneDoNotResetTheDelay_data()
 {
     QTest::addColumn<int>("statesAsked");
     QTest::addColumn<int>("answers");
     // None: the gateway drops the connection.
     QTest::addColumn<QByteArray>("lastWords");
     QTest::addColumn<int>("sessionMs");
-    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("resets");
     QTest::newRow("nothing asked, dropped") << 0 << 0 << QByteArray() << 5000 << false;
-    QTest::newRow("every state answered, dropped") << 3 << 3 << QByteArray() << 5000 << true;
-    QTest::newRow("every state answered, BYE") << 3 << 3 << QByteArray("BYE\n") << 5000 << true;
+    QTest::newRow("every state answered, dropped") << 3 << 3 << QByteArray() << 5000 << false;
+    QTest::newRow("every state answered, BYE") << 3 << 3 << QByteArray("BYE\n") << 5000 << false;
     QTest::newRow("every state answered, bad frame") << 3 << 3 << QByteArray("GARBAGE\n") << 5000 << false;
     QTest::newRow("a state unanswered, dropped") << 3 << 2 << QByteArray() << 5000 << false;
     QTest::newRow("no state answered, BYE") << 3 << 0 << QByteArray("BYE\n") << 5000 << false;
@@ -636,16 +667,22 @@ void tst_OpenDriver::answeredSessionResetsTheDelay_data()
     QTest::newRow("every state answered, BYE after 2 s") << 3 << 3 << QByteArray("BYE\n") << 2000 << false;
     QTest::newRow("every state answered, dropped after 2 s") << 3 << 3 << QByteArray() << 2000 << false;
     QTest::newRow("every state answered, BYE just short of 3 s") << 3 << 3 << QByteArray("BYE\n") << 2999 << false;
-    QTest::newRow("every state answered, BYE after 3 s") << 3 << 3 << QByteArray("BYE\n") << 3000 << true;
+    QTest::newRow("every state answered, BYE after 3 s") << 3 << 3 << QByteArray("BYE\n") << 3000 << false;
+    QTest::newRow("every state answered, BYE after 3.1 s") << 3 << 3 << QByteArray("BYE\n") << 3100 << false;
+    QTest::newRow("every state answered, BYE after 29 s") << 3 << 3 << QByteArray("BYE\n") << 29000 << false;
+    QTest::newRow("every state answered, dropped just short of 30 s") << 3 << 3 << QByteArray() << 29999 << false;
+    QTest::newRow("every state answered, dropped after 30 s") << 3 << 3 << QByteArray() << 30000 << true;
+    QTest::newRow("every state answered, BYE after 31 s") << 3 << 3 << QByteArray("BYE\n") << 31000 << true;
+    QTest::newRow("every state answered, bad frame after 31 s") << 3 << 3 << QByteArray("GARBAGE\n") << 31000 << true;
 }
 
-void tst_OpenDriver::answeredSessionResetsTheDelay()
+void tst_OpenDriver::answersAloneDoNotResetTheDelay()
 {
     QFETCH(int, statesAsked);
     QFETCH(int, answers);
     QFETCH(QByteArray, lastWords);
     QFETCH(int, sessionMs);
-    QFETCH(bool, answered);
+    QFETCH(bool, resets);
     useManualClock();
     askStatesAtLogin(statesAsked);
     answerFirstRequestsOnly(answers);
@@ -672,7 +709,7 @@ void tst_OpenDriver::answeredSessionResetsTheDelay()
     QTRY_COMPARE(m_listener->count("disconnected"), failingSessions + 1);
     const qint64 delay = m_clock->nextDueIn();
     // Four failed sessions took the delay to 16 s (+-20 %).
-    if (answered)
+    if (resets)
         QVERIFY2(delay <= 1200, qPrintable(QString::number(delay)));
     else
         QVERIFY2(delay >= 12800, qPrintable(QString::number(delay)));
@@ -680,16 +717,22 @@ void tst_OpenDriver::answeredSessionResetsTheDelay()
 
 // A gateway that answers every state and ends each session by BYE
 // sessionMs after its login: the delays before the next attempts, session
-// after session, double from the minimum up to the maximum (+-20 %), or stay
-// at the minimum once the sessions last.
+// after session, double from the minimum up to the maximum (+-20 %) while
+// the sessions end before the healthy period, or stay at the minimum once
+// they last longer.
 void tst_OpenDriver::shortSessionsBackOff_data()
 {
     QTest::addColumn<int>("sessionMs");
     QTest::addColumn<bool>("growing");
+    QTest::newRow("BYE 1 s after login") << 1000 << true;
     QTest::newRow("BYE 2 s after login") << 2000 << true;
+    QTest::newRow("BYE 2.9 s after login") << 2900 << true;
     QTest::newRow("BYE just short of 3 s") << 2999 << true;
-    QTest::newRow("BYE 3 s after login") << 3000 << false;
-    QTest::newRow("BYE 10 s after login") << 10000 << false;
+    QTest::newRow("BYE 3 s after login") << 3000 << true;
+    QTest::newRow("BYE 3.1 s after login") << 3100 << true;
+    QTest::newRow("BYE 10 s after login") << 10000 << true;
+    QTest::newRow("BYE 29 s after login") << 29000 << true;
+    QTest::newRow("BYE 31 s after login") << 31000 << false;
 }
 
 void tst_OpenDriver::shortSessionsBackOff()
@@ -697,30 +740,58 @@ void tst_OpenDriver::shortSessionsBackOff()
     QFETCH(int, sessionMs);
     QFETCH(bool, growing);
     useManualClock();
-    askStatesAtLogin(3);
-    startDriver();
-    QList<qint64> delays;
     constexpr int sessions = 9;
-    for (int session = 1; session <= sessions && !QTest::currentTestFailed(); ++session) {
-        if (session > 1)
-            fireNextTimer(true);
-        QTRY_VERIFY(m_driver->isMonitorConnected());
-        waitForStatesAnswered();
-        m_clock->advance(sessionMs);
-        m_gateway->sendRaw("BYE\n");
-        QTRY_COMPARE(m_listener->count("disconnected"), session);
-        delays << m_clock->nextDueIn();
-    }
+    endEverySessionAfter(sessionMs, [this] { return m_gateway->logins() < sessions; });
     if (QTest::currentTestFailed())
         return;
     const Driver::Timing timing;
-    for (int i = 0; i < delays.size(); ++i) {
+    for (int i = 0; i < m_delays.size(); ++i) {
         const qint64 base = growing ? qMin<qint64>(qint64(timing.reconnectMinimumDelay) << i, timing.reconnectMaximumDelay)
                                     : timing.reconnectMinimumDelay;
-        const bool within = delays.at(i) >= base * 8 / 10 && delays.at(i) <= qMin<qint64>(base * 12 / 10, timing.reconnectMaximumDelay);
-        QVERIFY2(within, qPrintable(QStringLiteral("delay %1 of %2: %3 ms").arg(i + 1).arg(delays.size()).arg(delays.at(i))));
+        const bool within = m_delays.at(i) >= base * 8 / 10 && m_delays.at(i) <= qMin<qint64>(base * 12 / 10, timing.reconnectMaximumDelay);
+        QVERIFY2(within, qPrintable(QStringLiteral("delay %1 of %2: %3 ms").arg(i + 1).arg(m_delays.size()).arg(m_delays.at(i))));
     }
     QCOMPARE(m_gateway->logins(), sessions);
+}
+
+// A gateway that ends each session sessionMs after its login, however well
+// it answered, run for ten minutes on the real intervals: the connections
+// are counted minute by minute. From the second minute on it is connected
+// no more than twelve times a minute, and from the third on at the capped
+// delay (51.2 to 60 s after each session's end): twice a minute at most.
+void tst_OpenDriver::earlyEndingGatewayIsConnectedLessAndLessOften_data()
+{
+    QTest::addColumn<int>("sessionMs");
+    QTest::newRow("BYE 1 s after login") << 1000;
+    QTest::newRow("BYE 3.1 s after login") << 3100;
+    QTest::newRow("BYE 10 s after login") << 10000;
+    QTest::newRow("BYE 29 s after login") << 29000;
+}
+
+void tst_OpenDriver::earlyEndingGatewayIsConnectedLessAndLessOften()
+{
+    QFETCH(int, sessionMs);
+    useManualClock();
+    const qint64 minute = 60000;
+    const int minutes = 10;
+    endEverySessionAfter(sessionMs, [this, minute, minutes] {
+        return m_clock->monotonicMsecs() + m_clock->nextDueIn() < minutes * minute;
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QList<int> perMinute(minutes, 0);
+    for (qint64 loginTime : std::as_const(m_loginTimes))
+        ++perMinute[int(loginTime / minute)];
+    QStringList counts;
+    for (int count : std::as_const(perMinute))
+        counts << QString::number(count);
+    qInfo("%s: connections per minute %s", QTest::currentDataTag(), qPrintable(counts.join(u' ')));
+    QCOMPARE(m_listener->count("connected"), m_loginTimes.size());
+    QVERIFY2(perMinute.at(1) <= 12, qPrintable(counts.join(u' ')));
+    for (int i = 2; i < minutes; ++i)
+        QVERIFY2(perMinute.at(i) <= 2, qPrintable(counts.join(u' ')));
+    // Still connected now and then.
+    QVERIFY(m_loginTimes.last() >= (minutes - 2) * minute);
 }
 
 // While nobody listens at the gateway's port, each refused attempt is
@@ -757,19 +828,23 @@ void tst_OpenDriver::refusedAttemptsLeaveTheDelayAlone()
 
 // The gateway stops after a long session and starts again on the same port
 // downMs later; with backAfterRefusal, only at the next refused attempt after
-// that, the worst moment for the driver. Ten restarts in a minute: each
-// lifetime but the last is 5 s. After every return the driver is logged in,
-// every state asked and answered, within 2 s of the manual clock.
+// that, the worst moment for the driver. Ten restarts: each lifetime but the
+// last is lifetimeMs, long enough for a healthy session. After every return
+// the driver is logged in, every state asked and answered, within 2 s of the
+// manual clock. (Lifetimes shorter than the healthy period are the early
+// ending sessions of shortSessionsBackOff.)
 void tst_OpenDriver::restartedGatewayIsBackWithinTwoSeconds_data()
 {
     QTest::addColumn<int>("restarts");
     QTest::addColumn<int>("downMs");
     QTest::addColumn<bool>("backAfterRefusal");
-    QTest::newRow("down 5 s") << 1 << 5000 << false;
-    QTest::newRow("down 5 s, back after a refusal") << 1 << 5000 << true;
-    QTest::newRow("down 30 s") << 1 << 30000 << false;
-    QTest::newRow("down 30 s, back after a refusal") << 1 << 30000 << true;
-    QTest::newRow("ten restarts in a minute") << 10 << 1000 << false;
+    QTest::addColumn<int>("lifetimeMs");
+    QTest::newRow("down 5 s") << 1 << 5000 << false << 0;
+    QTest::newRow("down 5 s, back after a refusal") << 1 << 5000 << true << 0;
+    QTest::newRow("down 30 s") << 1 << 30000 << false << 0;
+    QTest::newRow("down 30 s, back after a refusal") << 1 << 30000 << true << 0;
+    QTest::newRow("ten restarts, 35 s apart") << 10 << 1000 << false << 35000;
+    QTest::newRow("ten restarts, 35 s apart, back after a refusal") << 10 << 1000 << true << 35000;
 }
 
 void tst_OpenDriver::restartedGatewayIsBackWithinTwoSeconds()
@@ -777,7 +852,7 @@ void tst_OpenDriver::restartedGatewayIsBackWithinTwoSeconds()
     QFETCH(int, restarts);
     QFETCH(int, downMs);
     QFETCH(bool, backAfterRefusal);
-    const qint64 lifetime = 5000;
+    QFETCH(int, lifetimeMs);
     const qint64 lastLifetime = 10 * 60000;
     useManualClock();
     askStatesAtLogin(3);
@@ -793,7 +868,7 @@ void tst_OpenDriver::restartedGatewayIsBackWithinTwoSeconds()
         keepGatewayAway(downMs, backAfterRefusal);
         QVERIFY(m_gateway->listen(port));
         const qint64 back = m_clock->monotonicMsecs();
-        const qint64 end = back + (restart < restarts ? lifetime : lastLifetime);
+        const qint64 end = back + (restart < restarts ? lifetimeMs : lastLifetime);
         const int logins = m_gateway->logins();
         runClockUntil(end, [this, logins] { return m_gateway->logins() > logins; });
         if (m_gateway->logins() == logins)

@@ -1,6 +1,7 @@
 #include "common/Application.h"
 
 #include "FullDisk.h"
+#include "PrivateFolderCheck.h"
 #include "devices/serialization/AtomicFileWriter.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void enablingTwiceKeepsTheFirstEntry();
     void disablingWithoutEntryDoesNothing();
     void unwritableFolderIsReported();
+    void autostartFolderIsMadePrivate();
     void fullDiskLeavesNoEntry();
     void realFullDiskLeavesNoEntry();
     void fileOpenEventIsSignalled();
@@ -120,6 +122,18 @@ void tst_Application::unwritableFolderIsReported()
     QVERIFY(!Application::setRunAtStartup(true));
     QVERIFY(!Application::runAtStartup());
     QFile::remove(folder);
+}
+
+// The autostart folder, and the configuration folder above it, when the
+// entry makes them.
+void tst_Application::autostartFolderIsMadePrivate()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    PrivateFolderCheck::run("autostart", [this](const QString& folder) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QFileInfo(folder).path()));
+        return entry().startsWith(folder + u'/') && Application::setRunAtStartup(true) && QFileInfo::exists(entry());
+    });
+    qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 void tst_Application::fullDiskLeavesNoEntry()

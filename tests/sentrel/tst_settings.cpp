@@ -16,6 +16,7 @@
 
 #include "FullDisk.h"
 #include "LogCapture.h"
+#include "PrivateFolderCheck.h"
 #include "Unprivileged.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void defaultConfigurationIdentity();
     void unreadableUserFileIsKeptAside();
     void saveCreatesTheFolderAndReportsFailure();
+    void saveMakesTheFolderPrivate();
     void readOnlyUserFileIsNotReplaced();
     void noConfigurationMode();
     void testConfiguration();
@@ -293,6 +295,16 @@ void tst_Settings::saveCreatesTheFolderAndReportsFailure()
     QVERIFY(!Settings::saveUserConfiguration(&error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!log.errors().isEmpty());
+}
+
+void tst_Settings::saveMakesTheFolderPrivate()
+{
+    SentrelFixture fixture;
+    PrivateFolderCheck::run("corvane", [](const QString& folder) {
+        qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(folder));
+        return Settings::saveUserConfiguration() && QFileInfo::exists(PathProvider::currentUserConfigFileName())
+               && PathProvider::currentUserConfigFileName().startsWith(folder + u'/');
+    });
 }
 
 void tst_Settings::readOnlyUserFileIsNotReplaced()

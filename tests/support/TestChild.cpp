@@ -17,16 +17,22 @@ QString currentTestArgument()
     return tag ? function + QLatin1Char(':') + QString::fromUtf8(tag) : function;
 }
 
+// A child that knows itself by variable set to value.
+void prepareChild(QProcess& child, const char* variable, const QString& value)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), value);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
 } // namespace
 
 int TestChild::run(const char* variable, const QString& value, const QStringList& wrapper,
                    const std::function<void()>& setUp, QByteArray* output)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(variable), value);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    prepareChild(child, variable, value);
     if (setUp)
         child.setChildProcessModifier(setUp);
     const QStringList arguments{QCoreApplication::applicationFilePath(), currentTestArgument()};
@@ -42,4 +48,12 @@ int TestChild::run(const char* variable, const QString& value, const QStringList
     if (output)
         *output = child.readAllStandardOutput();
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+std::unique_ptr<QProcess> TestChild::start(const char* variable, const QString& value)
+{
+    auto child = std::make_unique<QProcess>();
+    prepareChild(*child, variable, value);
+    child->start(QCoreApplication::applicationFilePath(), {currentTestArgument()});
+    return child;
 }

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 #include <functional>
+#include <memory>
 
 // Runs the current test function, and only its current data row, again in a
 // child process of the test program, for a test that needs what the program
@@ -23,4 +26,8 @@ public:
     // its error output to ours.
     static int run(const char* variable, const QString& value, const QStringList& wrapper = {},
                    const std::function<void()>& setUp = {}, QByteArray* output = nullptr);
+    // Starts the child with variable set to value and returns at once, for a
+    // test that talks to it or signals it while it runs; its error output
+    // goes to ours. The child is killed when the returned object goes.
+    static std::unique_ptr<QProcess> start(const char* variable, const QString& value);
 };

@@ -2,6 +2,9 @@
 
 #include "utilities/PathProvider.h"
 
+#include "PrivateFolderCheck.h"
+
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void freshObjectWritesNothing();
     void readValueIsWrittenBack();
     void setValueIsWritten();
+    void configurationFolderIsMadePrivate();
 
 private:
     QTemporaryDir m_dir;
@@ -69,6 +73,19 @@ void tst_UpdaterIniSettings::setValueIsWritten()
     UpdaterIniSettings reread;
     reread.readSettings();
     QCOMPARE(reread.lastOpenedDirPath(), std::optional<QString>("/tmp/kits"));
+}
+
+// The user's configuration folder, when writing the ini file makes it.
+void tst_UpdaterIniSettings::configurationFolderIsMadePrivate()
+{
+    PrivateFolderCheck::run("corvane", [](const QString& folder) {
+        qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(folder));
+        UpdaterIniSettings settings;
+        settings.setLastOpenedDirPath("/tmp/kits");
+        settings.writeSettings();
+        return PathProvider::iniFilePath().startsWith(folder + u'/') && QFileInfo::exists(PathProvider::iniFilePath());
+    });
+    qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(m_dir.path()));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdaterIniSettings)

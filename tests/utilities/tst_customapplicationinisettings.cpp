@@ -1,5 +1,7 @@
 #include "utilities/CustomApplicationIniSettings.h"
 
+#include "PrivateFolderCheck.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void writesOnlyWhatWasSet();
     void roundTrip();
     void unwritableFileReportsFailure();
+    void folderIsMadePrivate();
     void systemWideDefault_data();
     void systemWideDefault();
     void systemWideDefaultIsNotWrittenBack();
@@ -74,6 +77,16 @@ void tst_CustomApplicationIniSettings::roundTrip()
     reread.readSettings();
     QCOMPARE(reread.lastUpdateCheck(), QDate(2026, 12, 9));
     QVERIFY(!reread.showUpdatesOnStartup());
+}
+
+void tst_CustomApplicationIniSettings::folderIsMadePrivate()
+{
+    PrivateFolderCheck::run("corvane", [](const QString& folder) {
+        CustomApplicationIniSettings settings;
+        settings.setIniSettingsPath(folder + "/app.ini");
+        settings.setShowUpdatesOnStartup(false);
+        return settings.writeSettings() && QFileInfo::exists(folder + "/app.ini");
+    });
 }
 
 void tst_CustomApplicationIniSettings::unwritableFileReportsFailure()

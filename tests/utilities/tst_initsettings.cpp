@@ -3,8 +3,11 @@
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/PathProvider.h"
 
+#include "PrivateFolderCheck.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void maxDevicesPerType();
     void writeSettingsStoresEditorValuesAndKeepsOthers();
     void columnWidthsComeBackNewestFirst();
+    void configurationFolderIsMadePrivate();
 
 private:
     void writeIni(const QHash<QString, QString>& values);
@@ -178,6 +182,18 @@ void tst_InitSettings::maxDevicesPerType()
     writeIni({{InitSettings::MAX_DEVICES_PER_TYPE_KEY, "0"}});
     InitSettings::readSettings();
     QCOMPARE(InitSettings::maxDevicesPerType(), 500);
+}
+
+// The user's configuration folder, when writing the ini file makes it.
+void tst_InitSettings::configurationFolderIsMadePrivate()
+{
+    PrivateFolderCheck::run("corvane", [](const QString& folder) {
+        qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(folder));
+        InitSettings::setLocale("it_IT");
+        return InitSettings::writeSettings() && QFileInfo::exists(PathProvider::iniFilePath())
+               && PathProvider::iniFilePath().startsWith(folder + u'/');
+    });
+    qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(m_dir.path()));
 }
 
 void tst_InitSettings::writeSettingsStoresEditorValuesAndKeepsOthers()

@@ -1,6 +1,8 @@
 #include "utilities/SingleInstanceGuard.h"
 
 #include "LogCapture.h"
+#include "TestChild.h"
+#include "utilities/HandOverConnection.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -8,13 +10,17 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -26,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using Corvane::Utilities::HandOverConnection;
 using Corvane::Utilities::SingleInstanceGuard;
 
 namespace {
@@ -38,6 +45,10 @@ enum class RuntimeFolder { Private, Unset, Missing, OpenToOthers, OtherUsers };
 // one of its own (a remote shell).
 enum class Session { Runtime, NoRuntime, OtherRuntime };
 enum class CacheFolder { Private, OpenToOthers, OtherUsers, SymbolicLink, File, InOtherUsersCache };
+
+// Set in a child process of the test that plays the running instance: the
+// key and the runtime folder, on two lines.
+constexpr char INSTANCE_VARIABLE[] = "CORVANE_TEST_RUNNING_INSTANCE";
 
 // Short, like the programs' keys: a socket's path has at most 107 bytes.
 QString uniqueKey()
@@ -196,6 +207,52 @@ QStringList readHandOver(QLocalSocket& socket)
     return QString::fromUtf8(socket.read(length)).split(QChar(0));
 }
 
+// The state letter of a process ('T' when stopped), from /proc.
+char processState(pid_t process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+}
+
+// In a child process: the running instance for the parent test. It says
+// "listening" on its standard output once it listens, then "received" and
+// the arguments joined by '|' for each hand-over it acts on, and ends after
+// one that holds "last".
+void runInstanceForTheParent()
+{
+    const QStringList keyAndFolder = qEnvironmentVariable(INSTANCE_VARIABLE).split(u'\n');
+    QCOMPARE(keyAndFolder.size(), 2);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(keyAndFolder.at(1)));
+    SingleInstanceGuard instance(keyAndFolder.at(0));
+    QVERIFY(!instance.start({"prog"}));
+    QEventLoop loop;
+    QObject::connect(&instance, &SingleInstanceGuard::argumentsReceived, &loop, [&loop](const QStringList& arguments) {
+        std::printf("received %s\n", qPrintable(arguments.join(u'|')));
+        std::fflush(stdout);
+        if (arguments.contains("last"))
+            loop.quit();
+    });
+    std::printf("listening\n");
+    std::fflush(stdout);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The lines of output that start with prefix.
+QStringList linesStartingWith(const QByteArray& output, const QString& prefix)
+{
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(output).split(u'\n')) {
+        if (line.startsWith(prefix))
+            lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
 class tst_SingleInstanceGuard : public QObject
@@ -217,9 +274,13 @@ private Q_SLOTS:
     void longArgumentListsKeepTheirEnd_data();
     void longArgumentListsKeepTheirEnd();
     void oversizedHandOverIsRefusedWithALogLine();
+    void handOverWaitsForABusyInstance_data();
     void handOverWaitsForABusyInstance();
     void handOverToAnInstanceThatNeverReadsFails();
     void truncatedHandOverIsIgnored();
+    void handOverIsActedOnOnlyOnceConfirmed_data();
+    void handOverIsActedOnOnlyOnceConfirmed();
+    void stoppedInstanceDropsTheHandOverOfAStartThatGaveUp();
     void laterStartFindsTheRunningInstance_data();
     void laterStartFindsTheRunningInstance();
     void foldersOpenToOthersAreNotLookedIn();
@@ -564,10 +625,21 @@ void tst_SingleInstanceGuard::oversizedHandOverIsRefusedWithALogLine()
 }
 
 // The running instance does not read for a while (it is reading a large
-// project): the later start waits until all its bytes are taken and
-// confirmed, and only then reports the hand-over done.
+// project): the later start waits until all its bytes are taken, confirms
+// them, and only then reports the hand-over done. An instance of an earlier
+// version answers that it has acted already: there is nothing to confirm.
+void tst_SingleInstanceGuard::handOverWaitsForABusyInstance_data()
+{
+    QTest::addColumn<char>("answer");
+    QTest::addColumn<QByteArray>("confirmation");
+    QTest::newRow("taken, then confirmed") << HandOverConnection::TAKEN << QByteArray(1, HandOverConnection::CONFIRMED);
+    QTest::newRow("received by an earlier version") << HandOverConnection::RECEIVED_BY_EARLIER_VERSION << QByteArray();
+}
+
 void tst_SingleInstanceGuard::handOverWaitsForABusyInstance()
 {
+    QFETCH(char, answer);
+    QFETCH(QByteArray, confirmation);
     const QString key = uniqueKey();
     QLocalServer busy;
     QVERIFY(busy.listen(SingleInstanceGuard::socketPath(key)));
@@ -587,11 +659,15 @@ void tst_SingleInstanceGuard::handOverWaitsForABusyInstance()
     QVERIFY(!done);
     QCOMPARE(readHandOver(*connection), arguments);
     QVERIFY(!done);
-    connection->write("\x06", 1);
+    connection->write(&answer, 1);
     connection->waitForBytesWritten(10000);
     later.join();
     QVERIFY(running);
     QVERIFY(handedOver);
+    QByteArray rest;
+    while (connection->waitForReadyRead(10000))
+        rest += connection->readAll();
+    QCOMPARE(rest + connection->readAll(), confirmation);
 }
 
 // A running instance that never takes the hand-over: the later start does
@@ -632,6 +708,92 @@ void tst_SingleInstanceGuard::truncatedHandOverIsIgnored()
     QTRY_VERIFY(log.contains("incomplete hand-over"));
     QCOMPARE(log.warnings().filter("incomplete hand-over").size(), 1);
     QCOMPARE(received.count(), 0);
+}
+
+// A client that sends a whole hand-over, waits until the instance has taken
+// it, then sends confirmation (none: it gives up) and goes. The instance
+// acts on the arguments only when they were confirmed; otherwise it says in
+// one line why it ignores them.
+void tst_SingleInstanceGuard::handOverIsActedOnOnlyOnceConfirmed_data()
+{
+    QTest::addColumn<QByteArray>("confirmation");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("confirmed") << QByteArray(1, HandOverConnection::CONFIRMED) << QString();
+    QTest::newRow("gone without confirming") << QByteArray() << QStringLiteral("gave up");
+    QTest::newRow("an unknown byte") << QByteArray("x") << QStringLiteral("unknown byte");
+}
+
+void tst_SingleInstanceGuard::handOverIsActedOnOnlyOnceConfirmed()
+{
+    QFETCH(QByteArray, confirmation);
+    QFETCH(QString, logged);
+    const QString key = uniqueKey();
+    SingleInstanceGuard first(key);
+    QVERIFY(!first.start({"prog"}));
+    QSignalSpy received(&first, &SingleInstanceGuard::argumentsReceived);
+    LogCapture log;
+    {
+        QLocalSocket client;
+        client.connectToServer(SingleInstanceGuard::socketPath(key));
+        QVERIFY(client.waitForConnected(2000));
+        client.write(handOverBytes({"prog", "/home/u/house.vtprj"}));
+        QTRY_COMPARE(client.bytesAvailable(), 1);
+        char taken = 0;
+        QVERIFY(client.getChar(&taken));
+        QCOMPARE(taken, HandOverConnection::TAKEN);
+        QCOMPARE(received.count(), 0);
+        client.write(confirmation);
+        QVERIFY(client.waitForBytesWritten(2000) || confirmation.isEmpty());
+    }
+    if (logged.isEmpty()) {
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toStringList(), (QStringList{"prog", "/home/u/house.vtprj"}));
+        QCOMPARE(log.warnings().size(), 0);
+        return;
+    }
+    QTRY_VERIFY(log.contains(logged));
+    QCOMPARE(log.warnings().filter(logged).size(), 1);
+    QCOMPARE(received.count(), 0);
+    // The instance still takes the next later start.
+    QVERIFY(startLater(key, {"prog", "again"}).handedOver);
+    QTRY_COMPARE(received.count(), 1);
+}
+
+// The running instance is stopped (SIGSTOP) past a later start's time-out:
+// the later start reports that its arguments did not arrive, and the
+// instance, resumed, does not act on them. A later start after the resume
+// is handed over as ever.
+void tst_SingleInstanceGuard::stoppedInstanceDropsTheHandOverOfAStartThatGaveUp()
+{
+    if (qEnvironmentVariableIsSet(INSTANCE_VARIABLE)) {
+        runInstanceForTheParent();
+        return;
+    }
+    const QString key = uniqueKey();
+    const std::unique_ptr<QProcess> instance = TestChild::start(INSTANCE_VARIABLE, key + u'\n' + runtimePath());
+    QByteArray output;
+    connect(instance.get(), &QProcess::readyReadStandardOutput, this,
+            [&output, &instance] { output += instance->readAllStandardOutput(); });
+    QTRY_VERIFY_WITH_TIMEOUT(output.contains("listening"), 30000);
+    const pid_t process = pid_t(instance->processId());
+    QCOMPARE(kill(process, SIGSTOP), 0);
+    QTRY_COMPARE(processState(process), 'T');
+
+    SingleInstanceGuard gaveUp(key);
+    gaveUp.setHandOverTimeout(std::chrono::milliseconds(300));
+    QVERIFY(gaveUp.start({"prog", "/home/u/given-up.vtprj"}));
+    QVERIFY(!gaveUp.hasHandedOver());
+    QVERIFY(gaveUp.handOverFailure().contains("did not receive"));
+    QVERIFY(!gaveUp.isListening());
+
+    QCOMPARE(kill(process, SIGCONT), 0);
+    SingleInstanceGuard later(key);
+    QVERIFY(later.start({"prog", "/home/u/house.vtprj", "last"}));
+    QVERIFY(later.hasHandedOver());
+    QVERIFY(instance->waitForFinished(30000));
+    output += instance->readAllStandardOutput();
+    QCOMPARE(instance->exitCode(), 0);
+    QCOMPARE(linesStartingWith(output, "received "), QStringList{"received prog|/home/u/house.vtprj|last"});
 }
 
 // A later start made with another environment than the running instance's
