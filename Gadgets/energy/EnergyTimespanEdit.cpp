@@ -419,6 +419,17 @@ void EnergyTimespanEdit::setBounds(const QRectF& rect)
     SvgControlObject::setBounds(rect);
     m_annualLabel->setTextBounds(QRectF(QPointF(0, 0), rect.size()));
     updateWidgetsGeometry();
+    fitFontToHeight();
+}
+
+// The dates fill the field's height in the theme's font, whichever of the
+// theme and the bounds arrives last.
+void EnergyTimespanEdit::fitFontToHeight()
+{
+    const int fitted =
+        Corvane::Utilities::FontUtilities::heightToPixelSize(m_font, SvgControl::boundingRect().height(), QString());
+    if (fitted >= 1 && fitted != m_font.pixelSize())
+        setFontSize(fitted);
 }
 
 void EnergyTimespanEdit::setOffset(const QPointF& offset)
@@ -436,6 +447,10 @@ void EnergyTimespanEdit::parentOffsetChanged()
 void EnergyTimespanEdit::retranslateUi()
 {
     SvgControlObject::retranslateUi();
+    // The editors are windows of their own, embedded through proxies: they
+    // keep the locale they were made with unless given the new one.
+    for (QDateTimeEdit* editor : std::as_const(m_dateEditors))
+        editor->setLocale(QLocale());
     setFormats();
     m_annualLabel->setText(annualViewDateText());
 }
@@ -454,11 +469,8 @@ void EnergyTimespanEdit::readThemeSettings(bool force)
     font.setFamily(ThemeProvider::getFontName());
     font.setPixelSize(getFontSize());
     font.setWeight(Utilities::LegacyFontWeight::toQt(getFontWeight()));
-    const int fitted = Corvane::Utilities::FontUtilities::heightToPixelSize(font, SvgControl::boundingRect().height(),
-                                                                            QString());
-    if (fitted >= 1)
-        font.setPixelSize(fitted);
     setFont(font);
+    fitFontToHeight();
     const QString prefix = controlId() + SUFFIX_SEPARATOR;
     setFontColor(ThemeProvider::getColor(controlId() + FONT_COLOR_SUFFIX_ID, Qt::white));
     setHighlightedTextColor(ThemeProvider::getColor(prefix + EDIT_SELECTION_FONT_COLOR_ID, Qt::white), true);

@@ -118,6 +118,7 @@ private:
     QDateTimeEdit* visibleEditor() const;
     QGraphicsProxyWidget* proxyOf(const QWidget* widget) const;
     void updateWidgetsGeometry();
+    void fitFontToHeight();
     void giveFocus(QDateTimeEdit* editor, QGraphicsSceneMouseEvent* event, const QPointF& local);
     void takeFocus(QDateTimeEdit* editor);
 

@@ -97,6 +97,17 @@ void WebServerDataControl::retranslateUi()
                                tr("Time"),        tr("Date"),             tr("Link web")};
     for (int row = 0; row < ROWS_COUNT; ++row)
         m_captions.at(row)->setText(captions.at(row));
+    resetFigures();
+}
+
+// Numbers, times and dates are written in the language's digits, so a new
+// language writes the ones already shown again.
+void WebServerDataControl::resetFigures()
+{
+    resetUnivocalCodeRow();
+    setUptimeSecs(m_shownUptimeSecs);
+    setTime(m_shownTime);
+    setDate(m_shownDate);
 }
 
 void WebServerDataControl::setWebServerName(const QString& name)
@@ -172,12 +183,14 @@ void WebServerDataControl::setUptimeSecs(int seconds)
 {
     if (seconds >= 0)
         m_uptimeSecs = seconds;
+    m_shownUptimeSecs = seconds;
     setContentLabelText(Uptime, uptimeText(seconds));
 }
 
 void WebServerDataControl::setTime(const QTime& time)
 {
-    const QString text = time.isValid() ? time.toString(QStringLiteral("hh:mm:ss")) : QString();
+    m_shownTime = time;
+    const QString text = time.isValid() ? QLocale().toString(time, QStringLiteral("hh:mm:ss")) : QString();
     setContentLabelText(TimeRow, text);
     if (!text.isEmpty())
         m_timeLabel->setText(text);
@@ -185,6 +198,7 @@ void WebServerDataControl::setTime(const QTime& time)
 
 void WebServerDataControl::setDate(const QDate& date)
 {
+    m_shownDate = date;
     const QString text = DataFaceDates::dayText(date);
     setContentLabelText(DateRow, text);
     if (!text.isEmpty())

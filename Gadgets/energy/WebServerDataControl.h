@@ -86,6 +86,7 @@ private:
     void createElements();
     TextLabel* createRowLabel();
     void resetUnivocalCodeRow();
+    void resetFigures();
     static bool isRow(int row) { return row >= 0 && row < ROWS_COUNT; }
 
     SvgElement* m_background = nullptr;
@@ -97,6 +98,11 @@ private:
     AddressType m_addressType = FixedIp;
     int m_univocalCode = 0;
     int m_uptimeSecs = 0;
+    // The figures as shown, kept to be written again in a new language's
+    // digits: an invalid time or date and a negative uptime show nothing.
+    QTime m_shownTime;
+    QDate m_shownDate;
+    int m_shownUptimeSecs = -1;
     QString m_webServerName;
     QMap<WebConfigLabel, bool> m_rowVisibility;
 };

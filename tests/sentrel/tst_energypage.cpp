@@ -30,6 +30,7 @@
 #include "animation/FlipAnimator.h"
 #include "controls/SvgContentBackButton.h"
 #include "energy/EnergyDataViewTableModel.h"
+#include "energy/EnergyTimespanEdit.h"
 #include "energy/GraphicsProgressBar.h"
 #include "energy/GraphicsTable.h"
 #include "energy/GraphicsTableCell.h"
@@ -276,6 +277,9 @@ void tst_EnergyPage::languageSwitchRewritesTheNumbers()
     chooseLanguage(language);
     const QString total = view->consumptionLabel(EnergyDataViewControl::TotalConsumption)->text();
     QVERIFY2(digitsFrom(total, zero) && total.contains(decimalPoint), qPrintable(total));
+    // The date field and the title above the chart, made before the switch.
+    for (const QString& date : {view->dateEdit()->startDateText(), view->titleLabel()->text()})
+        QVERIFY2(!date.isEmpty() && digitsFrom(date, zero), qPrintable(date));
     const auto chartData = view->consumptionDisplayControl()->chartDisplay()->chart()->data();
     QVERIFY(!chartData.isEmpty());
     for (const auto& bar : chartData)

@@ -10,6 +10,9 @@
 #include "theme/ThemeProvider.h"
 #include "utilities/DateUtilities.h"
 
+#include <QDateTimeEdit>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +82,8 @@ private slots:
     void displayTitle();
     void moneyTableHasTheMoneyPrecision_data();
     void moneyTableHasTheMoneyPrecision();
+    void datesFollowTheLanguage();
+    void dateFieldFitsAfterSkinChanges();
     void configFollowsTheEditor();
     void hostileSeriesAreDrawnInsideTheFace();
 };
@@ -299,6 +304,65 @@ void tst_EnergyDataViewControl::displayTitle()
     face->setItemName("Oven");
     QCOMPARE(title.last().first().toString(), QString("Energy data: Oven"));
     QLocale::setDefault(QLocale::c());
+}
+
+// A new language writes the dates already shown in its own digits, in the
+// title and in the day and month editors alike, both ways.
+void tst_EnergyDataViewControl::datesFollowTheLanguage()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto face = newFace();
+    face->setDailyViewDate(QDateTime(QDate(2024, 6, 3), QTime(0, 0)));
+    face->setMonthlyViewDate(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+    face->setLastUpdated(QDateTime(QDate(2024, 6, 4), QTime(8, 5)));
+    const auto shownTexts = [&face] {
+        QStringList texts{face->titleLabel()->text()};
+        for (TimespanView view : {DailyView, MonthlyView})
+            texts << face->dateEdit()->dateTimeEdit(view)->text();
+        return texts;
+    };
+    for (int round = 0; round < 2; ++round) {
+        QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+        face->retranslateUi();
+        for (const QString& text : shownTexts()) {
+            QVERIFY2(!text.contains(QRegularExpression("[0-9]")), qPrintable(text));
+            QVERIFY2(text.contains(QChar(0x0660 + 4)), qPrintable(text));
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        face->retranslateUi();
+        QCOMPARE(shownTexts(), QStringList({"Data 03/06/2024 updated to 04/06/2024 08:05", "03/06/2024", "05/2024"}));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// The date field's text fills the field in the skin's font: the same size
+// in a new face as after any number of skin changes, both ways.
+void tst_EnergyDataViewControl::dateFieldFitsAfterSkinChanges()
+{
+    const auto dateFontSize = [](const Face& face) {
+        return face.dateEdit()->dateTimeEdit(DailyView)->font().pixelSize();
+    };
+    const QStringList skins{":/CorvaneTheme", ":/TalveraTheme"};
+    QMap<QString, int> freshSize;
+    for (const QString& skin : skins) {
+        ThemeProvider::DefaultThemeFolder = skin;
+        ThemeProvider::setThemeFile(QString());
+        freshSize[skin] = dateFontSize(*newFace());
+        QVERIFY(freshSize[skin] >= 1);
+    }
+    auto face = newFace();
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& skin : skins) {
+            ThemeProvider::DefaultThemeFolder = skin;
+            ThemeProvider::setThemeFile(QString());
+            face->updateCachedData();
+            QCOMPARE(dateFontSize(*face), freshSize[skin]);
+            const QDateTimeEdit* editor = face->dateEdit()->dateTimeEdit(DailyView);
+            QVERIFY(QFontMetricsF(editor->font()).height() <= face->dateEdit()->boundingRect().height());
+        }
+    }
+    ThemeProvider::DefaultThemeFolder = ":/CorvaneTheme";
+    ThemeProvider::setThemeFile(QString());
 }
 
 void tst_EnergyDataViewControl::configFollowsTheEditor()

@@ -6,6 +6,7 @@
 #include "text/TextLabel.h"
 #include "theme/ThemeProvider.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void uptime_data();
     void uptime();
     void invalidDateAndTimeHideTheirRows();
+    void figuresFollowTheLanguage();
     void titleAndCaptions();
     void hostileValuesStayInside();
 };
@@ -163,6 +165,45 @@ void tst_WebServerDataControl::invalidDateAndTimeHideTheirRows()
     QCOMPARE(face->timeLabel()->text(), QString("13:05:09"));
     face->setContentLabelText(Face::WebConfigLabel(11), "ignored");
     face->setPropertyVisible(Face::WebConfigLabel(-1), true);
+    QLocale::setDefault(QLocale::c());
+}
+
+// Every figure of the face is written again in a new language's digits,
+// both ways; a time set while the language is Arabic is Arabic at once.
+void tst_WebServerDataControl::figuresFollowTheLanguage()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto face = newFace();
+    face->setAddressType(Face::Automatic);
+    face->setUnivocalCode(4321);
+    face->setUptimeSecs(90061);
+    face->setTime(QTime(13, 5, 9));
+    face->setDate(QDate(2024, 2, 29));
+    const QList<TextLabel*> figures{face->timeLabel(), face->dateLabel(), face->valueLabel(Face::TimeRow),
+                                    face->valueLabel(Face::DateRow), face->valueLabel(Face::Uptime),
+                                    face->valueLabel(Face::UnivocalCode)};
+    const auto texts = [&figures] {
+        QStringList all;
+        for (TextLabel* label : figures)
+            all << label->text();
+        return all;
+    };
+    const QStringList english = texts();
+    for (int round = 0; round < 2; ++round) {
+        QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+        face->retranslateUi();
+        for (const QString& text : texts()) {
+            QVERIFY2(!text.isEmpty() && !text.contains(QRegularExpression("[0-9]")), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression("[\\x{0660}-\\x{0669}]")), qPrintable(text));
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        face->retranslateUi();
+        QCOMPARE(texts(), english);
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+    face->setTime(QTime(7, 0, 0));
+    QCOMPARE(face->timeLabel()->text(), QLocale().toString(QTime(7, 0, 0), "hh:mm:ss"));
+    QVERIFY(!face->timeLabel()->text().contains(QRegularExpression("[0-9]")));
     QLocale::setDefault(QLocale::c());
 }
 
