@@ -464,10 +464,6 @@
         <translation>تعذرت الكتابة فوق التهيئة السابقة! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
     <message>
-        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).</source>
-        <translation>تعذرت كتابة التهيئة النشطة في %1: يتطلب المجلد صلاحيات المسؤول، وتعذر الحصول عليها (يلزم وجود pkexec ووكيل PolicyKit).</translation>
-    </message>
-    <message>
         <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
         <translation>تم رفض تفويض المسؤول اللازم لكتابة التهيئة النشطة في %1 أو إلغاؤه. لم يتم تغيير أي شيء.</translation>
     </message>
@@ -478,6 +474,18 @@
     <message>
         <source>&amp;Devices</source>
         <translation>الأ&amp;جهزة</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
+        <translation>تعذرت كتابة الإعداد النشط في %1: يتطلب المجلد امتيازات المسؤول، وأداة pkexec التي تطلبها غير مثبتة. لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 failed (a wrong password, or no PolicyKit agent answered). Nothing was changed.</source>
+        <translation>فشل تفويض المسؤول اللازم لكتابة الإعداد النشط في %1 (كلمة مرور خاطئة، أو لم يستجب أي وكيل PolicyKit). لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>لا يُكتب الإعداد النشط في %1: بامتيازات المسؤول لا يُكتب إلا في مجلد الإعدادات الخاص بك %2 أو في المجلد الذي يحدده المسؤول في %3. لم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>

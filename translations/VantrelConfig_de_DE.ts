@@ -464,10 +464,6 @@
         <translation>Die vorherige Konfiguration konnte nicht überschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
     <message>
-        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).</source>
-        <translation>Die aktive Konfiguration konnte nicht in %1 geschrieben werden: Der Ordner erfordert Administratorrechte, die nicht erlangt werden konnten (pkexec und ein PolicyKit-Agent werden benötigt).</translation>
-    </message>
-    <message>
         <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
         <translation>Die Administratorberechtigung, die zum Schreiben der aktiven Konfiguration in %1 nötig ist, wurde verweigert oder abgebrochen. Es wurde nichts geändert.</translation>
     </message>
@@ -478,6 +474,18 @@
     <message>
         <source>&amp;Devices</source>
         <translation>&amp;Geräte</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
+        <translation>Die aktive Konfiguration konnte nicht in %1 geschrieben werden: Der Ordner erfordert Administratorrechte, und pkexec, das danach fragt, ist nicht installiert. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 failed (a wrong password, or no PolicyKit agent answered). Nothing was changed.</source>
+        <translation>Die Administratorberechtigung, die zum Schreiben der aktiven Konfiguration in %1 nötig ist, ist fehlgeschlagen (ein falsches Passwort, oder kein PolicyKit-Agent hat geantwortet). Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>Die aktive Konfiguration wird nicht in %1 geschrieben: Mit Administratorrechten wird sie nur in Ihren eigenen Konfigurationsordner %2 oder in den Ordner geschrieben, den ein Administrator in %3 nennt. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

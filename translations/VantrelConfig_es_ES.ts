@@ -464,10 +464,6 @@
         <translation>¡No se pudo sobrescribir la configuración anterior! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
     </message>
     <message>
-        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).</source>
-        <translation>No se pudo escribir la configuración activa en %1: la carpeta requiere privilegios de administrador y no se pudieron obtener (se necesitan pkexec y un agente de PolicyKit).</translation>
-    </message>
-    <message>
         <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
         <translation>La autorización de administrador necesaria para escribir la configuración activa en %1 fue rechazada o cancelada. No se ha cambiado nada.</translation>
     </message>
@@ -478,6 +474,18 @@
     <message>
         <source>&amp;Devices</source>
         <translation>&amp;Dispositivos</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
+        <translation>No se pudo escribir la configuración activa en %1: la carpeta requiere privilegios de administrador, y pkexec, que los solicita, no está instalado. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 failed (a wrong password, or no PolicyKit agent answered). Nothing was changed.</source>
+        <translation>La autorización de administrador necesaria para escribir la configuración activa en %1 ha fallado (una contraseña incorrecta, o ningún agente de PolicyKit ha respondido). No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>La configuración activa no se escribe en %1: con privilegios de administrador solo se escribe en su propia carpeta de configuración %2 o en la carpeta que un administrador indica en %3. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

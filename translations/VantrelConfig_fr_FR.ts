@@ -464,10 +464,6 @@
         <translation>Impossible d&apos;écraser la configuration précédente&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
     </message>
     <message>
-        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).</source>
-        <translation>Impossible d&apos;écrire la configuration active dans %1&#xa0;: le dossier nécessite des privilèges d&apos;administrateur, qui n&apos;ont pas pu être obtenus (pkexec et un agent PolicyKit sont nécessaires).</translation>
-    </message>
-    <message>
         <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
         <translation>L&apos;autorisation d&apos;administrateur nécessaire pour écrire la configuration active dans %1 a été refusée ou annulée. Rien n&apos;a été modifié.</translation>
     </message>
@@ -478,6 +474,18 @@
     <message>
         <source>&amp;Devices</source>
         <translation>&amp;Appareils</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
+        <translation>Impossible d&apos;écrire la configuration active dans %1 : le dossier exige des privilèges d&apos;administrateur, et pkexec, qui les demande, n&apos;est pas installé. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 failed (a wrong password, or no PolicyKit agent answered). Nothing was changed.</source>
+        <translation>L&apos;autorisation d&apos;administrateur nécessaire pour écrire la configuration active dans %1 a échoué (un mot de passe erroné, ou aucun agent PolicyKit n&apos;a répondu). Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>La configuration active n&apos;est pas écrite dans %1 : avec les privilèges d&apos;administrateur, elle n&apos;est écrite que dans votre propre dossier de configuration %2 ou dans le dossier qu&apos;un administrateur indique dans %3. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -464,10 +464,6 @@
         <translation>Impossibile sovrascrivere la configurazione precedente! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
     <message>
-        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).</source>
-        <translation>Impossibile scrivere la configurazione attiva in %1: la cartella richiede privilegi di amministratore, che non è stato possibile ottenere (sono necessari pkexec e un agente PolicyKit).</translation>
-    </message>
-    <message>
         <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
         <translation>L&apos;autorizzazione di amministratore necessaria per scrivere la configurazione attiva in %1 è stata rifiutata o annullata. Non è stato modificato nulla.</translation>
     </message>
@@ -478,6 +474,18 @@
     <message>
         <source>&amp;Devices</source>
         <translation>&amp;Dispositivi</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
+        <translation>Impossibile scrivere la configurazione attiva in %1: la cartella richiede privilegi di amministratore, e pkexec, che li chiede, non è installato. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 failed (a wrong password, or no PolicyKit agent answered). Nothing was changed.</source>
+        <translation>L&apos;autorizzazione di amministratore necessaria per scrivere la configurazione attiva in %1 non è riuscita (una password errata, oppure nessun agente PolicyKit ha risposto). Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>La configurazione attiva non viene scritta in %1: con i privilegi di amministratore viene scritta solo nella propria cartella di configurazione %2 o nella cartella che un amministratore indica in %3. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>

@@ -750,10 +750,19 @@ QString MainWindow::activationFailureText(ProjectActivator::Result result, const
                   "dismissed. Nothing was changed.")
             .arg(folder);
     case ProjectActivator::Result::NoPkexec:
-    case ProjectActivator::Result::NotAuthorized:
         return tr("Could not write the active configuration into %1: the folder needs administrator privileges, "
-                  "and they could not be obtained (pkexec and a PolicyKit agent are needed).")
+                  "and pkexec, which asks for them, is not installed. Nothing was changed.")
             .arg(folder);
+    case ProjectActivator::Result::AuthorisationFailed:
+        return tr("The administrator authorisation needed to write the active configuration into %1 failed (a "
+                  "wrong password, or no PolicyKit agent answered). Nothing was changed.")
+            .arg(folder);
+    case ProjectActivator::Result::DestinationRefused:
+        return tr("The active configuration is not written into %1: with administrator privileges it is written "
+                  "only into your own configuration folder %2 or into the folder that an administrator names in "
+                  "%3. Nothing was changed.")
+            .arg(folder, QDir::toNativeSeparators(m_activator->accountFolder()),
+                 QString::fromLatin1(Activation::ActiveProjectFolders::ADMINISTRATOR_FILE));
     default:
         return tr("Could not overwrite previous configuration! Running application with administrator "
                   "privileges might solve the problem.");

@@ -23,7 +23,16 @@ using Log::Logger;
 namespace {
 
 constexpr int PKEXEC_DISMISSED = 126;
-constexpr int PKEXEC_NOT_AUTHORIZED = 127;
+// pkexec's answer when it could not authorise (a wrong password, no agent)
+// or could not run the program.
+constexpr int PKEXEC_FAILED = 127;
+// The helper's answer to a destination outside the active project's folders.
+constexpr int HELPER_WRONG_DESTINATION = 5;
+
+std::string encoded(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace
 
@@ -97,20 +106,53 @@ bool ProjectActivator::copyDirectly(const QString& source, const QString& destin
     return true;
 }
 
+void ProjectActivator::setSystemRoot(const QString& root)
+{
+    m_folders = Activation::ActiveProjectFolders(encoded(root));
+}
+
+QString ProjectActivator::accountFolder() const
+{
+    return QFile::decodeName(m_folders.accountFolder(::getuid()).c_str());
+}
+
+bool ProjectActivator::isHelpersDestination(const QString& destination) const
+{
+    // The helper replaces a regular file only, never a link's target.
+    const QFileInfo file(destination);
+    return file.fileName() == QLatin1String(Activation::ActiveProjectFolders::FILE_NAME)
+        && !file.isSymLink() && (!file.exists() || file.isFile())
+        && m_folders.placeOf(encoded(file.absolutePath()), ::getuid())
+        != Activation::ActiveProjectFolders::Place::Elsewhere;
+}
+
 ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source, const QString& destination)
 {
+    if (!isHelpersDestination(destination)) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": " << destination
+                              << " is neither in the user's configuration folder nor in the administrator's";
+        return Result::DestinationRefused;
+    }
     if (!QFileInfo(m_pkexecPath).isExecutable()) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": pkexec is not available at " << m_pkexecPath;
         return Result::NoPkexec;
     }
     const int code = m_runner(m_pkexecPath, pkexecArguments(m_helperPath, source, destination));
+    if (code != 0 && !QFileInfo(m_pkexecPath).isExecutable()) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": pkexec is no longer available at " << m_pkexecPath;
+        return Result::NoPkexec;
+    }
     if (code == PKEXEC_DISMISSED) {
         Logger(Logger::Warning) << Q_FUNC_INFO << ": the authorisation was dismissed";
         return Result::Dismissed;
     }
-    if (code == PKEXEC_NOT_AUTHORIZED) {
-        Logger(Logger::Error) << Q_FUNC_INFO << ": the privileged copy was not authorized (" << qint64(code) << ")";
-        return Result::NotAuthorized;
+    if (code == PKEXEC_FAILED) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": the authorisation failed (" << qint64(code) << ")";
+        return Result::AuthorisationFailed;
+    }
+    if (code == HELPER_WRONG_DESTINATION) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": the helper refused the destination " << destination;
+        return Result::DestinationRefused;
     }
     if (code != 0) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": the privileged copy failed (" << qint64(code) << ")";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "activation/ActiveProjectFolders.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -13,7 +15,10 @@ namespace Corvane::Configurator {
 // Puts a written project file in place as the active project. The file is
 // replaced atomically: directly (AtomicFileWriter) when the user may write the
 // folder, else by the root-owned helper run through pkexec with the paths
-// as separate arguments ("pkexec <helper> -- <source> <destination>"). Success
+// as separate arguments ("pkexec <helper> -- <source> <destination>"). The
+// helper writes only into the user's own configuration folder or the folder
+// an administrator names (Activation::ActiveProjectFolders); any other
+// destination is refused here before anyone is asked for a password. Success
 // only once the active file reads back with the project's id and version.
 class ProjectActivator
 {
@@ -23,7 +28,8 @@ public:
         CopyFailed,   // the direct or the privileged copy failed
         NoPkexec,     // the folder needs privileges and pkexec is missing
         Dismissed,    // the user dismissed or refused pkexec's authorisation (126)
-        NotAuthorized, // pkexec could not authorise: no agent, not allowed (127)
+        AuthorisationFailed, // pkexec could not authorise: wrong password, no agent (127)
+        DestinationRefused,  // not a folder the helper writes (checked first; helper's 5)
         NotVerified,  // the file in place is not the project
     };
 
@@ -53,6 +59,11 @@ public:
     void setHelperPath(const QString& path) { m_helperPath = path; }
     // How activate() decides whether the folder needs privileges.
     void setFolderWritableCheck(std::function<bool(const QString&)> check) { m_folderWritable = std::move(check); }
+    // The folder standing for "/" where the account's home folder and the
+    // administrator's file are looked up (empty: the real root).
+    void setSystemRoot(const QString& root);
+    // The user's own configuration folder, as the helper finds it.
+    QString accountFolder() const;
     QString pkexecPath() const { return m_pkexecPath; }
     QString helperPath() const { return m_helperPath; }
     // The helper installed with the program: CORVANE_ACTIVATE_HELPER when
@@ -63,11 +74,13 @@ public:
 
 private:
     Result copyPrivileged(const QString& source, const QString& destination);
+    bool isHelpersDestination(const QString& destination) const;
 
     Runner m_runner;
     QString m_pkexecPath;
     QString m_helperPath;
     std::function<bool(const QString&)> m_folderWritable;
+    Activation::ActiveProjectFolders m_folders;
 };
 
 } // namespace Corvane::Configurator

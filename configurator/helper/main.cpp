@@ -11,21 +11,26 @@
 // run (a live writer's, which it holds locked, stay); no other file beside
 // DESTINATION is touched.
 //
-// Root's rights serve only to write DESTINATION. SOURCE is opened and read
-// with the rights of the user who ran pkexec (PKEXEC_UID; the real user
-// when run without pkexec), so no file that user cannot read gets copied,
-// and it must read as a project (an XML document whose root is <project>
-// with an id and a version). DESTINATION must be named "ActiveProject.vtprj",
-// the active project's own name, so that no other file of the system (such
-// as /etc/nologin) can be made or replaced through the helper.
+// Root's rights serve only to write the active project in one of its two
+// folders (Activation::ActiveProjectFolders): the invoking user's own
+// configuration folder, found from the user's account, or the folder an
+// administrator names in /etc/xdg/corvane/ActiveProjectFolder. Any other
+// destination, also one reached through a symbolic link or "..", is refused
+// with its own exit code (5), so that no folder from which the system runs
+// or sources files (profile.d, bash_completion.d, cron.d, ...) can be
+// written. SOURCE is opened and read with the rights of the user who ran
+// pkexec (PKEXEC_UID; the real user when run without pkexec), so no file
+// that user cannot read gets copied, and it must read as a project (an XML
+// document whose root is <project> with an id and a version).
 //
-// Refuses relative paths, a destination that is a folder or a symbolic link
-// and a path through a symbolic link. Only DESTINATION's own folder is made
-// (mode 0755) when missing, only when it bears the programs' folder name
-// ("corvane") and only in a folder that exists. The project holds the
-// gateways' passwords: a new file belongs to the invoking user (who runs the
-// control program that reads it) and has mode 0600; a replaced one keeps its
-// owner and mode. No shell is involved and no path is interpreted.
+// Only the active project's folder itself is made when missing, in a folder
+// that exists. In the administrator's folder, which every account's programs
+// read, the project belongs to root and is readable by all (0644), as a copy
+// root made would be. In the user's folder a new project (with the
+// gateways' passwords) and a new folder are the user's alone (0600, 0700); a
+// replaced project keeps its owner and mode. No shell is involved and no
+// path is interpreted.
+#include "activation/ActiveProjectFolders.h"
 #include "atomicwrite/FileReplacer.h"
 
 #include <QByteArray>
@@ -49,14 +54,16 @@
 
 namespace {
 
-enum ExitCode { Ok = 0, Usage = 2, Refused = 3, Failed = 4 };
+using Corvane::Activation::ActiveProjectFolders;
+using Place = ActiveProjectFolders::Place;
 
-// The only file the helper writes, and the only folder it makes.
-constexpr const char ACTIVE_PROJECT_NAME[] = "ActiveProject.vtprj";
-constexpr const char PROGRAMS_FOLDER_NAME[] = "corvane";
+enum ExitCode { Ok = 0, Usage = 2, Refused = 3, Failed = 4, WrongDestination = 5 };
+
 constexpr off_t MAX_PROJECT_SIZE = 32 * 1024 * 1024;
-constexpr mode_t NEW_FILE_MODE = 0600;
-constexpr mode_t NEW_FOLDER_MODE = 0755;
+constexpr mode_t USERS_FILE_MODE = 0600;
+constexpr mode_t USERS_FOLDER_MODE = 0700;
+constexpr mode_t SHARED_FILE_MODE = 0644;
+constexpr mode_t SHARED_FOLDER_MODE = 0755;
 
 int fail(int code, const std::string& what)
 {
@@ -64,28 +71,72 @@ int fail(int code, const std::string& what)
     return code;
 }
 
-int refuse(const std::string& what)
+int refuse(const std::string& what, int code = Refused)
 {
     errno = 0;
-    return fail(Refused, what);
+    return fail(code, what);
 }
 
-std::string parentOf(const std::string& path)
+// The folder standing for "/" where the account's home folder and the
+// administrator's file are looked up: the real root, but in the helper
+// built for the tests, which takes a fake one from its environment.
+std::string systemRoot()
 {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
+#ifdef CORVANE_FAKE_ROOT_VARIABLE
+    const char* root = std::getenv(CORVANE_FAKE_ROOT_VARIABLE);
+    return root ? std::string(root) : std::string();
+#else
+    return {};
+#endif
 }
 
-std::string nameOf(const std::string& path)
+// Who owns a file or folder, and its mode.
+struct Owner
 {
-    return path.substr(path.find_last_of('/') + 1);
+    uid_t user;
+    gid_t group;
+    mode_t mode;
+};
+
+// A new file or folder in place: the administrator's belong to root and are
+// readable by all, the user's are the user's alone (the user's own group
+// when the user has an entry).
+Owner ownerOf(Place place, uid_t user, bool folder)
+{
+    if (place == Place::Administrator)
+        return {0, 0, folder ? SHARED_FOLDER_MODE : SHARED_FILE_MODE};
+    const passwd* entry = ::getpwuid(user);
+    return {user, entry ? entry->pw_gid : static_cast<gid_t>(-1), folder ? USERS_FOLDER_MODE : USERS_FILE_MODE};
 }
 
-// Opens the folder of an absolute path one component at a time, refusing a
-// symbolic link anywhere on the way (errno ELOOP or ENOTDIR); makes its last
-// component when that alone is missing and bears the programs' folder name
-// (else errno ENOENT).
-int openFolder(const std::string& folder)
+// Gives an open file or folder its owner and mode; without root (run by
+// hand) it stays its maker's.
+bool giveOwnerAndMode(int fd, Owner owner)
+{
+    const bool owned = ::fchown(fd, owner.user, owner.group) == 0 || errno == EPERM;
+    return owned && ::fchmod(fd, owner.mode) == 0;
+}
+
+// Makes the missing last folder, name in parent, with its owner and mode.
+int makeFolder(int parent, const char* name, Owner owner)
+{
+    if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
+        return -1;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && !giveOwnerAndMode(fd, owner)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Opens a resolved absolute folder one component at a time, refusing a
+// symbolic link anywhere on the way (errno ELOOP or ENOTDIR), so that none
+// put there after the folder was resolved is followed; makes its last
+// component when that alone is missing (else errno ENOENT).
+int openFolder(const std::string& folder, Owner newFolder)
 {
     std::vector<std::string> components;
     for (std::size_t start = 1; start <= folder.size();) {
@@ -99,9 +150,8 @@ int openFolder(const std::string& folder)
         const char* name = components[i].c_str();
         const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         int next = ::openat(fd, name, flags);
-        if (next < 0 && errno == ENOENT && i + 1 == components.size() && components[i] == PROGRAMS_FOLDER_NAME
-            && (::mkdirat(fd, name, NEW_FOLDER_MODE) == 0 || errno == EEXIST))
-            next = ::openat(fd, name, flags);
+        if (next < 0 && errno == ENOENT && i + 1 == components.size())
+            next = makeFolder(fd, name, newFolder);
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -231,45 +281,61 @@ bool readsAsProject(const QByteArray& data)
     return !xml.hasError();
 }
 
-// Who owns a file.
-struct Owner
+// The owner and mode of the project in place: the administrator's folder's
+// is root's, readable by all; in the user's folder a replaced project keeps
+// its own, a new one is the user's alone.
+Owner projectOwner(Place place, uid_t user, const struct stat* replaced)
 {
-    uid_t user;
-    gid_t group;
-};
-
-// The owner of a new file: the invoking user, in the user's own group
-// (unchanged when the user has no entry).
-Owner ownerOf(uid_t user)
-{
-    const passwd* entry = ::getpwuid(user);
-    return {user, entry ? entry->pw_gid : static_cast<gid_t>(-1)};
+    if (place == Place::Account && replaced)
+        return {replaced->st_uid, replaced->st_gid, mode_t(replaced->st_mode & 07777)};
+    return ownerOf(place, user, false);
 }
 
-// Gives the complete temporary the owner and mode of the file it replaces
-// (null when new), or those of a new one.
-bool giveOwnerAndMode(int fd, const struct stat* replaced, Owner newOwner)
+int install(const QByteArray& content, int folder, const std::string& destination, Place place, uid_t user)
 {
-    const Owner owner = replaced ? Owner{replaced->st_uid, replaced->st_gid} : newOwner;
-    // Without root (run by hand) the file stays its writer's.
-    const bool owned = ::fchown(fd, owner.user, owner.group) == 0 || errno == EPERM;
-    return owned && ::fchmod(fd, replaced ? (replaced->st_mode & 07777) : NEW_FILE_MODE) == 0;
-}
-
-int install(const QByteArray& content, int folder, const std::string& destination, uid_t user)
-{
-    const std::string name = nameOf(destination);
+    const std::string name = ActiveProjectFolders::nameOf(destination);
     struct stat existing {};
     const bool replacing = ::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
-        return refuse("the destination is not a regular file");
+        return refuse("the destination is not a regular file", WrongDestination);
     Corvane::AtomicWrite::FileReplacer replacer(folder, name);
-    replacer.setCreateMode(NEW_FILE_MODE);
-    replacer.setFinish([replaced = replacing ? &existing : nullptr, owner = ownerOf(user)](int fd) {
-        return giveOwnerAndMode(fd, replaced, owner);
+    replacer.setCreateMode(USERS_FILE_MODE);
+    replacer.setFinish([owner = projectOwner(place, user, replacing ? &existing : nullptr)](int fd) {
+        return giveOwnerAndMode(fd, owner);
     });
     if (!replacer.replace(content.constData(), size_t(content.size())))
         return fail(Failed, "cannot replace " + destination);
+    return Ok;
+}
+
+// Where the destination lies, its folder resolved (empty when Elsewhere).
+Place placeOfDestination(const std::string& destination, uid_t user, std::string& folder)
+{
+    const ActiveProjectFolders folders(systemRoot());
+    folder = ActiveProjectFolders::resolved(ActiveProjectFolders::parentOf(destination));
+    return folder.empty() ? Place::Elsewhere : folders.placeOf(folder, user);
+}
+
+int readProject(const std::string& source, uid_t user, QByteArray& project)
+{
+    std::optional<QByteArray> content;
+    int readError = 0;
+    {
+        const UserRights rights(user);
+        if (!rights.ok())
+            return refuse("cannot take on the rights of user " + std::to_string(user));
+        content = readSource(source);
+        readError = errno;
+    }
+    if (!content) {
+        errno = readError;
+        if (errno == EACCES || errno == EPERM || errno == 0)
+            return fail(Refused, "the invoking user cannot read " + source + " as a project file");
+        return fail(Failed, "cannot read " + source);
+    }
+    if (!readsAsProject(*content))
+        return refuse(source + " is not a project");
+    project = *content;
     return Ok;
 }
 
@@ -285,43 +351,31 @@ int main(int argc, char** argv)
     const std::string destination = argv[3];
     if (source.empty() || destination.empty() || source[0] != '/' || destination[0] != '/')
         return refuse("paths must be absolute");
-    if (destination.back() == '/')
-        return refuse("the destination names a folder");
-    if (nameOf(destination) != ACTIVE_PROJECT_NAME)
-        return refuse("the destination is not named " + std::string(ACTIVE_PROJECT_NAME));
+    if (ActiveProjectFolders::nameOf(destination) != ActiveProjectFolders::FILE_NAME)
+        return refuse("the destination is not named " + std::string(ActiveProjectFolders::FILE_NAME),
+                      WrongDestination);
 
     const std::optional<uid_t> user = invokingUser();
     if (!user)
         return refuse("PKEXEC_UID is not a user id");
-    std::optional<QByteArray> content;
-    int readError = 0;
-    {
-        const UserRights rights(*user);
-        if (!rights.ok())
-            return refuse("cannot take on the rights of user " + std::to_string(*user));
-        content = readSource(source);
-        readError = errno;
-    }
-    if (!content) {
-        errno = readError;
-        if (errno == EACCES || errno == EPERM || errno == 0)
-            return fail(Refused, "the invoking user cannot read " + source + " as a project file");
-        return fail(Failed, "cannot read " + source);
-    }
-    if (!readsAsProject(*content))
-        return refuse(source + " is not a project");
+    std::string folderPath;
+    const Place place = placeOfDestination(destination, *user, folderPath);
+    if (place == Place::Elsewhere)
+        return refuse(ActiveProjectFolders::parentOf(destination)
+                          + " is neither the invoking user's configuration folder nor the folder named in "
+                          + ActiveProjectFolders::ADMINISTRATOR_FILE,
+                      WrongDestination);
+    QByteArray project;
+    if (const int code = readProject(source, *user, project); code != Ok)
+        return code;
 
-    const std::string folderPath = parentOf(destination);
-    const int folder = openFolder(folderPath);
+    const int folder = openFolder(folderPath, ownerOf(place, *user, true));
     if (folder < 0) {
-        if (errno == ELOOP || errno == ENOTDIR)
-            return refuse("a symbolic link or a file is on the way to " + folderPath);
-        if (errno == ENOENT)
-            return refuse("a folder on the way to " + folderPath + " does not exist (only a missing last folder named "
-                          + PROGRAMS_FOLDER_NAME + " is made)");
+        if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
+            return fail(WrongDestination, "the way to " + folderPath + " changed");
         return fail(Failed, "cannot open or create " + folderPath);
     }
-    const int code = install(*content, folder, destination, *user);
+    const int code = install(project, folder, destination, place, *user);
     ::close(folder);
     return code;
 }

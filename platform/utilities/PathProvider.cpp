@@ -1,7 +1,10 @@
 #include "utilities/PathProvider.h"
 
+#include "activation/ActiveProjectFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace Corvane::Utilities {
@@ -58,7 +61,16 @@ QString PathProvider::skinsDirPath()
 
 QString PathProvider::configPrjFullName()
 {
-    return inFolder(configPath(), QStringLiteral("ActiveProject") + CONFIG_PROJECT_EXTENSION);
+    return configPrjFullName(Activation::ActiveProjectFolders());
+}
+
+QString PathProvider::configPrjFullName(const Activation::ActiveProjectFolders& folders)
+{
+    const QString fileName = QString::fromLatin1(Activation::ActiveProjectFolders::FILE_NAME);
+    if (qEnvironmentVariableIsSet("CORVANE_CONFIG_DIR"))
+        return inFolder(configPath(), fileName);
+    const QString administrators = QFile::decodeName(folders.administratorFolder().c_str());
+    return inFolder(administrators.isEmpty() ? configPath() : administrators, fileName);
 }
 
 QString PathProvider::configTempFullName()

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace Corvane::Activation {
+class ActiveProjectFolders;
+}
+
 namespace Corvane::Utilities {
 
 // Where the programs find and keep their files.
@@ -13,6 +17,9 @@ namespace Corvane::Utilities {
 // (the software information file, the demo project, translations) live in
 // "<prefix>/share/corvane", found from the running program's folder
 // "<prefix>/bin"; the environment variable CORVANE_DATA_DIR replaces it.
+// An administrator may name one folder for every account's active project
+// in the root-owned file /etc/xdg/corvane/ActiveProjectFolder (see
+// Activation::ActiveProjectFolders); CORVANE_CONFIG_DIR still replaces it.
 class PathProvider
 {
 public:
@@ -37,8 +44,11 @@ public:
     // The folder of the skin files (zip archives) offered to the user.
     static QString skinsDirPath();
 
-    // The active project, the one Sentrel reads.
+    // The active project, the one Sentrel reads: in the administrator's
+    // folder when one is named, else in the user's configuration folder.
     static QString configPrjFullName();
+    // The same, with the administrator's folder as folders find it.
+    static QString configPrjFullName(const Activation::ActiveProjectFolders& folders);
     // The working copy of a project (the target of loading the active
     // project and the staging file of activation), in the user's cache
     // folder: never beside the active project.

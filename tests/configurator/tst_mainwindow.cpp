@@ -41,8 +41,10 @@
 
 #include <csignal>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Corvane::Configurator;
 using namespace Corvane::Devices;
@@ -53,6 +55,12 @@ using Corvane::Utilities::SingleInstanceGuard;
 using ConfiguratorTest::ScriptedDialogService;
 
 namespace {
+
+// The user's folder, laid out as an account's "<home>/.config/corvane"; the
+// fake root "root" of the test folder holds this account's home as a link to
+// "home", so that the activation helper's rule takes it for the account's.
+const QString CONFIG_FOLDER = QStringLiteral("home/.config/corvane");
+const QString FAKE_ROOT = QStringLiteral("root");
 
 QByteArray readAll(const QString& path)
 {
@@ -121,6 +129,7 @@ private Q_SLOTS:
     void failedActivationKeepsChangeMark();
     void refusedAuthorisationIsToldApart_data();
     void refusedAuthorisationIsToldApart();
+    void destinationOutsideTheHelpersFoldersRefusedFirst();
     void activationOverReadOnlyActiveProjectFails();
     void copiesWithPasswordsAreTheUsers_data();
     void copiesWithPasswordsAreTheUsers();
@@ -148,6 +157,9 @@ private:
     QString writeProjectFile(const QString& name, int lights = 1);
     QStringList handOverArgumentsFrom(const QStringList& tokens);
     void makeChange();
+    // The window's activator, taking the user's folder for one only an
+    // administrator may write.
+    ProjectActivator* privilegedActivator() const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;
@@ -157,18 +169,29 @@ private:
 void tst_MainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(m_dir.filePath("config")));
+    qputenv("CORVANE_CONFIG_DIR", QFile::encodeName(m_dir.filePath(CONFIG_FOLDER)));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath("cache")));
     QCoreApplication::setApplicationName("VantrelConfig");
     ConfiguratorTest::initResources();
+    const QString home = m_dir.filePath(FAKE_ROOT) + QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    QVERIFY(QDir().mkpath(QFileInfo(home).absolutePath()));
+    QVERIFY(QFile::link(m_dir.filePath("home"), home));
+}
+
+ProjectActivator* tst_MainWindow::privilegedActivator() const
+{
+    ProjectActivator* activator = m_window->activator();
+    activator->setFolderWritableCheck([](const QString&) { return false; });
+    activator->setSystemRoot(m_dir.filePath(FAKE_ROOT));
+    return activator;
 }
 
 void tst_MainWindow::init()
 {
-    QDir(m_dir.filePath("config")).removeRecursively();
+    QDir(m_dir.filePath(CONFIG_FOLDER)).removeRecursively();
     QDir(m_dir.filePath("projects")).removeRecursively();
     QDir().mkpath(m_dir.filePath("projects"));
-    QDir().mkpath(m_dir.filePath("config"));
+    QDir().mkpath(m_dir.filePath(CONFIG_FOLDER));
     InitSettings::readSettings();
     m_dialogs = std::make_unique<ScriptedDialogService>();
     m_window = std::make_unique<MainWindow>();
@@ -714,8 +737,7 @@ void tst_MainWindow::failedActivationKeepsChangeMark()
     const QByteArray active = readAll(PathProvider::configPrjFullName());
     QVERIFY(m_window->openConfig(writeProjectFile("nopkexec.vtprj")));
     makeChange();
-    ProjectActivator* activator = m_window->activator();
-    activator->setFolderWritableCheck([](const QString&) { return false; });
+    ProjectActivator* activator = privilegedActivator();
     activator->setPkexecPath(m_dir.filePath("no-pkexec"));
     m_dialogs->answers = {QMessageBox::Yes};
     m_window->activateConfiguration();
@@ -734,14 +756,18 @@ void tst_MainWindow::refusedAuthorisationIsToldApart_data()
 
     const QString refused = "The administrator authorisation needed to write the active configuration into %1 was "
                             "refused or dismissed. Nothing was changed.";
+    const QString failed = "The administrator authorisation needed to write the active configuration into %1 "
+                           "failed (a wrong password, or no PolicyKit agent answered). Nothing was changed.";
     const QString missing = "Could not write the active configuration into %1: the folder needs administrator "
-                            "privileges, and they could not be obtained (pkexec and a PolicyKit agent are needed).";
+                            "privileges, and pkexec, which asks for them, is not installed. Nothing was changed.";
     QTest::newRow("prompt dismissed") << true << 126 << refused;
-    QTest::newRow("no agent") << true << 127 << missing;
+    // pkexec answers 127 to a wrong password and when no agent answers.
+    QTest::newRow("authorisation failed") << true << 127 << failed;
     QTest::newRow("no pkexec") << false << 0 << missing;
 }
 
-// A dismissed password prompt is not reported as a missing pkexec or agent.
+// A dismissed password prompt or a failed authorisation is not reported as
+// a missing pkexec.
 void tst_MainWindow::refusedAuthorisationIsToldApart()
 {
     QFETCH(bool, pkexecPresent);
@@ -750,8 +776,7 @@ void tst_MainWindow::refusedAuthorisationIsToldApart()
     QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 0), PathProvider::configPrjFullName()));
     const QByteArray active = readAll(PathProvider::configPrjFullName());
     QVERIFY(m_window->openConfig(writeProjectFile("privileged.vtprj")));
-    ProjectActivator* activator = m_window->activator();
-    activator->setFolderWritableCheck([](const QString&) { return false; });
+    ProjectActivator* activator = privilegedActivator();
     activator->setPkexecPath(pkexecPresent ? QCoreApplication::applicationFilePath() : m_dir.filePath("no-pkexec"));
     int runs = 0;
     activator->setRunner([&runs, exitCode](const QString&, const QStringList&) {
@@ -765,6 +790,53 @@ void tst_MainWindow::refusedAuthorisationIsToldApart()
     QCOMPARE(m_dialogs->boxes.at(1).icon, QMessageBox::Critical);
     QCOMPARE(m_dialogs->boxes.at(1).text, told.arg(QDir::toNativeSeparators(PathProvider::configPath())));
     QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
+}
+
+// An active path the helper would refuse is refused before anyone is asked
+// for a password, with its reason.
+void tst_MainWindow::destinationOutsideTheHelpersFoldersRefusedFirst()
+{
+    QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 0), PathProvider::configPrjFullName()));
+    const QByteArray active = readAll(PathProvider::configPrjFullName());
+    QVERIFY(m_window->openConfig(writeProjectFile("elsewhere.vtprj")));
+    ProjectActivator* activator = privilegedActivator();
+    activator->setSystemRoot({}); // the real root: the test folder is no account's
+    activator->setPkexecPath(QCoreApplication::applicationFilePath());
+    int runs = 0;
+    activator->setRunner([&runs](const QString&, const QStringList&) { return ++runs, 0; });
+    m_dialogs->answers = {QMessageBox::Yes};
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(runs, 0);
+    QCOMPARE(m_dialogs->boxes.size(), 2);
+    QCOMPARE(m_dialogs->boxes.at(1).icon, QMessageBox::Critical);
+    const QString account = QFileInfo(QFile::decodeName(::getpwuid(::getuid())->pw_dir)).canonicalFilePath()
+        + "/.config/corvane";
+    QCOMPARE(m_dialogs->boxes.at(1).text,
+             QString("The active configuration is not written into %1: with administrator privileges it is written "
+                     "only into your own configuration folder %2 or into the folder that an administrator names in "
+                     "/etc/xdg/corvane/ActiveProjectFolder. Nothing was changed.")
+                 .arg(QDir::toNativeSeparators(PathProvider::configPath()), account));
+    QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
+
+    // Named by the administrator, the same folder is written.
+    if (::geteuid() != 0)
+        return;
+    const QString root = m_dir.filePath("admin-root");
+    QVERIFY(QDir().mkpath(root + "/etc/xdg/corvane"));
+    QFile file(root + "/etc/xdg/corvane/ActiveProjectFolder");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QFile::encodeName(PathProvider::configPath()) + '\n');
+    file.close();
+    activator->setSystemRoot(root);
+    activator->setRunner([&runs, active = PathProvider::configPrjFullName()](const QString&, const QStringList& arguments) {
+        ++runs;
+        return QFile::remove(active) && QFile::copy(arguments.at(2), active) ? 0 : 4;
+    });
+    m_dialogs->answers = {QMessageBox::Yes};
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(runs, 1);
+    QCOMPARE(m_dialogs->boxes.size(), 4);
+    QCOMPARE(m_dialogs->boxes.at(3).text, QString("Configuration activated successfully!"));
 }
 
 void tst_MainWindow::activationOverReadOnlyActiveProjectFails()

@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
+#include <memory>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Corvane::Activation::ActiveProjectFolders;
 using Corvane::Configurator::ProjectActivator;
 using Corvane::Devices::Serialization::XmlSerializer;
 using Corvane::Utilities::PathProvider;
@@ -32,19 +37,43 @@ void writeFile(const QString& path, const QByteArray& content)
         file.write(content);
 }
 
+struct stat statOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        info.st_mode = 0;
+    return info;
+}
+
 // The user "nobody" of Debian.
 constexpr uid_t NOBODY = 65534;
 
 constexpr QFileDevice::Permissions OPEN_FOLDER = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
+// The installed helper, which knows only the real root, and the one built
+// for the tests, which stands the folder CORVANE_FAKE_ROOT names for "/".
 const QString HELPER = QStringLiteral(ACTIVATE_HELPER);
+const QString FAKE_ROOT_HELPER = QStringLiteral(ACTIVATE_HELPER_FAKE_ROOT);
 
 // Runs the helper directly (as the user), as pkexec would as root.
 int runHelperDirectly(const QString&, const QStringList& arguments)
 {
     return QProcess::execute(arguments.at(0), arguments.mid(1));
 }
+
+QString homeOf(uid_t user)
+{
+    const passwd* entry = ::getpwuid(user);
+    return entry ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
+// The system folders from which tools run or source files: a file named
+// ActiveProject.vtprj in any of them would be read by root or by a login.
+const QStringList SYSTEM_FOLDERS{"/etc/profile.d", "/etc/bash_completion.d", "/etc/cron.d", "/etc/sudoers.d",
+                                 "/etc/systemd/system", "/etc/xdg/autostart", "/etc/ld.so.conf.d",
+                                 "/etc/apt/apt.conf.d", "/usr/share/bash-completion/completions", "/etc",
+                                 "/etc/xdg/corvane", "/root", "/tmp"};
 
 } // namespace
 
@@ -53,6 +82,7 @@ class tst_ProjectActivator : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void directCopyCreatesFolders();
@@ -70,27 +100,72 @@ private Q_SLOTS:
     void helperRefuses_data();
     void helperRefuses();
     void helperReadsAsInvokingUser();
-    void helperFolders_data();
-    void helperFolders();
+    void destinationClassRefused_data();
+    void destinationClassRefused();
+    void realSystemFoldersRefused_data();
+    void realSystemFoldersRefused();
+    void activePathWritten_data();
+    void activePathWritten();
+    void administratorsFileIsRootsAlone_data();
+    void administratorsFileIsRootsAlone();
     void privilegedActivationDestinations_data();
     void privilegedActivationDestinations();
+    void privilegedActivationOfTheActivePath_data();
     void privilegedActivationOfTheActivePath();
     void failingCopyKeepsOldFile();
     void noShellInTheProgram();
 
 private:
     QString writeProject(int version);
-    // An activator that takes every folder for one needing privileges and
-    // runs the helper directly where it would run pkexec.
-    static void runHelperForPkexec(ProjectActivator& activator);
+    // An activator that takes every folder for one needing privileges, looks
+    // up the helper's folders in the fake root and runs the helper built for
+    // it directly where it would run pkexec.
+    void runHelperForPkexec(ProjectActivator& activator) const;
+    // The same, with the recording pkexec in between.
+    void runHelperThroughPkexec(ProjectActivator& activator, const QString& helper) const;
+    // Runs "pkexec helper -- source destination" through the recording
+    // pkexec, which clears the environment and gives the helper PKEXEC_UID
+    // (user, by default this one's).
+    int pkexec(const QString& helper, const QString& source, const QString& destination,
+               const QString& user = {}) const;
+    int pkexecRuns() const;
+    // The fake root's counterpart of a path of the real one.
+    QString fake(const QString& path) const { return m_root->path() + path; }
+    // The account's configuration folder in the fake root.
+    QString accountFolder(uid_t user = ::getuid()) const { return fake(homeOf(user)) + "/.config/corvane"; }
+    // Names folder in the administrator's file of the fake root.
+    void nameAdministratorsFolder(const QString& folder) const;
 
     QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_root;
     QUuid m_id;
 };
 
-void tst_ProjectActivator::init()
+void tst_ProjectActivator::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Stands in for pkexec as the helper sees it: the command is recorded and
+    // run in a cleared environment with PKEXEC_UID (and the fake root the
+    // helper built for the tests looks for).
+    const QString stub = m_dir.filePath("bin/pkexec");
+    QVERIFY(QDir().mkpath(m_dir.filePath("bin")));
+    writeFile(stub, "#!/bin/sh\n"
+                    "printf '%s\\n' \"$*\" >> \"$PKEXEC_RECORD\"\n"
+                    "exec env -i PKEXEC_UID=\"${STUB_PKEXEC_UID:-$(id -u)}\" CORVANE_FAKE_ROOT=\"$CORVANE_FAKE_ROOT\" \"$@\"\n");
+    QVERIFY(QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("PKEXEC_RECORD", QFile::encodeName(m_dir.filePath("pkexec-record")));
+    qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")) + ':' + qgetenv("PATH"));
+}
+
+void tst_ProjectActivator::init()
+{
+    // A fresh fake root for each test, with this account's home in it.
+    m_root = std::make_unique<QTemporaryDir>(m_dir.filePath("root-XXXXXX"));
+    QVERIFY(m_root->isValid());
+    QVERIFY(QFile::setPermissions(m_root->path(), OPEN_FOLDER));
+    QVERIFY(QDir().mkpath(fake(homeOf(::getuid())) + "/.config"));
+    qputenv("CORVANE_FAKE_ROOT", QFile::encodeName(m_root->path()));
+    QFile::remove(m_dir.filePath("pkexec-record"));
 }
 
 void tst_ProjectActivator::cleanup()
@@ -107,6 +182,49 @@ QString tst_ProjectActivator::writeProject(int version)
     if (!XmlSerializer::write(*project, path))
         return {};
     return path;
+}
+
+void tst_ProjectActivator::runHelperForPkexec(ProjectActivator& activator) const
+{
+    activator.setFolderWritableCheck([](const QString&) { return false; });
+    activator.setPkexecPath(QCoreApplication::applicationFilePath()); // any executable file
+    activator.setHelperPath(FAKE_ROOT_HELPER);
+    activator.setSystemRoot(m_root->path());
+    activator.setRunner(runHelperDirectly);
+}
+
+void tst_ProjectActivator::runHelperThroughPkexec(ProjectActivator& activator, const QString& helper) const
+{
+    activator.setFolderWritableCheck([](const QString&) { return false; });
+    activator.setPkexecPath(m_dir.filePath("bin/pkexec"));
+    activator.setHelperPath(helper);
+    activator.setSystemRoot(helper == FAKE_ROOT_HELPER ? m_root->path() : QString());
+}
+
+int tst_ProjectActivator::pkexec(const QString& helper, const QString& source, const QString& destination,
+                                 const QString& user) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!user.isEmpty())
+        environment.insert("STUB_PKEXEC_UID", user);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start("pkexec", {helper, "--", source, destination});
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+int tst_ProjectActivator::pkexecRuns() const
+{
+    return int(readAll(m_dir.filePath("pkexec-record")).count('\n'));
+}
+
+void tst_ProjectActivator::nameAdministratorsFolder(const QString& folder) const
+{
+    QVERIFY(QDir().mkpath(fake("/etc/xdg/corvane")));
+    writeFile(fake(ActiveProjectFolders::ADMINISTRATOR_FILE), QFile::encodeName(folder) + '\n');
 }
 
 void tst_ProjectActivator::directCopyCreatesFolders()
@@ -148,49 +266,62 @@ void tst_ProjectActivator::pkexecArguments_data()
 void tst_ProjectActivator::pkexecArguments()
 {
     QFETCH(QString, folder);
-    const QString source = m_dir.filePath(folder + "/src.vtprj");
-    const QString destination = m_dir.filePath(folder + "/ActiveProject.vtprj");
+    // The account's home lies in a fake root of that name.
+    const QString root = m_dir.filePath(folder);
+    const QString source = root + "/src.vtprj";
+    const QString destination = root + homeOf(::getuid()) + "/.config/corvane/ActiveProject.vtprj";
     QCOMPARE(ProjectActivator::pkexecArguments("/usr/libexec/corvane/helper", source, destination),
              (QStringList{"/usr/libexec/corvane/helper", "--", source, destination}));
 
-    // The helper itself copies between such paths (run directly here).
-    QVERIFY(QDir().mkpath(m_dir.filePath(folder)));
+    // The helper itself copies between such paths (run through pkexec here).
+    QVERIFY(QDir().mkpath(root + homeOf(::getuid()) + "/.config"));
     const QString project = writeProject(1);
     QVERIFY(QFile::copy(project, source));
-    QCOMPARE(runHelperDirectly({}, ProjectActivator::pkexecArguments(HELPER, source, destination)), 0);
+    qputenv("CORVANE_FAKE_ROOT", QFile::encodeName(root));
+    const QStringList arguments = ProjectActivator::pkexecArguments(FAKE_ROOT_HELPER, source, destination);
+    QCOMPARE(pkexec(arguments.at(0), arguments.at(2), arguments.at(3)), 0);
     QCOMPARE(readAll(destination), readAll(project));
 }
 
 void tst_ProjectActivator::helperGetsTheFolderWithoutLinks_data()
 {
-    QTest::addColumn<QString>("destination"); // in the test folder, where "link" names "real"
+    QTest::addColumn<QString>("destination"); // below the fake root's home, where "link" names "real"
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("folderPresent");
 
-    QTest::newRow("no link") << "real/ActiveProject.vtprj" << "real/ActiveProject.vtprj";
-    QTest::newRow("folder through a link") << "link/ActiveProject.vtprj" << "real/ActiveProject.vtprj";
-    QTest::newRow("folder to make, parent through a link") << "link/corvane/ActiveProject.vtprj"
-                                                           << "real/corvane/ActiveProject.vtprj";
+    const QString real = QStringLiteral("real/.config/corvane/ActiveProject.vtprj");
+    QTest::newRow("no link") << real << real << true;
+    QTest::newRow("folder through a link") << "link/.config/corvane/ActiveProject.vtprj" << real << true;
+    QTest::newRow("folder to make, parent through a link") << "link/.config/corvane/ActiveProject.vtprj" << real
+                                                           << false;
 }
 
 void tst_ProjectActivator::helperGetsTheFolderWithoutLinks()
 {
     QFETCH(QString, destination);
     QFETCH(QString, expected);
-    // A home folder may lie behind a link, which the helper refuses: the
-    // Configurator resolves it first.
-    QVERIFY(QDir().mkpath(m_dir.filePath("real")));
-    QFile::link(m_dir.filePath("real"), m_dir.filePath("link"));
-    const QString folder = QFileInfo(m_dir.path()).canonicalFilePath();
-    const QStringList arguments = ProjectActivator::pkexecArguments(HELPER, writeProject(4), m_dir.filePath(destination));
-    QCOMPARE(arguments.at(3), QDir(folder).filePath(expected));
-    QCOMPARE(runHelperDirectly({}, arguments), 0);
-    QCOMPARE(readAll(m_dir.filePath(destination)), readAll(m_dir.filePath("working-4.vtprj")));
+    QFETCH(bool, folderPresent);
+    // A home folder may lie behind a link (/home to /data/home), which the
+    // helper refuses on the way: the Configurator resolves it first.
+    const QString home = fake(homeOf(::getuid()));
+    QVERIFY(QDir(home).removeRecursively());
+    const QString homes = QFileInfo(home).absolutePath();
+    QVERIFY(QDir().mkpath(homes + "/real/.config"));
+    if (folderPresent)
+        QVERIFY(QDir().mkpath(homes + "/real/.config/corvane"));
+    QVERIFY(QFile::link(homes + "/real", homes + "/link"));
+    QVERIFY(QFile::link(homes + "/link", home));
+    const QStringList arguments =
+        ProjectActivator::pkexecArguments(FAKE_ROOT_HELPER, writeProject(4), homes + "/" + destination);
+    QCOMPARE(arguments.at(3), QDir(QFileInfo(homes).canonicalFilePath()).filePath(expected));
+    QCOMPARE(pkexec(arguments.at(0), arguments.at(2), arguments.at(3)), 0);
+    QCOMPARE(readAll(homes + "/" + destination), readAll(m_dir.filePath("working-4.vtprj")));
 }
 
 void tst_ProjectActivator::readOnlyFolderGoesThroughPkexec()
 {
     const QString source = writeProject(2);
-    const QString folder = m_dir.filePath("locked");
+    const QString folder = accountFolder();
     QVERIFY(QDir().mkpath(folder));
     const QString destination = folder + "/ActiveProject.vtprj";
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -200,7 +331,8 @@ void tst_ProjectActivator::readOnlyFolderGoesThroughPkexec()
     ProjectActivator activator;
     activator.setFolderWritableCheck([](const QString&) { return false; });
     activator.setPkexecPath(QCoreApplication::applicationFilePath()); // any executable file
-    activator.setHelperPath(HELPER);
+    activator.setHelperPath(FAKE_ROOT_HELPER);
+    activator.setSystemRoot(m_root->path());
     QString program;
     QStringList arguments;
     activator.setRunner([&](const QString& p, const QStringList& a) {
@@ -211,55 +343,73 @@ void tst_ProjectActivator::readOnlyFolderGoesThroughPkexec()
     });
     QCOMPARE(activator.activate(source, destination, m_id, 2), ProjectActivator::Result::Activated);
     QCOMPARE(program, activator.pkexecPath());
-    QCOMPARE(arguments, (QStringList{HELPER, "--", source, destination}));
+    QCOMPARE(arguments, (QStringList{FAKE_ROOT_HELPER, "--", source, destination}));
     QCOMPARE(readAll(destination), readAll(source));
 }
 
 void tst_ProjectActivator::pkexecOutcomes_data()
 {
     QTest::addColumn<bool>("pkexecPresent");
+    QTest::addColumn<bool>("pkexecGone"); // removed while it ran
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("no pkexec") << false << 0 << int(ProjectActivator::Result::NoPkexec);
-    QTest::newRow("dismissed") << true << 126 << int(ProjectActivator::Result::Dismissed);
-    QTest::newRow("no agent") << true << 127 << int(ProjectActivator::Result::NotAuthorized);
-    QTest::newRow("helper failed") << true << 4 << int(ProjectActivator::Result::CopyFailed);
-    QTest::newRow("crashed") << true << -1 << int(ProjectActivator::Result::CopyFailed);
+    QTest::newRow("no pkexec") << false << false << 0 << int(ProjectActivator::Result::NoPkexec);
+    QTest::newRow("dismissed") << true << false << 126 << int(ProjectActivator::Result::Dismissed);
+    // pkexec answers 127 for a wrong password or no agent as well: only a
+    // pkexec that is not there is a missing one.
+    QTest::newRow("authorisation failed") << true << false << 127
+                                          << int(ProjectActivator::Result::AuthorisationFailed);
+    QTest::newRow("pkexec gone") << true << true << 127 << int(ProjectActivator::Result::NoPkexec);
+    QTest::newRow("not started") << true << true << -1 << int(ProjectActivator::Result::NoPkexec);
+    QTest::newRow("destination refused") << true << false << 5 << int(ProjectActivator::Result::DestinationRefused);
+    QTest::newRow("helper failed") << true << false << 4 << int(ProjectActivator::Result::CopyFailed);
+    QTest::newRow("crashed") << true << false << -1 << int(ProjectActivator::Result::CopyFailed);
 }
 
 void tst_ProjectActivator::pkexecOutcomes()
 {
     QFETCH(bool, pkexecPresent);
+    QFETCH(bool, pkexecGone);
     QFETCH(int, exitCode);
     QFETCH(int, result);
 
     const QString source = writeProject(5);
-    const QString folder = m_dir.filePath("locked");
+    const QString folder = accountFolder();
     QVERIFY(QDir().mkpath(folder));
     const QString destination = folder + "/ActiveProject.vtprj";
-    QFile old(destination);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old content");
-    old.close();
+    writeFile(destination, "old content");
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString pkexecPath = m_dir.filePath("bin/pkexec-copy");
+    QVERIFY(!QFileInfo::exists(pkexecPath) || QFile::remove(pkexecPath));
+    if (pkexecPresent)
+        QVERIFY(QFile::copy(m_dir.filePath("bin/pkexec"), pkexecPath));
 
     ProjectActivator activator;
     activator.setFolderWritableCheck([](const QString&) { return false; });
-    activator.setPkexecPath(pkexecPresent ? QCoreApplication::applicationFilePath() : m_dir.filePath("no-pkexec"));
-    activator.setRunner([exitCode](const QString&, const QStringList&) { return exitCode; });
+    activator.setSystemRoot(m_root->path());
+    activator.setPkexecPath(pkexecPath);
+    int runs = 0;
+    activator.setRunner([&, exitCode](const QString&, const QStringList&) {
+        ++runs;
+        if (pkexecGone)
+            QFile::remove(pkexecPath);
+        return exitCode;
+    });
     QCOMPARE(int(activator.activate(source, destination, m_id, 5)), result);
+    QCOMPARE(runs, pkexecPresent ? 1 : 0);
     QCOMPARE(readAll(destination), QByteArray("old content"));
 }
 
 void tst_ProjectActivator::helperThatReplacesNothingIsNotSuccess()
 {
     const QString source = writeProject(6);
-    const QString folder = m_dir.filePath("locked");
+    const QString folder = accountFolder();
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     ProjectActivator activator;
     activator.setFolderWritableCheck([](const QString&) { return false; });
+    activator.setSystemRoot(m_root->path());
     activator.setPkexecPath(QCoreApplication::applicationFilePath());
     activator.setRunner([](const QString&, const QStringList&) { return 0; });
     QCOMPARE(activator.activate(source, folder + "/ActiveProject.vtprj", m_id, 6), ProjectActivator::Result::NotVerified);
@@ -268,26 +418,22 @@ void tst_ProjectActivator::helperThatReplacesNothingIsNotSuccess()
 void tst_ProjectActivator::helperRunUnprivileged()
 {
     // The active project's own folder is made; the file, which holds the
-    // gateways' passwords, is the user's alone.
+    // gateways' passwords, and the folder are the user's alone.
     const QString source = writeProject(7);
-    QVERIFY(QDir().mkpath(m_dir.filePath("made")));
-    const QString destination = m_dir.filePath("made/corvane/ActiveProject.vtprj");
-    QCOMPARE(runHelperDirectly({}, {HELPER, "--", source, destination}), 0);
+    const QString folder = accountFolder();
+    const QString destination = folder + "/ActiveProject.vtprj";
+    QCOMPARE(runHelperDirectly({}, {FAKE_ROOT_HELPER, "--", source, destination}), 0);
     QCOMPARE(readAll(destination), readAll(source));
-    struct stat info {};
-    QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0600));
-    QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("made/corvane")).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0755) & ~mode_t(::umask(022) & 0777));
+    QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0600));
+    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
 
     // A replaced file keeps its mode.
     QVERIFY(QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    QCOMPARE(runHelperDirectly({}, {HELPER, "--", writeProject(8), destination}), 0);
+    QCOMPARE(runHelperDirectly({}, {FAKE_ROOT_HELPER, "--", writeProject(8), destination}), 0);
     QCOMPARE(readAll(destination), readAll(m_dir.filePath("working-8.vtprj")));
-    QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0644));
-    QCOMPARE(QDir(m_dir.filePath("made/corvane")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QCOMPARE(statOf(destination).st_mode & 0777, mode_t(0644));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"ActiveProject.vtprj"});
 }
 
@@ -295,7 +441,7 @@ void tst_ProjectActivator::helperRemovesLeftTemporaries()
 {
     // What a killed copy left beside the active project goes with the next
     // one; nothing else does, least of all the copies a user keeps there.
-    const QString folder = m_dir.filePath("active");
+    const QString folder = accountFolder();
     QVERIFY(QDir().mkpath(folder));
     const QStringList left{".ActiveProject.vtprj.corvane-0a9f3c0a9f3c", ".ActiveProject.vtprj.corvane-123456789012"};
     const QStringList kept{"ActiveProject.vtprj.0A9F3C", "ActiveProject.vtprj.12345g", "ActiveProject.vtprj.backup",
@@ -307,7 +453,7 @@ void tst_ProjectActivator::helperRemovesLeftTemporaries()
     for (const QString& name : left + kept)
         writeFile(QDir(folder).filePath(name), "left");
     QVERIFY(QDir().mkpath(QDir(folder).filePath("ActiveProject.vtprj.abcdef")));
-    QCOMPARE(runHelperDirectly({}, {HELPER, "--", writeProject(1), folder + "/ActiveProject.vtprj"}), 0);
+    QCOMPARE(runHelperDirectly({}, {FAKE_ROOT_HELPER, "--", writeProject(1), folder + "/ActiveProject.vtprj"}), 0);
     QStringList expected = kept + QStringList{"ActiveProject.vtprj", "ActiveProject.vtprj.abcdef"};
     expected.sort();
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
@@ -317,51 +463,48 @@ void tst_ProjectActivator::helperRemovesLeftTemporaries()
 
 void tst_ProjectActivator::helperRefuses_data()
 {
-    QTest::addColumn<QStringList>("arguments"); // %1: the test folder
+    QTest::addColumn<QStringList>("arguments"); // %1: this account's folder, %2: nobody's
     QTest::addColumn<QString>("pkexecUid");     // "nobody": a user other than this one; empty: unset
     QTest::addColumn<int>("exitCode");
 
     const QString none;
+    const int destination = 5;
     QTest::newRow("no separator") << QStringList{"%1/src.vtprj", "%1/ActiveProject.vtprj"} << none << 2;
     QTest::newRow("extra argument") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj", "%1/more"}
         << none << 2;
     QTest::newRow("relative source") << QStringList{"--", "src.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
     QTest::newRow("relative destination") << QStringList{"--", "%1/src.vtprj", "dst.vtprj"} << none << 3;
+    // Only the account's folder itself: no folder below it, none beside it.
     QTest::newRow("folder destination") << QStringList{"--", "%1/src.vtprj", "%1/box/ActiveProject.vtprj"} << none
-                                        << 3;
-    QTest::newRow("trailing slash") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj/"} << none << 3;
+                                        << destination;
+    QTest::newRow("trailing slash") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj/"} << none
+                                    << destination;
     QTest::newRow("symlink destination") << QStringList{"--", "%1/src.vtprj", "%1/linking/ActiveProject.vtprj"}
-                                         << none << 3;
-    // Only the destination's own folder is made, and no symbolic link is
-    // followed on the way to it.
+                                         << none << destination;
     QTest::newRow("folder's parent missing") << QStringList{"--", "%1/src.vtprj", "%1/no/corvane/ActiveProject.vtprj"}
-        << none
-                                             << 3;
-    QTest::newRow("symlinked folder") << QStringList{"--", "%1/src.vtprj", "%1/linked/ActiveProject.vtprj"}
-        << none << 3;
+                                             << none << destination;
+    QTest::newRow("symlinked folder") << QStringList{"--", "%1/src.vtprj", "%1/linked/ActiveProject.vtprj"} << none
+                                      << destination;
     QTest::newRow("symlink further up") << QStringList{"--", "%1/src.vtprj", "%1/linked/inner/ActiveProject.vtprj"}
-        << none
-                                        << 3;
+                                        << none << destination;
     QTest::newRow("symlink to a folder to make") << QStringList{"--", "%1/src.vtprj", "%1/corvane/ActiveProject.vtprj"}
-                                                 << none << 3;
+                                                 << none << destination;
     QTest::newRow("file on the way") << QStringList{"--", "%1/src.vtprj", "%1/text.vtprj/ActiveProject.vtprj"}
-        << none << 3;
+                                     << none << destination;
     QTest::newRow("missing source") << QStringList{"--", "%1/absent.vtprj", "%1/ActiveProject.vtprj"} << none << 4;
-    // Only project files are written.
-    QTest::newRow("destination not a project") << QStringList{"--", "%1/src.vtprj", "%1/dst.txt"} << none << 3;
-    QTest::newRow("destination .vtprj.bak") << QStringList{"--", "%1/src.vtprj", "%1/dst.vtprj.bak"} << none << 3;
-    QTest::newRow("destination only .vtprj") << QStringList{"--", "%1/src.vtprj", "%1/.vtprj"} << none << 3;
-    QTest::newRow("destination .VTPRJ") << QStringList{"--", "%1/src.vtprj", "%1/dst.VTPRJ"} << none << 3;
     // Only the active project's own name: no other file of the system.
-    for (const char* name : {"dst.vtprj", "nologin", "activeproject.vtprj", "ActiveProject.vtprj.bak",
-                             "ActiveProject.vtprj.241231", "xActiveProject.vtprj", ".ActiveProject.vtprj"})
+    for (const char* name : {"dst.txt", "dst.vtprj.bak", ".vtprj", "dst.VTPRJ", "dst.vtprj", "nologin",
+                             "activeproject.vtprj", "ActiveProject.vtprj.bak", "ActiveProject.vtprj.241231",
+                             "xActiveProject.vtprj", ".ActiveProject.vtprj"})
         QTest::addRow("destination named %s", name) << QStringList{"--", "%1/src.vtprj", QStringLiteral("%1/") + name}
-                                                    << none << 3;
-    // A missing folder is made only when it bears the programs' own name.
+                                                    << none << destination;
     for (const char* folder : {"nologin", "Corvane", "corvane2", "xcorvane", ".corvane", "corvane.d"})
         QTest::addRow("missing folder %s", folder)
             << QStringList{"--", "%1/src.vtprj", QStringLiteral("%1/") + folder + "/ActiveProject.vtprj"} << none
-            << 3;
+            << destination;
+    // Another account's folder is not this one's.
+    QTest::newRow("another account's folder") << QStringList{"--", "%1/src.vtprj", "%2/ActiveProject.vtprj"} << none
+                                              << destination;
     // Only a source that reads as a project is copied.
     QTest::newRow("plain text source") << QStringList{"--", "%1/text.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
     QTest::newRow("empty source") << QStringList{"--", "%1/empty.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
@@ -374,9 +517,9 @@ void tst_ProjectActivator::helperRefuses_data()
     QTest::newRow("fifo source") << QStringList{"--", "%1/fifo.vtprj", "%1/ActiveProject.vtprj"} << none << 3;
     QTest::newRow("system file") << QStringList{"--", "/etc/passwd", "%1/ActiveProject.vtprj"} << none << 3;
     // The source is read with the rights of pkexec's caller.
-    QTest::newRow("secret of another user") << QStringList{"--", "%1/secret.vtprj", "%1/ActiveProject.vtprj"}
+    QTest::newRow("secret of another user") << QStringList{"--", "%1/secret.vtprj", "%2/ActiveProject.vtprj"}
         << "nobody" << 3;
-    QTest::newRow("shadow passwords") << QStringList{"--", "/etc/shadow", "%1/ActiveProject.vtprj"} << "nobody" << 3;
+    QTest::newRow("shadow passwords") << QStringList{"--", "/etc/shadow", "%2/ActiveProject.vtprj"} << "nobody" << 3;
     QTest::newRow("PKEXEC_UID not a number") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj"}
         << "root" << 3;
     QTest::newRow("PKEXEC_UID negative") << QStringList{"--", "%1/src.vtprj", "%1/ActiveProject.vtprj"} << "-1" << 3;
@@ -392,9 +535,10 @@ void tst_ProjectActivator::helperRefuses()
     QFETCH(int, exitCode);
 
     // Others may pass through the folders, as through a home folder.
-    QTemporaryDir dir(m_dir.filePath("refusal-XXXXXX"));
-    for (const QString& folder : {m_dir.path(), dir.path()})
-        QVERIFY(QFile::setPermissions(folder, OPEN_FOLDER));
+    const QDir dir(accountFolder());
+    QVERIFY(QDir().mkpath(dir.path()));
+    QVERIFY(QDir().mkpath(fake(homeOf(NOBODY)) + "/.config"));
+    QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
     QVERIFY(QFile::copy(writeProject(1), dir.filePath("src.vtprj")));
     QVERIFY(QFile::copy(writeProject(2), dir.filePath("secret.vtprj")));
     QVERIFY(QFile::setPermissions(dir.filePath("secret.vtprj"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -418,13 +562,13 @@ void tst_ProjectActivator::helperRefuses()
     QVERIFY(QFile::link(outside.filePath("nowhere"), dir.filePath("dangling")));
     QVERIFY(QFile::link(outside.filePath("nowhere"), dir.filePath("corvane")));
     for (QString& argument : arguments)
-        argument = argument.arg(dir.path());
+        argument.replace("%1", dir.path()).replace("%2", accountFolder(NOBODY));
     if (pkexecUid == "nobody") {
         if (::geteuid() != 0)
             QSKIP("Running as another user needs root");
         pkexecUid = QString::number(NOBODY);
     }
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    const QStringList before = dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
 
     QProcess helper;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -433,11 +577,12 @@ void tst_ProjectActivator::helperRefuses()
         environment.insert("PKEXEC_UID", pkexecUid == "empty" ? QString() : pkexecUid);
     helper.setProcessEnvironment(environment);
     helper.setProcessChannelMode(QProcess::ForwardedChannels);
-    helper.start(HELPER, arguments);
+    helper.start(FAKE_ROOT_HELPER, arguments);
     QVERIFY(helper.waitForFinished(10000));
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), exitCode);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    QVERIFY(!QFileInfo::exists(accountFolder(NOBODY)));
     QCOMPARE(readAll(dir.filePath("target")), QByteArray("linked"));
     QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"elsewhere"});
     QCOMPARE(QDir(outside.filePath("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -450,89 +595,262 @@ void tst_ProjectActivator::helperReadsAsInvokingUser()
     if (::geteuid() != 0)
         QSKIP("Running as another user needs root");
     // A project that the invoking user may read is copied; root's rights
-    // write it into a folder only root may write.
+    // write it into the user's folder, which only root may write here.
     QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
     const QString source = writeProject(9);
     QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
-    QVERIFY(QDir().mkpath(m_dir.filePath("root-only")));
-    const QString destination = m_dir.filePath("root-only/corvane/ActiveProject.vtprj");
-    QProcess helper;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PKEXEC_UID", QString::number(NOBODY));
-    helper.setProcessEnvironment(environment);
-    helper.setProcessChannelMode(QProcess::ForwardedChannels);
-    helper.start(HELPER, {"--", source, destination});
-    QVERIFY(helper.waitForFinished(10000));
-    QCOMPARE(helper.exitCode(), 0);
+    const QString folder = accountFolder(NOBODY);
+    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    const QString destination = folder + "/ActiveProject.vtprj";
+    QCOMPARE(pkexec(FAKE_ROOT_HELPER, source, destination, QString::number(NOBODY)), 0);
     QCOMPARE(readAll(destination), readAll(source));
-    // The new file, with the gateways' passwords, is the invoking user's
-    // alone: the control program runs as that user and reads it.
-    struct stat info {};
-    QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
-    QCOMPARE(info.st_uid, NOBODY);
-    QCOMPARE(info.st_mode & 07777, mode_t(0600));
-    QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("root-only/corvane")).constData(), &info), 0);
-    QCOMPARE(info.st_uid, uid_t(0));
+    // The new file, with the gateways' passwords, and the new folder are the
+    // invoking user's alone: the control program runs as that user and
+    // reads it, the user's other settings go into that folder.
+    QCOMPARE(statOf(destination).st_uid, NOBODY);
+    QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0600));
+    QCOMPARE(statOf(folder).st_uid, NOBODY);
+    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
 
     // A replaced file keeps its owner and mode.
     QCOMPARE(::chown(QFile::encodeName(destination).constData(), 0, 0), 0);
     QCOMPARE(::chmod(QFile::encodeName(destination).constData(), 0644), 0);
     const QString next = writeProject(10);
     QVERIFY(QFile::setPermissions(next, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
-    helper.start(HELPER, {"--", next, destination});
-    QVERIFY(helper.waitForFinished(10000));
-    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(pkexec(FAKE_ROOT_HELPER, next, destination, QString::number(NOBODY)), 0);
     QCOMPARE(readAll(destination), readAll(next));
-    QCOMPARE(::stat(QFile::encodeName(destination).constData(), &info), 0);
-    QCOMPARE(info.st_uid, uid_t(0));
-    QCOMPARE(info.st_mode & 07777, mode_t(0644));
+    QCOMPARE(statOf(destination).st_uid, uid_t(0));
+    QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0644));
 }
 
-void tst_ProjectActivator::runHelperForPkexec(ProjectActivator& activator)
+namespace {
+
+// Every path under folder, links not followed, with each file's content.
+QMap<QString, QByteArray> treeOf(const QString& folder)
 {
-    activator.setFolderWritableCheck([](const QString&) { return false; });
-    activator.setPkexecPath(QCoreApplication::applicationFilePath()); // any executable file
-    activator.setHelperPath(HELPER);
-    activator.setRunner(runHelperDirectly);
+    QMap<QString, QByteArray> tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        tree.insert(path, entries.fileInfo().isFile() && !entries.fileInfo().isSymLink() ? readAll(path) : QByteArray());
+    }
+    return tree;
 }
 
-void tst_ProjectActivator::helperFolders_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<bool>("existing");
+} // namespace
 
-    // A folder that is there already may have any name.
-    for (const char* name : {"nologin", "projects", "Corvane", "corvane", ".corvane"})
-        QTest::addRow("existing %s", name) << QString(name) << true;
-    // The programs' own folder is made when it is missing.
-    QTest::newRow("missing corvane") << "corvane" << false;
+void tst_ProjectActivator::destinationClassRefused_data()
+{
+    QTest::addColumn<QString>("destination"); // %h: the account's home in the fake root, %r: the fake root
+    QTest::addColumn<QString>("route");       // how the account's folders lead elsewhere
+
+    const QString file = QStringLiteral("/ActiveProject.vtprj");
+    for (const QString& folder : SYSTEM_FOLDERS)
+        QTest::addRow("%s", qPrintable(folder)) << "%r" + folder + file << QString();
+    QTest::newRow("home folder") << "%h" + file << QString();
+    QTest::newRow("configuration folders") << "%h/.config" + file << QString();
+    QTest::newRow("below the account's folder") << "%h/.config/corvane/corvane" + file << QString();
+    QTest::newRow("account's folder a link") << "%h/.config/corvane" + file << "corvane to bash_completion.d";
+    QTest::newRow("configuration folders a link") << "%h/.config/corvane" + file << ".config to etc";
+    QTest::newRow("active project a link") << "%h/.config/corvane" + file << "file to profile.d";
+    QTest::newRow("up out of the account's folder") << "%h/.config/corvane/%u/etc/profile.d" + file << QString();
+    QTest::newRow("up out of a folder to make") << "%h/.config/corvane/../../.." + file << QString();
 }
 
-void tst_ProjectActivator::helperFolders()
+void tst_ProjectActivator::destinationClassRefused()
 {
-    QFETCH(QString, folder);
-    QFETCH(bool, existing);
-    const QTemporaryDir dir(m_dir.filePath("folders-XXXXXX"));
-    const QString path = dir.filePath(folder);
-    if (existing)
-        QVERIFY(QDir().mkpath(path));
-    const QString source = writeProject(2);
-    QCOMPARE(runHelperDirectly({}, {HELPER, "--", source, path + "/ActiveProject.vtprj"}), 0);
-    QCOMPARE(readAll(path + "/ActiveProject.vtprj"), readAll(source));
+    QFETCH(QString, destination);
+    QFETCH(QString, route);
+    const QString home = fake(homeOf(::getuid()));
+    for (const QString& folder : SYSTEM_FOLDERS)
+        QVERIFY(QDir().mkpath(fake(folder)));
+    writeFile(fake("/etc/profile.d/site.sh"), "umask 022\n");
+    if (route.isEmpty())
+        QVERIFY(QDir().mkpath(accountFolder()));
+    if (route == "corvane to bash_completion.d")
+        QVERIFY(QFile::link(fake("/etc/bash_completion.d"), accountFolder()));
+    if (route == ".config to etc")
+        QVERIFY(QDir(home + "/.config").removeRecursively() && QFile::link(fake("/etc"), home + "/.config"));
+    if (route == "file to profile.d") {
+        QVERIFY(QDir().mkpath(accountFolder()));
+        QVERIFY(QFile::link(fake("/etc/profile.d/site.sh"), accountFolder() + "/ActiveProject.vtprj"));
+    }
+    // Enough ".." to climb from the account's folder to the root.
+    const QString up = QStringLiteral("../").repeated(2 + int(homeOf(::getuid()).count('/')));
+    destination = destination.replace("%h", home).replace("%r", m_root->path()).replace("%u/", up);
+    const QString source = writeProject(3);
+    const QMap<QString, QByteArray> before = treeOf(m_root->path());
+
+    // The Configurator refuses it before anyone is asked for a password.
+    ProjectActivator activator;
+    runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
+    QCOMPARE(activator.activate(source, destination, m_id, 3), ProjectActivator::Result::DestinationRefused);
+    QCOMPARE(pkexecRuns(), 0);
+    // And so does the helper, with its own code.
+    QCOMPARE(pkexec(FAKE_ROOT_HELPER, source, destination), 5);
+    QCOMPARE(pkexecRuns(), 1);
+    QCOMPARE(treeOf(m_root->path()), before);
+}
+
+void tst_ProjectActivator::realSystemFoldersRefused_data()
+{
+    QTest::addColumn<QString>("destination");
+
+    for (const QString& folder : SYSTEM_FOLDERS)
+        QTest::addRow("%s", qPrintable(folder)) << folder + "/ActiveProject.vtprj";
+    QTest::newRow("up from the home folder") << homeOf(::getuid()) + "/../etc/profile.d/ActiveProject.vtprj";
+    QTest::newRow("up from the account's folder")
+        << homeOf(::getuid()) + "/.config/corvane/../../../../../../etc/cron.d/ActiveProject.vtprj";
+}
+
+void tst_ProjectActivator::realSystemFoldersRefused()
+{
+    QFETCH(QString, destination);
+    // The installed helper, which knows only the real root.
+    const QString written = QFileInfo(destination).canonicalFilePath().isEmpty()
+        ? QDir::cleanPath(destination)
+        : QFileInfo(destination).canonicalFilePath();
+    QVERIFY2(!QFileInfo::exists(written), qPrintable(written));
+    const QString folder = QFileInfo(written).absolutePath();
+    const bool folderExisted = QFileInfo::exists(folder);
+    const QString source = writeProject(3);
+    ProjectActivator activator;
+    runHelperThroughPkexec(activator, HELPER);
+    QCOMPARE(activator.activate(source, destination, m_id, 3), ProjectActivator::Result::DestinationRefused);
+    QCOMPARE(pkexecRuns(), 0);
+    const int code = pkexec(HELPER, source, destination);
+    // What a faulty helper left in the system goes again before the verdict.
+    const bool leftAFile = QFileInfo::exists(written) || QFileInfo(written).isSymLink();
+    if (leftAFile)
+        QFile::remove(written);
+    const bool madeTheFolder = !folderExisted && QFileInfo::exists(folder);
+    if (madeTheFolder)
+        QDir().rmdir(folder);
+    QVERIFY2(!leftAFile, qPrintable(written));
+    QVERIFY2(!madeTheFolder, qPrintable(folder));
+    QCOMPARE(code, 5);
+}
+
+void tst_ProjectActivator::activePathWritten_data()
+{
+    QTest::addColumn<bool>("administrators");
+    QTest::addColumn<bool>("folderPresent");
+
+    QTest::newRow("account's folder present") << false << true;
+    QTest::newRow("account's folder missing") << false << false;
+    QTest::newRow("administrator's folder present") << true << true;
+    QTest::newRow("administrator's folder missing") << true << false;
+}
+
+void tst_ProjectActivator::activePathWritten()
+{
+    QFETCH(bool, administrators);
+    QFETCH(bool, folderPresent);
+    if (administrators && ::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    const QString folder = administrators ? fake("/srv/corvane") : accountFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    if (administrators)
+        nameAdministratorsFolder(folder);
+    if (folderPresent)
+        QVERIFY(QDir().mkpath(folder));
+    const QString destination = folder + "/ActiveProject.vtprj";
+
+    ProjectActivator activator;
+    runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
+    // Twice: a new active project, then one replaced.
+    for (int version : {3, 4}) {
+        const QString source = writeProject(version);
+        QCOMPARE(activator.activate(source, destination, m_id, version), ProjectActivator::Result::Activated);
+        QCOMPARE(pkexecRuns(), version - 2);
+        QCOMPARE(readAll(destination), readAll(source));
+        // Every account's programs read the administrator's copy: root's,
+        // readable by all; the user's own copy is the user's alone.
+        QCOMPARE(statOf(destination).st_uid, administrators ? uid_t(0) : ::getuid());
+        QCOMPARE(statOf(destination).st_mode & 07777, administrators ? mode_t(0644) : mode_t(0600));
+        if (!folderPresent)
+            QCOMPARE(statOf(folder).st_mode & 07777, administrators ? mode_t(0755) : mode_t(0700));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"ActiveProject.vtprj"});
+    }
+}
+
+void tst_ProjectActivator::administratorsFileIsRootsAlone_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("activated");
+
+    QTest::newRow("root's alone") << QString() << true;
+    QTest::newRow("no file") << "no file" << false;
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("relative folder") << "relative folder" << false;
+    QTest::newRow("file writable by the group") << "file 0664" << false;
+    QTest::newRow("file writable by others") << "file 0646" << false;
+    QTest::newRow("folder writable by others") << "folder 0777" << false;
+    QTest::newRow("etc writable by the group") << "etc 0775" << false;
+    QTest::newRow("file of another user") << "file of nobody" << false;
+    QTest::newRow("file a link") << "file a link" << false;
+    QTest::newRow("folder a link") << "folder a link" << false;
+}
+
+void tst_ProjectActivator::administratorsFileIsRootsAlone()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, activated);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    // Only what root alone may write names the administrator's folder.
+    const QString folder = fake("/srv/corvane");
+    QVERIFY(QDir().mkpath(folder));
+    nameAdministratorsFolder(folder);
+    const QString file = fake(ActiveProjectFolders::ADMINISTRATOR_FILE);
+    const QByteArray named = QFile::encodeName(folder);
+    if (fault == "no file")
+        QVERIFY(QFile::remove(file));
+    if (fault == "empty")
+        writeFile(file, "\n");
+    if (fault == "relative folder")
+        writeFile(file, named.mid(1));
+    if (fault.startsWith("file 0") || fault.startsWith("folder 0") || fault.startsWith("etc 0")) {
+        const QString path = fault.startsWith("file") ? file : fault.startsWith("folder") ? fake("/etc/xdg/corvane")
+                                                                                           : fake("/etc");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fault.section(' ', 1).toInt(nullptr, 8))), 0);
+    }
+    if (fault == "file of nobody")
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), NOBODY, 0), 0);
+    if (fault == "file a link") {
+        QVERIFY(QFile::rename(file, fake("/etc/elsewhere")));
+        QVERIFY(QFile::link(fake("/etc/elsewhere"), file));
+    }
+    if (fault == "folder a link") {
+        QVERIFY(QFile::rename(fake("/etc/xdg/corvane"), fake("/etc/corvane")));
+        QVERIFY(QFile::link(fake("/etc/corvane"), fake("/etc/xdg/corvane")));
+    }
+    const QString destination = folder + "/ActiveProject.vtprj";
+    const QString source = writeProject(3);
+    ProjectActivator activator;
+    runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
+    QCOMPARE(activator.activate(source, destination, m_id, 3),
+             activated ? ProjectActivator::Result::Activated : ProjectActivator::Result::DestinationRefused);
+    QCOMPARE(pkexecRuns(), activated ? 1 : 0);
+    QCOMPARE(pkexec(FAKE_ROOT_HELPER, source, destination), activated ? 0 : 5);
+    QCOMPARE(readAll(destination), activated ? readAll(source) : QByteArray());
 }
 
 void tst_ProjectActivator::privilegedActivationDestinations_data()
 {
-    QTest::addColumn<QString>("destination"); // in the test folder, where "active" exists
+    QTest::addColumn<QString>("destination"); // %a: the account's folder, %t: a test folder where "active" exists
     QTest::addColumn<int>("result");
 
     const int activated = int(ProjectActivator::Result::Activated);
-    const int failed = int(ProjectActivator::Result::CopyFailed);
-    QTest::newRow("existing folder") << "active/ActiveProject.vtprj" << activated;
-    QTest::newRow("programs' folder made") << "corvane/ActiveProject.vtprj" << activated;
-    QTest::newRow("system's folder not made") << "nologin/ActiveProject.vtprj" << failed;
-    QTest::newRow("other file name") << "active/nologin" << failed;
-    QTest::newRow("other project name") << "active/Other.vtprj" << failed;
+    const int refused = int(ProjectActivator::Result::DestinationRefused);
+    QTest::newRow("account's folder") << "%a/ActiveProject.vtprj" << activated;
+    QTest::newRow("existing folder elsewhere") << "%t/active/ActiveProject.vtprj" << refused;
+    QTest::newRow("programs' folder elsewhere") << "%t/corvane/ActiveProject.vtprj" << refused;
+    QTest::newRow("system's folder not made") << "%t/nologin/ActiveProject.vtprj" << refused;
+    QTest::newRow("other file name") << "%a/nologin" << refused;
+    QTest::newRow("other project name") << "%a/Other.vtprj" << refused;
 }
 
 void tst_ProjectActivator::privilegedActivationDestinations()
@@ -541,42 +859,71 @@ void tst_ProjectActivator::privilegedActivationDestinations()
     QFETCH(int, result);
     const QTemporaryDir dir(m_dir.filePath("destinations-XXXXXX"));
     QVERIFY(QDir().mkpath(dir.filePath("active")));
+    QVERIFY(QDir().mkpath(accountFolder()));
+    destination = destination.replace("%a", accountFolder()).replace("%t", dir.path());
     const QString source = writeProject(3);
     ProjectActivator activator;
     runHelperForPkexec(activator);
-    QCOMPARE(int(activator.activate(source, dir.filePath(destination), m_id, 3)), result);
+    int runs = 0;
+    activator.setRunner([&runs](const QString& program, const QStringList& arguments) {
+        ++runs;
+        return runHelperDirectly(program, arguments);
+    });
+    QCOMPARE(int(activator.activate(source, destination, m_id, 3)), result);
     const bool activated = result == int(ProjectActivator::Result::Activated);
-    QCOMPARE(readAll(dir.filePath(destination)), activated ? readAll(source) : QByteArray());
+    QCOMPARE(runs, activated ? 1 : 0);
+    QCOMPARE(readAll(destination), activated ? readAll(source) : QByteArray());
     // A refusal makes nothing.
-    if (!activated) {
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{"active"});
-        QVERIFY(QDir(dir.filePath("active")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"active"});
+    QVERIFY(QDir(dir.filePath("active")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QCOMPARE(QDir(accountFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             activated ? QStringList{"ActiveProject.vtprj"} : QStringList());
+}
+
+void tst_ProjectActivator::privilegedActivationOfTheActivePath_data()
+{
+    QTest::addColumn<bool>("administrators");
+    QTest::addColumn<bool>("folderPresent");
+
+    QTest::newRow("user's, folder present") << false << true;
+    QTest::newRow("user's, folder missing") << false << false;
+    QTest::newRow("administrator's, folder present") << true << true;
+    QTest::newRow("administrator's, folder missing") << true << false;
 }
 
 void tst_ProjectActivator::privilegedActivationOfTheActivePath()
 {
-    // The Configurator's own destination, in the user's configuration
-    // folder, passes the helper's rules, also while its folder is missing.
+    QFETCH(bool, administrators);
+    QFETCH(bool, folderPresent);
+    if (administrators && ::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    // The Configurator's own destination passes the helper's rules, also
+    // while its folder is missing: the user's configuration folder, or the
+    // administrator's folder once one is named.
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     const QByteArray configDir = qgetenv("CORVANE_CONFIG_DIR");
     qunsetenv("CORVANE_CONFIG_DIR");
-    const QTemporaryDir home(m_dir.filePath("home-XXXXXX"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    QVERIFY(QDir().mkpath(home.filePath("config")));
-    const QString destination = PathProvider::configPrjFullName();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(fake(homeOf(::getuid())) + "/.config"));
+    const QString folder = administrators ? fake("/srv/corvane") : accountFolder();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    if (administrators)
+        nameAdministratorsFolder(folder);
+    if (folderPresent)
+        QVERIFY(QDir().mkpath(folder));
+    const QString destination = PathProvider::configPrjFullName(ActiveProjectFolders(QFile::encodeName(m_root->path()).toStdString()));
     if (configDir.isNull())
         qunsetenv("CORVANE_CONFIG_DIR");
     else
         qputenv("CORVANE_CONFIG_DIR", configDir);
     qputenv("XDG_CONFIG_HOME", configHome);
-    QCOMPARE(destination, home.filePath("config/corvane/ActiveProject.vtprj"));
+    QCOMPARE(destination, folder + "/ActiveProject.vtprj");
 
     const QString source = writeProject(4);
     ProjectActivator activator;
-    runHelperForPkexec(activator);
+    runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
     QCOMPARE(activator.activate(source, destination, m_id, 4), ProjectActivator::Result::Activated);
+    QCOMPARE(pkexecRuns(), 1);
     QCOMPARE(readAll(destination), readAll(source));
 }
 
@@ -584,7 +931,8 @@ void tst_ProjectActivator::failingCopyKeepsOldFile()
 {
     // A write failing part-way (as on a full disk): a child limited in file
     // size replaces nothing.
-    const QString destination = m_dir.filePath("ActiveProject.vtprj");
+    QVERIFY(QDir().mkpath(accountFolder()));
+    const QString destination = accountFolder() + "/ActiveProject.vtprj";
     QFile old(destination);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old content");
@@ -594,10 +942,11 @@ void tst_ProjectActivator::failingCopyKeepsOldFile()
     big.write(readAll(writeProject(10)) + "<!--" + QByteArray(256 * 1024, 'x') + "-->\n");
     big.close();
     const QString script = QStringLiteral("trap '' XFSZ; ulimit -f 64; exec \"$0\" -- \"$1\" \"$2\"");
-    const int code = QProcess::execute("/bin/sh", {"-c", script, HELPER, big.fileName(), destination});
-    QVERIFY(code != 0);
+    const int code = QProcess::execute("/bin/sh", {"-c", script, FAKE_ROOT_HELPER, big.fileName(), destination});
+    QCOMPARE(code, 4);
     QCOMPARE(readAll(destination), QByteArray("old content"));
-    QCOMPARE(QDir(m_dir.path()).entryList({"ActiveProject.vtprj.*"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(accountFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"ActiveProject.vtprj"});
 }
 
 void tst_ProjectActivator::noShellInTheProgram()

@@ -1,3 +1,4 @@
+#include "activation/ActiveProjectFolders.h"
 #include "utilities/PathProvider.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
+using Corvane::Activation::ActiveProjectFolders;
 using Corvane::Utilities::PathProvider;
 
 class tst_PathProvider : public QObject
@@ -18,6 +22,7 @@ private Q_SLOTS:
     void defaultsFollowXdgAndInstallPrefix();
     void workingProjectLivesInCacheApartFromActiveProject();
     void userDocumentsFollowTheDesktopsUserFolders();
+    void activeProjectInTheAdministratorsFolder();
 };
 
 void tst_PathProvider::redirectedByEnvironment()
@@ -79,6 +84,36 @@ void tst_PathProvider::userDocumentsFollowTheDesktopsUserFolders()
     userDirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
     userDirs.close();
     QCOMPARE(PathProvider::userDocumentsPath(), QDir::homePath() + QStringLiteral("/Papers"));
+}
+
+void tst_PathProvider::activeProjectInTheAdministratorsFolder()
+{
+    // An administrator's folder named in the root-owned file of a (fake)
+    // root holds every account's active project; CORVANE_CONFIG_DIR still
+    // replaces it, and without the file the user's folder holds it.
+    qunsetenv("CORVANE_CONFIG_DIR");
+    qputenv("XDG_CONFIG_HOME", "/tmp/xdg-config");
+    QTemporaryDir root;
+    const ActiveProjectFolders folders(QFile::encodeName(root.path()).toStdString());
+    const QString user = QStringLiteral("/tmp/xdg-config/corvane/ActiveProject.vtprj");
+    QCOMPARE(PathProvider::configPrjFullName(folders), user);
+    QVERIFY(QDir().mkpath(root.filePath("etc/xdg/corvane")));
+    QVERIFY(QDir().mkpath(root.filePath("srv")));
+    QFile file(root.path() + ActiveProjectFolders::ADMINISTRATOR_FILE);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QFile::encodeName(root.filePath("srv/corvane")) + "\n");
+    file.close();
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    QCOMPARE(PathProvider::configPrjFullName(folders), root.filePath("srv/corvane/ActiveProject.vtprj"));
+    // Another user's file is not the administrator's.
+    QCOMPARE(::chown(QFile::encodeName(file.fileName()).constData(), 65534, 0), 0);
+    QCOMPARE(PathProvider::configPrjFullName(folders), user);
+    QCOMPARE(::chown(QFile::encodeName(file.fileName()).constData(), 0, 0), 0);
+    qputenv("CORVANE_CONFIG_DIR", "/tmp/cfg");
+    QCOMPARE(PathProvider::configPrjFullName(folders), QString("/tmp/cfg/ActiveProject.vtprj"));
+    qunsetenv("CORVANE_CONFIG_DIR");
+    QCOMPARE(PathProvider::configPrjFullName(folders), root.filePath("srv/corvane/ActiveProject.vtprj"));
 }
 
 QTEST_GUILESS_MAIN(tst_PathProvider)

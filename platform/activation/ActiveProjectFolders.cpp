@@ -1,0 +1,140 @@
+#include "activation/ActiveProjectFolders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Corvane::Activation {
+
+namespace {
+
+constexpr const char ACCOUNT_SUBFOLDER[] = "/.config/corvane";
+// More than any folder path an administrator would name.
+constexpr std::size_t MAX_ADMINISTRATOR_FILE_SIZE = 4096;
+
+std::string realPath(const std::string& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
+}
+
+std::string trimmed(const std::string& text)
+{
+    const char* blanks = " \t\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+} // namespace
+
+ActiveProjectFolders::ActiveProjectFolders(std::string systemRoot)
+    : m_systemRoot(std::move(systemRoot))
+{
+}
+
+std::string ActiveProjectFolders::accountFolder(uid_t user) const
+{
+    const passwd* entry = ::getpwuid(user);
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/')
+        return {};
+    const std::string home = realPath(m_systemRoot + entry->pw_dir);
+    if (home.empty())
+        return {};
+    return (home == "/" ? std::string() : home) + ACCOUNT_SUBFOLDER;
+}
+
+std::string ActiveProjectFolders::administratorFolder() const
+{
+    const std::string named = trimmed(readAdministratorFile());
+    return named.empty() || named[0] != '/' ? std::string() : resolved(named);
+}
+
+ActiveProjectFolders::Place ActiveProjectFolders::placeOf(const std::string& folder, uid_t user) const
+{
+    const std::string resolvedFolder = resolved(folder);
+    if (resolvedFolder.empty())
+        return Place::Elsewhere;
+    if (resolvedFolder == administratorFolder())
+        return Place::Administrator;
+    if (resolvedFolder == accountFolder(user))
+        return Place::Account;
+    return Place::Elsewhere;
+}
+
+std::string ActiveProjectFolders::resolved(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return {};
+    const std::string real = realPath(path);
+    if (!real.empty())
+        return real;
+    // Only a missing last component is kept, not a dangling link.
+    struct stat info {};
+    const std::string name = nameOf(path);
+    if (errno != ENOENT || ::lstat(path.c_str(), &info) == 0 || name.empty() || name == "." || name == "..")
+        return {};
+    const std::string parent = realPath(parentOf(path));
+    if (parent.empty())
+        return {};
+    return (parent == "/" ? std::string() : parent) + "/" + name;
+}
+
+std::string ActiveProjectFolders::parentOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string ActiveProjectFolders::nameOf(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+bool ActiveProjectFolders::isRootsAlone(const std::string& path) const
+{
+    // Every step from the root down: no link, root's, written by no one else.
+    std::string step = m_systemRoot.empty() ? std::string("/") : m_systemRoot;
+    std::size_t start = m_systemRoot.size();
+    for (;;) {
+        struct stat info {};
+        if (::lstat(step.c_str(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != 0
+            || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+            return false;
+        if (step.size() >= path.size())
+            return true;
+        const std::size_t end = path.find('/', start + 1);
+        step = path.substr(0, end);
+        start = end == std::string::npos ? path.size() : end;
+    }
+}
+
+std::string ActiveProjectFolders::readAdministratorFile() const
+{
+    const std::string path = m_systemRoot + ADMINISTRATOR_FILE;
+    if (!isRootsAlone(path))
+        return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char buffer[MAX_ADMINISTRATOR_FILE_SIZE];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            text.assign(buffer, size_t(got));
+    }
+    ::close(fd);
+    return text.substr(0, text.find('\n'));
+}
+
+} // namespace Corvane::Activation

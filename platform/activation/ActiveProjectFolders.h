@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+namespace Corvane::Activation {
+
+// The folders into which the active project may be written with an
+// administrator's rights, and nowhere else:
+// - the invoking user's own configuration folder, "<home>/.config/corvane",
+//   the home folder taken from the user's account (never from an
+//   environment, which the caller controls);
+// - the folder that an administrator names in the root-owned system-wide file
+//   ADMINISTRATOR_FILE (its first line, an absolute path), which every
+//   account's programs then use for the active project.
+// Paths are compared with their symbolic links and ".." resolved, so that no
+// route through a link or ".." reaches another folder. The user's folder is
+// taken below the resolved home as named, never through a link the user
+// made.
+class ActiveProjectFolders
+{
+public:
+    enum class Place { Account, Administrator, Elsewhere };
+
+    // The active project's file name, the only file written.
+    static constexpr const char FILE_NAME[] = "ActiveProject.vtprj";
+    // The administrator's file, beside the system-wide program settings.
+    static constexpr const char ADMINISTRATOR_FILE[] = "/etc/xdg/corvane/ActiveProjectFolder";
+
+    // systemRoot: the folder standing for "/" when the account's home folder
+    // and the administrator's file are looked up (empty: the real root).
+    explicit ActiveProjectFolders(std::string systemRoot = {});
+
+    // "<home>/.config/corvane" of the account of user; empty when the user
+    // has no account or the home folder does not exist.
+    std::string accountFolder(uid_t user) const;
+    // The folder named in the administrator's file, resolved; empty when the
+    // file is missing, names no absolute path, or is not root's alone (it,
+    // or a folder on the way to it, owned by another user or writable by
+    // others).
+    std::string administratorFolder() const;
+    // Which of the two folders folder is, once resolved.
+    Place placeOf(const std::string& folder, uid_t user) const;
+
+    // The absolute path with its symbolic links and ".." resolved; a missing
+    // last component is kept as named (when it is a plain name). Empty when
+    // more is missing or path is not absolute.
+    static std::string resolved(const std::string& path);
+    static std::string parentOf(const std::string& path);
+    static std::string nameOf(const std::string& path);
+
+private:
+    bool isRootsAlone(const std::string& path) const;
+    std::string readAdministratorFile() const;
+
+    std::string m_systemRoot;
+};
+
+} // namespace Corvane::Activation
