@@ -30,10 +30,11 @@ using Corvane::Devices::Serialization::AtomicFileWriter;
 // The writer keeps QSaveFile's guarantees, each tested here both through
 // unnamed files and through named temporaries (file systems without unnamed
 // files): complete new content or the old file byte for byte; each write
-// checked, a full disk fails; a replaced file keeps its mode; a symbolic link
-// is followed to its target; a new file gets its mode less the umask; a file
-// the user may not write is refused; no temporary is left behind after a
-// crash. (That fsync's result is checked no test here can see.)
+// checked, a full disk fails; a replaced file keeps its mode (and its group,
+// where the writer is in it); a symbolic link is followed to its target; a
+// new file gets its mode less the umask; a file the user may not write is
+// refused; no temporary is left behind after a crash. (That fsync's result
+// is checked no test here can see.)
 
 namespace {
 
