@@ -215,6 +215,14 @@
         <source>declares the external entity &quot;%1&quot;</source>
         <translation>يعلن عن الكيان الخارجي &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>embeds pictures of %1 pixels together, more than the %2 pixels a document&apos;s pictures may have</source>
+        <translation>يتضمن صورًا مجموعها %1 بكسل، أكثر من %2 بكسل المسموح بها لصور المستند مجتمعةً</translation>
+    </message>
+    <message>
+        <source>embeds a picture that does not declare its size</source>
+        <translation>يتضمن صورة لا تعلن عن حجمها</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -259,6 +267,10 @@
     <message>
         <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
         <translation>تشغل مستندات SVG في السمة %1 مقدار %2 بايت، أكثر من %3 بايت المسموح بها لمستندات السمة مجتمعةً</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
+        <translation>تتضمن مستندات SVG في السمة %1 صورًا لا تقل عن %2 بكسل، أكثر من %3 بكسل المسموح بها لصور السمة مجتمعةً</translation>
     </message>
 </context>
 <context>

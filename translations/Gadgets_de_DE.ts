@@ -215,6 +215,14 @@
         <source>declares the external entity &quot;%1&quot;</source>
         <translation>deklariert die externe Entität „%1“</translation>
     </message>
+    <message>
+        <source>embeds pictures of %1 pixels together, more than the %2 pixels a document&apos;s pictures may have</source>
+        <translation>bettet Bilder mit zusammen %1 Pixeln ein, mehr als die %2 Pixel, die die Bilder eines Dokuments haben dürfen</translation>
+    </message>
+    <message>
+        <source>embeds a picture that does not declare its size</source>
+        <translation>bettet ein Bild ein, das seine Größe nicht angibt</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -259,6 +267,10 @@
     <message>
         <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
         <translation>Die SVG-Dokumente des Skins %1 umfassen %2 Bytes, mehr als die %3 Bytes, die die Dokumente eines Skins zusammen umfassen dürfen</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
+        <translation>Die SVG-Dokumente des Skins %1 betten Bilder mit mindestens %2 Pixeln ein, mehr als die %3 Pixel, die die Bilder eines Skins zusammen haben dürfen</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,14 @@
         <source>declares the external entity &quot;%1&quot;</source>
         <translation>declara la entidad externa &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>embeds pictures of %1 pixels together, more than the %2 pixels a document&apos;s pictures may have</source>
+        <translation>incrusta imágenes de %1 píxeles en total, más que los %2 píxeles que pueden tener las imágenes de un documento</translation>
+    </message>
+    <message>
+        <source>embeds a picture that does not declare its size</source>
+        <translation>incrusta una imagen que no declara su tamaño</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -259,6 +267,10 @@
     <message>
         <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
         <translation>Los documentos SVG del tema %1 ocupan %2 bytes, más que los %3 bytes que pueden ocupar juntos los documentos de un tema</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
+        <translation>Los documentos SVG del tema %1 incrustan imágenes de al menos %2 píxeles, más que los %3 píxeles que pueden tener juntas las imágenes de un tema</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,14 @@
         <source>declares the external entity &quot;%1&quot;</source>
         <translation>déclare l&apos;entité externe «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>embeds pictures of %1 pixels together, more than the %2 pixels a document&apos;s pictures may have</source>
+        <translation>intègre des images de %1 pixels au total, plus que les %2 pixels que peuvent avoir les images d&apos;un document</translation>
+    </message>
+    <message>
+        <source>embeds a picture that does not declare its size</source>
+        <translation>intègre une image qui n&apos;indique pas sa taille</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -259,6 +267,10 @@
     <message>
         <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
         <translation>Les documents SVG de l&apos;habillage %1 occupent %2 octets, plus que les %3 octets que peuvent occuper ensemble les documents d&apos;un habillage</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
+        <translation>Les documents SVG de l&apos;habillage %1 intègrent des images d&apos;au moins %2 pixels, plus que les %3 pixels que peuvent avoir ensemble les images d&apos;un habillage</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,14 @@
         <source>declares the external entity &quot;%1&quot;</source>
         <translation>dichiara l&apos;entità esterna &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>embeds pictures of %1 pixels together, more than the %2 pixels a document&apos;s pictures may have</source>
+        <translation>incorpora immagini di %1 pixel in tutto, più dei %2 pixel che le immagini di un documento possono avere</translation>
+    </message>
+    <message>
+        <source>embeds a picture that does not declare its size</source>
+        <translation>incorpora un&apos;immagine che non dichiara la propria dimensione</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -259,6 +267,10 @@
     <message>
         <source>The skin %1 holds %2 bytes of SVG documents, more than the %3 bytes a skin&apos;s documents may hold together</source>
         <translation>I documenti SVG del tema %1 occupano %2 byte, più dei %3 byte che i documenti di un tema possono occupare insieme</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
+        <translation>I documenti SVG del tema %1 incorporano immagini di almeno %2 pixel, più dei %3 pixel che le immagini di un tema possono avere insieme</translation>
     </message>
 </context>
 <context>

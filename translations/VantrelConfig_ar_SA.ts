@@ -489,6 +489,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::ProjectFileGuard</name>
+    <message>
+        <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
+        <translation>تغيّر الملف %1 على القرص منذ فتحه: كتبه برنامج آخر أو شخص آخر. إذا حفظت الآن، فسيُفقد ذلك التغيير. هل تريد الكتابة فوقه؟</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::TableModels::AddressTreeModel</name>
     <message>
         <source>KWB Address</source>

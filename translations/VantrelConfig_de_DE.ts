@@ -489,6 +489,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::ProjectFileGuard</name>
+    <message>
+        <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
+        <translation>Die Datei %1 wurde seit dem Öffnen auf dem Datenträger geändert: Ein anderes Programm oder eine andere Person hat sie geschrieben. Wenn Sie jetzt speichern, geht deren Änderung verloren. Möchten Sie die Datei überschreiben?</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::TableModels::AddressTreeModel</name>
     <message>
         <source>KWB Address</source>

@@ -489,6 +489,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::ProjectFileGuard</name>
+    <message>
+        <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
+        <translation>El archivo %1 ha cambiado en el disco desde que se abrió: otro programa u otra persona lo ha escrito. Si guarda ahora, ese cambio se perderá. ¿Desea sobrescribirlo?</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::TableModels::AddressTreeModel</name>
     <message>
         <source>KWB Address</source>

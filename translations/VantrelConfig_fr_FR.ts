@@ -489,6 +489,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::ProjectFileGuard</name>
+    <message>
+        <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
+        <translation>Le fichier %1 a été modifié sur le disque depuis son ouverture : un autre programme ou une autre personne l&apos;a écrit. Si vous enregistrez maintenant, cette modification sera perdue. Voulez-vous l&apos;écraser ?</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::TableModels::AddressTreeModel</name>
     <message>
         <source>KWB Address</source>

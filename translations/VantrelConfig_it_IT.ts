@@ -489,6 +489,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::ProjectFileGuard</name>
+    <message>
+        <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
+        <translation>Il file %1 è stato modificato sul disco dopo l&apos;apertura: un altro programma o un&apos;altra persona lo ha scritto. Se salvi ora, quella modifica andrà persa. Vuoi sovrascriverlo?</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::TableModels::AddressTreeModel</name>
     <message>
         <source>KWB Address</source>

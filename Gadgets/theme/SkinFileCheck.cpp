@@ -30,6 +30,16 @@ QString pictureSizeProblem(const QSize& size)
         .arg(SkinFileCheck::MAX_BITMAP_PIXELS);
 }
 
+QString documentPicturesProblem(qint64 pixels)
+{
+    if (pixels <= SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS)
+        return QString();
+    return SkinFileCheck::tr("embeds pictures of %1 pixels together, more than the %2 pixels a document's pictures "
+                             "may have")
+        .arg(pixels)
+        .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS);
+}
+
 bool isSvgFormat(const QByteArray& format)
 {
     return format == "svg" || format == "svgz";
@@ -52,9 +62,12 @@ QSize declaredSize(QByteArray& bytes, const QByteArray& format)
 }
 
 // Qt's SVG renderer decodes an image given as base64 data with Qt's image
-// plugins, an SVG document among them: such a document is checked like
-// the skin's own; a bitmap only for the size it declares.
-QString embeddedImageProblem(QStringView dataUri)
+// plugins, an SVG document among them, whole as it loads the document: the
+// picture's pixels, at the size its header declares, are added to pixels,
+// those of the document's pictures so far. An embedded SVG document is
+// checked like the skin's own and adds its own pictures as well; it is
+// drawn into a picture of its size (none when it has no size).
+QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
 {
     const qsizetype base64 = dataUri.lastIndexOf(u"base64,");
     if (base64 < 0)
@@ -63,27 +76,45 @@ QString embeddedImageProblem(QStringView dataUri)
     const QByteArray format = pictureFormat(bytes);
     if (format == "svgz")
         return SkinFileCheck::tr("embeds a compressed SVG document");
-    if (format == "svg")
-        return SkinFileCheck::svgProblem(bytes);
     if (format.isEmpty())
         return QString();
+    if (format == "svg") {
+        qint64 nested = 0;
+        const QString problem = SkinFileCheck::svgProblem(bytes, &nested);
+        if (!problem.isEmpty())
+            return problem;
+        pixels += nested;
+        const QString tooMany = documentPicturesProblem(pixels);
+        if (!tooMany.isEmpty())
+            return tooMany;
+    }
+    // A document's size is read by loading it, so only once its own
+    // pictures are known to be within bounds; a bitmap's from its header.
     const QSize size = declaredSize(bytes, format);
-    return size.isValid() ? pictureSizeProblem(size) : QString();
+    if (size.isValid()) {
+        const QString tooLarge = pictureSizeProblem(size);
+        if (!tooLarge.isEmpty())
+            return tooLarge;
+        pixels += qint64(size.width()) * size.height();
+    } else if (format != "svg") {
+        return SkinFileCheck::tr("embeds a picture that does not declare its size");
+    }
+    return documentPicturesProblem(pixels);
 }
 
-QString referenceProblem(QStringView reference)
+QString referenceProblem(QStringView reference, qint64& pixels)
 {
     const QStringView trimmed = reference.trimmed();
     if (!SkinFileCheck::isInsideReference(trimmed))
         return SkinFileCheck::tr("refers to \"%1\" outside the skin").arg(shown(trimmed));
-    return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed) : QString();
+    return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed, pixels) : QString();
 }
 
-QString elementProblem(const QXmlStreamReader& xml)
+QString elementProblem(const QXmlStreamReader& xml, qint64& pixels)
 {
     for (const QXmlStreamAttribute& attribute : xml.attributes()) {
         if (attribute.name() == u"href") {
-            const QString problem = referenceProblem(attribute.value());
+            const QString problem = referenceProblem(attribute.value(), pixels);
             if (!problem.isEmpty())
                 return problem;
         }
@@ -107,10 +138,13 @@ bool SkinFileCheck::isInsideReference(QStringView reference)
     return reference.startsWith(u'#') || reference.startsWith(u"data:", Qt::CaseInsensitive);
 }
 
-QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles)
+QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles,
+                                 qint64* picturePixels)
 {
+    if (picturePixels)
+        *picturePixels = 0;
     if (fileName.endsWith(u".svg", Qt::CaseInsensitive))
-        return svgProblem(contents);
+        return svgProblem(contents, picturePixels);
     if (fileName.endsWith(u".qss", Qt::CaseInsensitive))
         return styleSheetProblem(contents, skinFiles);
     if (fileName.endsWith(u".png", Qt::CaseInsensitive))
@@ -118,14 +152,17 @@ QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& cont
     return QString();
 }
 
-QString SkinFileCheck::svgProblem(const QByteArray& contents)
+QString SkinFileCheck::svgProblem(const QByteArray& contents, qint64* picturePixels)
 {
+    if (picturePixels)
+        *picturePixels = 0;
     if (contents.size() > MAX_SVG_BYTES)
         return tr("holds %1 bytes, more than the %2 bytes an SVG document may have")
             .arg(contents.size())
             .arg(MAX_SVG_BYTES);
     QXmlStreamReader xml(contents);
     bool hasRoot = false;
+    qint64 pixels = 0;
     while (!xml.atEnd()) {
         QString problem;
         switch (xml.readNext()) {
@@ -133,7 +170,7 @@ QString SkinFileCheck::svgProblem(const QByteArray& contents)
             if (!hasRoot && xml.name() != u"svg")
                 return tr("is not an SVG document (its root element is <%1>)").arg(xml.name());
             hasRoot = true;
-            problem = elementProblem(xml);
+            problem = elementProblem(xml, pixels);
             break;
         case QXmlStreamReader::DTD:
             problem = declarationProblem(xml);
@@ -154,6 +191,8 @@ QString SkinFileCheck::svgProblem(const QByteArray& contents)
         return tr("is not a well-formed SVG document (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
     if (!hasRoot)
         return tr("is not an SVG document");
+    if (picturePixels)
+        *picturePixels = pixels;
     return QString();
 }
 

@@ -17,9 +17,14 @@ namespace Corvane::Gadgets {
 // by Qt's image plugin, references and all) and stay within
 // MAX_BITMAP_PIXELS. An SVG document stays within MAX_SVG_BYTES, which
 // bounds the time and memory the renderer spends on it, and all of a skin's
-// documents within MAX_SKIN_SVG_BYTES. The check runs
-// before any renderer sees a document, so a reference to a device or a pipe
-// is never opened.
+// documents within MAX_SKIN_SVG_BYTES. The pictures a document embeds are
+// decoded whole as the renderer loads it: together they stay within
+// MAX_DOCUMENT_PICTURE_PIXELS, and those of all of a skin's documents within
+// MAX_SKIN_PICTURE_PIXELS, each counted at the size its header declares.
+// The check runs before any renderer sees a document, so a reference to a
+// device or a pipe is never opened; it decodes no picture, and loads an
+// embedded document (to learn its size) only once that document's own
+// pictures are known to be within bounds.
 class SkinFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(Corvane::Gadgets::SkinFileCheck)
@@ -39,16 +44,29 @@ public:
     // skin of documents that each stay within MAX_SVG_BYTES could otherwise
     // keep the program busy for minutes and hold gigabytes.
     static constexpr qint64 MAX_SKIN_SVG_BYTES = 8 * 1024 * 1024;
+    // The most pixels the pictures embedded in one document may have
+    // together (a document embedded in it counts with its own pictures and
+    // the picture it is drawn into): one picture of the largest size, or
+    // as many smaller ones.
+    static constexpr qint64 MAX_DOCUMENT_PICTURE_PIXELS = MAX_BITMAP_PIXELS;
+    // The most pixels the pictures embedded in all of a skin's documents
+    // may have together: 64 MiB once decoded, room for two pictures of the
+    // largest size. The built-in themes embed none. Every document may be
+    // loaded at once: without this bound, 30 small documents could hold a
+    // gigabyte of pictures.
+    static constexpr qint64 MAX_SKIN_PICTURE_PIXELS = 2 * MAX_BITMAP_PIXELS;
 
     SkinFileCheck() = delete;
 
     // Why the file cannot be used, or an empty string when it can. The
     // kind of check follows the file name's extension; skinFiles are the
-    // files a style sheet may name.
+    // files a style sheet may name. For a usable SVG document,
+    // picturePixels (when given) receives the pixels its embedded pictures
+    // declare together, 0 for other files.
     static QString problemOf(const QString& fileName, const QByteArray& contents,
-                             const QStringList& skinFiles = QStringList());
+                             const QStringList& skinFiles = QStringList(), qint64* picturePixels = nullptr);
 
-    static QString svgProblem(const QByteArray& contents);
+    static QString svgProblem(const QByteArray& contents, qint64* picturePixels = nullptr);
     static QString styleSheetProblem(const QByteArray& contents, const QStringList& skinFiles);
     static QString bitmapProblem(const QByteArray& contents);
 

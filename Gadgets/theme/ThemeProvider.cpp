@@ -155,8 +155,10 @@ namespace {
 struct ThemeState
 {
     QString themeFileName;
-    // Bytes of the skin's SVG documents loaded since it became active.
+    // Bytes of the skin's SVG documents loaded since it became active, and
+    // pixels of the pictures they embed.
     qint64 loadedDrawingBytes = 0;
+    qint64 loadedPicturePixels = 0;
     std::unique_ptr<ThemeSettings> settings;
     // Containers and the renderers they hold, by renderer name.
     std::map<QString, std::unique_ptr<RendererContainer>> renderers;
@@ -187,6 +189,7 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
     }
     theme().themeFileName = candidate;
     theme().loadedDrawingBytes = 0;
+    theme().loadedPicturePixels = 0;
     updateRenderers();
     theme().settings.reset();
 
@@ -212,9 +215,11 @@ QSvgRenderer* ThemeProvider::loadRenderer(const QString& name, bool reportMissin
     // in case the archive changed since the skin check.
     QByteArray bytes;
     if (Corvane::Utilities::Zip::Unzipper().loadBytes(zipPath, fileName, bytes)) {
-        const QString problem = drawingProblem(bytes);
+        qint64 picturePixels = 0;
+        const QString problem = drawingProblem(bytes, picturePixels);
         if (problem.isEmpty()) {
             theme().loadedDrawingBytes += bytes.size();
+            theme().loadedPicturePixels += picturePixels;
             return namedRenderer(new QSvgRenderer(bytes), fileName, zipPath);
         }
         Logger(Logger::Error) << Q_FUNC_INFO << " Refused svg file: \"" << fileName << "\" from zip file: \""
@@ -228,14 +233,22 @@ QSvgRenderer* ThemeProvider::loadRenderer(const QString& name, bool reportMissin
     return new QSvgRenderer();
 }
 
-QString ThemeProvider::drawingProblem(const QByteArray& bytes)
+QString ThemeProvider::drawingProblem(const QByteArray& bytes, qint64& picturePixels)
 {
-    // The skin check weighs the documents together; an archive changed
-    // since is held to the same bound as its documents load.
+    // The skin check weighs the documents and their pictures together; an
+    // archive changed since, and a document outside the required files, is
+    // held to the same bounds as its documents load.
     if (theme().loadedDrawingBytes + bytes.size() > SkinFileCheck::MAX_SKIN_SVG_BYTES)
         return QStringLiteral("would take the skin's SVG documents over the %1 bytes they may hold together")
             .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES);
-    return SkinFileCheck::svgProblem(bytes);
+    const QString problem = SkinFileCheck::svgProblem(bytes, &picturePixels);
+    if (!problem.isEmpty())
+        return problem;
+    if (theme().loadedPicturePixels + picturePixels > SkinFileCheck::MAX_SKIN_PICTURE_PIXELS)
+        return QStringLiteral("would take the pictures of the skin's SVG documents over the %1 pixels they may have "
+                              "together")
+            .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS);
+    return QString();
 }
 
 QSvgRenderer* ThemeProvider::namedRenderer(QSvgRenderer* renderer, const QString& fileName, const QString& theme)

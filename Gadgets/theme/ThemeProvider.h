@@ -214,8 +214,9 @@ public:
 
 private:
     static QSvgRenderer* loadRenderer(const QString& name, bool reportMissing);
-    // Why a document of the active skin is not loaded, or an empty string.
-    static QString drawingProblem(const QByteArray& bytes);
+    // Why a document of the active skin is not loaded, or an empty string;
+    // picturePixels receives the pixels of the pictures it embeds.
+    static QString drawingProblem(const QByteArray& bytes, qint64& picturePixels);
     // Names the renderer after its file and theme, for log lines about what
     // it draws.
     static QSvgRenderer* namedRenderer(QSvgRenderer* renderer, const QString& fileName, const QString& theme);

@@ -12,17 +12,6 @@ namespace Corvane::Gadgets {
 
 namespace {
 
-// Qt's SVG renderer refuses some documents that pass the checks of their
-// contents, one nested deeper than it follows for instance; a skin holding
-// one would be taken and draw nothing. SkinFileCheck bounds the size of the
-// documents that get this far.
-QString rendererProblem(const QString& name, const QByteArray& bytes)
-{
-    if (!name.endsWith(u".svg", Qt::CaseInsensitive) || QSvgRenderer().load(bytes))
-        return QString();
-    return ThemeResourceValidator::tr("is a document the SVG renderer refuses");
-}
-
 // The drawings together, as the archive's directory records their sizes,
 // before any of them is unpacked or loaded. The reader unpacks no member
 // beyond its recorded size, so a directory that understates them makes
@@ -39,10 +28,64 @@ QString drawingsProblem(const Corvane::Utilities::Zip::Unzipper& zip, const QStr
         .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES);
 }
 
+QString picturesProblem(qint64 pixels, const QString& zipPath)
+{
+    if (pixels <= SkinFileCheck::MAX_SKIN_PICTURE_PIXELS)
+        return QString();
+    return ThemeResourceValidator::tr("The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more "
+                                      "than the %3 pixels a skin's pictures may have together")
+        .arg(zipPath)
+        .arg(pixels)
+        .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS);
+}
+
+using Documents = QList<QPair<QString, QByteArray>>;
+
+// Reads each file within the archive reader's limits and checks what it
+// holds, adding up the pictures the documents embed as they come; the
+// documents that pass go to documents.
+QString contentsProblem(Corvane::Utilities::Zip::Unzipper& zip, const QStringList& required,
+                        const QString& zipPath, Documents& documents)
+{
+    qint64 pixels = 0;
+    for (const QString& name : required) {
+        QByteArray bytes;
+        if (!zip.readFile(name, bytes))
+            return ThemeResourceValidator::tr("Required file %1 in %2 cannot be read: %3")
+                .arg(name, zipPath, zip.errorString());
+        qint64 documentPixels = 0;
+        const QString problem = SkinFileCheck::problemOf(name, bytes, required, &documentPixels);
+        if (!problem.isEmpty())
+            return ThemeResourceValidator::tr("Required file %1 in %2 %3").arg(name, zipPath, problem);
+        pixels += documentPixels;
+        const QString tooMany = picturesProblem(pixels, zipPath);
+        if (!tooMany.isEmpty())
+            return tooMany;
+        if (name.endsWith(u".svg", Qt::CaseInsensitive))
+            documents.append({name, bytes});
+    }
+    return QString();
+}
+
+// Qt's SVG renderer refuses some documents that pass the checks of their
+// contents, one nested deeper than it follows for instance; a skin holding
+// one would be taken and draw nothing. The checks have bounded what the
+// documents that get this far hold.
+QString rendererProblem(const Documents& documents, const QString& zipPath)
+{
+    for (const auto& [name, bytes] : documents) {
+        if (!QSvgRenderer().load(bytes))
+            return ThemeResourceValidator::tr("Required file %1 in %2 %3")
+                .arg(name, zipPath, ThemeResourceValidator::tr("is a document the SVG renderer refuses"));
+    }
+    return QString();
+}
+
 // Presence of every file first, so that an incomplete skin is told apart
 // quickly; then the size of the drawings together; then each file is read
-// within the archive reader's limits, checked for what it holds and, for a
-// document, loaded by the renderer.
+// and checked for what it holds, with the pictures of all documents
+// together; only then is any document loaded by the renderer, which decodes
+// its pictures.
 QString firstProblem(const QStringList& required, const QString& zipPath)
 {
     Corvane::Utilities::Zip::Unzipper zip(zipPath);
@@ -55,18 +98,11 @@ QString firstProblem(const QStringList& required, const QString& zipPath)
     const QString tooMuch = drawingsProblem(zip, zipPath);
     if (!tooMuch.isEmpty())
         return tooMuch;
-    for (const QString& name : required) {
-        QByteArray bytes;
-        if (!zip.readFile(name, bytes))
-            return ThemeResourceValidator::tr("Required file %1 in %2 cannot be read: %3")
-                .arg(name, zipPath, zip.errorString());
-        QString problem = SkinFileCheck::problemOf(name, bytes, required);
-        if (problem.isEmpty())
-            problem = rendererProblem(name, bytes);
-        if (!problem.isEmpty())
-            return ThemeResourceValidator::tr("Required file %1 in %2 %3").arg(name, zipPath, problem);
-    }
-    return QString();
+    Documents documents;
+    const QString problem = contentsProblem(zip, required, zipPath, documents);
+    if (!problem.isEmpty())
+        return problem;
+    return rendererProblem(documents, zipPath);
 }
 
 } // namespace

@@ -488,12 +488,13 @@ bool MainWindow::openConfig(const QString& path)
 {
     trace(QStringLiteral("Open config was requested"));
     QString error;
+    const std::optional<ProjectFileGuard::Version> version = ProjectFileGuard::versionOf(path);
     Configuration* project = QFileInfo(path).isDir() ? nullptr : XmlSerializer::read(path, &error);
     if (!project) {
         reportOpenFailure(error);
         return false;
     }
-    setOpenedProject(project, path);
+    setOpenedProject(project, path, version);
     return true;
 }
 
@@ -502,9 +503,11 @@ void MainWindow::reportOpenFailure(const QString& error)
     showBox(this, QMessageBox::Critical, tr("Error"), error.isEmpty() ? tr("Could not open the specified file!") : error);
 }
 
-void MainWindow::setOpenedProject(Configuration* project, const QString& path)
+void MainWindow::setOpenedProject(Configuration* project, const QString& path,
+                                  const std::optional<ProjectFileGuard::Version>& version)
 {
     m_configurator->setConfiguration(project);
+    m_fileGuard.hold(version);
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(PathProvider::configTempFullName()).absoluteFilePath())
         InitSettings::lastOpenedPath() = QFileInfo(path).absolutePath();
     m_currentFilePath = path;
@@ -535,6 +538,7 @@ void MainWindow::onAppStartRequest(const QStringList& arguments)
     struct Read
     {
         std::unique_ptr<Configuration> project;
+        std::optional<ProjectFileGuard::Version> version;
         // Why the first file read, the last one named, did not read.
         std::optional<QString> failure;
     };
@@ -542,14 +546,16 @@ void MainWindow::onAppStartRequest(const QStringList& arguments)
     m_handOverReader->read(
         arguments,
         [read](const QString& file, QString* error) {
+            read->version = ProjectFileGuard::versionOf(file);
             read->project.reset(XmlSerializer::read(file, error));
             if (!read->project && !read->failure)
                 read->failure = *error;
             return read->project != nullptr;
         },
         [this, read](const QString& chosen) {
-            m_handOvers->post(
-                [this, read, chosen] { openHandedOver(chosen, std::move(read->project), read->failure); });
+            m_handOvers->post([this, read, chosen] {
+                openHandedOver(chosen, std::move(read->project), read->version, read->failure);
+            });
         });
 }
 
@@ -559,6 +565,7 @@ bool MainWindow::isHandingOver() const
 }
 
 void MainWindow::openHandedOver(const QString& chosen, std::unique_ptr<Configuration> project,
+                                const std::optional<ProjectFileGuard::Version>& version,
                                 const std::optional<QString>& failure)
 {
     const auto command = startCommand();
@@ -574,7 +581,7 @@ void MainWindow::openHandedOver(const QString& chosen, std::unique_ptr<Configura
     // newer than what was read before.
     if (hadChanges && !config()->hasChanges() && QFileInfo(m_currentFilePath) == QFileInfo(chosen))
         return;
-    setOpenedProject(project.release(), chosen);
+    setOpenedProject(project.release(), chosen, version);
 }
 
 bool MainWindow::saveAction()
@@ -595,8 +602,13 @@ bool MainWindow::saveConfig(const QString& path)
     }
     if (m_currentFilePath.isEmpty())
         return saveAs();
+    if (!m_fileGuard.mayOverwrite(this, path)) {
+        trace(QStringLiteral("Save configuration was cancelled: the file changed on disk"));
+        return false;
+    }
     if (!writeConfig(path))
         return false;
+    m_fileGuard.hold(ProjectFileGuard::versionOf(path));
     config()->clearChanges();
     updateActionStates();
     updateStatusLabel(path);
@@ -623,6 +635,7 @@ bool MainWindow::saveAs()
     config()->resetVersion();
     if (!writeConfig(name))
         return false;
+    m_fileGuard.hold(ProjectFileGuard::versionOf(name));
     InitSettings::lastOpenedPath() = QFileInfo(name).absolutePath();
     m_currentFilePath = name;
     config()->clearChanges();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProjectActivator.h"
+#include "app/ProjectFileGuard.h"
 #include "devices/serialization/AtomicFileWriter.h"
 #include "utilities/Localization/LocaleData.h"
 
@@ -122,9 +123,12 @@ private:
     // start's arguments that reads), after asking to save; when none read,
     // reports why the last one read did not.
     void openHandedOver(const QString& chosen, std::unique_ptr<Devices::Configuration> project,
+                        const std::optional<ProjectFileGuard::Version>& version,
                         const std::optional<QString>& failure);
     void reportOpenFailure(const QString& error);
-    void setOpenedProject(Devices::Configuration* project, const QString& path);
+    // version: that of the file before it was read.
+    void setOpenedProject(Devices::Configuration* project, const QString& path,
+                          const std::optional<ProjectFileGuard::Version>& version);
     // Asks to save a changed project. False when the command must stop:
     // cancelled, or the save failed or was cancelled.
     bool askToSaveChanges();
@@ -142,6 +146,8 @@ private:
     QLabel* m_statusLabel = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     QString m_currentFilePath;
+    // The version of the current file that the open project holds.
+    ProjectFileGuard m_fileGuard;
     Gadgets::SplashScreen* m_aboutBox = nullptr;
     QString m_statusText;
     ProjectActivator* m_activator = nullptr;

@@ -41,6 +41,10 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -90,11 +94,82 @@ public:
 
 enum class Command { New, Open, FileOpenEvent, HandOver, Load, Close };
 enum class SaveResult { Succeeds, Fails, Cancelled };
+// What another program, or another person's editor, does to an open project's file.
+enum class DiskChange { None, RewrittenInPlace, ReplacedBySameSizeAndTime, Touched };
+
+void setModified(const QString& path, const timespec& time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void changeOnDisk(const QString& path, DiskChange change)
+{
+    const struct stat before = statOf(path);
+    switch (change) {
+    case DiskChange::None:
+        break;
+    case DiskChange::RewrittenInPlace: {
+        const QString other = path + ".other";
+        QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 3), other));
+        const QByteArray bytes = readAll(other);
+        QVERIFY(QFile::remove(other));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        break;
+    }
+    case DiskChange::ReplacedBySameSizeAndTime: {
+        const QString copy = path + ".copy";
+        QVERIFY(QFile::copy(path, copy));
+        setModified(copy, before.st_mtim);
+        QVERIFY(QFile::rename(path, path + ".old"));
+        QVERIFY(QFile::rename(copy, path));
+        QVERIFY(QFile::remove(path + ".old"));
+        break;
+    }
+    case DiskChange::Touched:
+        setModified(path, {before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec});
+        break;
+    }
+}
+
+// A group, other than its own, that the test may give its files: any for
+// root, else one of its supplementary groups.
+std::optional<gid_t> otherGroup()
+{
+    if (::geteuid() == 0)
+        return ::getegid() == 4242 ? 4243 : 4242;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(size_t(std::max(count, 0)));
+    if (count <= 0 || ::getgroups(count, groups.data()) != count)
+        return std::nullopt;
+    for (const gid_t group : groups) {
+        if (group != ::getegid())
+            return group;
+    }
+    return std::nullopt;
+}
+
+void triggerSave()
+{
+    QAction* save = ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION);
+    QVERIFY(save);
+    QVERIFY(save->isEnabled());
+    save->trigger();
+}
+
+QString descriptionIn(const QString& path)
+{
+    const std::unique_ptr<Configuration> project(XmlSerializer::read(path));
+    return project ? project->webServers().constFirst()->description() : QString("<unreadable>");
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(SaveResult)
+Q_DECLARE_METATYPE(DiskChange)
 
 class tst_MainWindow : public QObject
 {
@@ -121,6 +196,11 @@ private Q_SLOTS:
     void writeFailingPartWayKeepsOldFile();
     void saveOnFullDiskKeepsFileAndChangeMark();
     void saveOnReadOnlyProjectKeepsFile();
+    void saveAsksWhenTheFileChangedOnDisk_data();
+    void saveAsksWhenTheFileChangedOnDisk();
+    void ownSavesAreNotChangesOnDisk();
+    void handedOverFileIsHeldAsItWasRead();
+    void saveKeepsTheSharedProjectsGroupAndMode();
     void loadFailures();
     void activation();
     void activationBlockedByErrors();
@@ -610,6 +690,141 @@ void tst_MainWindow::saveOnReadOnlyProjectKeepsFile()
     QCOMPARE(statOf(path).st_ino, inode);
     QCOMPARE(statOf(path).st_mode & 07777, mode_t(0444));
     QCOMPARE(QDir(m_dir.filePath("projects")).entryList(QDir::Files | QDir::Hidden), QStringList{"read-only.vtprj"});
+}
+
+void tst_MainWindow::saveAsksWhenTheFileChangedOnDisk_data()
+{
+    QTest::addColumn<DiskChange>("change");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+
+    QTest::newRow("unchanged") << DiskChange::None << QMessageBox::NoButton;
+    const QList<QPair<const char*, DiskChange>> changes{
+        {"rewritten in place", DiskChange::RewrittenInPlace},
+        {"replaced by a file of the same size and time", DiskChange::ReplacedBySameSizeAndTime},
+        {"modification time changed", DiskChange::Touched}};
+    for (const auto& [name, change] : changes) {
+        QTest::addRow("%s, no", name) << change << QMessageBox::No;
+        QTest::addRow("%s, yes", name) << change << QMessageBox::Yes;
+    }
+}
+
+// A change made on disk while the project is open is not lost without a
+// word: Save asks, No leaves the file as the other program wrote it (and
+// the next Save asks again), Yes overwrites it.
+void tst_MainWindow::saveAsksWhenTheFileChangedOnDisk()
+{
+    QFETCH(DiskChange, change);
+    QFETCH(QMessageBox::StandardButton, answer);
+    const bool asked = change != DiskChange::None;
+
+    const QString path = writeProjectFile("shared.vtprj");
+    QVERIFY(m_window->openConfig(path));
+    makeChange();
+    changeOnDisk(path, change);
+    const QByteArray theirs = readAll(path);
+    m_dialogs->answers = {answer};
+    triggerSave();
+    QCOMPARE(m_dialogs->boxes.size(), asked ? 1 : 0);
+    if (asked) {
+        const ScriptedDialogService::Box& box = m_dialogs->boxes.at(0);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QCoreApplication::applicationName());
+        QCOMPARE(box.text, QString("The file %1 has changed on disk since it was opened: another program or another "
+                                   "person has written it. If you save now, their change is lost. Do you want to "
+                                   "overwrite it?")
+                               .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+    }
+    const bool refused = answer == QMessageBox::No;
+    QCOMPARE(m_window->config()->hasChanges(), refused);
+    if (refused)
+        QCOMPARE(readAll(path), theirs);
+    else
+        QCOMPARE(descriptionIn(path), QString("Changed"));
+
+    // Refused, the next Save asks again; once written, the file is the
+    // project's own version again.
+    m_dialogs->boxes.clear();
+    m_dialogs->answers = {QMessageBox::Yes};
+    m_window->config()->webServers().constFirst()->setDescription("Changed again");
+    triggerSave();
+    QCOMPARE(m_dialogs->boxes.size(), refused ? 1 : 0);
+    QCOMPARE(descriptionIn(path), QString("Changed again"));
+    QVERIFY(!m_window->config()->hasChanges());
+}
+
+// The file the editor wrote itself is the version it holds: after Save and
+// after Save As, the next saves ask nothing.
+void tst_MainWindow::ownSavesAreNotChangesOnDisk()
+{
+    const QString path = writeProjectFile("own.vtprj");
+    QVERIFY(m_window->openConfig(path));
+    for (const QString description : {"First", "Second", "Third"}) {
+        m_window->config()->webServers().constFirst()->setDescription(description);
+        triggerSave();
+        QCOMPARE(descriptionIn(path), description);
+    }
+    const QString copy = m_dir.filePath("projects/own-copy.vtprj");
+    m_dialogs->saveNames = {copy};
+    QVERIFY(m_window->saveAs());
+    for (const QString description : {"Fourth", "Fifth"}) {
+        m_window->config()->webServers().constFirst()->setDescription(description);
+        triggerSave();
+        QCOMPARE(descriptionIn(copy), description);
+    }
+    QCOMPARE(m_dialogs->boxes.size(), 0);
+
+    // And a change on disk after them is still seen.
+    changeOnDisk(copy, DiskChange::Touched);
+    m_window->config()->webServers().constFirst()->setDescription("Sixth");
+    triggerSave();
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(descriptionIn(copy), QString("Fifth"));
+}
+
+// A project a later start handed over is held as the version that was read.
+void tst_MainWindow::handedOverFileIsHeldAsItWasRead()
+{
+    const QString path = writeProjectFile("handed.vtprj");
+    LaterStart later;
+    connect(&later.runningInstance(), &SingleInstanceGuard::argumentsReceived, m_window.get(),
+            &MainWindow::onAppStartRequest);
+    QVERIFY(later.handOver({"corvane-configurator", path}));
+    QTRY_VERIFY(!m_window->isHandingOver());
+    QCOMPARE(m_window->currentFilePath(), path);
+    makeChange();
+    triggerSave();
+    QCOMPARE(m_dialogs->boxes.size(), 0);
+    changeOnDisk(path, DiskChange::RewrittenInPlace);
+    m_window->config()->webServers().constFirst()->setDescription("Changed again");
+    triggerSave();
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QVERIFY(m_window->config()->hasChanges());
+}
+
+// A project of a folder shared by a group stays the group's, with its mode,
+// whoever saves it.
+void tst_MainWindow::saveKeepsTheSharedProjectsGroupAndMode()
+{
+    const std::optional<gid_t> group = otherGroup();
+    if (!group)
+        QSKIP("the test runs in no group but its own");
+    const QString path = writeProjectFile("group.vtprj");
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), uid_t(-1), *group), 0);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::WriteGroup | QFileDevice::ReadOther));
+    QVERIFY(m_window->openConfig(path));
+    for (const QString description : {"First", "Second"}) {
+        const ino_t inode = statOf(path).st_ino;
+        m_window->config()->webServers().constFirst()->setDescription(description);
+        triggerSave();
+        QCOMPARE(descriptionIn(path), description);
+        QVERIFY(statOf(path).st_ino != inode);
+        QCOMPARE(statOf(path).st_gid, *group);
+        QCOMPARE(statOf(path).st_mode & 07777, mode_t(0664));
+    }
+    QCOMPARE(m_dialogs->boxes.size(), 0);
 }
 
 // The child of writeFailingPartWayKeepsOldFile.

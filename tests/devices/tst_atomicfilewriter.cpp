@@ -14,9 +14,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <limits.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +30,11 @@ using Corvane::Devices::Serialization::AtomicFileWriter;
 // The writer keeps QSaveFile's guarantees, each tested here both through
 // unnamed files and through named temporaries (file systems without unnamed
 // files): complete new content or the old file byte for byte; each write
-// checked, a full disk fails; a replaced file keeps its mode; a symbolic link
-// is followed to its target; a new file gets its mode less the umask; a file
-// the user may not write is refused; no temporary is left behind after a
-// crash. (That fsync's result is checked no test here can see.)
+// checked, a full disk fails; a replaced file keeps its mode (and its group,
+// where the writer is in it); a symbolic link is followed to its target; a
+// new file gets its mode less the umask; a file the user may not write is
+// refused; no temporary is left behind after a crash. (That fsync's result
+// is checked no test here can see.)
 
 namespace {
 
@@ -77,6 +82,24 @@ bool isTemporaryOf(const QString& name, const QString& fileName)
     const QString shape = QStringLiteral("^\\.%1\\.corvane-[0-9a-f]{12}$")
                               .arg(QRegularExpression::escape(fileName.left(NAME_MAX - 22)));
     return QRegularExpression(shape).match(name).hasMatch();
+}
+
+// A group, other than its own, that the writer may give its files: any for
+// root, else one of its supplementary groups.
+std::optional<gid_t> otherGroupOfWriter()
+{
+    const gid_t own = ::getegid();
+    if (::geteuid() == 0)
+        return own == 4242 ? 4243 : 4242;
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(size_t(std::max(count, 0)));
+    if (count <= 0 || ::getgroups(count, groups.data()) != count)
+        return std::nullopt;
+    for (const gid_t group : groups) {
+        if (group != own)
+            return group;
+    }
+    return std::nullopt;
 }
 
 // Acts as a file system without unnamed files (O_TMPFILE).
@@ -189,6 +212,10 @@ private Q_SLOTS:
     void newFileMode();
     void replacedFileKeepsMode_data();
     void replacedFileKeepsMode();
+    void replacedFileKeepsGroup_data();
+    void replacedFileKeepsGroup();
+    void groupWriterIsNotInIsLeft_data();
+    void groupWriterIsNotInIsLeft();
     void unwritableFileRefused_data();
     void unwritableFileRefused();
     void failingWriteKeepsOldFile_data();
@@ -317,6 +344,92 @@ void tst_AtomicFileWriter::replacedFileKeepsMode()
     QCOMPARE(modeOf(path), mode);
     // The new content was its owner's alone until it was complete.
     QCOMPARE(s_modeWhileWriting, mode_t(0600));
+}
+
+void tst_AtomicFileWriter::replacedFileKeepsGroup_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::addColumn<mode_t>("mode");
+
+    const auto rows = [](mode_t mode) { return [=](QTestData& row) { row << mode; }; };
+    addKindRows("0664", rows(0664));
+    addKindRows("0660", rows(0660));
+    addKindRows("0640", rows(0640));
+}
+
+// A project in a folder shared by a group (without the set-group-ID bit):
+// whoever saves it, it stays the group's, with its mode.
+void tst_AtomicFileWriter::replacedFileKeepsGroup()
+{
+    QFETCH(bool, unnamed);
+    QFETCH(mode_t, mode);
+    const std::optional<gid_t> group = otherGroupOfWriter();
+    if (!group)
+        QSKIP("the writer is in no group but its own");
+    const TemporaryKind kind(unnamed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("house.vtprj");
+    QVERIFY(writeFile(path, projectSized('o')));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chown(name.constData(), uid_t(-1), *group), 0);
+    QCOMPARE(::chmod(name.constData(), mode), 0);
+    for (const char fill : {'n', 'm'}) {
+        const ino_t inode = statOf(path).st_ino;
+        QString reason;
+        QVERIFY2(AtomicFileWriter::write(path, projectSized(fill), reason), qPrintable(reason));
+        QCOMPARE(readAll(path), projectSized(fill));
+        QVERIFY(statOf(path).st_ino != inode);
+        QCOMPARE(statOf(path).st_gid, *group);
+        QCOMPARE(modeOf(path), mode);
+    }
+    QCOMPARE(entriesOf(dir.path()), QStringList{"house.vtprj"});
+}
+
+void tst_AtomicFileWriter::groupWriterIsNotInIsLeft_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    addKindRows("group of root", [](QTestData&) {});
+}
+
+// The file is still written when its group cannot be kept: it is then in
+// the writer's own group, with the old mode.
+void tst_AtomicFileWriter::groupWriterIsNotInIsLeft()
+{
+    // Only root can give the writer's file a group the writer is not in;
+    // the write is then done as "nobody", in a child that finds the file
+    // through the environment.
+    const QByteArray sharedVariable = "CORVANE_TEST_FOREIGN_GROUP_FILE";
+    std::unique_ptr<QTemporaryDir> dir;
+    if (!qEnvironmentVariableIsSet(sharedVariable)) {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a file a group its writer is not in");
+        dir = std::make_unique<QTemporaryDir>();
+        const QString path = dir->filePath("house.vtprj");
+        QVERIFY(writeFile(path, projectSized('o')));
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody)
+            QSKIP("there is no user \"nobody\"");
+        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, 0), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        qputenv(sharedVariable, QFile::encodeName(path));
+    }
+    const bool here = Unprivileged::here();
+    const QString path = qEnvironmentVariable(sharedVariable);
+    if (dir)
+        qunsetenv(sharedVariable);
+    if (!here) {
+        QVERIFY(statOf(path).st_gid != 0);
+        return;
+    }
+    QFETCH(bool, unnamed);
+    const TemporaryKind kind(unnamed);
+    QString reason;
+    QVERIFY2(AtomicFileWriter::write(path, projectSized('n'), reason), qPrintable(reason));
+    QCOMPARE(readAll(path), projectSized('n'));
+    QCOMPARE(statOf(path).st_gid, ::getegid());
+    QCOMPARE(modeOf(path), mode_t(0664));
+    QCOMPARE(entriesOf(QFileInfo(path).absolutePath()), QStringList{"house.vtprj"});
 }
 
 void tst_AtomicFileWriter::unwritableFileRefused_data()

@@ -3,6 +3,7 @@
 #include "theme/ThemeProvider.h"
 #include "theme/ThemeSettings.h"
 
+#include "EmbeddedPictures.h"
 #include "LogCapture.h"
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void drawableSkinIsTaken();
     void unrequiredDocumentIsCheckedToo();
     void skinChangedSinceItsCheckLoadsDrawingsUpToTheBound();
+    void picturesLoadUpToTheSkinBound();
     void values_data();
     void values();
     void gradientStops_data();
@@ -351,6 +353,42 @@ void tst_ThemeProvider::skinChangedSinceItsCheckLoadsDrawingsUpToTheBound()
     ThemeProvider::setThemeFile(QString());
     ThemeProvider::setThemeFile(m_skin);
     QVERIFY(ThemeProvider::getRendererFor("light")->renderer()->isValid());
+}
+
+// The check weighs the pictures of the required documents; those of the
+// others count as they load: the pictures of all loaded documents load up to
+// the skin's bound together, and no further; the next switch starts counting
+// anew.
+void tst_ThemeProvider::picturesLoadUpToTheSkinBound()
+{
+    const QByteArray largest = EmbeddedPictures::document({EmbeddedPictures::png(QSize(4096, 2048))});
+    const QString zipPath = m_dir.filePath("pictures.zip");
+    QVERIFY(ZipBuilder()
+                .addFolder(FixtureFolder, {"light.svg"})
+                .add("light.svg", largest)
+                .add("motor.svg", largest)
+                .add("thermo.svg", EmbeddedPictures::document({EmbeddedPictures::png(QSize(1, 1))}))
+                .write(zipPath));
+    QCOMPARE(2 * qint64(4096) * 2048, SkinFileCheck::MAX_SKIN_PICTURE_PIXELS);
+
+    for (int round = 0; round < 2; ++round) {
+        LogCapture log;
+        ThemeProvider::setThemeFile(zipPath);
+        QCOMPARE(ThemeProvider::themeFile(), zipPath);
+        QVERIFY(ThemeProvider::getRendererFor("light")->renderer()->isValid());
+        QVERIFY(ThemeProvider::getRendererFor("motor")->renderer()->isValid());
+        QVERIFY(log.errors().isEmpty());
+        QVERIFY(!ThemeProvider::getRendererFor("thermo")->renderer()->isValid());
+        QCOMPARE(log.errors().size(), 2);
+        QVERIFY2(log.errors().first().endsWith(
+                     QString("Refused svg file: \"thermo.svg\" from zip file: \"%1\": it would take the pictures of "
+                             "the skin's SVG documents over the %2 pixels they may have together")
+                         .arg(zipPath)
+                         .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS)),
+                 qPrintable(log.errors().first()));
+        ThemeProvider::clear();
+        ThemeProvider::setThemeFile(QString());
+    }
 }
 
 void tst_ThemeProvider::values_data()

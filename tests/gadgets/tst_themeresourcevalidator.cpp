@@ -1,6 +1,7 @@
 #include "theme/ThemeResourceValidator.h"
 
 #include "CatalogueTranslator.h"
+#include "EmbeddedPictures.h"
 #include "LogCapture.h"
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void drawingsAreBoundTogether();
     void drawingsAreWeighedBeforeAnyIsRead();
     void understatedSizeMakesTheDocumentUnreadable();
+    void picturesOfAllDocumentsAreBoundTogether_data();
+    void picturesOfAllDocumentsAreBoundTogether();
 
 private:
     QTemporaryDir m_dir;
@@ -205,6 +208,47 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
         << svg("<image xlink:href='"
                + dataUri("image/png", fixture(QT_TESTCASE_SOURCEDIR "/fixtures/hostile/huge_declared.png")) + "'/>")
         << "holds a 20000 x 20000 pixel picture, more than the 8388608 pixels a picture may have";
+    // The pictures of one document together, however many: at the bound
+    // and one pixel over, counted at the sizes their headers declare.
+    const QString overDocumentBound = QString("embeds pictures of %1 pixels together, more than the %2 pixels a "
+                                              "document's pictures may have")
+                                          .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS + 1)
+                                          .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS);
+    const QByteArray onePixel = EmbeddedPictures::png(QSize(1, 1));
+    const QByteArray largest = EmbeddedPictures::png(QSize(4096, 2048));
+    QTest::newRow("largest picture") << "light.svg" << EmbeddedPictures::document({largest}) << QString();
+    QTest::newRow("largest picture and one pixel more")
+        << "light.svg" << EmbeddedPictures::document({largest, onePixel}) << overDocumentBound;
+    QTest::newRow("two pictures at the bound")
+        << "light.svg" << EmbeddedPictures::document(EmbeddedPictures::pngs(2, QSize(2048, 2048))) << QString();
+    QTest::newRow("two pictures one pixel over")
+        << "light.svg"
+        << EmbeddedPictures::document(EmbeddedPictures::pngs(2, QSize(2048, 2048)) + QList<QByteArray>{onePixel})
+        << overDocumentBound;
+    QTest::newRow("many small pictures at the bound")
+        << "light.svg" << EmbeddedPictures::document(EmbeddedPictures::pngs(128, QSize(256, 256))) << QString();
+    QTest::newRow("many small pictures one pixel over")
+        << "light.svg"
+        << EmbeddedPictures::document(EmbeddedPictures::pngs(128, QSize(256, 256)) + QList<QByteArray>{onePixel})
+        << overDocumentBound;
+    // An embedded document counts with its pictures and the picture of its
+    // own size that it is drawn into.
+    QTest::newRow("embedded document and its pictures at the bound")
+        << "light.svg"
+        << EmbeddedPictures::document({EmbeddedPictures::document({EmbeddedPictures::png(QSize(4096, 2047))},
+                                                                  QSize(2048, 1))})
+        << QString();
+    QTest::newRow("embedded document and its pictures one pixel over")
+        << "light.svg" << EmbeddedPictures::document({EmbeddedPictures::document({largest}, QSize(1, 1))})
+        << overDocumentBound;
+    QTest::newRow("embedded document of the largest size")
+        << "light.svg" << EmbeddedPictures::document({EmbeddedPictures::document({}, QSize(4096, 2048))}) << QString();
+    QTest::newRow("embedded document one row larger")
+        << "light.svg" << EmbeddedPictures::document({EmbeddedPictures::document({}, QSize(4096, 2049))})
+        << "holds a 4096 x 2049 pixel picture, more than the 8388608 pixels a picture may have";
+    QTest::newRow("picture without its size")
+        << "light.svg" << EmbeddedPictures::document({onePixel.left(20)})
+        << "embeds a picture that does not declare its size";
     QTest::newRow("style sheet instruction")
         << "light.svg" << "<?xml-stylesheet type='text/css' href='/dev/stdin'?>" + svg("")
         << "links a style sheet outside the document";
@@ -333,6 +377,66 @@ void tst_ThemeResourceValidator::understatedSizeMakesTheDocumentUnreadable()
     QString error;
     QVERIFY(!ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, &error));
     QCOMPARE(error, QString("Required file light.svg in %1 cannot be read: \"light.svg\" is damaged").arg(zipPath));
+}
+
+// The pictures of all the documents together, however they are spread: at
+// the bound and one pixel over; a skin far over it is refused at the
+// document that takes it over, before the renderer loads any.
+void tst_ThemeResourceValidator::picturesOfAllDocumentsAreBoundTogether_data()
+{
+    QTest::addColumn<int>("documents");
+    QTest::addColumn<int>("picturesEach");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::addColumn<bool>("onePixelMore");
+    QTest::addColumn<qint64>("refusedAt"); // the pixels counted when refused; 0 when usable
+
+    constexpr qint64 Bound = SkinFileCheck::MAX_SKIN_PICTURE_PIXELS;
+    QTest::newRow("largest picture in two documents") << 2 << 1 << QSize(4096, 2048) << false << qint64(0);
+    QTest::newRow("largest picture in two documents, one pixel more")
+        << 2 << 1 << QSize(4096, 2048) << true << Bound + 1;
+    QTest::newRow("many small pictures in many documents") << 64 << 4 << QSize(256, 256) << false << qint64(0);
+    QTest::newRow("many small pictures in many documents, one pixel more")
+        << 64 << 4 << QSize(256, 256) << true << Bound + 1;
+    QTest::newRow("30 documents of a picture of 2896 x 2896")
+        << 30 << 1 << QSize(2896, 2896) << false << qint64(3) * 2896 * 2896;
+}
+
+void tst_ThemeResourceValidator::picturesOfAllDocumentsAreBoundTogether()
+{
+    QFETCH(int, documents);
+    QFETCH(int, picturesEach);
+    QFETCH(QSize, pictureSize);
+    QFETCH(bool, onePixelMore);
+    QFETCH(qint64, refusedAt);
+
+    // A skin of documents only, each a required file.
+    QTemporaryDir reference;
+    const QString zipPath = m_dir.filePath("pictures.zip");
+    ZipBuilder zip;
+    const QByteArray document = EmbeddedPictures::document(EmbeddedPictures::pngs(picturesEach, pictureSize));
+    QStringList names;
+    for (int i = 0; i < documents; ++i)
+        names << QString("page%1.svg").arg(i, 2, 10, QChar('0'));
+    if (onePixelMore)
+        names << "pixel.svg";
+    for (const QString& name : std::as_const(names)) {
+        QFile file(reference.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        zip.add(name, name == "pixel.svg" ? EmbeddedPictures::document({EmbeddedPictures::png(QSize(1, 1))})
+                                          : document);
+    }
+    QVERIFY(zip.write(zipPath));
+    QVERIFY(QFileInfo(zipPath).size() < 400 * 1024);
+
+    QString error;
+    const bool usable = ThemeResourceValidator::containsAllResources(reference.path() + "/", zipPath, &error);
+    QCOMPARE(usable, refusedAt == 0);
+    QCOMPARE(error, usable ? QString()
+                           : QString("The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more "
+                                     "than the %3 pixels a skin's pictures may have together")
+                                 .arg(zipPath)
+                                 .arg(refusedAt)
+                                 .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS));
 }
 
 QTEST_GUILESS_MAIN(tst_ThemeResourceValidator)

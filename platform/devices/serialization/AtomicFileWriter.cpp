@@ -32,6 +32,13 @@ std::atomic<AtomicFileWriter::OpenCall> s_openCall{&openFile};
 // old.
 constexpr mode_t REPLACEMENT_MODE = 0600;
 
+// What a replaced file hands on to its successor.
+struct Kept
+{
+    mode_t mode;
+    gid_t group;
+};
+
 // The file a write replaces or makes, and the modes of its temporary.
 struct Target
 {
@@ -39,7 +46,7 @@ struct Target
     QByteArray folder;
     QByteArray fileName;
     mode_t createMode = AtomicFileWriter::SHARED_MODE; // the umask applies
-    std::optional<mode_t> keptMode;                    // that of the file replaced
+    std::optional<Kept> kept;                          // from the file replaced
 };
 
 // The file a write of path replaces (the target of a symbolic link), as a
@@ -56,13 +63,24 @@ Target targetOf(const QString& path, mode_t newFileMode)
     return target;
 }
 
+// The complete temporary takes the replaced file's group, so that a file
+// shared by a group stays the group's whoever saves it, and then its mode
+// (a change of group may drop the set-group-ID bit). A group the writer is
+// not in is refused: the file then stays in the writer's group (or the
+// folder's), as a new one would, and the write goes on.
+bool takeOver(int fd, const Kept& kept)
+{
+    [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), kept.group);
+    return ::fchmod(fd, kept.mode) == 0;
+}
+
 // A replacer of target in the open folder, through the calls in place.
 AtomicWrite::FileReplacer replacerOf(const Target& target, int folder)
 {
     AtomicWrite::FileReplacer replacer(folder, target.fileName.toStdString());
     replacer.setCreateMode(target.createMode);
-    if (target.keptMode)
-        replacer.setFinish([mode = *target.keptMode](int fd) { return ::fchmod(fd, mode) == 0; });
+    if (target.kept)
+        replacer.setFinish([kept = *target.kept](int fd) { return takeOver(fd, kept); });
     replacer.setOpenCall([folderPath = target.folder](int, const char* name, int flags, mode_t mode) {
         return s_openCall.load()((folderPath + '/' + name).constData(), flags, mode);
     });
@@ -85,7 +103,7 @@ bool replace(Target target, const QByteArray& data, QString& reason)
             return false;
         }
         target.createMode = REPLACEMENT_MODE;
-        target.keptMode = existing.st_mode & 07777;
+        target.kept = Kept{existing.st_mode & 07777, existing.st_gid};
     }
     const int folder = ::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool replaced = folder >= 0 && replacerOf(target, folder).replace(data.constData(), size_t(data.size()));

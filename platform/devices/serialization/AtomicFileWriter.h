@@ -17,9 +17,10 @@ namespace Corvane::Devices::Serialization {
 // data goes into a file of that name from the start; what a killed writer
 // left so is removed by the next write of the same target, and nothing else
 // beside it is (a user's "<target>.241231" or "<target>.bak" stays).
-// A replaced file keeps its mode; a new one gets newFileMode less the umask;
-// a symbolic link is followed to the file it names; a file the process may
-// not write is refused.
+// A replaced file keeps its mode and, where the writer is in it, its group
+// (a group the writer is not in is left); a new one gets newFileMode less
+// the umask; a symbolic link is followed to the file it names; a file the
+// process may not write is refused.
 class AtomicFileWriter
 {
 public:

@@ -4,9 +4,15 @@
 //         files, each SVG document padded with small elements to exactly
 //         SkinFileCheck::MAX_SVG_BYTES (some 440 MB of drawings in a zip of
 //         a few MB);
+//     skin_check_bench write-pictures <zip>   writes the skin of heavy
+//         pictures: the Talvera theme's files, 30 of its SVG documents each
+//         embedding a one-colour PNG picture of 2896 x 2896 (some 25 KB;
+//         about 1 GB once decoded, all of them);
 //     skin_check_bench check <zip>   checks it as Sentrel does at start and
 //         the skin list does, and prints
 //         skin_check ms=<x> usable=<0|1> reason=<text>
+#include "EmbeddedPictures.h"
+
 #include "theme/SkinFileCheck.h"
 #include "theme/ThemeProvider.h"
 #include "theme/ThemeResourceValidator.h"
@@ -63,18 +69,34 @@ bool addMember(const QString& zipPath, const QString& name, const QByteArray& co
     return zip_close(archive) == 0;
 }
 
-int write(const QString& zipPath)
+// Writes the theme's files, each SVG document changed by heavier.
+template<typename Heavier>
+int write(const QString& zipPath, Heavier heavier)
 {
     QFile::remove(zipPath);
+    int documents = 0;
     for (const QString& name : QDir(Theme).entryList(QDir::Files, QDir::Name)) {
         QFile file(Theme + u'/' + name);
         if (!file.open(QIODevice::ReadOnly))
             return 1;
         const QByteArray contents = file.readAll();
-        if (!addMember(zipPath, name, name.endsWith(u".svg") ? padded(contents) : contents))
+        if (!addMember(zipPath, name, name.endsWith(u".svg") ? heavier(contents, documents++) : contents))
             return 1;
     }
     return 0;
+}
+
+int writePadded(const QString& zipPath)
+{
+    return write(zipPath, [](const QByteArray& document, int) { return padded(document); });
+}
+
+int writePictures(const QString& zipPath)
+{
+    const QByteArray picture = EmbeddedPictures::png(QSize(2896, 2896), QImage::Format_RGB32);
+    return write(zipPath, [&picture](const QByteArray& document, int index) {
+        return index < 30 ? EmbeddedPictures::withPictures(document, {picture}) : document;
+    });
 }
 
 int check(const QString& zipPath)
@@ -97,6 +119,8 @@ int main(int argc, char** argv)
     if (arguments.size() != 3)
         return 2;
     if (arguments.at(1) == u"write")
-        return write(arguments.at(2));
+        return writePadded(arguments.at(2));
+    if (arguments.at(1) == u"write-pictures")
+        return writePictures(arguments.at(2));
     return arguments.at(1) == u"check" ? check(arguments.at(2)) : 2;
 }
