@@ -22,9 +22,20 @@ void noDebugOutputHandler(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
+namespace {
+
+const char* const DEFAULT_SKIN_NAME = QT_TRANSLATE_NOOP("Corvane::Utilities::Globals", "Default");
+
+} // namespace
+
 QString Globals::defaultSkinName()
 {
-    return QCoreApplication::translate("Corvane::Utilities::Globals", "Default");
+    return QCoreApplication::translate("Corvane::Utilities::Globals", DEFAULT_SKIN_NAME);
+}
+
+QString Globals::defaultSkinEnglishName()
+{
+    return QString::fromLatin1(DEFAULT_SKIN_NAME);
 }
 
 QString Globals::productFamily()
