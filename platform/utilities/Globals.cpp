@@ -20,10 +20,6 @@ void noDebugOutputHandler(QtMsgType type, const QMessageLogContext& context, con
         previousHandler(type, context, message);
 }
 
-} // namespace
-
-namespace {
-
 const char* const DEFAULT_SKIN_NAME = QT_TRANSLATE_NOOP("Corvane::Utilities::Globals", "Default");
 
 } // namespace

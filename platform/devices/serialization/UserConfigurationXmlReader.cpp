@@ -77,7 +77,7 @@ void UserConfigurationXmlReader::readProjectDevices(QMap<QUuid, UserDeviceSettin
     const QUuid project(L::textAttribute(m_xml, PROJECT_ATTRIBUTE));
     UserDeviceSettings settings;
     readDeviceSettings(settings);
-    // Settings of no project belong to none that could be shown.
+    // Settings without a project id belong to no project that can be shown.
     if (!project.isNull())
         projects.insert(project, settings);
 }
