@@ -244,6 +244,16 @@ QString SkinPreview::skinName() const
     return m_skins.at(m_currentIndex).name;
 }
 
+// The log is English: the skin as its own file names it, never a
+// translation.
+QString SkinPreview::skinLogName() const
+{
+    const Skin& skin = m_skins.at(m_currentIndex);
+    if (skin.folderName == ThemeProvider::DefaultThemeFolder)
+        return ThemeProvider::builtInSkinLogName();
+    return skin.name.isEmpty() ? skin.folderName : skin.name;
+}
+
 QString SkinPreview::skinFolderName() const
 {
     if (m_currentIndex < 0 || m_currentIndex >= m_skins.size())
@@ -306,11 +316,7 @@ void SkinPreview::onCurrentSkinChanged()
     calcDrawOrigin();
     update();
     const QString folderName = skinFolderName();
-    // The log is English: the skin as its own file names it, never a
-    // translation.
-    const QString name = skinName();
-    Logger(Logger::Trace) << "Skin changed to: \"" << (name.isEmpty() ? m_skins.at(m_currentIndex).folderName : name)
-                          << "\"";
+    Logger(Logger::Trace) << "Skin changed to: \"" << skinLogName() << "\"";
     emit skinChanged(folderName);
     emit skinChangedName(skinName());
 }

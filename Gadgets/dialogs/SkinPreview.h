@@ -54,6 +54,8 @@ public:
     QString skinName() const;
     // Empty for the built-in theme.
     QString skinFolderName() const;
+    // The current skin's name for the log, never translated.
+    QString skinLogName() const;
     int findSkin(const QString& folderName) const;
     bool skinExists(const QString& folderName) const;
     int skinCount() const { return int(m_skins.size()); }

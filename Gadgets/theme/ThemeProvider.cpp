@@ -194,7 +194,7 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
     theme().settings.reset();
 
     if (candidate == zipPath) {
-        const QString name = zipPath.isEmpty() ? Corvane::Utilities::Globals::defaultSkinName() : zipPath;
+        const QString name = zipPath.isEmpty() ? builtInSkinLogName() : zipPath;
         Logger(Logger::Trace) << "Theme changed successfully to \"" << name << "\"";
     }
 }
@@ -202,6 +202,13 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
 QString ThemeProvider::themeFile()
 {
     return theme().themeFileName;
+}
+
+QString ThemeProvider::builtInSkinLogName()
+{
+    const auto settings = createThemeIniFile(QString());
+    const QString name = settings ? settings->value(QStringLiteral("skin_name")).toString() : QString();
+    return name.isEmpty() ? Corvane::Utilities::Globals::defaultSkinEnglishName() : name;
 }
 
 QSvgRenderer* ThemeProvider::loadRenderer(const QString& name, bool reportMissing)

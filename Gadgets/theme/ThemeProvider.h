@@ -169,6 +169,9 @@ public:
     static void setThemeFile(const QString& zipPath);
     // Path of the active skin zip; empty while the built-in folder is active.
     static QString themeFile();
+    // The built-in theme's name as the log writes it: the one its theme.ini
+    // gives (the name the skin list shows), else the untranslated "Default".
+    static QString builtInSkinLogName();
 
     // The shared container of a renderer name; never null. A file that cannot
     // be read gives an empty renderer.

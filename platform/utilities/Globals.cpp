@@ -20,11 +20,18 @@ void noDebugOutputHandler(QtMsgType type, const QMessageLogContext& context, con
         previousHandler(type, context, message);
 }
 
+const char* const DEFAULT_SKIN_NAME = QT_TRANSLATE_NOOP("Corvane::Utilities::Globals", "Default");
+
 } // namespace
 
 QString Globals::defaultSkinName()
 {
-    return QCoreApplication::translate("Corvane::Utilities::Globals", "Default");
+    return QCoreApplication::translate("Corvane::Utilities::Globals", DEFAULT_SKIN_NAME);
+}
+
+QString Globals::defaultSkinEnglishName()
+{
+    return QString::fromLatin1(DEFAULT_SKIN_NAME);
 }
 
 QString Globals::productFamily()

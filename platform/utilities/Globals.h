@@ -19,6 +19,8 @@ public:
 
     // Display name of the skin built into the Gadgets library.
     static QString defaultSkinName();
+    // The same name untranslated, as the log writes it.
+    static QString defaultSkinEnglishName();
     // Name of the product family, shown above the version.
     static QString productFamily();
     // Number of the company whose brand the programs carry: 1 Corvane,

@@ -147,16 +147,12 @@ Configuration* Settings::takeProjectReadAhead(const QString& path)
     return forPath ? s_projectReadAhead.release() : nullptr;
 }
 
-// The stored device settings of the project. The look settings in use stay:
-// they may be newer than the file (the project just chosen is one of them).
+// The device settings of the project, as the user left them when it was
+// last shown: those of the project shown before are kept beside it, and all
+// are written with the next save.
 void Settings::loadProjectUserSettings(const QUuid& projectId)
 {
-    UserConfigurationProperties stored = userProperties();
-    if (Serialization::UserConfigurationXmlSerializer::read(PathProvider::currentUserConfigFileName(), projectId,
-                                                            &stored, true))
-        userSettings() = stored.userSettings();
-    else
-        userSettings() = UserDeviceSettings();
+    userProperties().showProject(projectId);
 }
 
 void Settings::clearConfiguration()

@@ -175,9 +175,17 @@ void tst_ScenarioSoundRoundTrip::editSoundSystem(MainWindow& window)
 void tst_ScenarioSoundRoundTrip::editSaveAndReopen()
 {
     ConfiguratorTest::ScriptedDialogService dialogs;
+    // The demo on a basic sound system, which the edit makes a multi-area one.
     const QString path = m_dir.filePath("demo.vtprj");
-    QVERIFY(QFile::copy(QStringLiteral(DEMO_PROJECT), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile demo(QStringLiteral(DEMO_PROJECT));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    QByteArray text = demo.readAll();
+    QVERIFY(text.contains("soundSystemType=\"1\""));
+    text.replace("soundSystemType=\"1\"", "soundSystemType=\"0\"");
+    QFile copy(path);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(text), text.size());
+    copy.close();
     QString error;
     const std::unique_ptr<Configuration> original(Serialization::XmlSerializer::read(path, &error));
     QVERIFY2(original, qPrintable(error));

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void goHomeTimeout();
     void deviceSettingsFollowProject_data();
     void deviceSettingsFollowProject();
+    void eachProjectKeepsItsDeviceSettings();
+    void lastReleaseFileReadsAsBefore();
     void brokenFilesKeepSettings_data();
     void brokenFilesKeepSettings();
     void unknownPageScaleIsDropped();
@@ -164,6 +166,74 @@ void tst_UserConfigurationXmlSerializer::deviceSettingsFollowProject()
     QVERIFY(copy.gui() == original.gui());
     QCOMPARE(copy.userSettings() == original.userSettings(), expectDeviceSettings);
     QCOMPARE(copy.userSettings().favorites().isEmpty(), !expectDeviceSettings);
+}
+
+// Two projects' device settings in one file: each read back under its own
+// project, the look settings shared.
+void tst_UserConfigurationXmlSerializer::eachProjectKeepsItsDeviceSettings()
+{
+    const QUuid other = QUuid::createUuid();
+    UserConfigurationProperties properties = fullSettings();
+    const UserDeviceSettings first = properties.userSettings();
+    properties.setProjectsSettings({{PROJECT_ID, first}});
+    properties.showProject(other);
+    QVERIFY(properties.userSettings().favorites().isEmpty());
+    properties.userSettings().setItemName(5, QStringLiteral("Porch"));
+    const UserDeviceSettings second = properties.userSettings();
+    const QByteArray data = UserConfigurationXmlSerializer::writeData(other.toString(), properties);
+
+    for (const QUuid& project : {PROJECT_ID, other, PROJECT_ID}) {
+        UserConfigurationProperties copy;
+        QVERIFY(UserConfigurationXmlSerializer::readData(data, project, &copy, true));
+        QVERIFY(copy.gui() == properties.gui());
+        QCOMPARE(copy.shownProjectId(), project);
+        QVERIFY(copy.userSettings() == (project == other ? second : first));
+        QVERIFY(copy.otherProjectsSettings().value(project == other ? PROJECT_ID : other)
+                == (project == other ? first : second));
+        // Written again for the project shown, the other keeps its own.
+        const QByteArray again = UserConfigurationXmlSerializer::writeData(project.toString(), copy);
+        UserConfigurationProperties back;
+        QVERIFY(UserConfigurationXmlSerializer::readData(again, PROJECT_ID, &back, true));
+        QVERIFY(back.userSettings() == first);
+        back.showProject(other);
+        QVERIFY(back.userSettings() == second);
+    }
+}
+
+// A file of the release that kept one project's settings: they go to that
+// project, and they stay when another project's are written beside them.
+void tst_UserConfigurationXmlSerializer::lastReleaseFileReadsAsBefore()
+{
+    const QByteArray lastRelease = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<userSettings format=\"1\" configId=\"{6f1c2a4e-3b7d-4e52-9a0c-5d8e7f601234}\">\n"
+                                   "    <gui language=\"de_DE\" dimension=\"70\" skin=\"\"/>\n"
+                                   "    <devices>\n"
+                                   "        <favorite device=\"5\" sub=\"-1\" page=\"2000\" x=\"10\" y=\"20\" scale=\"0.5\" "
+                                   "onTop=\"1\" opacity=\"1\"/>\n"
+                                   "        <name device=\"5\" sub=\"-1\" text=\"Porch\"/>\n"
+                                   "        <order page=\"0\" sub=\"-1\"><id>3</id><id>1</id></order>\n"
+                                   "    </devices>\n"
+                                   "</userSettings>\n";
+    UserConfigurationProperties demo;
+    QVERIFY(UserConfigurationXmlSerializer::readData(lastRelease, PROJECT_ID, &demo, true));
+    QCOMPARE(demo.gui().language(), QStringLiteral("de_DE"));
+    QCOMPARE(demo.gui().dimension(), 70);
+    QCOMPARE(demo.userSettings().favorites().size(), 1);
+    QCOMPARE(demo.userSettings().itemName(5), QStringLiteral("Porch"));
+    QCOMPARE(demo.userSettings().pageItemsOrder(0), (QList<int>{3, 1}));
+
+    const QUuid other = QUuid::createUuid();
+    UserConfigurationProperties elsewhere;
+    QVERIFY(UserConfigurationXmlSerializer::readData(lastRelease, other, &elsewhere, true));
+    QCOMPARE(elsewhere.gui().dimension(), 70);
+    QVERIFY(elsewhere.userSettings() == UserDeviceSettings());
+    elsewhere.userSettings().setItemName(5, QStringLiteral("Entrance"));
+    const QByteArray written = UserConfigurationXmlSerializer::writeData(other.toString(), elsewhere);
+    UserConfigurationProperties back;
+    QVERIFY(UserConfigurationXmlSerializer::readData(written, PROJECT_ID, &back, true));
+    QVERIFY(back.userSettings() == demo.userSettings());
+    back.showProject(other);
+    QCOMPARE(back.userSettings().itemName(5), QStringLiteral("Entrance"));
 }
 
 void tst_UserConfigurationXmlSerializer::brokenFilesKeepSettings_data()

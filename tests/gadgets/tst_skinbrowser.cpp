@@ -1,3 +1,4 @@
+#include "CatalogueTranslator.h"
 #include "DialogsTheme.h"
 #include "LogCapture.h"
 #include "PaddedDrawings.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +277,42 @@ private slots:
             if (line.contains(QLatin1String("Skin changed to")))
                 logged << line.mid(line.indexOf(QLatin1String("Skin changed to")));
         QCOMPARE(logged, expected + expected);
+    }
+
+    // A built-in theme that names itself nowhere is listed as the translated
+    // "Default", and logged as "Default" in every language.
+    void namelessBuiltInThemeIsLoggedUntranslated()
+    {
+        QTemporaryDir theme;
+        for (const QString& file : QDir(DialogsTheme::Folder).entryList(QDir::Files)) {
+            QVERIFY(QFile::copy(DialogsTheme::Folder + u'/' + file, theme.filePath(file)));
+            QFile::setPermissions(theme.filePath(file), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QFile ini(theme.filePath(QStringLiteral("theme.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[General]\n");
+        ini.close();
+        DialogsTheme::activate(theme.path());
+        CatalogueTranslator catalogue;
+        QVERIFY(catalogue.addCatalogue(QStringLiteral("Platform_de_DE.ts")));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto restore = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+
+        QTemporaryDir folder;
+        QVERIFY(writeSkin(folder.filePath("a.zip"), QStringLiteral("Alpha"), theme.path()));
+        SkinBrowser browser;
+        browser.addSkins(folder.path());
+        QVERIFY(CatalogueTranslator::isMarked(browser.nameLabel()->text()));
+        LogCapture log;
+        QTest::mouseClick(browser.nextButton(), Qt::LeftButton);
+        QTest::mouseClick(browser.nextButton(), Qt::LeftButton);
+        QVERIFY(CatalogueTranslator::isMarked(browser.nameLabel()->text()));
+        QStringList logged;
+        for (const QString& line : log.lines())
+            if (line.contains(QLatin1String("Skin changed to")))
+                logged << line.mid(line.indexOf(QLatin1String("Skin changed to")));
+        QCOMPARE(logged, (QStringList{QStringLiteral("Skin changed to: \"Alpha\""),
+                                      QStringLiteral("Skin changed to: \"Default\"")}));
     }
 
     void setSkinSelectsTheBuiltInTheme_data()

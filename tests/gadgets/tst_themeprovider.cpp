@@ -8,13 +8,17 @@
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
+#include "utilities/Globals.h"
 #include "utilities/Zip/Unzipper.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -63,6 +67,8 @@ private Q_SLOTS:
     void missingRendererIsEmpty_data();
     void missingRendererIsEmpty();
     void emptyPathSelectsBuiltInTheme();
+    void builtInThemeIsLoggedAsListed_data();
+    void builtInThemeIsLoggedAsListed();
     void refusedSkinReverts_data();
     void refusedSkinReverts();
     void drawableSkinIsTaken_data();
@@ -220,8 +226,57 @@ void tst_ThemeProvider::emptyPathSelectsBuiltInTheme()
     ThemeProvider::setThemeFile(m_skin);
     LogCapture log;
     ThemeProvider::setThemeFile(QString());
-    QCOMPARE(log.lines(), QStringList{"Theme changed successfully to \"Default\""});
+    QCOMPARE(log.lines(), QStringList{"Theme changed successfully to \"Fixture\""});
     QCOMPARE(ThemeProvider::getText("skin_name"), QString("Fixture"));
+}
+
+void tst_ThemeProvider::builtInThemeIsLoggedAsListed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("logged");
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("de_DE")}) {
+        QTest::addRow("%s, named", qPrintable(language)) << language << true << QStringLiteral("Fixture");
+        QTest::addRow("%s, nameless", qPrintable(language)) << language << false << QStringLiteral("Default");
+    }
+}
+
+// The built-in theme is logged under the name the skin list shows, its
+// theme.ini's, untranslated in every language; one that names none as
+// "Default", never its translation.
+void tst_ThemeProvider::builtInThemeIsLoggedAsListed()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, named);
+    QFETCH(QString, logged);
+    QTranslator translator;
+    if (language != QStringLiteral("en_US")) {
+        QVERIFY(translator.load(QStringLiteral("Platform_") + language, QStringLiteral(CORVANE_QM_DIR)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCOMPARE(Corvane::Utilities::Globals::defaultSkinName(), QStringLiteral("Standard"));
+    }
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        ThemeProvider::DefaultThemeFolder = FixtureFolder;
+    });
+    if (!named) {
+        const QString folder = m_dir.filePath("nameless");
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& file : QDir(FixtureFolder).entryList(QDir::Files)) {
+            QFile::remove(folder + u'/' + file);
+            QVERIFY(QFile::copy(FixtureFolder + u'/' + file, folder + u'/' + file));
+            QFile::setPermissions(folder + u'/' + file, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QFile ini(folder + QStringLiteral("/theme.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[General]\ncolour=80FF0000\n");
+        ini.close();
+        ThemeProvider::DefaultThemeFolder = folder;
+    }
+    ThemeProvider::setThemeFile(m_skin);
+    LogCapture log;
+    ThemeProvider::setThemeFile(QString());
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("Theme changed successfully to \"%1\"").arg(logged)});
 }
 
 // A skin that the check refuses is never reported as changed to: one line

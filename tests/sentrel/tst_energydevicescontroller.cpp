@@ -111,6 +111,8 @@ private Q_SLOTS:
     void dateBounds_data();
     void dateBounds();
     void gatewayDateMovesOnPastMidnight();
+    void computerClockChangeKeepsTheMetersToday_data();
+    void computerClockChangeKeepsTheMetersToday();
     void statusRequestAsksForAutomaticUpdatesEveryTime();
     void followsFavourites();
     void oldInterfaceMeterIsPolled_data();
@@ -342,6 +344,39 @@ void tst_EnergyDevicesController::gatewayDateMovesOnPastMidnight()
     m_clock->advance(20 * 60 * 1000);
     QCOMPARE(m_controller->energyDeviceCurrentDate(meter(m_power)), QDateTime(QDate(2024, 3, 11), QTime(0, 10)));
     // A meter of another gateway keeps the computer's date.
+    const int far = addMeter(m_otherGateway, 7051, DeviceAddress(3, -1, -1, -1), QStringLiteral("Far"));
+    load();
+    QCOMPARE(m_controller->energyDeviceCurrentDate(meter(far)), m_clock->now());
+}
+
+void tst_EnergyDevicesController::computerClockChangeKeepsTheMetersToday_data()
+{
+    QTest::addColumn<int>("daysMoved");
+    QTest::newRow("set back a day") << -1;
+    QTest::newRow("set on a day") << 1;
+}
+
+// The gateway told its time, then the computer's clock was set back or on:
+// the meter's today stays the gateway's, and its day view of today asks for
+// today's total and hours.
+void tst_EnergyDevicesController::computerClockChangeKeepsTheMetersToday()
+{
+    QFETCH(int, daysMoved);
+    m_driver->deliver(Message(4, 13, QString(), 0, GATEWAY_TIME_DATE, { 14, 30, 0, 0, 10, 3, 2024, 0 }, 0),
+                      Message::createServerStatusMessage(22));
+    giveStatus(m_power);
+    m_clock->setDateTime(NOW.addDays(daysMoved));
+    QCOMPARE(m_controller->energyDeviceCurrentDate(meter(m_power)), NOW);
+    m_clock->advance(10 * 60 * 1000);
+    QCOMPARE(m_controller->energyDeviceCurrentDate(meter(m_power)), NOW.addSecs(10 * 60));
+
+    ask(m_power, Common::DailyView, NOW.date());
+    const QString a = address(m_power);
+    const QList<Message> sent = dataRequests(m_driver->sent);
+    QVERIFY2(sameRequests(sent, { Message::createCurrentDayTotalMessage(a),
+                                  Message::createDayPerHourMessage(a, 3, 10, false) }),
+             qPrintable(describe(sent)));
+    // A meter of a gateway that has not told its time follows the computer.
     const int far = addMeter(m_otherGateway, 7051, DeviceAddress(3, -1, -1, -1), QStringLiteral("Far"));
     load();
     QCOMPARE(m_controller->energyDeviceCurrentDate(meter(far)), m_clock->now());

@@ -57,6 +57,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 using namespace Corvane::Sentrel;
 using Controllers::ActuatorsController;
 using Controllers::BaseController;
@@ -76,13 +78,15 @@ const QString DEMO_PASSWORD = QStringLiteral("12345");
 const int LIGHTING_FAMILY = 1;
 
 // The demo project with its lights and gateways alone: a project of a
-// single page.
-QString writeLightingProject(const QString& folder)
+// single page, under the demo's id or, when id is not null, under id.
+QString writeLightingProject(const QString& folder, const QUuid& id = QUuid())
 {
     std::unique_ptr<Corvane::Devices::Configuration> project(
         Corvane::Devices::Serialization::XmlSerializer::read(QStringLiteral(DEMO_PROJECT)));
     if (!project)
         return QString();
+    if (!id.isNull())
+        project->setId(id);
     for (const Corvane::Devices::BaseDeviceProperties* device : project->devices()) {
         if (device->familyCode() != LIGHTING_FAMILY
             && device->deviceType() != Corvane::Devices::WebServerDeviceProperties::WEBSERVER_DEVICE_TYPE)
@@ -226,6 +230,8 @@ private Q_SLOTS:
     void secondStartSwitchesProject();
     void twoQuickSwitchesLeaveOneSetOfDrivers();
     void nothingWrittenDuringSwitch();
+    void eachProjectKeepsItsDeviceSettings_data();
+    void eachProjectKeepsItsDeviceSettings();
 
     // Reliability against a gateway on 127.0.0.1.
     void droppedGatewayReconnects();
@@ -243,6 +249,7 @@ private Q_SLOTS:
     void reloadDefaultLoadsTheChangedProject();
     void transparencyPreviewReachesTheFavorites();
     void chosenProjectIsWrittenAfterTheSwitch();
+    void projectChosenWithoutOneIsLoaded();
     void favoriteMovedJustBeforeAReopenStaysThere();
     void favoriteMenusWearTheSkin();
     void trayIconOnceATrayAppears();
@@ -266,6 +273,16 @@ private:
     void reopen(const QString& project, bool noServer = true);
     QString demoCopy(const QString& name) const;
     void answerStatusRequests(FakeGateway& gateway) const;
+    // Switches to the project at path as a later start does, or as the
+    // settings dialog's Browse and OK do.
+    void switchProject(const QString& path, bool throughDialog);
+    // Quits and starts again on the project at path, reading the settings
+    // file anew.
+    void restart(const QString& path);
+    QList<int> lightingOrder() const;
+    // The lights as the user left them: the hall's name, the icon order and
+    // the favourite windows' devices.
+    void compareLighting(const QString& hallName, const QList<int>& order, const QList<int>& favorites) const;
 
     std::unique_ptr<NavigationFixture> m_fixture;
     MainWindow* m_window = nullptr;
@@ -1020,6 +1037,125 @@ void tst_NavigationController::nothingWrittenDuringSwitch()
     QTRY_COMPARE(liveFavoriteWindows(), lighting()->favorites());
 }
 
+void tst_NavigationController::switchProject(const QString& path, bool throughDialog)
+{
+    if (throughDialog) {
+        navigation()->userConfigurationController()->setFileChooser(
+            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        Corvane::Gadgets::UserConfigurationAreaDialog* dialog = openSettingsDialog();
+        QVERIFY(dialog);
+        click(dialog, "browse");
+        click(dialog, "ok");
+    } else {
+        QSignalSpy opened(m_window->laterStarts(), &LaterStartRequest::answered);
+        m_window->onAppStartRequest({QStringLiteral("sentrel"), path});
+        QTRY_COMPARE(opened.count(), 1);
+    }
+    m_fixture->releaseDrivers();
+    QTRY_VERIFY(!navigation()->closingHandshake()->isWaitingForDrivers());
+    QTRY_VERIFY(!Settings::isProjectSwitching());
+    QCOMPARE(Settings::guiProperties().currentFileName(), path);
+}
+
+void tst_NavigationController::restart(const QString& path)
+{
+    const int quits = m_fixture->quits;
+    navigation()->onQuit();
+    m_fixture->releaseDrivers();
+    QTRY_COMPARE(m_fixture->quits, quits + 1);
+    m_fixture->window.reset();
+    m_window = nullptr;
+    Settings::reset();
+    Application::s_isShuttingDown = false;
+    Settings::s_instance->setSupportTransparency(true);
+    Settings::s_instance->setNoServer(true);
+    m_fixture->open(path);
+    m_window = m_fixture->window.get();
+    openPage(BaseController::LIGHTS_PAGE_ID);
+}
+
+QList<int> tst_NavigationController::lightingOrder() const
+{
+    QList<int> order;
+    for (const NavigationIcon& icon : lighting()->deviceIcons().all())
+        order.append(icon.id());
+    return order;
+}
+
+void tst_NavigationController::compareLighting(const QString& hallName, const QList<int>& order,
+                                               const QList<int>& favorites) const
+{
+    QCOMPARE(lighting()->getDeviceById(HALL)->name(), hallName);
+    QCOMPARE(lightingOrder(), order);
+    QList<int> shown;
+    for (const FavoriteWindow* window : lighting()->favorites())
+        shown.append(window->deviceId());
+    QCOMPARE(shown, favorites);
+}
+
+void tst_NavigationController::eachProjectKeepsItsDeviceSettings_data()
+{
+    QTest::addColumn<bool>("throughDialog");
+    QTest::newRow("later start") << false;
+    QTest::newRow("settings dialog") << true;
+}
+
+// A name, a favourite and an icon order on the demo, a name on another
+// project: switching to it and back, and starting again on either, shows
+// each project what the user did in it.
+void tst_NavigationController::eachProjectKeepsItsDeviceSettings()
+{
+    QFETCH(bool, throughDialog);
+    const QString demo = QStringLiteral(DEMO_PROJECT);
+    const QString other = writeLightingProject(m_fixture->settings.dataPath(), QUuid::createUuid());
+    QVERIFY(!other.isEmpty());
+    const QList<int> projectOrder = lightingOrder();
+    QList<int> reversed = projectOrder;
+    std::reverse(reversed.begin(), reversed.end());
+    lighting()->getDeviceById(HALL)->setCustomName(QStringLiteral("Porch"));
+    lighting()->addFavorite(LIVING_DIMMER, 0, QPoint(300, 250), false, true, 60);
+    lighting()->reorderIcons(reversed);
+    // A look setting, shared by every project.
+    Settings::guiProperties().setTemperatureUnit(1);
+    navigation()->saveUserConfiguration();
+    const QList<int> demoFavorites{LIVING_DIMMER};
+
+    switchProject(other, throughDialog);
+    if (QTest::currentTestFailed())
+        return;
+    compareLighting(QStringLiteral("Hall"), projectOrder, {});
+    if (QTest::currentTestFailed())
+        return;
+    lighting()->getDeviceById(HALL)->setCustomName(QStringLiteral("Entrance"));
+    navigation()->saveUserConfiguration();
+
+    switchProject(demo, throughDialog);
+    if (QTest::currentTestFailed())
+        return;
+    openPage(BaseController::LIGHTS_PAGE_ID);
+    compareLighting(QStringLiteral("Porch"), reversed, demoFavorites);
+    if (QTest::currentTestFailed())
+        return;
+    switchProject(other, throughDialog);
+    if (QTest::currentTestFailed())
+        return;
+    compareLighting(QStringLiteral("Entrance"), projectOrder, {});
+    if (QTest::currentTestFailed())
+        return;
+
+    restart(demo);
+    if (QTest::currentTestFailed())
+        return;
+    compareLighting(QStringLiteral("Porch"), reversed, demoFavorites);
+    if (QTest::currentTestFailed())
+        return;
+    restart(other);
+    if (QTest::currentTestFailed())
+        return;
+    compareLighting(QStringLiteral("Entrance"), projectOrder, {});
+    QCOMPARE(Settings::guiProperties().temperatureUnit(), 1);
+}
+
 // --- Reliability ----------------------------------------------------------------
 
 void tst_NavigationController::droppedGatewayReconnects()
@@ -1343,6 +1479,35 @@ void tst_NavigationController::chosenProjectIsWrittenAfterTheSwitch()
     QCOMPARE(stored.installConfigFileName(), other);
     QCOMPARE(stored.currentFileName(), other);
     QCOMPARE(stored.dimension(), 70);
+}
+
+// A first start without a project: the gadget's settings dialog (the info
+// face's Configure) loads one with Browse and OK.
+void tst_NavigationController::projectChosenWithoutOneIsLoaded()
+{
+    m_fixture->window.reset();
+    Settings::reset();
+    Settings::s_instance->setSupportTransparency(true);
+    Settings::s_instance->setNoServer(true);
+    m_fixture->open(QString());
+    m_window = m_fixture->window.get();
+    QVERIFY(Settings::devicesConfiguration()->devices().isEmpty());
+    QCOMPARE(m_fixture->settings.boxes.shown.size(), 1);
+    QVERIFY(m_fixture->settings.boxes.shown.first().contains(QStringLiteral("There is no active configuration!")));
+
+    const QString demo = QStringLiteral(DEMO_PROJECT);
+    navigation()->userConfigurationController()->setFileChooser(
+        [demo](QWidget*, const QString&, const QString&, const QString&) { return demo; });
+    Corvane::Gadgets::UserConfigurationAreaDialog* dialog = openSettingsDialog();
+    QVERIFY(dialog);
+    click(dialog, "browse");
+    click(dialog, "ok");
+    m_fixture->releaseDrivers();
+    QTRY_VERIFY(!navigation()->closingHandshake()->isWaitingForDrivers());
+    QTRY_VERIFY(!Settings::isProjectSwitching());
+    QCOMPARE(Settings::guiProperties().currentFileName(), demo);
+    openPage(BaseController::LIGHTS_PAGE_ID);
+    QVERIFY(lighting()->getDeviceById(HALL));
 }
 
 // A favourite dragged less than the save delay before the same project is

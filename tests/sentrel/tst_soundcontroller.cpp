@@ -36,6 +36,7 @@
 #include "theme/RendererContainer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
 #include <QLocale>
@@ -71,6 +72,7 @@ const int AMPLIFIER = 23003;
 
 // Demo project devices.
 const int LIVING_ROOM_AMPLIFIER = 30;
+const int KITCHEN_AMPLIFIER = 31;
 const int ALL_AMPLIFIERS = 32;
 const int RADIO = 27;
 const int CD_PLAYER = 28;
@@ -139,6 +141,8 @@ private Q_SLOTS:
     void gatewayValuesOutOfRange_data();
     void gatewayValuesOutOfRange();
     void demoProjectWithoutAServer();
+    void roomsShowTheSourcesTheSystemPlays_data();
+    void roomsShowTheSourcesTheSystemPlays();
     void valueTextsClearTheLabels_data();
     void valueTextsClearTheLabels();
     void renderPage();
@@ -154,8 +158,13 @@ private:
     SoundSourceDevice* source(int id) const;
 
     // Window-based journey on the demo project.
-    void start(const QString& theme = QStringLiteral(":/TalveraTheme"));
+    void start(const QString& theme = QStringLiteral(":/TalveraTheme"),
+               const QString& project = QStringLiteral(DEMO_PROJECT));
+    // The demo project on a basic sound system.
+    QString writeBasicSystemDemo() const;
     void openSoundPage();
+    // The source chosen in the amplifier's drop-down under its label.
+    void chooseSource(int amplifierId, int sourceId);
     void finishFades();
     int segmentOf(int id) const;
     NavigationIcon shownIcon(int id) const;
@@ -366,7 +375,7 @@ void tst_SoundController::areaBookkeeping_data()
                                            << QList<int>{1, 2, 3, 4};
     QTest::newRow("area 3, all-areas gateway") << 1 << command(at, Codes::SOURCE_ON_IN_AREA, {3, 3})
                                                << QList<int>{3};
-    QTest::newRow("area 3, basic gateway") << 0 << command(at, Codes::SOURCE_ON_IN_AREA, {3, 3}) << QList<int>{3};
+    QTest::newRow("area 3, basic gateway") << 0 << command(at, Codes::SOURCE_ON_IN_AREA, {3, 3}) << all;
     QTest::newRow("area list") << 1 << value(at, Codes::ACTIVE_SOURCES_EIGHT_AREAS, {0, 1, 0, 1, 0})
                                << QList<int>{1, 3};
     QTest::newRow("area list entry 0") << 1 << value(at, Codes::ACTIVE_SOURCES_FOUR_AREAS, {1}) << QList<int>{0};
@@ -629,13 +638,36 @@ void tst_SoundController::gatewayValuesOutOfRange()
     QVERIFY(text.startsWith(QStringLiteral("Radio")));
 }
 
-void tst_SoundController::start(const QString& theme)
+void tst_SoundController::start(const QString& theme, const QString& project)
 {
     SentrelFixture::useProgramTheme(theme);
     Settings::s_instance->setSupportTransparency(true);
     Settings::s_instance->setNoServer(true);
-    Settings::guiProperties().setTempConfigFileName(QStringLiteral(DEMO_PROJECT));
+    Settings::guiProperties().setTempConfigFileName(project);
     m_window = std::make_unique<MainWindow>();
+}
+
+QString tst_SoundController::writeBasicSystemDemo() const
+{
+    QFile demo(QStringLiteral(DEMO_PROJECT));
+    if (!demo.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(demo.readAll());
+    text.replace(QStringLiteral("soundSystemType=\"1\""), QStringLiteral("soundSystemType=\"0\""));
+    const QString path = m_fixture->dataPath() + QStringLiteral("/basic-sound.vtprj");
+    SentrelFixture::writeFile(path, text.toUtf8());
+    return path;
+}
+
+void tst_SoundController::chooseSource(int amplifierId, int sourceId)
+{
+    auto* sound = controllerOf<SoundController>(m_window->navigationController());
+    const DropDownItemModel* model = nullptr;
+    for (const DropDownItemModel* entry : sound->getSoundSourceModelsForDevice(amplifierId))
+        if (entry->id() == sourceId)
+            model = entry;
+    QVERIFY(model);
+    Q_EMIT m_window->navigationControl()->labels()->row2DropDownItemIconClick(segmentOf(amplifierId), 0, model);
 }
 
 void tst_SoundController::finishFades()
@@ -722,6 +754,34 @@ void tst_SoundController::demoProjectWithoutAServer()
     // Next on the CD player comes back as a new track.
     sound->handleButtonById(living, SoundController::NEXT_BUTTON_ID);
     QVERIFY(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text().startsWith(QStringLiteral("CD player - track #")));
+}
+
+void tst_SoundController::roomsShowTheSourcesTheSystemPlays_data()
+{
+    QTest::addColumn<bool>("basicSystem");
+    QTest::addColumn<QString>("livingRoomSource");
+    QTest::newRow("demo: multi-area system") << false << QStringLiteral("CD player");
+    QTest::newRow("basic system: one source everywhere") << true << QStringLiteral("Radio");
+}
+
+// Through the simulated gateway: the CD player chosen in the living room,
+// then the radio in the kitchen. A multi-area system plays each room its
+// own; a basic one plays the last choice in the whole house.
+void tst_SoundController::roomsShowTheSourcesTheSystemPlays()
+{
+    QFETCH(bool, basicSystem);
+    QFETCH(QString, livingRoomSource);
+    const QString project = basicSystem ? writeBasicSystemDemo() : QStringLiteral(DEMO_PROJECT);
+    QVERIFY(!project.isEmpty());
+    start(QStringLiteral(":/TalveraTheme"), project);
+    openSoundPage();
+    chooseSource(LIVING_ROOM_AMPLIFIER, CD_PLAYER);
+    QVERIFY(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text().startsWith(QStringLiteral("CD player")));
+    chooseSource(KITCHEN_AMPLIFIER, RADIO);
+    QVERIFY2(shownIcon(KITCHEN_AMPLIFIER).dropDownModel().text().startsWith(QStringLiteral("Radio")),
+             qPrintable(shownIcon(KITCHEN_AMPLIFIER).dropDownModel().text()));
+    QVERIFY2(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text().startsWith(livingRoomSource),
+             qPrintable(shownIcon(LIVING_ROOM_AMPLIFIER).dropDownModel().text()));
 }
 
 void tst_SoundController::valueTextsClearTheLabels_data()

@@ -9,6 +9,8 @@
 namespace Corvane::Devices::Serialization {
 
 const QString UserConfigurationXmlReader::ROOT_ELEMENT = QStringLiteral("userSettings");
+const QString UserConfigurationXmlReader::PROJECT_DEVICES_ELEMENT = QStringLiteral("projectDevices");
+const QString UserConfigurationXmlReader::PROJECT_ATTRIBUTE = QStringLiteral("project");
 
 namespace {
 
@@ -48,16 +50,36 @@ void UserConfigurationXmlReader::readRoot(UserConfigurationProperties& propertie
     }
     m_configId = QUuid(L::textAttribute(m_xml, QStringLiteral("configId")));
     UserDeviceSettings settings;
+    bool hasSettings = false;
+    QMap<QUuid, UserDeviceSettings> projects;
     while (!m_xml.hasError() && m_xml.readNextStartElement()) {
-        if (m_xml.name() == QLatin1String("gui"))
+        if (m_xml.name() == QLatin1String("gui")) {
             readGui(properties.gui());
-        else if (m_xml.name() == QLatin1String("devices"))
+        } else if (m_xml.name() == QLatin1String("devices")) {
             readDeviceSettings(settings);
-        else
+            hasSettings = true;
+        } else if (m_xml.name() == PROJECT_DEVICES_ELEMENT) {
+            readProjectDevices(projects);
+        } else {
             m_xml.skipCurrentElement();
+        }
     }
+    // The project the file names keeps its "devices" element, whatever
+    // another element says.
+    if (hasSettings)
+        projects.insert(m_configId, settings);
     if (m_guard.finish())
-        properties.userSettings() = settings;
+        properties.setProjectsSettings(projects);
+}
+
+void UserConfigurationXmlReader::readProjectDevices(QMap<QUuid, UserDeviceSettings>& projects)
+{
+    const QUuid project(L::textAttribute(m_xml, PROJECT_ATTRIBUTE));
+    UserDeviceSettings settings;
+    readDeviceSettings(settings);
+    // Settings without a project id belong to no project that can be shown.
+    if (!project.isNull())
+        projects.insert(project, settings);
 }
 
 void UserConfigurationXmlReader::readGui(GuiProperties& gui)

@@ -72,9 +72,15 @@ QList<ItemKey> sortedKeys(const QHash<ItemKey, T>& hash)
     return keys;
 }
 
-void writeDeviceSettings(QXmlStreamWriter& xml, const UserDeviceSettings& settings)
+void writeDeviceSettings(QXmlStreamWriter& xml, const UserDeviceSettings& settings,
+                         const QUuid& otherProject = QUuid())
 {
-    xml.writeStartElement(QStringLiteral("devices"));
+    if (otherProject.isNull()) {
+        xml.writeStartElement(QStringLiteral("devices"));
+    } else {
+        xml.writeStartElement(UserConfigurationXmlReader::PROJECT_DEVICES_ELEMENT);
+        xml.writeAttribute(UserConfigurationXmlReader::PROJECT_ATTRIBUTE, otherProject.toString());
+    }
     for (const UserDeviceSettings::Favorite& favorite : settings.favorites()) {
         xml.writeEmptyElement(QStringLiteral("favorite"));
         writeKey(xml, QStringLiteral("device"), favorite.key());
@@ -139,8 +145,8 @@ bool UserConfigurationXmlSerializer::readData(const QByteArray& data, const QUui
             *error = reader.errorString();
         return false;
     }
-    if (!withDeviceSettings || reader.configId() != configId)
-        result.userSettings().clear();
+    if (withDeviceSettings)
+        result.showProject(configId);
     *properties = result;
     return true;
 }
@@ -170,6 +176,12 @@ QByteArray UserConfigurationXmlSerializer::writeData(const QString& configId,
     xml.writeAttribute(QStringLiteral("configId"), XmlText::sanitized(configId));
     writeGui(xml, properties.gui());
     writeDeviceSettings(xml, properties.userSettings());
+    const QUuid shown(configId);
+    const QMap<QUuid, UserDeviceSettings>& others = properties.otherProjectsSettings();
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (!it.key().isNull() && it.key() != shown && it.value() != UserDeviceSettings())
+            writeDeviceSettings(xml, it.value(), it.key());
+    }
     xml.writeEndElement();
     xml.writeEndDocument();
     return xml.hasError() ? QByteArray() : data;

@@ -8,15 +8,16 @@ namespace Corvane::Sentrel::Controllers {
 
 void EnergyMeterClock::setGatewayTime(int serverId, const QDateTime& gatewayTime)
 {
-    m_gatewayOffsets.insert(serverId, Time::Clock::program()->now().secsTo(gatewayTime));
+    m_gatewayTimes.insert(serverId, GatewayTime{gatewayTime, Time::Clock::program()->monotonicMsecs()});
 }
 
 QDateTime EnergyMeterClock::currentDate(const Devices::EnergyDevice* device) const
 {
-    const QDateTime now = Time::Clock::program()->now();
-    if (!device || !m_gatewayOffsets.contains(device->serverId()))
-        return now;
-    return now.addSecs(m_gatewayOffsets.value(device->serverId()));
+    const Time::Clock* clock = Time::Clock::program();
+    if (!device || !m_gatewayTimes.contains(device->serverId()))
+        return clock->now();
+    const GatewayTime gateway = m_gatewayTimes.value(device->serverId());
+    return gateway.told.addMSecs(clock->monotonicMsecs() - gateway.toldAtMsecs);
 }
 
 bool EnergyMeterClock::dateBounds(const Devices::EnergyDevice* device, QDateTime& end, QDateTime& dailyMinimum,

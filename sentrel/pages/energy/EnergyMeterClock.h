@@ -9,10 +9,11 @@ class EnergyDevice;
 
 namespace Corvane::Sentrel::Controllers {
 
-// The date and time the energy meters count by: their gateway's clock, kept
-// as an offset from the computer's so that it moves on with it, or the
-// computer's clock while the gateway has not told its own. From it come the
-// bounds of the dates a meter's views may show.
+// The date and time the energy meters count by: their gateway's clock, moved
+// on by the computer's monotonic time since the gateway told it (so that a
+// change of the computer's wall clock does not move it), or the computer's
+// clock while the gateway has not told its own. From it come the bounds of
+// the dates a meter's views may show.
 class EnergyMeterClock
 {
 public:
@@ -26,8 +27,15 @@ public:
                     QDateTime& monthlyMinimum) const;
 
 private:
-    // Seconds from the computer's clock to each gateway's, by server id.
-    QMap<int, qint64> m_gatewayOffsets;
+    // What a gateway told, and the monotonic time when it was told.
+    struct GatewayTime
+    {
+        QDateTime told;
+        qint64 toldAtMsecs = 0;
+    };
+
+    // By server id.
+    QMap<int, GatewayTime> m_gatewayTimes;
 };
 
 } // namespace Corvane::Sentrel::Controllers

@@ -655,10 +655,12 @@ void SoundController::updateSourceFromMessage(SoundSourceDevice* source, const S
             setActiveSource(gateway, area, number);
     } else if (message.area() > MAX_AREA || (message.hasArea() && message.area() < 0)) {
         warn(source, QStringLiteral("area"), QStringLiteral("%1 is no area; ignored").arg(message.area()));
-    } else if (message.area() > 0) {
-        // A message that names its area is about that area alone, whatever
-        // the system: one room's choice never shows in another room.
+    } else if (message.area() > 0 && allAreasGateway) {
         setActiveSource(gateway, message.area(), number);
+    } else if (message.area() > 0) {
+        // A basic system plays one source for the whole house.
+        for (int area = 1; area <= MAX_AREA; ++area)
+            setActiveSource(gateway, area, number);
     }
     source->setStatusKnown(true);
 }
