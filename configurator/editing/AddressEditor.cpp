@@ -21,8 +21,7 @@ AddressEditor::AddressEditor(QWidget* parent)
     m_treeView->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_treeView->setItemDelegate(new EditDelegates::AddressEditDelegate(m_treeView));
     m_treeView->setIndentation(0);
-    m_treeView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
-                                | QAbstractItemView::EditKeyPressed);
+    m_treeView->setEditTriggers(CELL_EDIT_TRIGGERS);
     m_treeView->setStyleSheet(QStringLiteral(
         "QTreeView::item:selected {  color: black; } QTreeView::item { min-height: 20; background: white; "
         "border-width: 0  0  1  1; border-style: solid; border-color: rgb(230,228,231); left: 6; } "

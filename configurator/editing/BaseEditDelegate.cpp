@@ -152,6 +152,10 @@ void BaseEditDelegate::onDialogClosed()
     auto* dialog = qobject_cast<BaseEditorDialog*>(sender());
     if (!dialog)
         return;
+    // Once: the write may lay out the view again, which shows its editors,
+    // this closed one too, until the view closes it; that hide is no
+    // second end of the dialog.
+    disconnect(dialog, &BaseEditorDialog::closed, this, &BaseEditDelegate::onDialogClosed);
     emit commitData(dialog);
     emit closeEditor(dialog, QAbstractItemDelegate::NoHint);
 }

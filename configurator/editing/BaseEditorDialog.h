@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QSize>
 
-class QAbstractItemView;
 class QGridLayout;
 class QTextEdit;
 class QVBoxLayout;
@@ -22,6 +22,14 @@ class BaseEditorDialog : public QDialog
     Q_OBJECT
 
 public:
+    // How the cells of the editor dialogs open their editors: on arriving
+    // at a cell, a click on the current one, a double-click on any, and the
+    // edit key. The double-click counts apart: it cancels the click on the
+    // current cell that would open it.
+    static constexpr QAbstractItemView::EditTriggers CELL_EDIT_TRIGGERS =
+        QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
+        | QAbstractItemView::EditKeyPressed;
+
     explicit BaseEditorDialog(bool withAddRemove, QWidget* parent = nullptr);
 
     bool accepted() const { return m_accepted; }

@@ -1,5 +1,6 @@
 #include "editing/BasePropertyEditorControl.h"
 
+#include "editing/BaseEditorDialog.h"
 #include "utilities/InitSettings.h"
 
 #include <QHeaderView>
@@ -27,8 +28,7 @@ BasePropertyEditorControl::BasePropertyEditorControl(const QString& title, QWidg
     m_expandButton->setIcon(QIcon(QStringLiteral(":/Images/expand_collapse.png")));
     m_expandButton->setIconSize(QSize(16, 16));
     m_table->verticalHeader()->setDefaultSectionSize(22);
-    m_table->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
-                             | QAbstractItemView::EditKeyPressed);
+    m_table->setEditTriggers(BaseEditorDialog::CELL_EDIT_TRIGGERS);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);

@@ -1,5 +1,8 @@
 #include "editing/ChoiceComboBox.h"
 
+#include "time/Clock.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -24,8 +27,10 @@ ChoiceComboBox::ChoiceComboBox(QWidget* parent)
 void ChoiceComboBox::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).isDigit() && selectTypedNumber(text.at(0)))
+    if (text.size() == 1 && text.at(0).isDigit()) {
+        selectTypedNumber(text.at(0));
         return;
+    }
     m_typed.clear();
     const QScopedValueRollback<bool> navigating(m_navigating, true);
     QComboBox::keyPressEvent(event);
@@ -38,20 +43,29 @@ void ChoiceComboBox::wheelEvent(QWheelEvent* event)
     QComboBox::wheelEvent(event);
 }
 
-bool ChoiceComboBox::selectTypedNumber(QChar digit)
+void ChoiceComboBox::selectTypedNumber(QChar digit)
 {
-    for (const QString& typed : {m_typed + digit, QString(digit)}) {
-        int entry = findText(typed, Qt::MatchExactly);
-        if (entry < 0)
-            entry = findText(typed, Qt::MatchStartsWith);
-        if (entry >= 0) {
-            m_typed = typed;
-            const QScopedValueRollback<bool> navigating(m_navigating, true);
-            setCurrentIndex(entry);
-            return true;
-        }
+    const qint64 now = Time::Clock::program()->monotonicMsecs();
+    if (now - m_typedAt > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_typedAt = now;
+    // The entries spell their numbers in ASCII digits, whatever digits the
+    // keyboard gives.
+    const QString typed = m_typed + QChar(u'0' + digit.digitValue());
+    const int entry = entrySpelledBy(typed);
+    if (entry < 0) {
+        QApplication::beep();
+        return;
     }
-    return false;
+    m_typed = typed;
+    const QScopedValueRollback<bool> navigating(m_navigating, true);
+    setCurrentIndex(entry);
+}
+
+int ChoiceComboBox::entrySpelledBy(const QString& number) const
+{
+    const int entry = findText(number, Qt::MatchExactly);
+    return entry >= 0 ? entry : findText(number, Qt::MatchStartsWith);
 }
 
 } // namespace Corvane::Configurator::Editors

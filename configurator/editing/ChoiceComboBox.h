@@ -28,13 +28,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // Selects the entry spelled by the digits typed so far and digit, else
-    // by digit alone; false when neither spells one.
-    bool selectTypedNumber(QChar digit);
+    // Selects the entry spelled by the digits typed so far and digit. A
+    // digit that spells no entry keeps the entry spelled so far and beeps:
+    // one past the end of the list is no other value. A number starts
+    // afresh after the keyboard input interval or any other key.
+    void selectTypedNumber(QChar digit);
+    int entrySpelledBy(const QString& number) const;
 
     bool m_navigating = false;
     bool m_picked = false;
     QString m_typed;
+    qint64 m_typedAt = 0;
 };
 
 } // namespace Corvane::Configurator::Editors

@@ -72,7 +72,7 @@ void EconomicEvalDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
     if (!lineEdit->isModified())
         return;
     const std::optional<double> tariff = ValueRefusal::numberWithin(
-        editor, lineEdit->text(), Devices::EconomicDeviceProperties::MIN_TARIFF,
+        editor, index, lineEdit->text(), Devices::EconomicDeviceProperties::MIN_TARIFF,
         Devices::EconomicDeviceProperties::MAX_TARIFF, TARIFF_DECIMALS,
         tr("\"%1\" is not a valid tariff: it is a number from %2 to %3. The tariff was not changed."));
     if (tariff)

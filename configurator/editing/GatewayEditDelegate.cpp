@@ -135,12 +135,12 @@ void GatewayEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
             model->setData(index, *text, Qt::EditRole);
         return;
     }
-    if (gateway && lineEdit && !accepts(gateway->getFieldType(index), lineEdit->text(), editor))
+    if (gateway && lineEdit && !accepts(gateway->getFieldType(index), lineEdit->text(), editor, index))
         return;
     BaseEditDelegate::setModelData(editor, model, index);
 }
 
-bool GatewayEditDelegate::accepts(int field, const QString& text, QWidget* editor) const
+bool GatewayEditDelegate::accepts(int field, const QString& text, QWidget* editor, const QModelIndex& index) const
 {
     QString refusal;
     if (field == GatewayTreeModel::IpAddress && !Devices::Validation::ConfigurationValidator::isIpAddressValid(text))
@@ -153,7 +153,7 @@ bool GatewayEditDelegate::accepts(int field, const QString& text, QWidget* edito
                       .arg(text);
     else if (field == GatewayTreeModel::Password && !QRegularExpression(QStringLiteral("^[0-9]{5,9}$")).match(text).hasMatch())
         refusal = tr("The password must have 5 to 9 digits. The password was not changed.");
-    return ValueRefusal::accepts(editor, refusal);
+    return ValueRefusal::accepts(editor, index, refusal);
 }
 
 void GatewayEditDelegate::onIpAddressEdited()

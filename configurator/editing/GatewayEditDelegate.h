@@ -38,7 +38,7 @@ private Q_SLOTS:
 
 private:
     // Whether text may be stored in the row of field; tells the user why not.
-    bool accepts(int field, const QString& text, QWidget* editor) const;
+    bool accepts(int field, const QString& text, QWidget* editor, const QModelIndex& index) const;
 
     const Devices::Configuration* m_project;
 };

@@ -39,7 +39,8 @@ QWidget* GenParamsEditDelegate::createEditor(QWidget* parent, const QStyleOption
         return BaseEditDelegate::createEditor(parent, option, index);
     }
     combo->setParent(parent);
-    connect(combo, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
+    rememberOpeningEntry(combo);
+    endEditingOnChoice(combo);
     return combo;
 }
 
@@ -54,7 +55,10 @@ void GenParamsEditDelegate::setEditorData(QWidget* editor, const QModelIndex& in
 void GenParamsEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+        // Only a choice is written: a language that is not offered opens
+        // on the first one and stays until the user chooses.
+        if (choseAnotherEntry(combo))
+            model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;
     }
     BaseEditDelegate::setModelData(editor, model, index);

@@ -11,7 +11,7 @@ LanguageComboEditor::LanguageComboEditor(const QString& current, QWidget* parent
 
 LanguageComboEditor::LanguageComboEditor(const QString& current,
                                          const QList<Utilities::Localization::LocaleData>& locales, QWidget* parent)
-    : QComboBox(parent)
+    : ChoiceComboBox(parent)
 {
     for (const Utilities::Localization::LocaleData& locale : locales)
         addItem(locale.displayName(), locale.locale());

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "editing/ChoiceComboBox.h"
 #include "utilities/Localization/LocaleData.h"
-
-#include <QComboBox>
 
 namespace Corvane::Configurator::Editors {
 
 // The offered languages (display name, locale code as item data) with the
 // one of the given code current, else the first.
-class LanguageComboEditor : public QComboBox
+class LanguageComboEditor : public ChoiceComboBox
 {
     Q_OBJECT
 

@@ -83,7 +83,7 @@ void ThermoregTemperatureDelegate::setModelData(QWidget* editor, QAbstractItemMo
                                     : tr("\"%1\" is not a valid maximum temperature: it is a number from %2 to %3. "
                                          "The temperature was not changed.");
     const std::optional<double> value =
-        ValueRefusal::numberWithin(editor, lineEdit->text(), low, high, TEMPERATURE_DECIMALS, refusal);
+        ValueRefusal::numberWithin(editor, index, lineEdit->text(), low, high, TEMPERATURE_DECIMALS, refusal);
     if (value)
         model->setData(index, *value, Qt::EditRole);
 }

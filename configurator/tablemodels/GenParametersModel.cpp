@@ -53,7 +53,9 @@ QString GenParametersModel::languageName() const
         if (locale.locale() == m_properties.language())
             return locale.displayName();
     }
-    return {};
+    // A language not offered (a later version's, or typed into the file)
+    // shows as its code, as it stays stored until another is chosen.
+    return m_properties.language();
 }
 
 QVariant GenParametersModel::languageValue(int role) const

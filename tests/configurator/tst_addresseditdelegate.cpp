@@ -29,6 +29,7 @@ private Q_SLOTS:
     void numbersAreTyped_data();
     void numbersAreTyped();
     void opensInTheFirstValue();
+    void doubleClickReopensTheCurrentField();
 
 private:
     QComboBox* openEditor(Editors::AddressEditor& dialog, int row);
@@ -173,6 +174,31 @@ void tst_AddressEditDelegate::opensInTheFirstValue()
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     QCOMPARE(model->additionalParameter(), 60);
     QVERIFY(dialog.accepted());
+}
+
+// A field chosen in its list stays current: a double-click on it opens its
+// list again.
+void tst_AddressEditDelegate::doubleClickReopensTheCurrentField()
+{
+    Editors::AddressEditor dialog;
+    auto* model = new AddressTreeModel(DeviceAddress(1, 15, DeviceAddress::LEVEL_PRIVATE_RISER, 1), 1, &dialog);
+    dialog.setModel(model);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTreeView* tree = dialog.treeView();
+    const QModelIndex area = model->index(0, 1, model->index(0, 0));
+    QTRY_VERIFY(qobject_cast<QComboBox*>(tree->indexWidget(area)));
+    for (int value : {7, 3, 9}) {
+        auto* combo = qobject_cast<QComboBox*>(tree->indexWidget(area));
+        QVERIFY(combo);
+        QVERIFY(ConfiguratorTest::pickInList(combo, combo->findData(value)));
+        QTRY_VERIFY(!tree->indexWidget(area));
+        QCOMPARE(dialog.createAddress().area(), value);
+        QCOMPARE(tree->currentIndex(), area);
+        QVERIFY(ConfiguratorTest::doubleClick(tree, area));
+        QTRY_VERIFY(tree->indexWidget(area));
+    }
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(tst_AddressEditDelegate)

@@ -102,13 +102,22 @@ void tst_EconomicEvalDelegate::typedTariff()
     view.setItemDelegate(new EditDelegates::EconomicEvalDelegate(&view));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    auto* editor = ConfiguratorTest::openEditor<QLineEdit>(&view, model.index(EconomicEvalTableModel::TariffRow, 1));
+    const QModelIndex tariff = model.index(EconomicEvalTableModel::TariffRow, 1);
+    auto* editor = ConfiguratorTest::openEditor<QLineEdit>(&view, tariff);
     QVERIFY(editor);
     QCOMPARE(editor->text(), QString("1"));
     editor->selectAll();
     QTest::keyClicks(editor, typed);
+    const QPointer<QWidget> typedInto(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(ConfiguratorTest::editorClosed<QLineEdit>(&view));
+    if (refusal.isEmpty()) {
+        QTRY_VERIFY(ConfiguratorTest::editorClosed<QLineEdit>(&view));
+    } else {
+        // The refused tariff is offered again, as stored.
+        auto* again = ConfiguratorTest::editedAgain<QLineEdit>(&view, tariff, typedInto);
+        QVERIFY(again);
+        QCOMPARE(again->text(), QString("1"));
+    }
     QCOMPARE(model.tariff(), kept);
     QCOMPARE(dialogs.boxes.size(), refusal.isEmpty() ? 0 : 1);
     if (!refusal.isEmpty()) {
@@ -170,8 +179,12 @@ void tst_EconomicEvalDelegate::tariffInTheChosenLanguage()
     QCOMPARE(editor->text(), QLocale().toString(0.25));
     editor->selectAll();
     TypedKeys::type(editor, typed);
+    const QPointer<QWidget> typedInto(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(ConfiguratorTest::editorClosed<QLineEdit>(&view));
+    if (accepted)
+        QTRY_VERIFY(ConfiguratorTest::editorClosed<QLineEdit>(&view));
+    else
+        QVERIFY(ConfiguratorTest::editedAgain<QLineEdit>(&view, tariff, typedInto));
     QCOMPARE(dialogs.boxes.size(), accepted ? 0 : 1);
     QCOMPARE(tariff.data().toString(), shown);
 

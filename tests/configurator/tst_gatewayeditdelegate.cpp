@@ -1,3 +1,4 @@
+#include "CellEditing.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
 #include "devices/DeviceNetworkAddress.h"
@@ -192,8 +193,12 @@ void tst_GatewayEditDelegate::univocalCode()
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, typed);
+    const QPointer<QWidget> typedInto(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!m_view->viewport()->findChild<QLineEdit*>());
+    if (refusal.isEmpty())
+        QTRY_VERIFY(!m_view->viewport()->findChild<QLineEdit*>());
+    else
+        QVERIFY(ConfiguratorTest::editedAgain<QLineEdit>(m_view, m_model->index(m_model->rowOf(GatewayTreeModel::UnivocalCode), 1), typedInto));
     QCOMPARE(m_server->networkAddress().uc(), stored);
     QCOMPARE(dialogs.boxes.size(), refusal.isEmpty() ? 0 : 1);
     if (!refusal.isEmpty()) {
@@ -230,8 +235,12 @@ void tst_GatewayEditDelegate::password()
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, typed);
+    const QPointer<QWidget> typedInto(editor);
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!m_view->viewport()->findChild<QLineEdit*>());
+    if (!refused)
+        QTRY_VERIFY(!m_view->viewport()->findChild<QLineEdit*>());
+    else
+        QVERIFY(ConfiguratorTest::editedAgain<QLineEdit>(m_view, m_model->index(m_model->rowOf(GatewayTreeModel::Password), 1), typedInto));
     QCOMPARE(m_server->networkAddress().password(), stored);
     QCOMPARE(dialogs.boxes.size(), refused ? 1 : 0);
     if (refused)

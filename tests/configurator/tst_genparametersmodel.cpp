@@ -1,3 +1,4 @@
+#include "CellEditing.h"
 #include "app/MainWindow.h"
 #include "devices/ConfigUtilities.h"
 #include "devices/Configuration.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void languageEditor_data();
     void languageEditor();
     void choicesAreWrittenAtOnce();
+    void languageNotOfferedIsKeptUntilChosen_data();
+    void languageNotOfferedIsKeptUntilChosen();
 };
 
 // The Configurator's languages are those of its translation files, which the
@@ -81,7 +84,8 @@ void tst_GenParametersModel::cells_data()
         QTest::addRow("language caption, role %d", role) << 0 << 0 << role << QVariant("Language");
         QTest::addRow("temperature caption, role %d", role) << 1 << 0 << role << QVariant("Temperature");
     }
-    QTest::newRow("language shown") << 0 << 1 << int(Qt::DisplayRole) << QVariant(QString());
+    // A language not offered shows as its code.
+    QTest::newRow("language shown") << 0 << 1 << int(Qt::DisplayRole) << QVariant("xx");
     QTest::newRow("language edited") << 0 << 1 << int(Qt::EditRole) << QVariant("xx");
     QTest::newRow("language user") << 0 << 1 << int(Qt::UserRole) << QVariant("xx");
     QTest::newRow("temperature shown") << 1 << 1 << int(Qt::DisplayRole)
@@ -188,7 +192,7 @@ void tst_GenParametersModel::choicesAreWrittenAtOnce()
     project.guiProperties().setLanguage("xx");
     project.clearChanges();
     GenParametersModel model(project.guiProperties());
-    QVERIFY(model.index(0, 1).data().toString().isEmpty());
+    QCOMPARE(model.index(0, 1).data().toString(), QString("xx"));
     QTableView view;
     view.setModel(&model);
     view.setItemDelegate(new EditDelegates::GenParamsEditDelegate(&model));
@@ -214,6 +218,60 @@ void tst_GenParametersModel::choicesAreWrittenAtOnce()
     QTRY_VERIFY(!view.viewport()->findChild<QComboBox*>());
     QCOMPARE(project.guiProperties().language(), MainWindow::locales().at(1).locale());
     QCOMPARE(model.index(0, 1).data().toString(), MainWindow::locales().at(1).displayName());
+}
+
+void tst_GenParametersModel::languageNotOfferedIsKeptUntilChosen_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("stored");
+
+    // pt_PT is not offered: the list opens on the first language.
+    QTest::newRow("double-click, click elsewhere") << "click elsewhere" << "pt_PT";
+    QTest::newRow("double-click, Return") << "Return" << "pt_PT";
+    QTest::newRow("double-click, Tab") << "Tab" << "pt_PT";
+    QTest::newRow("double-click twice, click elsewhere") << "twice" << "pt_PT";
+    QTest::newRow("the shown first language picked") << "pick" << "en_US";
+    QTest::newRow("Down, Return") << "Down" << MainWindow::locales().value(1).locale();
+}
+
+void tst_GenParametersModel::languageNotOfferedIsKeptUntilChosen()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, stored);
+
+    QVERIFY2(MainWindow::locales().size() >= 2, "the build's translation files offer the other languages");
+    Configuration project(true);
+    project.guiProperties().setLanguage("pt_PT");
+    project.clearChanges();
+    GenParametersModel model(project.guiProperties());
+    // The cell shows what the project holds.
+    const QModelIndex cell = model.index(0, 1);
+    QCOMPARE(cell.data().toString(), QString("pt_PT"));
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegate(new EditDelegates::GenParamsEditDelegate(&model));
+    view.resize(500, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+
+    for (int pass = 0; pass < (way == "twice" ? 2 : 1); ++pass) {
+        QVERIFY(ConfiguratorTest::doubleClick(&view, cell));
+        auto* combo = qobject_cast<QComboBox*>(view.indexWidget(cell));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), 0);
+        if (way == "Return" || way == "Tab" || way == "Down") {
+            if (way == "Down")
+                QTest::keyClick(combo, Qt::Key_Down);
+            QTest::keyClick(combo, way == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        } else if (way == "pick") {
+            QVERIFY(ConfiguratorTest::pickInList(combo, 0));
+        } else {
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(1, 1)).center());
+        }
+        QTRY_VERIFY(ConfiguratorTest::editorClosed<QComboBox>(&view));
+    }
+    QCOMPARE(project.guiProperties().language(), stored);
+    QCOMPARE(project.hasChanges(), stored != "pt_PT");
 }
 
 QTEST_MAIN(tst_GenParametersModel)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTreeView>
 #include <QTest>
@@ -126,6 +127,7 @@ class tst_ScenarioEditDelegate : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void scenarioCommand_data();
     void scenarioCommand();
     void scenarioPlus_data();
@@ -145,6 +147,13 @@ void tst_ScenarioEditDelegate::initTestCase()
 {
     Corvane::Utilities::InitSettings::readSettings();
     ConfiguratorTest::initResources();
+}
+
+// A dialog opened in a dialog's cell is committed once, when it closes; a
+// second commit would reach an editor its view has closed.
+void tst_ScenarioEditDelegate::init()
+{
+    QTest::failOnWarning(QRegularExpression("does not belong to this view"));
 }
 
 void tst_ScenarioEditDelegate::scenarioCommand_data()

@@ -65,6 +65,7 @@ class tst_ScenarioItemEditDelegate : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void buttonNumberRange_data();
     void buttonNumberRange();
     void cenPlusAddressCombo();
@@ -81,6 +82,12 @@ private Q_SLOTS:
 void tst_ScenarioItemEditDelegate::initTestCase()
 {
     ConfiguratorTest::initResources();
+}
+
+// A dialog opened in a dialog's cell is committed once, when it closes; a
+// second commit would reach an editor its view has closed.
+void tst_ScenarioItemEditDelegate::init()
+{
 }
 
 void tst_ScenarioItemEditDelegate::buttonNumberRange_data()

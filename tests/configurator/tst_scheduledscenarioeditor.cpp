@@ -8,6 +8,7 @@
 #include "tablemodels/ScenarioItemModel.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -50,6 +51,7 @@ class tst_ScheduledScenarioEditor : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void panesCopyTheItems();
     void enableAndDisableShareTheirPresence_data();
     void enableAndDisableShareTheirPresence();
@@ -61,6 +63,13 @@ private Q_SLOTS:
 void tst_ScheduledScenarioEditor::initTestCase()
 {
     ConfiguratorTest::initResources();
+}
+
+// A dialog opened in a dialog's cell is committed once, when it closes; a
+// second commit would reach an editor its view has closed.
+void tst_ScheduledScenarioEditor::init()
+{
+    QTest::failOnWarning(QRegularExpression("does not belong to this view"));
 }
 
 void tst_ScheduledScenarioEditor::panesCopyTheItems()

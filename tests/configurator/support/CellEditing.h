@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -71,6 +72,21 @@ template<typename Editor>
 bool editorClosed(const QAbstractItemView* view)
 {
     return !view->viewport()->findChild<Editor*>();
+}
+
+// After a refused value: waits until view has closed the refused editor
+// and opened the cell's editor anew, the cell current and the new editor
+// holding the focus, so that the keys go on there. Returns that editor;
+// null when none came.
+template<typename Editor>
+Editor* editedAgain(QAbstractItemView* view, const QModelIndex& cell, const QPointer<QWidget>& refused)
+{
+    if (!QTest::qWaitFor([&] { return !refused && qobject_cast<Editor*>(view->indexWidget(cell)); }))
+        return nullptr;
+    auto* editor = qobject_cast<Editor*>(view->indexWidget(cell));
+    if (view->currentIndex() != cell || !QTest::qWaitFor([editor] { return editor->hasFocus(); }))
+        return nullptr;
+    return editor;
 }
 
 // Opens the combo editor of cell and chooses the entry holding value, as a
