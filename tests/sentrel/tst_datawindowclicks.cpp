@@ -217,7 +217,8 @@ void tst_DataWindowClicks::gesturesOverTheGadgetStayWithTheDataWindow_data()
         for (const auto& [name, page, device] : windows)
             for (const auto& [gestureName, gesture] : gestures)
                 QTest::addRow("%s, %s, %s", qPrintable(screens.at(screen)), name, gestureName)
-                    << screen << page << device << int(gesture) << (screen == 0 && page == BaseController::ENERGY_DATA_PAGE_ID);
+                    << screen << page << device << int(gesture)
+                    << (screen == 0 && page == BaseController::ENERGY_DATA_PAGE_ID);
 }
 
 // Each target gets the gesture on a fresh start, so that what an earlier

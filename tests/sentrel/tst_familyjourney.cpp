@@ -542,7 +542,8 @@ void tst_FamilyJourney::escapeClosesWhatIsOpenBeforeGoingHome()
             QVERIFY(carousel()->commandControl1());
         } else {
             label = labels->labelAt(segmentOf(LIVING_ROOM_AMPLIFIER));
-            const QPoint at = SceneInput::viewportPoint(m_fixture->window.get(), label->mapToScene(label->textBox().center()));
+            const QPointF name = label->mapToScene(label->textBox().center());
+            const QPoint at = SceneInput::viewportPoint(m_fixture->window.get(), name);
             QTest::mouseClick(m_fixture->window->view()->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(m_fixture->window->view()->viewport(), Qt::LeftButton, {}, at);
             QVERIFY(label->isInEditMode());

@@ -435,8 +435,12 @@ void tst_FavoriteWindow::droppedAtACornerOpensItsRingWhole()
         control->setControl1ExpandProgress(1.0);
         control->setButtonsExpandProgress(1.0);
         const QRect open = m_window->mapSceneToGlobal(control->totalSceneBounds(true)).toAlignedRect();
-        QVERIFY2(area.contains(open), qPrintable(QStringLiteral("ring open at %1, %2, %3 x %4")
-                                                     .arg(open.x()).arg(open.y()).arg(open.width()).arg(open.height())));
+        QVERIFY2(area.contains(open),
+                 qPrintable(QStringLiteral("ring open at %1, %2, %3 x %4")
+                                .arg(open.x())
+                                .arg(open.y())
+                                .arg(open.width())
+                                .arg(open.height())));
         // A command's answer keeps the favourite inside again: it is there already.
         m_window->keepInsideAvailableArea();
         QCOMPARE(m_window->customPosition(), placed);
