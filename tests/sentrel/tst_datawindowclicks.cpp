@@ -1,9 +1,11 @@
-// The carousel's data windows lie partly over the gadget on small screens:
-// with the gadget centred on a 1024 x 768 screen and on an 800 x 600 one,
-// every face button and the title bar of the energy, load and webserver
-// windows is clicked, double-clicked and held where it lies over the gadget,
-// by pointer events on the real window. What is drawn on top takes the
-// gesture: the button does its own work and the carousel does not move.
+// The carousel's data windows lie partly over the gadget on small screens,
+// and on larger ones once the user has enlarged them: with the gadget
+// centred on a 1024 x 768 screen, on an 800 x 600 one and, the windows
+// enlarged, on a 1280 x 1024 one, every face button and the title bar of the
+// energy, load and webserver windows is clicked, double-clicked and held
+// where it lies over the gadget, by pointer events on the real window. What
+// is drawn on top takes the gesture: the button does its own work and the
+// carousel does not move.
 #include "CarouselJourney.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
@@ -12,6 +14,8 @@
 #include "commandcontrol/CommandControl.h"
 #include "controls/SvgButton.h"
 #include "controls/SvgContentButton.h"
+#include "devices/ConfigPage.h"
+#include "devices/GuiProperties.h"
 #include "frame/SvgWindowFrame.h"
 #include "navigation/NavigationContainer.h"
 
@@ -80,8 +84,9 @@ private Q_SLOTS:
 
 private:
     // Starts centred on the screen and shows the device's data window on
-    // the carousel.
-    void showDataWindow(int screenIndex, int pageId, int deviceId);
+    // the carousel, its size as the user left it (the default size times
+    // the enlargement).
+    void showDataWindow(int screenIndex, int pageId, int deviceId, qreal enlargement);
     SvgControlObject* dataWindow() const { return m_journey->window()->carouselController()->currentControl(); }
     // The data window's buttons that take a click now and its title bars,
     // each by a name that stays the same from start to start.
@@ -100,9 +105,10 @@ private:
 void tst_DataWindowClicks::initTestCase()
 {
     const QList<QScreen*> screens = CarouselJourney::screensInRow();
-    QCOMPARE(screens.size(), 2);
+    QCOMPARE(screens.size(), 3);
     QCOMPARE(screens.at(0)->size(), QSize(1024, 768));
     QCOMPARE(screens.at(1)->size(), QSize(800, 600));
+    QCOMPARE(screens.at(2)->size(), QSize(1280, 1024));
     SentrelFixture::useProgramTheme();
 }
 
@@ -111,11 +117,16 @@ void tst_DataWindowClicks::cleanup()
     m_journey.reset();
 }
 
-void tst_DataWindowClicks::showDataWindow(int screenIndex, int pageId, int deviceId)
+void tst_DataWindowClicks::showDataWindow(int screenIndex, int pageId, int deviceId, qreal enlargement)
 {
     m_journey.reset();
     m_journey = std::make_unique<CarouselJourney>();
     m_journey->start(screenIndex, CarouselJourney::Centred);
+    for (const int type : {7000, 18000, 22000}) {
+        const auto pageType = Corvane::Devices::ConfigPage::PageType(type);
+        Settings::guiProperties().setCarouselScale(pageType,
+                                                   enlargement * Settings::guiProperties().carouselScale(pageType));
+    }
     m_journey->openPage(pageId);
     m_journey->clickIcon(deviceId);
     if (pageId == BaseController::LOAD_MANAGEMENT_PAGE_ID) {
@@ -205,8 +216,10 @@ void tst_DataWindowClicks::gesturesOverTheGadgetStayWithTheDataWindow_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<int>("deviceId");
     QTest::addColumn<int>("gesture");
+    QTest::addColumn<qreal>("enlargement");
     QTest::addColumn<bool>("mustOverlap");
-    const QStringList screens = {QStringLiteral("1024x768"), QStringLiteral("800x600")};
+    const QStringList screens = {QStringLiteral("1024x768"), QStringLiteral("800x600"),
+                                 QStringLiteral("1280x1024, enlarged")};
     const QList<std::tuple<const char*, int, int>> windows = {
         {"energy", BaseController::ENERGY_DATA_PAGE_ID, MAIN_METER},
         {"load", BaseController::LOAD_MANAGEMENT_PAGE_ID, OVEN},
@@ -217,8 +230,8 @@ void tst_DataWindowClicks::gesturesOverTheGadgetStayWithTheDataWindow_data()
         for (const auto& [name, page, device] : windows)
             for (const auto& [gestureName, gesture] : gestures)
                 QTest::addRow("%s, %s, %s", qPrintable(screens.at(screen)), name, gestureName)
-                    << screen << page << device << int(gesture)
-                    << (screen == 0 && page == BaseController::ENERGY_DATA_PAGE_ID);
+                    << screen << page << device << int(gesture) << (screen == 2 ? 1.6 : 1.0)
+                    << (screen != 1 && page == BaseController::ENERGY_DATA_PAGE_ID);
 }
 
 // Each target gets the gesture on a fresh start, so that what an earlier
@@ -229,13 +242,14 @@ void tst_DataWindowClicks::gesturesOverTheGadgetStayWithTheDataWindow()
     QFETCH(int, pageId);
     QFETCH(int, deviceId);
     QFETCH(int, gesture);
+    QFETCH(qreal, enlargement);
     QFETCH(bool, mustOverlap);
-    showDataWindow(screenIndex, pageId, deviceId);
+    showDataWindow(screenIndex, pageId, deviceId, enlargement);
     const QStringList names = targets().keys();
     QVERIFY(!names.isEmpty());
     int overlapping = 0;
     for (const QString& name : names) {
-        showDataWindow(screenIndex, pageId, deviceId);
+        showDataWindow(screenIndex, pageId, deviceId, enlargement);
         SvgElement* target = targets().value(name);
         QVERIFY2(target, qPrintable(name));
         const QPointF point = SceneInput::hitPoint(target);
@@ -278,12 +292,11 @@ void tst_DataWindowClicks::gesturesOverTheGadgetStayWithTheDataWindow()
         QVERIFY(overlapping > 0);
 }
 
-// The two small screens side by side unless the caller chose a window
-// system.
+// The three screens side by side unless the caller chose a window system.
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SMALL_SCREENS_CONFIG);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" THREE_SCREENS_CONFIG);
     QApplication application(argc, argv);
     tst_DataWindowClicks test;
     QTEST_SET_MAIN_SOURCE_PATH
