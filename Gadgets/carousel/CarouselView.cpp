@@ -6,6 +6,7 @@
 #include "hosting/SvgControlObjectWrapper.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QLineF>
 #include <QPainterPath>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -207,10 +208,23 @@ bool CarouselView::filterDelegateEvent(QGraphicsItem* watched, QEvent* event)
         return false;
     auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);
     const int under = delegateIndexAt(mouse->scenePos());
-    if (under >= 0 && under == m_currentIndex && delegateIndexOf(watched) == under)
+    if (under >= 0 && under == m_currentIndex && delegateIndexOf(watched) == under) {
+        // A press that no part of the current item took ends at the item
+        // where it lies over the gadget: the gadget drawn beneath never
+        // gets it.
+        if (watched == m_delegates.at(under) && isOverGadget(mouse->scenePos())) {
+            mouse->accept();
+            return true;
+        }
         return false;
+    }
     mouse->ignore();
     return true;
+}
+
+bool CarouselView::isOverGadget(const QPointF& scenePos) const
+{
+    return QLineF(mapFromScene(scenePos), boundingRect().center()).length() <= m_gadgetRadius;
 }
 
 void CarouselView::mousePressEvent(QGraphicsSceneMouseEvent* event)

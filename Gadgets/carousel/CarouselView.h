@@ -170,6 +170,7 @@ private:
     // Whether the delegate, where it is now, keeps off the gadget in the
     // view's middle.
     bool isClearOfGadget(const QGraphicsItem* delegate) const;
+    bool isOverGadget(const QPointF& scenePos) const;
     qreal startCloseness(qreal percent) const;
     QPointF shiftInside(const QGraphicsItem* delegate) const;
     QPointF shiftClear(const QGraphicsItem* delegate) const;

@@ -8,7 +8,9 @@ namespace Corvane::Gadgets {
 // A push button painted from three slices of a theme file ("default_left",
 // "default_middle" and "default_right") with its text centred on them. The
 // button takes the slices' height and the text's width; its content shifts
-// while it is held down.
+// while it is held down. Disabled, it paints the "disabled_" slices, or the
+// default ones faded where the theme has none, so that the whole plate looks
+// out of use, not only its text.
 class PushButton : public QPushButton
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onPressed();

@@ -1,6 +1,8 @@
 #include "pagekit/NavigationKeys.h"
 
 #include "commandcontrol/CommandControl.h"
+#include "dropdown/SvgDropDown.h"
+#include "label/Label.h"
 #include "navigation/NavigationControl.h"
 #include "navigation/NavigationLabels.h"
 
@@ -82,6 +84,8 @@ void NavigationKeys::enter(NavigationControl* navigation, const QKeyEvent* event
 
 void NavigationKeys::escape(NavigationControl* navigation)
 {
+    if (closeDropDowns(navigation))
+        return;
     if (navigation->commandControl2())
         navigation->closeCommandControl2();
     else if (navigation->commandControl1())
@@ -90,6 +94,22 @@ void NavigationKeys::escape(NavigationControl* navigation)
         navigation->notifyBackButtonClicked();
     else
         navigation->notifyHomeButtonClicked();
+}
+
+bool NavigationKeys::closeDropDowns(NavigationControl* navigation)
+{
+    const Gadgets::NavigationLabels* labels = navigation->labels();
+    if (!labels)
+        return false;
+    bool closed = false;
+    for (int index = 0; index < labels->count(); ++index) {
+        Gadgets::Label* label = labels->labelAt(index);
+        if (!label || !label->isRow2DropDownCreated() || !label->row2DropDown()->isExpanded())
+            continue;
+        label->row2DropDown()->setExpanded(false);
+        closed = true;
+    }
+    return closed;
 }
 
 } // namespace Corvane::Sentrel::Controllers

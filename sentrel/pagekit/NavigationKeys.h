@@ -13,7 +13,8 @@ namespace Corvane::Sentrel::Controllers {
 // or the carousel when none is open; up and down move the selected label's
 // slider, applied on release; Return or Enter presses the ring's current
 // button (released with the key) or clicks the selected icon; Escape closes
-// the inner ring, then the outer one, then goes back or home.
+// an open drop-down of the labels, else the inner ring, else the outer one,
+// and only then goes back or home.
 class NavigationKeys
 {
 public:
@@ -28,6 +29,8 @@ private:
     static void moveSlider(Gadgets::NavigationControl* navigation, bool down);
     static void enter(Gadgets::NavigationControl* navigation, const QKeyEvent* event);
     static void escape(Gadgets::NavigationControl* navigation);
+    // Closes the labels' open drop-downs; false when none was open.
+    static bool closeDropDowns(Gadgets::NavigationControl* navigation);
 };
 
 } // namespace Corvane::Sentrel::Controllers

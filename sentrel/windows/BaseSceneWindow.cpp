@@ -536,7 +536,16 @@ void BaseSceneWindow::handleMouseWheelEvent(QGraphicsSceneWheelEvent* event)
 
 void BaseSceneWindow::forwardMousePress(QGraphicsSceneMouseEvent* event, EventConsumer& consumer)
 {
-    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePress(event, consumer); });
+    const auto press = [&](Gadgets::SvgControlObject* c) { c->handleMousePress(event, consumer); };
+    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
+        press(top);
+    else
+        m_rootControls->deliver(event, press);
+}
+
+Gadgets::SvgControlObject* BaseSceneWindow::controlOnTopAt(const QPointF& scenePos) const
+{
+    return m_rootControls->coveringAt(scenePos, controlsOverMainControl());
 }
 
 void BaseSceneWindow::forwardMouseRelease(QGraphicsSceneMouseEvent* event, void* pressConsumer)
@@ -546,17 +555,29 @@ void BaseSceneWindow::forwardMouseRelease(QGraphicsSceneMouseEvent* event, void*
 
 void BaseSceneWindow::forwardMouseClick(QGraphicsSceneMouseEvent* event)
 {
-    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseClick(event); });
+    const auto click = [&](Gadgets::SvgControlObject* c) { c->handleMouseClick(event); };
+    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
+        click(top);
+    else
+        m_rootControls->deliver(event, click);
 }
 
 void BaseSceneWindow::forwardMouseDoubleClick(QGraphicsSceneMouseEvent* event)
 {
-    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseDoubleClick(event); });
+    const auto doubleClick = [&](Gadgets::SvgControlObject* c) { c->handleMouseDoubleClick(event); };
+    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
+        doubleClick(top);
+    else
+        m_rootControls->deliver(event, doubleClick);
 }
 
 void BaseSceneWindow::forwardMousePressAndHold(QGraphicsSceneMouseEvent* event)
 {
-    m_rootControls->deliver(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePressAndHold(event); });
+    const auto hold = [&](Gadgets::SvgControlObject* c) { c->handleMousePressAndHold(event); };
+    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
+        hold(top);
+    else
+        m_rootControls->deliver(event, hold);
 }
 
 void BaseSceneWindow::forwardMousePressAndMove(const QPointF& pressScenePos, QGraphicsSceneMouseEvent* event,

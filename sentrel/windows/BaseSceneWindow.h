@@ -202,6 +202,12 @@ protected:
     virtual void forwardMouseEndPressAndMove(QGraphicsSceneMouseEvent* event);
     virtual void forwardKeyPress(QKeyEvent* event);
 
+    // Controls beside the further root controls that are drawn over the
+    // main control and take the gestures made on them there.
+    virtual QList<Gadgets::SvgControlObject*> controlsOverMainControl() const { return {}; }
+    // The control drawn over the main control at the scene point, which
+    // alone takes a press, click, double click or hold there; else null.
+    Gadgets::SvgControlObject* controlOnTopAt(const QPointF& scenePos) const;
     // A synthetic event at a global position, its scene position mapped.
     void prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint& globalPosition) const;
     QPoint cursorPosition() const;

@@ -6,6 +6,7 @@
 #include "controls/SvgContentButton.h"
 #include "controls/SvgButton.h"
 #include "favorite/FavoriteControl.h"
+#include "label/Label.h"
 #include "theme/RendererContainer.h"
 #include "utilities/InitSettings.h"
 
@@ -58,10 +59,32 @@ void FavoriteWindow::keepInsideAvailableArea()
     const QRect area = AvailableArea::ofScreenAt(globalHotSpot());
     if (area.isEmpty())
         return;
-    const QRect shown = mapSceneToGlobal(m_favoriteControl->totalSceneBounds(true)).toAlignedRect();
-    const QPoint shift = AvailableArea::shiftInside(shown, area);
+    const QPoint shift = AvailableArea::shiftInside(extentOnDesktop(), area);
     if (!shift.isNull())
         moveTo(customPosition() + shift);
+}
+
+QRect FavoriteWindow::extentOnDesktop() const
+{
+    if (!m_favoriteControl)
+        return QRect();
+    const QRectF extent = m_favoriteControl->totalSceneBounds(true) | openRingSceneBounds();
+    return mapSceneToGlobal(extent).toAlignedRect();
+}
+
+QRectF FavoriteWindow::openRingSceneBounds() const
+{
+    const FavoriteControl* control = m_favoriteControl;
+    QRectF area = control->boundsOnElement(FavoriteControl::EDITOR_PLACEHOLDER_ID);
+    for (const QString& id : {FavoriteControl::CLOSE_PLACEHOLDER_EXPANDED_ID,
+                              FavoriteControl::REFRESH_PLACEHOLDER_EXPANDED_ID,
+                              FavoriteControl::RESIZE_PLACEHOLDER_EXPANDED_ID})
+        area |= control->boundsOnElement(id);
+    // The label keeps its size, centred and top-aligned in its place.
+    const QRectF labelPlace = control->boundsOnElement(FavoriteControl::LABEL_PLACEHOLDER_EXPANDED_ID);
+    const QSizeF label = control->label() ? control->label()->totalBounds().size() : QSizeF();
+    area |= QRectF(labelPlace.center().x() - label.width() / 2, labelPlace.y(), label.width(), label.height());
+    return control->mapRectToScene(area);
 }
 
 void FavoriteWindow::handleRelease(void* pressConsumer)

@@ -32,8 +32,14 @@ public:
     // Moves the favourite with its label inside the available area of the
     // screen holding its hot spot (a hot spot on no screen is brought onto
     // one first), as the gadget keeps: when dropped, when placed at start,
-    // and when a screen changes or goes.
+    // and when a screen changes or goes. The room its ring takes once open
+    // is kept inside too, so that the ring never opens cut by the screen's
+    // edge.
     void keepInsideAvailableArea();
+    // What the favourite takes on the desktop: what it shows now, and what
+    // its first ring takes once open (the ring, and the label and corner
+    // buttons where the open ring puts them).
+    QRect extentOnDesktop() const;
 
 public Q_SLOTS:
     // Follows a changed theme's size of the gadget, keeping the scale percent.
@@ -52,6 +58,8 @@ protected:
 
 private:
     QSize rendererDefaultSize() const;
+    // The open ring's area in the favourite's scene.
+    QRectF openRingSceneBounds() const;
     void watchScreen(QScreen* screen);
 
     Gadgets::FavoriteControl* m_favoriteControl = nullptr;

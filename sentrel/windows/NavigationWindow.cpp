@@ -278,8 +278,11 @@ void NavigationWindow::forwardKeyPress(QKeyEvent* event)
 
 void NavigationWindow::forwardMousePress(QGraphicsSceneMouseEvent* event, Gadgets::Gestures::EventConsumer& consumer)
 {
+    // Where the data window is drawn over the gadget, the base gives the
+    // gesture to the data window alone.
+    const bool covered = controlOnTopAt(event->scenePos()) != nullptr;
     BaseSceneWindow::forwardMousePress(event, consumer);
-    if (Gadgets::SvgControlObject* control = currentCarouselControl())
+    if (Gadgets::SvgControlObject* control = currentCarouselControl(); control && !covered)
         control->handleMousePress(event, consumer);
 }
 
@@ -292,22 +295,31 @@ void NavigationWindow::forwardMouseRelease(QGraphicsSceneMouseEvent* event, void
 
 void NavigationWindow::forwardMouseClick(QGraphicsSceneMouseEvent* event)
 {
+    // Where the data window is drawn over the gadget, the base gives the
+    // gesture to the data window alone.
+    const bool covered = controlOnTopAt(event->scenePos()) != nullptr;
     BaseSceneWindow::forwardMouseClick(event);
-    if (Gadgets::SvgControlObject* control = currentCarouselControl())
+    if (Gadgets::SvgControlObject* control = currentCarouselControl(); control && !covered)
         control->handleMouseClick(event);
 }
 
 void NavigationWindow::forwardMouseDoubleClick(QGraphicsSceneMouseEvent* event)
 {
+    // Where the data window is drawn over the gadget, the base gives the
+    // gesture to the data window alone.
+    const bool covered = controlOnTopAt(event->scenePos()) != nullptr;
     BaseSceneWindow::forwardMouseDoubleClick(event);
-    if (Gadgets::SvgControlObject* control = currentCarouselControl())
+    if (Gadgets::SvgControlObject* control = currentCarouselControl(); control && !covered)
         control->handleMouseDoubleClick(event);
 }
 
 void NavigationWindow::forwardMousePressAndHold(QGraphicsSceneMouseEvent* event)
 {
+    // Where the data window is drawn over the gadget, the base gives the
+    // gesture to the data window alone.
+    const bool covered = controlOnTopAt(event->scenePos()) != nullptr;
     BaseSceneWindow::forwardMousePressAndHold(event);
-    if (Gadgets::SvgControlObject* control = currentCarouselControl())
+    if (Gadgets::SvgControlObject* control = currentCarouselControl(); control && !covered)
         control->handleMousePressAndHold(event);
 }
 
@@ -324,6 +336,13 @@ void NavigationWindow::forwardMouseEndPressAndMove(QGraphicsSceneMouseEvent* eve
     BaseSceneWindow::forwardMouseEndPressAndMove(event);
     if (Gadgets::SvgControlObject* control = currentCarouselControl())
         control->handleEndPressAndMove(event);
+}
+
+QList<Gadgets::SvgControlObject*> NavigationWindow::controlsOverMainControl() const
+{
+    if (Gadgets::SvgControlObject* control = currentCarouselControl())
+        return {control};
+    return {};
 }
 
 void NavigationWindow::setControlsCustomScale(qreal scale)

@@ -120,6 +120,8 @@ protected:
                                   void* pressConsumer) override;
     void forwardMouseEndPressAndMove(QGraphicsSceneMouseEvent* event) override;
     void forwardKeyPress(QKeyEvent* event) override;
+    // The carousel's current data window, drawn over the gadget.
+    QList<Gadgets::SvgControlObject*> controlsOverMainControl() const override;
 
 private:
     // After a change of the screens: the window covers the desktop again and

@@ -15,7 +15,8 @@ namespace Corvane::Sentrel {
 // the main control, and further ones beside it, such as a favourite's data
 // window. A gesture goes to the main control, whatever it answers, then to
 // the further ones in the order they came until one accepts it. Deleted
-// ones drop out on the way.
+// ones drop out on the way. Where a further control is drawn over the main
+// control, the gestures made there are that control's alone (coveringAt).
 class RootControls
 {
 public:
@@ -35,8 +36,16 @@ public:
     // What the shown further controls paint, their items included, in
     // scene coordinates.
     QRectF paintedRect() const;
+    // The control drawn on top at the scene point, of the further controls
+    // and those given (drawn over the main control as well); null where
+    // none is drawn there, or the main control is drawn above it.
+    Gadgets::SvgControlObject* coveringAt(const QPointF& scenePos,
+                                          const QList<Gadgets::SvgControlObject*>& others = {}) const;
 
 private:
+    static bool drawsAnything(const QGraphicsItem* item);
+    static bool holds(const QGraphicsItem* control, const QGraphicsItem* item);
+
     QGraphicsScene* m_scene;
     Gadgets::SvgControlObject* m_mainControl;
     QList<QPointer<Gadgets::SvgControlObject>> m_further;

@@ -168,7 +168,7 @@ QList<QPair<QString, QStringList>> faces()
     QList<QPair<QString, QStringList>> faces{
         {"button", slices("default") + slices("hover") +
                        QStringList{"default_central_content_bounds", "hover_central_content_bounds"}},
-        {"button_userconfiguration", slices("default")},
+        {"button_userconfiguration", slices("default") + slices("disabled")},
         {"scroller", button("prev") + button("next") + button("thumb") +
                          QStringList{"bar_start", "bar_middle", "bar_end", "bar_mask"}},
         {"window_frame", button("close_button") + QStringList{"background", "title_placeholder",
@@ -825,6 +825,7 @@ void tst_BuiltInThemes::threeSliceBarsAbut_data()
     QTest::newRow("button") << "button" << "default";
     QTest::newRow("button hovered") << "button" << "hover";
     QTest::newRow("dialog button") << "button_userconfiguration" << "default";
+    QTest::newRow("dialog button disabled") << "button_userconfiguration" << "disabled";
     QTest::newRow("drop-down") << "dropdown" << "background";
     QTest::newRow("favourite drop-down") << "dropdown_favorite" << "background";
 }

@@ -132,6 +132,7 @@ private slots:
     void clickSelectsAnotherDelegate();
     void pressesOnTheCurrentDelegateGoToItsControl();
     void pressesBesideTheDelegatesGoToTheItemsBelow();
+    void currentDelegateOverTheGadgetKeepsItsPresses();
     void dragMovesAndSnaps();
     void flickRunsOn_data();
     void flickRunsOn();
@@ -467,6 +468,43 @@ void tst_CarouselView::pressesBesideTheDelegatesGoToTheItemsBelow()
 
     QCOMPARE(carousel.scene.mouseGrabberItem(), below);
     carousel.send(QEvent::GraphicsSceneMouseRelease, gadgetCentre);
+    QCOMPARE(carousel.view->currentIndex(), 0);
+}
+
+// The current delegate reaches over the gadget's edge: a press there that
+// its control does not take stops at the delegate, never reaching the
+// gadget drawn beneath; beside the gadget the view still takes it.
+void tst_CarouselView::currentDelegateOverTheGadgetKeepsItsPresses()
+{
+    Carousel carousel(5);
+    auto* gadget = new QGraphicsRectItem(0, 0, 1250, 1250);
+    gadget->setFlag(QGraphicsItem::ItemIsMovable);
+    gadget->setZValue(-1);
+    carousel.scene.addItem(gadget);
+    // The area to keep to pushes the current delegate 50 px over the
+    // gadget's edge, as a small screen does.
+    const QPointF centre = carousel.view->mapToScene(carousel.view->boundingRect().center());
+    const qreal radius = carousel.view->gadgetRadius();
+    const qreal width = carousel.plates.at(0)->sceneBoundingRect().width();
+    carousel.view->setKeepInsideArea(QRectF(0, 0, centre.x() + radius - 50 + width, 2000));
+    const QRectF current = carousel.plates.at(0)->sceneBoundingRect();
+    QVERIFY(qAbs(current.left() - (centre.x() + radius - 50)) < 1);
+    const QPointF overTheGadget(current.left() + 10, centre.y());
+    const QPointF besideTheGadget(current.left() + 70, centre.y());
+    QVERIFY(current.contains(overTheGadget) && current.contains(besideTheGadget));
+
+    for (int round = 0; round < 2; ++round) {
+        carousel.send(QEvent::GraphicsSceneMousePress, overTheGadget);
+        QCOMPARE(carousel.plates.at(0)->presses, 2 * round + 1);
+        QVERIFY(carousel.scene.mouseGrabberItem() != gadget);
+        QCOMPARE(carousel.scene.mouseGrabberItem(), carousel.delegate(0));
+        carousel.send(QEvent::GraphicsSceneMouseRelease, overTheGadget);
+
+        carousel.send(QEvent::GraphicsSceneMousePress, besideTheGadget);
+        QCOMPARE(carousel.plates.at(0)->presses, 2 * round + 2);
+        QCOMPARE(carousel.scene.mouseGrabberItem(), static_cast<QGraphicsItem*>(carousel.view));
+        carousel.send(QEvent::GraphicsSceneMouseRelease, besideTheGadget);
+    }
     QCOMPARE(carousel.view->currentIndex(), 0);
 }
 

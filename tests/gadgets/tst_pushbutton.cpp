@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Corvane::Gadgets;
 
 namespace {
@@ -27,6 +29,23 @@ QPair<int, int> columnsOf(const QImage& image, QRgb colour, int top, int bottom)
         }
     }
     return {first, last};
+}
+
+// How colourful the plate's left end is: the spread of its pixels' colour
+// channels, weighted by their opacity, summed. The text never reaches it.
+qreal plateColourfulness(const QImage& image, int leftSliceWidth)
+{
+    const int offset = PushButton::PRESSED_OFFSET.x();
+    qreal sum = 0.0;
+    for (int y = offset; y < image.height() - offset; ++y) {
+        for (int x = offset; x < offset + leftSliceWidth; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)})
+                             - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            sum += spread * qAlpha(pixel) / 255.0;
+        }
+    }
+    return sum;
 }
 
 } // namespace
@@ -108,6 +127,37 @@ private slots:
         QCOMPARE(button.size(), QSize(10, 10));
         button.setText(QStringLiteral("Browse"));
         QCOMPARE(button.height(), 34);
+    }
+
+    void disabledButtonFadesItsWholePlate_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("leftSliceWidth");
+        QTest::newRow("Essential") << QStringLiteral(":/TalveraTheme") << 13;
+        QTest::newRow("Default") << QStringLiteral(":/CorvaneTheme") << 13;
+        QTest::newRow("skin without disabled slices") << DialogsTheme::Folder << 10;
+    }
+
+    // The dialog turns Browse off and on again: off, the plate loses its
+    // colour, not only the text; on again, it is the same as before.
+    void disabledButtonFadesItsWholePlate()
+    {
+        QFETCH(QString, theme);
+        QFETCH(int, leftSliceWidth);
+        DialogsTheme::activate(theme);
+        PushButton button(QStringLiteral("Browse..."), RENDERER);
+        const QImage enabled = DialogsTheme::grabImage(&button);
+        for (int round = 0; round < 2; ++round) {
+            button.setEnabled(false);
+            const QImage disabled = DialogsTheme::grabImage(&button);
+            const qreal before = plateColourfulness(enabled, leftSliceWidth);
+            const qreal after = plateColourfulness(disabled, leftSliceWidth);
+            QVERIFY2(after < before / 2,
+                     qPrintable(QStringLiteral("enabled %1, disabled %2").arg(before).arg(after)));
+            button.setEnabled(true);
+            QCOMPARE(DialogsTheme::grabImage(&button), enabled);
+        }
+        DialogsTheme::activate();
     }
 
     void emptyTextGivesNoPlate()

@@ -57,6 +57,16 @@ protected:
         m_log->append(m_name + QStringLiteral(" click"));
         event->setAccepted(takes);
     }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        m_log->append(m_name + QStringLiteral(" double click"));
+        event->setAccepted(takes);
+    }
+    void mousePressAndHoldEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        m_log->append(m_name + QStringLiteral(" hold"));
+        event->setAccepted(takes);
+    }
 
 private:
     QString m_name;

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void transparencyFormula();
     void moveKeepsTheHotSpotOnScreen();
     void forwardingSkipsDeletedRootControls();
+    void gesturesWhereARootControlCoversTheGadgetAreItsAlone();
     void maskIsTheVisiblePixels_data();
     void maskIsTheVisiblePixels();
     void maskTakesItemsHangingOutsideTheGadget();
@@ -261,6 +262,40 @@ void tst_BaseSceneWindow::forwardingSkipsDeletedRootControls()
     delete third;
     m_window->removeRootControl(nullptr);
     QCOMPARE(m_window->rootControlCount(), 0);
+}
+
+// A favourite's data window drawn over part of the favourite: a press, a
+// click, a double click or a hold where it covers the gadget is its alone;
+// elsewhere on the gadget the main control comes first as before.
+void tst_BaseSceneWindow::gesturesWhereARootControlCoversTheGadgetAreItsAlone()
+{
+    auto* data = new DiscControl(QStringLiteral("data"), &m_log);
+    m_window->addRootControl(data);
+    const QRectF gadget = m_window->mainControl()->sceneBoundingRect();
+    data->setScale(gadget.width() / 100);
+    data->setPos(gadget.center().x(), gadget.top());
+    const QPointF covered(gadget.center().x() + gadget.width() / 4, gadget.center().y());
+    const QPointF uncovered(gadget.left() + gadget.width() / 4, gadget.center().y());
+    const auto gestures = [this](const QPointF& scenePos) {
+        m_log.clear();
+        m_cursor = m_window->mapSceneToGlobal(scenePos).toPoint();
+        Corvane::Gadgets::Gestures::EventConsumer consumer;
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        m_window->gestureRecognizer().eventFilter(m_window->graphicsScene(), &press, consumer);
+        m_window->handlePressAndHold();
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::LeftButton);
+        m_window->gestureRecognizer().eventFilter(m_window->graphicsScene(), &release, consumer);
+        m_window->handleDoubleClick(m_cursor);
+        return m_log;
+    };
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(gestures(covered), (QStringList{"data press", "data hold", "data click", "data double click"}));
+        // The main control whatever it answers, then the root controls.
+        QCOMPARE(gestures(uncovered), (QStringList{"main press", "data press", "main hold", "data hold", "main click",
+                                                   "data click", "main double click", "data double click"}));
+    }
 }
 
 void tst_BaseSceneWindow::maskIsTheVisiblePixels_data()

@@ -564,7 +564,8 @@ void tst_DataPagesJourney::favouritesComeBack()
 
 // A favourite that an earlier run left partly off the screen (its place
 // stored as x="-76" y="-54") comes back inside the screen's available area
-// with its whole label at the next start, and is stored there.
+// with its whole label, and room for its ring, at the next start, and is
+// stored there.
 void tst_DataPagesJourney::favouriteStoredOffScreenComesBackInside()
 {
     start();
@@ -574,9 +575,8 @@ void tst_DataPagesJourney::favouriteStoredOffScreenComesBackInside()
     FavoriteWindow* favourite = loads()->getFavoriteById(OVEN);
     QVERIFY(favourite);
     favourite->moveTo(QPoint(-76, -54));
-    const auto shown = [&favourite] {
-        return favourite->mapSceneToGlobal(favourite->favoriteControl()->totalSceneBounds(true)).toAlignedRect();
-    };
+    // What it shows, and the room its ring takes once open.
+    const auto shown = [&favourite] { return favourite->extentOnDesktop(); };
     QVERIFY(!screen.contains(shown()));
     QCOMPARE(loads()->getFavoriteSettings(favourite).x, -76);
 

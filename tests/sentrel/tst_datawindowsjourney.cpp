@@ -2,33 +2,21 @@
 // gadget: centred or against each edge of a 1280 x 1024 screen and of a
 // 1920 x 1080 one beside it. Clicks go to the real window as pointer events.
 // With CORVANE_SHOTS_DIR set every checked scene is saved as a PNG.
-#include "CarouselLookup.h"
-#include "windows/CarouselController.h"
+#include "CarouselJourney.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
-#include "NavigationFixture.h"
-#include "SceneInput.h"
-#include "scenes/MainScene.h"
 
-#include "carousel/CarouselView.h"
 #include "commandcontrol/CommandControl.h"
 #include "controls/SvgContentBackButton.h"
 #include "controls/SvgContentButton.h"
 #include "devices/LoadDevice.h"
 #include "energy/LoadManagementDataControl.h"
-#include "navigation/NavigationControl.h"
-#include "navigation/NavigationControlAnimation.h"
 
-#include <QAbstractAnimation>
-#include <algorithm>
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QSignalSpy>
-#include <QTest>
 
 using namespace Corvane::Sentrel;
 using namespace Corvane::Sentrel::Controllers;
@@ -43,24 +31,7 @@ const int MAIN_METER = 33;
 const int WASHING_MACHINE = 39;
 const int OVEN = 40;
 
-enum Place { Centred, LeftEdge, RightEdge, TopEdge, BottomEdge };
-
-template<typename T>
-T* controllerOf(NavigationController* navigation)
-{
-    for (BaseController* controller : navigation->controllers())
-        if (auto* found = qobject_cast<T*>(controller))
-            return found;
-    return nullptr;
-}
-
-// Ends every running animation of the object's tree at once.
-void finishAnimations(const QObject* root)
-{
-    for (QAbstractAnimation* animation : root->findChildren<QAbstractAnimation*>())
-        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
-            animation->setCurrentTime(animation->totalDuration());
-}
+using Place = CarouselJourney::Place;
 
 // The ring's buttons in use, by id.
 QMap<QString, SvgElement*> ringButtons(const CommandControl* ring)
@@ -72,15 +43,6 @@ QMap<QString, SvgElement*> ringButtons(const CommandControl* ring)
             buttons.insert(id, segment);
     }
     return buttons;
-}
-
-// The screens from left to right.
-QList<QScreen*> screensInRow()
-{
-    QList<QScreen*> screens = QGuiApplication::screens();
-    std::sort(screens.begin(), screens.end(),
-              [](const QScreen* a, const QScreen* b) { return a->geometry().x() < b->geometry().x(); });
-    return screens;
 }
 
 } // namespace
@@ -100,25 +62,25 @@ private Q_SLOTS:
 
 private:
     void addPlaces();
-    void start(int screenIndex, Place place);
-    NavigationController* navigation() const { return m_fixture->navigation(); }
-    NavigationWindow* window() const { return m_fixture->window.get(); }
-    Corvane::Gadgets::NavigationControl* carousel() const { return window()->navigationControl(); }
-    Corvane::Gadgets::CarouselView* dataCarousel() const { return window()->mainScene()->currentView(); }
-    void settle();
-    void clickIcon(int id);
-    void openPage(int pageId);
+    void start(int screenIndex, Place place) { m_journey->start(screenIndex, place); }
+    NavigationController* navigation() const { return m_journey->navigation(); }
+    NavigationWindow* window() const { return m_journey->window(); }
+    Corvane::Gadgets::NavigationControl* carousel() const { return m_journey->carousel(); }
+    Corvane::Gadgets::CarouselView* dataCarousel() const { return m_journey->dataCarousel(); }
+    void settle() { m_journey->settle(); }
+    void clickIcon(int id) { m_journey->clickIcon(id); }
+    void openPage(int pageId) { m_journey->openPage(pageId); }
     // The carousel's data windows drawn now, in scene coordinates.
     QList<QRectF> shownDataWindows(const QMap<int, SvgControlObject*>& controls) const;
     QImage sceneImage() const;
     void shoot(const QString& name) const;
 
-    std::unique_ptr<NavigationFixture> m_fixture;
+    std::unique_ptr<CarouselJourney> m_journey;
 };
 
 void tst_DataWindowsJourney::initTestCase()
 {
-    const QList<QScreen*> screens = screensInRow();
+    const QList<QScreen*> screens = CarouselJourney::screensInRow();
     QCOMPARE(screens.size(), 2);
     QCOMPARE(screens.at(0)->size(), QSize(1280, 1024));
     QCOMPARE(screens.at(1)->size(), QSize(1920, 1080));
@@ -127,12 +89,12 @@ void tst_DataWindowsJourney::initTestCase()
 
 void tst_DataWindowsJourney::init()
 {
-    m_fixture = std::make_unique<NavigationFixture>(true);
+    m_journey = std::make_unique<CarouselJourney>();
 }
 
 void tst_DataWindowsJourney::cleanup()
 {
-    m_fixture.reset();
+    m_journey.reset();
 }
 
 void tst_DataWindowsJourney::addPlaces()
@@ -140,75 +102,14 @@ void tst_DataWindowsJourney::addPlaces()
     QTest::addColumn<int>("screenIndex");
     QTest::addColumn<int>("place");
     const QStringList screens = {QStringLiteral("1280x1024"), QStringLiteral("1920x1080")};
-    const QList<QPair<QString, Place>> places = {{QStringLiteral("centred"), Centred},
-                                                 {QStringLiteral("left edge"), LeftEdge},
-                                                 {QStringLiteral("right edge"), RightEdge},
-                                                 {QStringLiteral("top edge"), TopEdge},
-                                                 {QStringLiteral("bottom edge"), BottomEdge}};
+    const QList<QPair<QString, Place>> places = {{QStringLiteral("centred"), CarouselJourney::Centred},
+                                                 {QStringLiteral("left edge"), CarouselJourney::LeftEdge},
+                                                 {QStringLiteral("right edge"), CarouselJourney::RightEdge},
+                                                 {QStringLiteral("top edge"), CarouselJourney::TopEdge},
+                                                 {QStringLiteral("bottom edge"), CarouselJourney::BottomEdge}};
     for (int screen = 0; screen < screens.size(); ++screen)
         for (const auto& [name, place] : places)
             QTest::addRow("%s, %s", qPrintable(screens.at(screen)), qPrintable(name)) << screen << int(place);
-}
-
-// The program starts on the demo project with the gadget where the user left
-// it: a place beyond an edge is brought back against that edge.
-void tst_DataWindowsJourney::start(int screenIndex, Place place)
-{
-    Settings::s_instance->setSupportTransparency(true);
-    Settings::s_instance->setNoServer(true);
-    m_fixture->open(QStringLiteral(DEMO_PROJECT));
-    Settings::guiProperties().setGoHomepageTimeout(0);
-    window()->applyStoredSettings();
-    const QRect area = screensInRow().at(screenIndex)->availableGeometry();
-    const QSize gadget = window()->customRect().size();
-    const QPoint centred = area.center() - QPoint(gadget.width() / 2, gadget.height() / 2);
-    // A third of the gadget beyond the edge, its middle still on the screen.
-    const QSize beyond = gadget / 3;
-    const QPoint stored = place == LeftEdge   ? QPoint(area.left() - beyond.width(), centred.y())
-                        : place == RightEdge  ? QPoint(area.right() + beyond.width() - gadget.width(), centred.y())
-                        : place == TopEdge    ? QPoint(centred.x(), area.top() - beyond.height())
-                        : place == BottomEdge ? QPoint(centred.x(), area.bottom() + beyond.height() - gadget.height())
-                                              : centred;
-    window()->placeOnScreen(stored);
-    window()->showTo();
-    QVERIFY(area.contains(window()->gadgetWithLabelsRect()));
-}
-
-void tst_DataWindowsJourney::settle()
-{
-    dataCarousel()->setHighlightMoveDuration(0);
-    Corvane::Gadgets::NavigationControlAnimation* rotation = carousel()->iconsAnimation();
-    if (rotation->isRunning()) {
-        rotation->stop();
-        rotation->onValueChanged(1.0);
-    }
-    finishAnimations(carousel());
-    carousel()->setSegmentIconsOpacity(0.0);
-    carousel()->setSegmentIconsOpacity(1.0);
-    finishAnimations(window());
-    finishAnimations(window()->carouselController());
-}
-
-// The carousel's arrow turns it until the icon shows, then the icon is
-// clicked.
-void tst_DataWindowsJourney::clickIcon(int id)
-{
-    settle();
-    for (int turns = 0; CarouselLookup::segmentOf(carousel(), id) < 0 && turns < carousel()->icons().size();
-         ++turns) {
-        SceneInput::click(window(), static_cast<SvgElement*>(carousel()->nextButton()));
-        settle();
-    }
-    const int segment = CarouselLookup::segmentOf(carousel(), id);
-    QVERIFY2(segment >= 0, qPrintable(QStringLiteral("no icon %1 on the carousel").arg(id)));
-    SceneInput::click(window(), static_cast<SvgElement*>(carousel()->segments().at(segment)));
-    settle();
-}
-
-void tst_DataWindowsJourney::openPage(int pageId)
-{
-    clickIcon(pageId);
-    QCOMPARE(carousel()->currentPageId(), pageId);
 }
 
 QList<QRectF> tst_DataWindowsJourney::shownDataWindows(const QMap<int, SvgControlObject*>& controls) const
@@ -256,7 +157,7 @@ void tst_DataWindowsJourney::ringButtonsStayClearOfDataWindows()
     QFETCH(int, screenIndex);
     QFETCH(int, place);
     start(screenIndex, Place(place));
-    auto* loads = controllerOf<LoadManagementController>(navigation());
+    auto* loads = m_journey->controller<LoadManagementController>();
     openPage(BaseController::LOAD_MANAGEMENT_PAGE_ID);
     clickIcon(WASHING_MACHINE);
     CommandControl* ring = carousel()->commandControl1();
@@ -315,7 +216,7 @@ void tst_DataWindowsJourney::nothingShowsBehindTheGadget()
     QFETCH(int, screenIndex);
     QFETCH(int, place);
     start(screenIndex, Place(place));
-    auto* energy = controllerOf<EnergyDevicesController>(navigation());
+    auto* energy = m_journey->controller<EnergyDevicesController>();
     openPage(BaseController::ENERGY_DATA_PAGE_ID);
     clickIcon(MAIN_METER);
     QCOMPARE(window()->carouselController()->currentControl(), energy->dataControl(MAIN_METER));

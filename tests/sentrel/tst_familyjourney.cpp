@@ -14,6 +14,7 @@
 #include "windows/FavoriteWindow.h"
 #include "NavigationFixture.h"
 #include "RecordingListener.h"
+#include "SceneInput.h"
 
 #include "commandcontrol/CommandControl.h"
 #include "controls/SvgContentButton.h"
@@ -36,6 +37,7 @@
 #include "theme/RendererContainer.h"
 #include "widgets/TemperatureUnit.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QGraphicsScene>
@@ -124,6 +126,8 @@ private Q_SLOTS:
     void cleanup();
     void journey_data();
     void journey();
+    void escapeClosesWhatIsOpenBeforeGoingHome_data();
+    void escapeClosesWhatIsOpenBeforeGoingHome();
 
 private:
     void start();
@@ -139,6 +143,8 @@ private:
     void clickMain(SvgElement* element) { click(m_fixture->window.get(), element); }
     void openPage(int pageId);
     void clickIcon(int id);
+    // Escape as the keyboard sends it: to the window's focused widget.
+    void pressEscape();
     SvgContentButton* ringButton(CommandControl* ring, const QString& buttonId) const;
     int segmentOf(int id) const;
     NavigationIcon shownIcon(int id) const;
@@ -211,6 +217,12 @@ void tst_FamilyJourney::click(BaseSceneWindow* window, SvgElement* element)
     const QPointF point = hitPoint(element);
     press(window, point);
     release(window, point);
+}
+
+void tst_FamilyJourney::pressEscape()
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : m_fixture->window->view()->viewport(), Qt::Key_Escape);
 }
 
 void tst_FamilyJourney::finishAnimations()
@@ -500,4 +512,54 @@ void tst_FamilyJourney::journey()
 }
 
 QTEST_MAIN(tst_FamilyJourney)
+void tst_FamilyJourney::escapeClosesWhatIsOpenBeforeGoingHome_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::newRow("source list") << QStringLiteral("source list");
+    QTest::newRow("ring") << QStringLiteral("ring");
+    QTest::newRow("label editor") << QStringLiteral("label editor");
+}
+
+// On the sound page, twice over: the first Escape closes the amplifier's
+// source list, its ring or the editor of its name and the page stays; the
+// next one goes home.
+void tst_FamilyJourney::escapeClosesWhatIsOpenBeforeGoingHome()
+{
+    QFETCH(QString, open);
+    m_fixture = std::make_unique<NavigationFixture>();
+    start();
+    m_fixture->window->activateWindow();
+    Corvane::Gadgets::NavigationLabels* labels = carousel()->labels();
+    for (int round = 0; round < 2; ++round) {
+        openPage(BaseController::SOUND_PAGE_ID);
+        Corvane::Gadgets::Label* label = nullptr;
+        if (open == QStringLiteral("source list")) {
+            label = labels->labelAt(segmentOf(LIVING_ROOM_AMPLIFIER));
+            clickMain(label->row2DropDown()->expandButton());
+            QVERIFY(label->row2DropDown()->isExpanded());
+        } else if (open == QStringLiteral("ring")) {
+            clickIcon(LIVING_ROOM_AMPLIFIER);
+            QVERIFY(carousel()->commandControl1());
+        } else {
+            label = labels->labelAt(segmentOf(LIVING_ROOM_AMPLIFIER));
+            const QPointF name = label->mapToScene(label->textBox().center());
+            const QPoint at = SceneInput::viewportPoint(m_fixture->window.get(), name);
+            QTest::mouseClick(m_fixture->window->view()->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(m_fixture->window->view()->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(label->isInEditMode());
+        }
+
+        pressEscape();
+        QCOMPARE(carousel()->currentPageId(), BaseController::SOUND_PAGE_ID);
+        QTRY_VERIFY(!carousel()->commandControl1());
+        if (open == QStringLiteral("source list"))
+            QVERIFY(!label->row2DropDown()->isExpanded());
+        if (open == QStringLiteral("label editor"))
+            QVERIFY(!label->isInEditMode());
+
+        pressEscape();
+        QCOMPARE(carousel()->currentPageId(), 0);
+    }
+}
+
 #include "tst_familyjourney.moc"

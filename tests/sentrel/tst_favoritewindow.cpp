@@ -56,13 +56,16 @@ private Q_SLOTS:
     void droppedFavouriteKeepsInsideTheScreen();
     void screenChangeBringsTheFavouriteInside_data();
     void screenChangeBringsTheFavouriteInside();
+    void droppedAtACornerOpensItsRingWhole_data();
+    void droppedAtACornerOpensItsRingWhole();
 
 private:
     // Presses at the cursor, as the user starts a drag.
     void pressAtCursor();
     void drag(Corvane::Gadgets::SvgElement* element);
     void releaseAtCursor();
-    // The favourite with its label, on the desktop.
+    // The favourite with its label, and the room its ring takes once open,
+    // on the desktop.
     QRect shownArea() const;
 
     std::unique_ptr<SentrelFixture> m_fixture;
@@ -118,7 +121,7 @@ void tst_FavoriteWindow::releaseAtCursor()
 
 QRect tst_FavoriteWindow::shownArea() const
 {
-    return m_window->mapSceneToGlobal(m_window->favoriteControl()->totalSceneBounds(true)).toAlignedRect();
+    return m_window->extentOnDesktop();
 }
 
 void tst_FavoriteWindow::carriesItsItemAndControl()
@@ -400,6 +403,54 @@ void tst_FavoriteWindow::screenChangeBringsTheFavouriteInside()
         Q_EMIT screen->geometryChanged(screen->geometry());
     QVERIFY(area.contains(shownArea()));
     QCOMPARE(shownArea().right(), area.right());
+}
+
+void tst_FavoriteWindow::droppedAtACornerOpensItsRingWhole_data()
+{
+    QTest::addColumn<QPoint>("corner");
+    QTest::addRow("top left") << QPoint(-1, -1);
+    QTest::addRow("top right") << QPoint(1, -1);
+    QTest::addRow("bottom left") << QPoint(-1, 1);
+    QTest::addRow("bottom right") << QPoint(1, 1);
+}
+
+// Dragged past a corner of the screen and let go, the favourite is put
+// where its ring, opened by a click on it, fits on the screen whole: the
+// ring and the buttons it moves aside open inside the screen, and nothing
+// moves the favourite afterwards. Twice, from where it was put.
+void tst_FavoriteWindow::droppedAtACornerOpensItsRingWhole()
+{
+    QFETCH(QPoint, corner);
+    const QRect area = m_window->screen()->availableGeometry();
+    FavoriteControl* control = m_window->favoriteControl();
+    for (int round = 0; round < 2; ++round) {
+        m_cursor = m_window->globalHotSpot();
+        pressAtCursor();
+        m_cursor = QPoint(corner.x() < 0 ? area.left() : area.right(), corner.y() < 0 ? area.top() : area.bottom());
+        drag(control->centerButton());
+        releaseAtCursor();
+        const QPoint placed = m_window->customPosition();
+
+        control->showCommandControl1();
+        control->setControl1ExpandProgress(1.0);
+        control->setButtonsExpandProgress(1.0);
+        const QRect open = m_window->mapSceneToGlobal(control->totalSceneBounds(true)).toAlignedRect();
+        QVERIFY2(area.contains(open),
+                 qPrintable(QStringLiteral("ring open at %1, %2, %3 x %4")
+                                .arg(open.x())
+                                .arg(open.y())
+                                .arg(open.width())
+                                .arg(open.height())));
+        // A command's answer keeps the favourite inside again: it is there already.
+        m_window->keepInsideAvailableArea();
+        QCOMPARE(m_window->customPosition(), placed);
+
+        control->hideCommandControl1();
+        control->setControl1ExpandProgress(0.0);
+        control->setButtonsExpandProgress(0.0);
+        m_window->keepInsideAvailableArea();
+        QCOMPARE(m_window->customPosition(), placed);
+    }
 }
 
 QTEST_MAIN(tst_FavoriteWindow)

@@ -8,6 +8,9 @@
 #include "SentrelFixture.h"
 
 #include "commandcontrol/CommandControl.h"
+#include "dropdown/SvgDropDown.h"
+#include "label/Label.h"
+#include "navigation/NavigationLabels.h"
 #include "models/NavigationIcon.h"
 #include "navigation/NavigationControl.h"
 #include "theme/ThemeProvider.h"
@@ -117,20 +120,28 @@ void tst_NavigationKeys::escapeStepsBack_data()
     QTest::addColumn<bool>("outerClosed");
     QTest::addColumn<bool>("back");
     QTest::addColumn<bool>("home");
+    QTest::addColumn<bool>("dropDownOpen");
 
-    QTest::newRow("inner ring open") << 2 << true << true << false << false << false;
-    QTest::newRow("outer ring open") << 1 << true << false << true << false << false;
-    QTest::newRow("device page") << 0 << true << false << false << true << false;
-    QTest::newRow("home page") << 0 << false << false << false << false << true;
+    QTest::newRow("inner ring open") << 2 << true << true << false << false << false << false;
+    QTest::newRow("outer ring open") << 1 << true << false << true << false << false << false;
+    QTest::newRow("device page") << 0 << true << false << false << true << false << false;
+    QTest::newRow("home page") << 0 << false << false << false << false << true << false;
+    // An open drop-down of the labels closes first, alone.
+    QTest::newRow("drop-down on a device page") << 0 << true << false << false << false << false << true;
+    QTest::newRow("drop-down with a ring open") << 1 << true << false << false << false << false << true;
+    QTest::newRow("drop-down on the home page") << 0 << false << false << false << false << false << true;
 }
 
 void tst_NavigationKeys::escapeStepsBack()
 {
     QFETCH(int, rings);
     QFETCH(bool, backButton);
+    QFETCH(bool, dropDownOpen);
     Carousel carousel;
     carousel.openRings(rings);
     carousel.control->setShowBackButton(backButton);
+    Corvane::Gadgets::SvgDropDown* dropDown = carousel.control->labels()->labelAt(1)->row2DropDown();
+    dropDown->setExpanded(dropDownOpen);
     QSignalSpy innerClosed(carousel.control, &NavigationControl::commandControl2Closed);
     QSignalSpy outerClosed(carousel.control, &NavigationControl::commandControl1Closed);
     QSignalSpy back(carousel.control, &NavigationControl::backButtonClicked);
@@ -143,6 +154,7 @@ void tst_NavigationKeys::escapeStepsBack()
     QTEST(!outerClosed.isEmpty(), "outerClosed");
     QTEST(!back.isEmpty(), "back");
     QTEST(!home.isEmpty(), "home");
+    QVERIFY(!dropDown->isExpanded());
 }
 
 void tst_NavigationKeys::returnClicksTheSelectedIcon()

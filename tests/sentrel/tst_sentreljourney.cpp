@@ -455,11 +455,12 @@ void tst_SentrelJourney::journey()
     QCOMPARE(slider->textItem()->text(), QStringLiteral("%1%").arg(level));
     shoot(QStringLiteral("dimmer-level"));
 
-    // Pressed and held, the dimmer's icon lifts; dropped beside the gadget it
-    // becomes a favourite window with its hot spot under the pointer.
+    // Pressed and held, the dimmer's icon lifts; dropped beside the gadget,
+    // where its ring has room to open, it becomes a favourite window with its
+    // hot spot under the pointer.
     const QPoint icon = global(window, hitPoint(carousel()->segments().at(dimmerSegment)));
     const QRect gadget = window->customRect();
-    const QPoint drop(gadget.left() > 220 ? gadget.left() - 120 : gadget.right() + 120, gadget.center().y());
+    const QPoint drop(gadget.left() > 220 ? gadget.left() - 110 : gadget.right() + 110, gadget.center().y());
     press(window, icon);
     tick(window, HOLD_TICKS);
     QVERIFY(carousel()->isDraggingIcon());
