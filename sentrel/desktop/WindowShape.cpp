@@ -1,5 +1,6 @@
 #include "desktop/WindowShape.h"
 
+#include "desktop/CompositorWatch.h"
 #include "desktop/XcbAtom.h"
 
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ bool WindowShape::isX11() const
 
 bool WindowShape::compositingManagerRuns() const
 {
-    return compositingManagerWindow(xcbConnection()) != XCB_WINDOW_NONE;
+    return CompositorWatch::instance()->isCompositing();
 }
 
 WindowShape::Kind WindowShape::kind() const
