@@ -263,7 +263,8 @@ void SceneWindowHints::remakeForNewFlags()
 {
     constexpr Qt::WindowFlags remadeFor = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
     QWindow* handle = m_window->windowHandle();
-    if (handle && handle->handle() && !handle->isVisible() && (handle->flags() ^ m_window->windowFlags()) & remadeFor)
+    if (handle && handle->handle() && !handle->isVisible()
+        && ((handle->flags() ^ m_window->windowFlags()) & remadeFor))
         handle->destroy();
 }
 

@@ -108,10 +108,19 @@ private:
     // The test's own session bus, where the fake KWin offers its compositor.
     QProcess m_bus;
     QString m_busAddress;
+    // An X server resets when its last client leaves (Xvfb without
+    // -noreset) and refuses connections meanwhile: one held for the whole
+    // run keeps it up between the applications.
+    xcb_connection_t* m_serverKeeper = nullptr;
 };
 
 void tst_CompositorWatch::initTestCase()
 {
+    m_serverKeeper = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_serverKeeper)) {
+        xcb_disconnect(m_serverKeeper);
+        m_serverKeeper = nullptr;
+    }
     m_bus.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
@@ -125,6 +134,8 @@ void tst_CompositorWatch::cleanupTestCase()
 {
     m_bus.kill();
     m_bus.waitForFinished();
+    if (m_serverKeeper)
+        xcb_disconnect(m_serverKeeper);
 }
 
 void tst_CompositorWatch::everyApplicationWatchesAndLetsGoInTime()

@@ -222,8 +222,10 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
         // A new window holds its marks before it maps: read before the
         // event loop runs again. (A window manager may take the states off
         // a window hidden just before, until it maps it again.)
-        if (remade)
-            QVERIFY2(missingMarks(window).isEmpty(), qPrintable(step.name + QStringLiteral(": ") + missingMarks(window)));
+        if (remade) {
+            const QString missing = missingMarks(window);
+            QVERIFY2(missing.isEmpty(), qPrintable(step.name + QStringLiteral(": ") + missing));
+        }
         // Bounds for a window manager slowed down by other tests running.
         const int bound = 20000;
         if (!windowManager().isEmpty()) {

@@ -163,7 +163,8 @@ void tst_WindowShape::clicksFollowTheCompositingManagerBothWays()
             const CompositorSelection compositor(connection);
             QCOMPARE(shape.kind(), WindowShape::Kind::Input);
             shape.apply(drawnWithCompositing);
-            QCOMPARE(inputShapeOf(connection, window.winId()), WindowShape::inDevicePixels(drawnWithCompositing, ratio));
+            QCOMPARE(inputShapeOf(connection, window.winId()),
+                     WindowShape::inDevicePixels(drawnWithCompositing, ratio));
             QVERIFY2((point = firstPointWithoutClick(window, drawnWithCompositing)).isEmpty(),
                      qPrintable(when + QStringLiteral("with compositing: ") + point));
         }
