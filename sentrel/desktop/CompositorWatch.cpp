@@ -1,8 +1,14 @@
 #include "desktop/CompositorWatch.h"
 
+#include "desktop/DesktopWindowManager.h"
 #include "desktop/XcbAtom.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 
 #include <utility>
 
@@ -14,6 +20,10 @@ namespace Corvane::Sentrel {
 namespace {
 
 CompositorWatch* s_watch = nullptr;
+
+const QString KWIN_SERVICE = QStringLiteral("org.kde.KWin");
+const QString KWIN_COMPOSITOR_PATH = QStringLiteral("/Compositor");
+const QString KWIN_COMPOSITING_INTERFACE = QStringLiteral("org.kde.kwin.Compositing");
 
 } // namespace
 
@@ -36,9 +46,17 @@ void CompositorWatch::release()
 
 CompositorWatch::CompositorWatch()
 {
-    xcb_connection_t* connection = xcbConnection();
-    if (!connection)
+    if (!xcbConnection())
         return;
+    watchSelection();
+    if (DesktopWindowManager::name() == QLatin1String("KWin"))
+        watchKWin();
+    m_compositing = isCompositing();
+}
+
+void CompositorWatch::watchSelection()
+{
+    xcb_connection_t* connection = xcbConnection();
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
     if (!xfixes || !xfixes->present)
         return;
@@ -58,10 +76,56 @@ CompositorWatch::CompositorWatch()
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-CompositorWatch::~CompositorWatch()
+// KWin's announcements, and its state now, asked without waiting for the
+// answer.
+void CompositorWatch::watchKWin()
 {
-    if (m_selection)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    bus.connect(KWIN_SERVICE, KWIN_COMPOSITOR_PATH, KWIN_COMPOSITING_INTERFACE, QStringLiteral("compositingToggled"),
+                this, SLOT(followKWin(bool)));
+    QDBusMessage get = QDBusMessage::createMethodCall(KWIN_SERVICE, KWIN_COMPOSITOR_PATH,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << KWIN_COMPOSITING_INTERFACE << QStringLiteral("active");
+    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(get), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        // An announcement that came first is newer.
+        if (reply.isValid() && !m_kwinCompositing)
+            followKWin(reply.value().variant().toBool());
+        call->deleteLater();
+    });
+}
+
+void CompositorWatch::followKWin(bool active)
+{
+    m_kwinCompositing = active;
+    reportChange();
+}
+
+bool CompositorWatch::isCompositing() const
+{
+    if (m_kwinCompositing)
+        return *m_kwinCompositing;
+    return compositingManagerWindow(xcbConnection()) != XCB_WINDOW_NONE;
+}
+
+// Once the event loop runs again, and only for a change of what the desktop
+// does: an owner of the selection may be reported more than once, and KWin
+// gives the selection up after it announced the stop.
+void CompositorWatch::reportChange()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isCompositing() == m_compositing)
+                return;
+            m_compositing = !m_compositing;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -73,7 +137,7 @@ bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
     if (notify->selection == m_selection)
-        QMetaObject::invokeMethod(this, &CompositorWatch::changed, Qt::QueuedConnection);
+        reportChange();
     // Qt follows other selections (the clipboard) through the same events.
     return false;
 }

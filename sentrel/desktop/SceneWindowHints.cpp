@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QPlatformSurfaceEvent>
 #include <QList>
 #include <QSet>
 #include <QWidget>
@@ -109,18 +110,20 @@ bool isShownByWindowManager(xcb_connection_t* connection, xcb_window_t window)
 // Runs a request once the window manager has mapped the window: it ignores
 // requests for a window it is still taking in (mutter), and drops the
 // states of a window withdrawn just before (openbox, mutter) while it takes
-// in the new map.
+// in the new map. It goes with the widget that the window shows, at the
+// latest: never after the application.
 class WhenMapped : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    WhenMapped(xcb_window_t window, std::function<void()> request)
-        : QObject(qApp)
+    WhenMapped(QWidget* widget, xcb_window_t window, std::function<void()> request)
+        : QObject(widget)
         , m_window(window)
         , m_request(std::move(request))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~WhenMapped() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    xcb_window_t window() const { return m_window; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
@@ -166,7 +169,7 @@ void setNoShadow(xcb_connection_t* connection, xcb_window_t window)
 // moment the window is put into it, at every show. The window manager maps
 // the frame right after: a mark set once the window's own map is seen comes
 // after the compositing manager has drawn the frame, with its shadow, on
-// the screen's edges.
+// the screen's edges. (Each filter leaves the application as it goes.)
 class FrameMarker : public QAbstractNativeEventFilter
 {
 public:
@@ -175,7 +178,6 @@ public:
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~FrameMarker() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
@@ -185,7 +187,7 @@ public:
         if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
             return false;
         const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-        if (reparent->window != xcb_window_t(m_window->internalWinId()))
+        if (reparent->window != nativeWindowOf(m_window))
             return false;
         xcb_connection_t* connection = xcbConnection();
         const xcb_window_t root = rootOf(connection);
@@ -239,11 +241,50 @@ SceneWindowHints::~SceneWindowHints()
 
 void SceneWindowHints::prepareToMap()
 {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection)
+    if (!x11Connection())
         return;
     mapInTheWidgetsState();
-    const auto window = xcb_window_t(m_window->winId());
+    remakeForNewFlags();
+    // The window to map, made now if need be and marked as it is made
+    // (eventFilter), or the one it had.
+    m_window->winId();
+    m_window->windowHandle()->installEventFilter(this);
+    markForMapping();
+    if (!m_frameMarker)
+        m_frameMarker = std::make_unique<FrameMarker>(m_window);
+}
+
+// Qt makes the window system window of a window whose "stay on top" or
+// "stay on bottom" hint changed anew within the request that maps it, with
+// no notice: too late to mark it before the window manager reads it. A
+// hidden window whose hints changed so is made anew here instead, before
+// the map.
+void SceneWindowHints::remakeForNewFlags()
+{
+    constexpr Qt::WindowFlags remadeFor = Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
+    QWindow* handle = m_window->windowHandle();
+    if (handle && handle->handle() && !handle->isVisible()
+        && ((handle->flags() ^ m_window->windowFlags()) & remadeFor))
+        handle->destroy();
+}
+
+bool SceneWindowHints::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::PlatformSurface && watched == m_window->windowHandle()
+        && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+        markForMapping();
+    return false;
+}
+
+// The states and the shadow go to the unmapped window, where the window
+// manager reads them as it manages it (Qt adds the states of the widget's
+// window state to these when it maps the window).
+void SceneWindowHints::markForMapping()
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return;
     const xcb_atom_t state = XcbAtom::of(connection, "_NET_WM_STATE");
     QList<xcb_atom_t> states = atomList(connection, window, state);
     // A window shown again just after it was hidden may not be withdrawn yet,
@@ -261,10 +302,12 @@ void SceneWindowHints::prepareToMap()
                         states.constData());
     setNoShadow(connection, window);
     xcb_flush(connection);
-    if (!m_frameMarker)
-        m_frameMarker = std::make_unique<FrameMarker>(m_window);
+    // A confirmation waiting for a window that was made anew meanwhile would
+    // never run.
+    if (m_confirmation && static_cast<WhenMapped*>(m_confirmation.data())->window() != window)
+        delete m_confirmation.data();
     if (!m_confirmation)
-        m_confirmation = new WhenMapped(window, [this] { confirmStates(); });
+        m_confirmation = new WhenMapped(m_window, window, [this] { confirmStates(); });
 }
 
 // A new geometry takes a full-screen or maximised window out of that state
@@ -315,7 +358,7 @@ void SceneWindowHints::activate(QWidget* widget)
     if (isShownByWindowManager(connection, window))
         requestActivation(connection, window);
     else
-        new WhenMapped(window, [connection, window] { requestActivation(connection, window); });
+        new WhenMapped(widget, window, [connection, window] { requestActivation(connection, window); });
 }
 
 bool SceneWindowHints::isCovered(const QRect& area) const

@@ -20,12 +20,20 @@ namespace Corvane::Sentrel {
 // through their states instead, and ask for no drop shadow: a compositing
 // manager would draw the desktop-sized window's shadow over the screen's
 // last row and column. Off X11 nothing is sent.
-class SceneWindowHints
+//
+// Qt makes the window system window anew now and then (a change of the
+// window's flags, such as "stay on top"), while the widget's winId() may go
+// on naming the old one: every window system window the widget gets is
+// marked as it is made, before it maps, and the hints always address the
+// one it shows in now.
+class SceneWindowHints : public QObject
 {
+    Q_OBJECT
+
 public:
     // fullScreen: whether the window is meant to fill its screen just now.
     SceneWindowHints(QWidget* window, std::function<bool()> fullScreen);
-    ~SceneWindowHints();
+    ~SceneWindowHints() override;
 
     // Before the window maps: the states and the shadow go to the unmapped
     // window, where the window manager reads them as it manages it (Qt adds
@@ -46,8 +54,13 @@ public:
     // part of area (global coordinates).
     bool isCovered(const QRect& area) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void mapInTheWidgetsState();
+    void remakeForNewFlags();
+    void markForMapping();
     void confirmStates();
 
     QWidget* m_window;

@@ -1,5 +1,6 @@
 #include "desktop/WindowShape.h"
 
+#include "desktop/CompositorWatch.h"
 #include "desktop/XcbAtom.h"
 
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ bool WindowShape::isX11() const
 
 bool WindowShape::compositingManagerRuns() const
 {
-    return compositingManagerWindow(xcbConnection()) != XCB_WINDOW_NONE;
+    return CompositorWatch::instance()->isCompositing();
 }
 
 WindowShape::Kind WindowShape::kind() const
@@ -70,10 +71,17 @@ void WindowShape::apply(const QRegion& region)
     m_appliedTo = window;
     if (!isX11())
         return;
+    if (madeAnew)
+        m_inputShaped = false;
     if (compositingManagerRuns()) {
         m_window->clearMask();
         setX11InputShape(region);
     } else {
+        // X takes input only where both shapes hold: an input shape left
+        // from a time with a compositing manager would keep what is drawn
+        // beyond it from taking clicks.
+        if (m_inputShaped)
+            resetX11InputShape();
         if (madeAnew)
             m_window->clearMask();
         // A masked window is painted only within its mask: what a wider
@@ -108,6 +116,17 @@ void WindowShape::setX11InputShape(const QRegion& region)
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(nativeWindow()), 0, 0, uint32_t(rectangles.size()), rectangles.constData());
     xcb_flush(connection);
+    m_inputShaped = true;
+}
+
+// No input shape: the window takes input wherever its bounding shape holds.
+void WindowShape::resetX11InputShape()
+{
+    xcb_connection_t* connection = xcbConnection();
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(nativeWindow()), 0, 0,
+                   XCB_PIXMAP_NONE);
+    xcb_flush(connection);
+    m_inputShaped = false;
 }
 
 } // namespace Corvane::Sentrel

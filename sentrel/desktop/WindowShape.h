@@ -14,8 +14,9 @@ namespace Corvane::Sentrel {
 // offers no input-only shape): the translucent pixels still show what lies
 // behind and let clicks through. Without a compositing manager transparent
 // pixels would show black, so the region becomes the bounding shape
-// (QWidget::setMask), which also cuts the drawing. Elsewhere (offscreen,
-// other platforms) the region is only recorded.
+// (QWidget::setMask), which also cuts the drawing, and the window holds no
+// input shape. Elsewhere (offscreen, other platforms) the region is only
+// recorded.
 class WindowShape
 {
 public:
@@ -46,10 +47,13 @@ private:
     bool isX11() const;
     bool compositingManagerRuns() const;
     void setX11InputShape(const QRegion& region);
+    void resetX11InputShape();
 
     QWidget* m_window;
     QRegion m_region;
     WId m_appliedTo = 0;
+    // Whether the window system window holds an input shape of ours.
+    bool m_inputShaped = false;
 };
 
 } // namespace Corvane::Sentrel

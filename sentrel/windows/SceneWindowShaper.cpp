@@ -30,10 +30,9 @@ SceneWindowShaper::SceneWindowShaper(BaseSceneWindow* window, SceneView* view,
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-SceneWindowShaper::~SceneWindowShaper()
-{
-    QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+// The native event filter leaves the application as it goes, and only if
+// the application still exists.
+SceneWindowShaper::~SceneWindowShaper() = default;
 
 bool SceneWindowShaper::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {

@@ -136,11 +136,10 @@ inline QRect geometryOf(xcb_window_t window)
     return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
 }
 
-inline QRegion inputShape(xcb_window_t window)
+inline QRegion shapeOf(xcb_window_t window, xcb_shape_kind_t kind)
 {
     const XcbReply<xcb_shape_get_rectangles_reply_t> reply(
-        xcb_shape_get_rectangles_reply(connection(),
-                                       xcb_shape_get_rectangles(connection(), window, XCB_SHAPE_SK_INPUT), nullptr),
+        xcb_shape_get_rectangles_reply(connection(), xcb_shape_get_rectangles(connection(), window, kind), nullptr),
         &std::free);
     QRegion region;
     if (!reply)
@@ -149,6 +148,16 @@ inline QRegion inputShape(xcb_window_t window)
     for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
         region += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
     return region;
+}
+
+inline QRegion inputShape(xcb_window_t window)
+{
+    return shapeOf(window, XCB_SHAPE_SK_INPUT);
+}
+
+inline QRegion boundingShape(xcb_window_t window)
+{
+    return shapeOf(window, XCB_SHAPE_SK_BOUNDING);
 }
 
 // Asks the window manager to activate window, as a click on it or a pager

@@ -533,8 +533,10 @@ void tst_BaseSceneWindow::windowSystemHoldsTheShapeOfTheWindowMadeAnew()
 // A compositing manager that starts or stops while the window shows: the
 // window draws and shapes itself the new way at once, not at its next
 // showing or drawing. Without one, the desktop-sized window is cut to its
-// opaque pixels (else the desktop shows black around the gadget); with one,
-// only the clicks are cut.
+// opaque pixels (else the desktop shows black around the gadget) and keeps
+// no input shape (X takes clicks only where both shapes hold: what is drawn
+// after the stop, a ring opening, would take none); with one, only the
+// clicks are cut. Stopped and started again, twice.
 void tst_BaseSceneWindow::shownWindowsFollowTheCompositingManager()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -551,16 +553,29 @@ void tst_BaseSceneWindow::shownWindowsFollowTheCompositingManager()
     QVERIFY(view->drawsOpaqueOnly());
     QTRY_COMPARE(serverShape(window, WindowShape::Kind::Bounding), m_window->inputMask());
 
-    {
-        const CompositorSelection compositor(xcbConnection());
-        QTRY_VERIFY(!view->drawsOpaqueOnly());
-        QCOMPARE(serverShape(window, WindowShape::Kind::Bounding), whole);
-        QCOMPARE(serverShape(window, WindowShape::Kind::Input), m_window->inputMask());
+    for (int round = 1; round <= 2; ++round) {
+        const QString when = QStringLiteral("round %1").arg(round);
+        {
+            const CompositorSelection compositor(xcbConnection());
+            QTRY_VERIFY(!view->drawsOpaqueOnly());
+            QCOMPARE(serverShape(window, WindowShape::Kind::Bounding), whole);
+            QCOMPARE(serverShape(window, WindowShape::Kind::Input), m_window->inputMask());
+            QVERIFY(m_window->inputMask() != whole);
+        }
+        QTRY_VERIFY(view->drawsOpaqueOnly());
+        QCOMPARE(serverShape(window, WindowShape::Kind::Bounding), m_window->inputMask());
         QVERIFY(m_window->inputMask() != whole);
+        QVERIFY2(serverShape(window, WindowShape::Kind::Input) == whole, qPrintable(when));
+
+        // Drawn beside the gadget only now: drawn, and taking clicks.
+        QGraphicsRectItem drawnNow(QRectF(0, 0, 20, 20), m_window->wrapper());
+        drawnNow.setBrush(Qt::white);
+        drawnNow.setPen(Qt::NoPen);
+        drawnNow.setPos(m_window->wrapper()->boundingRect().width() + 20, 0);
+        const QPoint centre = drawnNow.mapToScene(drawnNow.boundingRect().center()).toPoint();
+        QTRY_VERIFY2(serverShape(window, WindowShape::Kind::Bounding).contains(centre), qPrintable(when));
+        QVERIFY2(serverShape(window, WindowShape::Kind::Input).contains(centre), qPrintable(when));
     }
-    QTRY_VERIFY(view->drawsOpaqueOnly());
-    QCOMPARE(serverShape(window, WindowShape::Kind::Bounding), m_window->inputMask());
-    QVERIFY(m_window->inputMask() != whole);
 }
 
 namespace {

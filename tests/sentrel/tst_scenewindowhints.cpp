@@ -1,11 +1,20 @@
 #include "desktop/SceneWindowHints.h"
+#include "home/NavigationMenus.h"
+#include "pagekit/BaseController.h"
+#include "pagekit/FavoriteContextMenu.h"
+#include "windows/FavoriteWindow.h"
+#include "windows/NavigationWindow.h"
 #include "navigation/CursorWidget.h"
+#include "utilities/WidgetUtilities.h"
 
 #include "DraggedIcons.h"
+#include "NavigationFixture.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 #include "X11Desktop.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -16,6 +25,16 @@
 using namespace Corvane::Sentrel;
 using namespace X11Desktop;
 using Corvane::Gadgets::Utilities::CursorWidget;
+using Corvane::Sentrel::Controllers::BaseController;
+using Corvane::Sentrel::Controllers::FavoriteContextMenu;
+using Corvane::Sentrel::Controllers::NavigationController;
+
+namespace {
+
+// A scenario of the demo project.
+const int GOOD_MORNING = 13;
+
+} // namespace
 
 // The scene windows as window managers see them, read back from the X
 // server. The program runs these on Xvfb under each window manager
@@ -28,12 +47,15 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void normalWindowOutOfTaskBarsAtEveryShow();
+    void alwaysOnTopKeepsTheMarks_data();
+    void alwaysOnTopKeepsTheMarks();
     void staysShownWhileAnotherProgramIsActive();
     void fullScreenCoversTheScreen();
     void castsNoShadowOnTheScreenEdge();
     void draggedIconCastsNoShadow();
     void draggedIconLeavesNothingOnTheDesktop();
     void bringToFrontRaisesACoveredWindow();
+    void nothingOutlivesTheWindow();
     void coveredOnlyByAnotherProgramsWindow();
 
 private:
@@ -101,6 +123,121 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         window->hide();
         if (!windowManager().isEmpty())
             QTRY_COMPARE(wmState(native), 0u);
+    }
+}
+
+namespace {
+
+// The marks a scene window's window system window carries before it maps:
+// empty when all are there, else those it lacks.
+QString missingMarks(const QWidget* window)
+{
+    const xcb_window_t native = windowOf(window);
+    const QList<uint32_t> states = atoms(native, "_NET_WM_STATE");
+    QStringList missing;
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        if (!states.contains(atom(state)))
+            missing.append(QLatin1String(state));
+    }
+    if (cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL) != QList<uint32_t>{0})
+        missing.append(QStringLiteral("no shadow"));
+    return missing.join(QLatin1String(", "));
+}
+
+} // namespace
+
+void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks_data()
+{
+    QTest::addColumn<bool>("favourite");
+    QTest::newRow("gadget") << false;
+    QTest::newRow("favourite") << true;
+}
+
+// "Always on top" makes the window system window anew: the new one carries
+// the marks of the first showing before it maps, and so does every window
+// after it. Switched on, off and on again from the window's menu, then
+// hidden and shown again.
+void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
+{
+    QFETCH(bool, favourite);
+    m_fixture.reset();
+    SentrelFixture::useProgramTheme();
+    NavigationFixture fixture;
+    fixture.open(QStringLiteral(DEMO_PROJECT));
+    NavigationController* navigation = fixture.navigation();
+    NavigationWindow* gadget = fixture.window.get();
+    gadget->showTo();
+    BaseController* scenarios = nullptr;
+    for (BaseController* controller : navigation->controllers()) {
+        if (controller->controlledPageId() == BaseController::SCENARIOS_PAGE_ID)
+            scenarios = controller;
+    }
+    QVERIFY(scenarios);
+    FavoriteWindow* favoriteWindow = scenarios->addFavorite(GOOD_MORNING, 0, QPoint(300, 200), false, false, 50);
+    QVERIFY(favoriteWindow);
+    favoriteWindow->showTo();
+    FavoriteContextMenu* favoriteMenu = scenarios->favoriteWindowActions().contextMenu();
+    const auto openFavoriteMenu = [&] {
+        Q_EMIT favoriteWindow->customContextMenuRequested(QPoint(10, 10));
+        favoriteMenu->menu()->hide();
+    };
+    BaseSceneWindow* window = favourite ? static_cast<BaseSceneWindow*>(favoriteWindow) : gadget;
+    const auto switchOnTop = [&] {
+        if (favourite) {
+            openFavoriteMenu();
+            favoriteMenu->onTopAction()->trigger();
+        } else {
+            navigation->menus()->onTopAction()->trigger();
+        }
+    };
+    const auto hideAndShow = [&] {
+        if (favourite) {
+            favoriteWindow->hide();
+            navigation->onTrayActivate();
+        } else {
+            navigation->menus()->hideAction()->trigger();
+            openFavoriteMenu();
+            favoriteMenu->showMainWindowAction()->trigger();
+        }
+    };
+    // remakes: whether the step makes the window system window anew.
+    struct Step
+    {
+        QString name;
+        std::function<void()> run;
+        bool remakes;
+    };
+    const QList<Step> steps{
+        {QStringLiteral("on"), switchOnTop, true},
+        {QStringLiteral("off"), switchOnTop, true},
+        {QStringLiteral("on again"), switchOnTop, true},
+        {QStringLiteral("hidden and shown"), hideAndShow, false},
+    };
+    for (const Step& step : steps) {
+        const xcb_window_t before = windowOf(window);
+        step.run();
+        QVERIFY2(window->isVisible(), qPrintable(step.name));
+        const bool remade = windowOf(window) != before;
+        QVERIFY2(remade || !step.remakes, qPrintable(step.name));
+        // A new window holds its marks before it maps: read before the
+        // event loop runs again. (A window manager may take the states off
+        // a window hidden just before, until it maps it again.)
+        if (remade) {
+            const QString missing = missingMarks(window);
+            QVERIFY2(missing.isEmpty(), qPrintable(step.name + QStringLiteral(": ") + missing));
+        }
+        // Bounds for a window manager slowed down by other tests running.
+        const int bound = 20000;
+        if (!windowManager().isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, bound);
+            QTRY_COMPARE_WITH_TIMEOUT(cardinals(topLevelOf(windowOf(window)), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL),
+                                      QList<uint32_t>{0}, bound);
+        }
+        QString missing;
+        QTRY_VERIFY2_WITH_TIMEOUT((missing = missingMarks(window)).isEmpty(),
+                                  qPrintable(step.name + QStringLiteral(": ") + missing), bound);
+        QCOMPARE(atoms(windowOf(window), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_ABOVE")),
+                 step.name != QLatin1String("off"));
     }
 }
 
@@ -319,7 +456,8 @@ QRgb screenPixel(const QPoint& point)
 
 // The desktop-sized window is one pixel short of the screen: a compositing
 // manager drawing shadows (picom) would darken the screen's last column and
-// row with its shadow.
+// row with its shadow. So would it after "Always on top" made the window
+// anew: switched on, off and on again.
 void tst_SceneWindowHints::castsNoShadowOnTheScreenEdge()
 {
     if (qEnvironmentVariable("CORVANE_TEST_COMPOSITOR") != QLatin1String("picom"))
@@ -328,9 +466,14 @@ void tst_SceneWindowHints::castsNoShadowOnTheScreenEdge()
     showAndWait(window.get());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint inside(screen.right() - 40, screen.bottom() - 40);
-    for (const QPoint& edge : {QPoint(screen.right(), screen.center().y()), QPoint(screen.center().x(), screen.bottom())})
-        QTRY_COMPARE(screenPixel(edge), screenPixel(QPoint(edge.x() == screen.right() ? inside.x() : edge.x(),
-                                                             edge.y() == screen.bottom() ? inside.y() : edge.y())));
+    for (const bool onTop : {false, true, false, true}) {
+        Corvane::Utilities::WidgetUtilities::setWindgetOnTop(window.get(), onTop);
+        showAndWait(window.get());
+        for (const QPoint& edge :
+             {QPoint(screen.right(), screen.center().y()), QPoint(screen.center().x(), screen.bottom())})
+            QTRY_COMPARE(screenPixel(edge), screenPixel(QPoint(edge.x() == screen.right() ? inside.x() : edge.x(),
+                                                                 edge.y() == screen.bottom() ? inside.y() : edge.y())));
+    }
 }
 
 // A later start of the program brings the gadget up from under another
@@ -382,6 +525,28 @@ void tst_SceneWindowHints::coveredOnlyByAnotherProgramsWindow()
     over.activate();
     QTRY_COMPARE(activeWindow(), over.window());
     QVERIFY(window->isGadgetCovered());
+}
+
+// What the hints leave waiting for a window (its activation once mapped,
+// the states confirmed once mapped) goes with the window: nothing is left
+// to the application, whose children go after it has gone (and would reach
+// for it as they go).
+void tst_SceneWindowHints::nothingOutlivesTheWindow()
+{
+    // Qt keeps what it makes for the first window (a gesture manager).
+    makeWindow()->showTo();
+    const QObjectList before = QCoreApplication::instance()->children();
+    {
+        auto window = makeWindow();
+        Corvane::Utilities::WidgetUtilities::setWindgetOnTop(window.get(), true);
+        window->bringToFront();
+        window->hide();
+        window->bringToFront();
+    }
+    QObjectList left = QCoreApplication::instance()->children();
+    for (QObject* child : before)
+        left.removeAll(child);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 left").arg(left.size())));
 }
 
 QTEST_MAIN(tst_SceneWindowHints)

@@ -1,4 +1,5 @@
 #include "CompositorSelection.h"
+#include "X11Desktop.h"
 
 #include "desktop/WindowShape.h"
 #include "desktop/XcbAtom.h"
@@ -30,6 +31,42 @@ QRegion inputShapeOf(xcb_connection_t* connection, WId window)
     return shape;
 }
 
+// The deepest window that takes a click at a point of the screen (device
+// pixels): the X server looks for it through each window's shapes.
+xcb_window_t windowTakingClickAt(const QPoint& global)
+{
+    xcb_connection_t* connection = X11Desktop::connection();
+    const xcb_window_t root = X11Desktop::root();
+    xcb_window_t found = root;
+    for (;;) {
+        const XcbReply<xcb_translate_coordinates_reply_t> reply(
+            xcb_translate_coordinates_reply(
+                connection,
+                xcb_translate_coordinates(connection, root, found, int16_t(global.x()), int16_t(global.y())),
+                nullptr),
+            &std::free);
+        if (!reply || reply->child == XCB_WINDOW_NONE)
+            return found;
+        found = reply->child;
+    }
+}
+
+// The first point of region (window coordinates), among the corners and the
+// centre of each of its rectangles, where a click does not go to the window;
+// empty when there is none.
+QString firstPointWithoutClick(const QWidget& window, const QRegion& region)
+{
+    const qreal ratio = window.devicePixelRatio();
+    for (const QRect& r : region) {
+        for (const QPoint& point : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+            const QPoint global = (QPointF(window.mapToGlobal(point)) * ratio).toPoint();
+            if (windowTakingClickAt(global) != X11Desktop::windowOf(&window))
+                return QStringLiteral("%1, %2").arg(point.x()).arg(point.y());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_WindowShape : public QObject
@@ -37,10 +74,20 @@ class tst_WindowShape : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void devicePixelsCoverEveryTouchedPixel_data();
     void devicePixelsCoverEveryTouchedPixel();
     void inputShapeIsInTheScreensPixels();
+    void clicksFollowTheCompositingManagerBothWays();
 };
+
+// Under a window manager (run-on-x11.sh) the windows show once it runs.
+void tst_WindowShape::init()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !X11Desktop::windowManager().isEmpty()
+        && !X11Desktop::waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+}
 
 void tst_WindowShape::devicePixelsCoverEveryTouchedPixel_data()
 {
@@ -85,6 +132,51 @@ void tst_WindowShape::inputShapeIsInTheScreensPixels()
     QCOMPARE(inputShapeOf(connection, window.winId()), WindowShape::inDevicePixels(gadget, ratio));
     QCOMPARE(inputShapeOf(connection, window.winId()).boundingRect(),
              QRectF(QPointF(40, 30) * ratio, QSizeF(130, 130) * ratio).toAlignedRect());
+}
+
+// X takes input only where both the bounding and the input shape hold. From
+// a compositing manager to none and back, twice: the shape goes to the input
+// shape, then to the bounding shape with no input shape left, so that what
+// is drawn after the compositing manager stopped takes its clicks too.
+void tst_WindowShape::clicksFollowTheCompositingManagerBothWays()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    xcb_connection_t* connection = xcbConnection();
+    if (compositingManagerWindow(connection) != XCB_WINDOW_NONE)
+        QSKIP("needs an X server without compositing manager: the test plays one");
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!X11Desktop::windowManager().isEmpty())
+        QTRY_COMPARE(X11Desktop::wmState(X11Desktop::windowOf(&window)), 1u);
+    WindowShape shape(&window);
+    const qreal ratio = window.devicePixelRatio();
+    const QRegion drawnWithCompositing(40, 30, 100, 80);
+    const QRegion drawnWithout = drawnWithCompositing + QRegion(150, 150, 20, 10) + QRegion(10, 120, 30, 30);
+    QString point;
+    for (int round = 1; round <= 2; ++round) {
+        const QString when = QStringLiteral("round %1, ").arg(round);
+        {
+            const CompositorSelection compositor(connection);
+            QCOMPARE(shape.kind(), WindowShape::Kind::Input);
+            shape.apply(drawnWithCompositing);
+            QCOMPARE(inputShapeOf(connection, window.winId()),
+                     WindowShape::inDevicePixels(drawnWithCompositing, ratio));
+            QVERIFY2((point = firstPointWithoutClick(window, drawnWithCompositing)).isEmpty(),
+                     qPrintable(when + QStringLiteral("with compositing: ") + point));
+        }
+        QCOMPARE(shape.kind(), WindowShape::Kind::Bounding);
+        shape.apply(drawnWithout);
+        QTRY_COMPARE(X11Desktop::boundingShape(X11Desktop::windowOf(&window)),
+                     WindowShape::inDevicePixels(drawnWithout, ratio));
+        QVERIFY2((point = firstPointWithoutClick(window, drawnWithout)).isEmpty(),
+                 qPrintable(when + QStringLiteral("without: ") + point));
+        // No input shape: the server answers with the window's whole area.
+        QCOMPARE(inputShapeOf(connection, window.winId()), QRegion(QRect(QPoint(0, 0), window.size() * ratio)));
+    }
 }
 
 QTEST_MAIN(tst_WindowShape)
