@@ -4,6 +4,8 @@
 #include "editing/BaseEditorDialog.h"
 #include "tablemodels/BaseTableModel.h"
 
+#include <QEvent>
+
 namespace Corvane::Configurator {
 
 using Devices::BaseDeviceProperties;
@@ -11,8 +13,42 @@ using TableModels::BaseTableModel;
 
 DeviceTableView::DeviceTableView(QWidget* parent)
     : QTableView(parent)
+    , m_columnFitter(*this, [this](int column) { return itemDelegate() ? sizeHintForColumn(column) : 0; })
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void DeviceTableView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    if (model) {
+        // A cell that now reads longer widens its column.
+        connect(model, &QAbstractItemModel::dataChanged, this, &DeviceTableView::refitColumns);
+    }
+}
+
+void DeviceTableView::fitColumns(const QList<int>& widths)
+{
+    m_columnFitter.fit(widths);
+}
+
+void DeviceTableView::refitColumns()
+{
+    m_columnFitter.fit(m_columnFitter.widths());
+}
+
+void DeviceTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    m_columnFitter.shareOut();
+}
+
+void DeviceTableView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // Titles and cells read in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        refitColumns();
 }
 
 BaseTableModel* DeviceTableView::tableModel() const
