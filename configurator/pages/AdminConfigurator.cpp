@@ -11,6 +11,7 @@
 #include "editing/SoundSystemEditDelegate.h"
 #include "log/Logger.h"
 #include "pages/DeviceTableView.h"
+#include "pages/PaneCycler.h"
 #include "tablemodels/AmplifiersTableModel.h"
 #include "tablemodels/BaseTableModel.h"
 #include "tablemodels/GatewayTreeModel.h"
@@ -66,6 +67,8 @@ AdminConfigurator::AdminConfigurator(QWidget* parent)
 {
     createActions();
     buildLayout();
+    // The keyboard reaches every pane; Tab stays with the cells of a table.
+    new PaneCycler(this, {m_devicesTree, m_soundSystemTable, m_devicesTable, m_helpEdit, m_validationList});
     m_soundSystemTable->setModel(m_soundSystemModel);
     m_soundSystemTable->setItemDelegate(new EditDelegates::SoundSystemEditDelegate(m_soundSystemModel));
     if (m_soundSystemTable->selectionModel()) {
@@ -177,6 +180,8 @@ void AdminConfigurator::buildLayout()
     m_helpEdit->setObjectName(QStringLiteral("helpEdit"));
     m_helpEdit->setMaximumHeight(100);
     m_helpEdit->setReadOnly(true);
+    // Reached from the keyboard, its text can be selected and copied there.
+    m_helpEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     rightSplitter->addWidget(m_soundSystemTable);
     rightSplitter->addWidget(m_devicesTable);

@@ -2,6 +2,7 @@
 
 #include "devices/BaseDeviceProperties.h"
 #include "editing/BaseEditorDialog.h"
+#include "editing/CellTabOrder.h"
 #include "tablemodels/BaseTableModel.h"
 
 #include <QEvent>
@@ -35,6 +36,15 @@ void DeviceTableView::fitColumns(const QList<int>& widths)
 void DeviceTableView::refitColumns()
 {
     m_columnFitter.fit(m_columnFitter.widths());
+}
+
+QModelIndex DeviceTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex proposed = QTableView::moveCursor(action, modifiers);
+    // A device page goes through all its cells, as before.
+    if ((action != MoveNext && action != MovePrevious) || tableModel())
+        return proposed;
+    return CellTabOrder::editableFrom(*this, proposed, action == MoveNext);
 }
 
 void DeviceTableView::resizeEvent(QResizeEvent* event)

@@ -145,6 +145,10 @@ private Q_SLOTS:
     void flagButtonSwitchesLanguageAtOnce();
     void typeCellsReadWhole_data();
     void unknownDeviceIsToldAndSavedBack();
+    void keysGoRoundThePanes_data();
+    void keysGoRoundThePanes();
+    void tabPassesOverCaptions_data();
+    void tabPassesOverCaptions();
     void typeCellsReadWhole();
 
 private:
@@ -1274,6 +1278,139 @@ void tst_MainWindow::unknownDeviceIsToldAndSavedBack()
         QCOMPARE(m_window->config()->devicesCount(), known);
         QCOMPARE(m_window->config()->keptElements().size(), 1);
     }
+}
+
+namespace {
+
+// The pane of the administration view that holds the keyboard focus, by
+// object name.
+QString focusedPane(const AdminConfigurator* view)
+{
+    const QStringList panes{"devicesTree", "soundSystemTable", "devicesTable", "helpEdit", "validationList"};
+    for (QWidget* widget = QApplication::focusWidget(); widget && widget != view; widget = widget->parentWidget()) {
+        if (panes.contains(widget->objectName()))
+            return widget->objectName();
+    }
+    return QString();
+}
+
+void pressOn(QWidget* widget, const QKeySequence& keys)
+{
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+}
+
+} // namespace
+
+void tst_MainWindow::keysGoRoundThePanes_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("editing"); // a cell's editor open at the start
+    QTest::addColumn<QStringList>("panes");
+
+    const QStringList forward{"helpEdit", "validationList", "devicesTree", "devicesTable", "helpEdit"};
+    const QStringList backward{"devicesTree", "validationList", "helpEdit", "devicesTable", "devicesTree"};
+    // Shift+Tab arrives as Backtab with Shift held.
+    const QKeySequence ctrlShiftTab(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+    for (const bool editing : {false, true}) {
+        const char* start = editing ? ", from an open editor" : "";
+        QTest::addRow("Ctrl+Tab%s", start) << QKeySequence(Qt::CTRL | Qt::Key_Tab) << editing << forward;
+        QTest::addRow("F6%s", start) << QKeySequence(Qt::Key_F6) << editing << forward;
+        QTest::addRow("Ctrl+Shift+Tab%s", start) << ctrlShiftTab << editing << backward;
+        QTest::addRow("Shift+F6%s", start) << QKeySequence(Qt::SHIFT | Qt::Key_F6) << editing << backward;
+    }
+}
+
+// The keyboard reaches every pane from a table and comes back to it, round
+// and round; Tab stays with the table's cells.
+void tst_MainWindow::keysGoRoundThePanes()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, editing);
+    QFETCH(QStringList, panes);
+
+    QVERIFY(m_window->openConfig(writeProjectFile("panes.vtprj", 3)));
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    AdminConfigurator* view = m_window->adminConfigurator();
+    DevicesTree* tree = view->devicesTree();
+    DeviceTableView* table = view->devicesTable();
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, m_window->config()->webServers().constFirst()->id()));
+    const QModelIndex description = table->model()->index(1, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(description).center());
+    QCOMPARE(focusedPane(view), QStringLiteral("devicesTable"));
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+    QCOMPARE(focusedPane(view), QStringLiteral("devicesTable"));
+    if (editing) {
+        table->setCurrentIndex(description);
+        QTest::keyClick(table, Qt::Key_F2);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "Hall");
+    }
+
+    QStringList reached;
+    for (int press = 0; press < panes.size(); ++press) {
+        pressOn(QApplication::focusWidget(), keys);
+        reached << focusedPane(view);
+    }
+    QCOMPARE(reached, panes);
+    if (editing) // leaving the cell wrote what was typed
+        QCOMPARE(table->model()->index(1, 0).data().toString(), QStringLiteral("Hall"));
+
+    // On the sound-system page its own table is a pane too.
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeSoundSystem, m_window->config()->webServers().constFirst()->id()));
+    tree->setFocus();
+    QStringList soundPanes;
+    for (int press = 0; press < 5; ++press) {
+        pressOn(QApplication::focusWidget(), keys);
+        soundPanes << focusedPane(view);
+    }
+    QVERIFY2(soundPanes.contains(QStringLiteral("soundSystemTable")), qPrintable(soundPanes.join(u' ')));
+    QCOMPARE(soundPanes.last(), QStringLiteral("devicesTree"));
+}
+
+void tst_MainWindow::tabPassesOverCaptions_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::newRow("gateway") << int(DevicesTreeModel::NodePlant);
+    QTest::newRow("general parameters") << int(DevicesTreeModel::NodeGeneralParams);
+}
+
+// Tab and Shift+Tab on the gateway and general-parameter pages go from value
+// to value, never to a caption.
+void tst_MainWindow::tabPassesOverCaptions()
+{
+    QFETCH(int, node);
+
+    QVERIFY(m_window->openConfig(writeProjectFile("captions.vtprj", 1)));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    DevicesTree* tree = m_window->adminConfigurator()->devicesTree();
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    const int server = node == DevicesTreeModel::NodePlant ? m_window->config()->webServers().constFirst()->id() : -1;
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeType(node), server));
+    const QAbstractItemModel* model = table->model();
+    QVERIFY(model);
+    const QModelIndex first = model->index(0, 1);
+    QVERIFY(first.flags().testFlag(Qt::ItemIsEditable));
+    // As after Ctrl+Tab into the table.
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(first);
+
+    QList<QModelIndex> visited{first};
+    for (int press = 0; press < model->rowCount(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << table->currentIndex();
+    }
+    for (const QModelIndex& cell : std::as_const(visited))
+        QVERIFY2(cell.flags().testFlag(Qt::ItemIsEditable), qPrintable(cell.data().toString()));
+    QVERIFY(visited.at(1).row() > 0);
+    QCOMPARE(visited.last(), first); // round the page
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(table->currentIndex(), visited.at(visited.size() - 2));
+    QVERIFY(table->currentIndex().flags().testFlag(Qt::ItemIsEditable));
 }
 
 bool tst_MainWindow::chooseLanguage(const QString& locale)
