@@ -615,5 +615,9 @@
         <source>Device &quot;%1&quot; (%2): %3</source>
         <translation>الجهاز &quot;%1&quot; (%2): %3</translation>
     </message>
+    <message>
+        <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
+        <translation>الجهاز &quot;%1&quot; (المعرّف %2) في السطر %3 من نوع لا يعرفه هذا الإصدار (%4): لا يمكن تحريره ويُحفظ كما هو دون تغيير.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,9 @@
         <source>Device &quot;%1&quot; (%2): %3</source>
         <translation>Gerät „%1“ (%2): %3</translation>
     </message>
+    <message>
+        <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
+        <translation>Das Gerät „%1“ (ID %2) in Zeile %3 hat einen Typ, den diese Version nicht kennt (%4): Es kann nicht bearbeitet werden und wird unverändert zurückgespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,9 @@
         <source>Device &quot;%1&quot; (%2): %3</source>
         <translation>Dispositivo &quot;%1&quot; (%2): %3</translation>
     </message>
+    <message>
+        <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
+        <translation>El dispositivo &quot;%1&quot; (id %2) de la línea %3 es de un tipo que esta versión no conoce (%4): no se puede editar y se vuelve a guardar sin cambios.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,9 @@
         <source>Device &quot;%1&quot; (%2): %3</source>
         <translation>Appareil «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
+        <translation>L’appareil « %1 » (id %2) à la ligne %3 est d’un type que cette version ne connaît pas (%4) : il ne peut pas être modifié et est réenregistré sans changement.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,9 @@
         <source>Device &quot;%1&quot; (%2): %3</source>
         <translation>Dispositivo &quot;%1&quot; (%2): %3</translation>
     </message>
+    <message>
+        <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
+        <translation>Il dispositivo &quot;%1&quot; (id %2) alla riga %3 è di un tipo che questa versione non conosce (%4): non può essere modificato e viene salvato di nuovo invariato.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "tablemodels/BaseAddressTreeModel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -30,6 +31,7 @@ AddressEditor::AddressEditor(QWidget* parent)
         "background: qlineargradient(x1: 0, y1: 0.5, x2: 1, y2: 0.5, stop: 0 rgb( 251,249,252 ), stop: 1 rgb( "
         "225, 220, 224 )); }"));
     contentLayout()->addWidget(m_treeView);
+    m_treeView->installEventFilter(this);
 }
 
 void AddressEditor::setModel(BaseAddressTreeModel* model)
@@ -57,6 +59,36 @@ void AddressEditor::focusFirstField()
     m_treeView->setFocus(Qt::TabFocusReason);
     if (m_model && !m_treeView->currentIndex().isValid())
         m_treeView->setCurrentIndex(m_model->index(0, BaseAddressTreeModel::TextColumn, m_model->index(0, 0)));
+}
+
+bool AddressEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_treeView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier && moveToField(1))
+            return true;
+        if (key->key() == Qt::Key_Backtab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier && moveToField(-1))
+            return true;
+    }
+    return BaseEditorDialog::eventFilter(watched, event);
+}
+
+// Makes the field step rows away current (which opens its editor); false
+// when there is none.
+bool AddressEditor::moveToField(int step)
+{
+    if (!m_model)
+        return false;
+    const QModelIndex header = m_model->index(0, 0);
+    const QModelIndex current = m_treeView->currentIndex();
+    if (current.parent() != header)
+        return false;
+    const int row = current.row() + step;
+    if (row < 0 || row >= m_model->rowCount(header))
+        return false;
+    m_treeView->setCurrentIndex(m_model->index(row, BaseAddressTreeModel::TextColumn, header));
+    return true;
 }
 
 void AddressEditor::treeSelectionChanged(const QModelIndex& current, const QModelIndex&)

@@ -36,8 +36,14 @@ protected:
     // The value of the first field is being edited: digits typed at once
     // go into it.
     void focusFirstField() override;
+    // Tab and Shift+Tab on the tree go from field to field (a field chosen
+    // from its list leaves the focus on the tree); past the last or the
+    // first field they leave the tree.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool moveToField(int step);
+
     QTreeView* m_treeView;
     QPointer<TableModels::BaseAddressTreeModel> m_model;
 };

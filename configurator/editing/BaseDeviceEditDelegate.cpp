@@ -9,8 +9,11 @@
 #include "tablemodels/BaseTableModel.h"
 #include "utilities/InitSettings.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace Corvane::Configurator::EditDelegates {
 
@@ -48,19 +51,37 @@ void BaseDeviceEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
 QSize BaseDeviceEditDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // The common columns open at least this wide; a cell whose text needs
+    // more (a longer name, another language) widens them.
+    const QSize content = BaseEditDelegate::sizeHint(option, index);
     const BaseTableModel* tableModel = model(index);
-    if (tableModel) {
-        const int column = index.column();
-        if (column == tableModel->columnIndex(Column::Type))
-            return {180, option.rect.height()};
-        if (column == tableModel->columnIndex(Column::Description))
-            return {150, option.rect.height()};
-        if (column == tableModel->columnIndex(Column::Address))
-            return {120, option.rect.height()};
-        if (column == tableModel->columnIndex(Column::Pul))
-            return {80, option.rect.height()};
-    }
-    return BaseEditDelegate::sizeHint(option, index);
+    if (!tableModel)
+        return content;
+    const int column = index.column();
+    const int height = option.rect.height();
+    if (column == tableModel->columnIndex(Column::Type))
+        return {std::max(180, comboWidth(option, content)), height};
+    if (column == tableModel->columnIndex(Column::Description))
+        return {std::max(150, content.width()), height};
+    if (column == tableModel->columnIndex(Column::Address))
+        return {std::max(120, content.width()), height};
+    if (column == tableModel->columnIndex(Column::Pul))
+        return {std::max(80, content.width()), height};
+    return content;
+}
+
+// The width of a cell whose combo box shows the content (the Type cell is
+// edited in one, placed inside the cell's grid line), so that its editor
+// shows the name whole too.
+int BaseDeviceEditDelegate::comboWidth(const QStyleOptionViewItem& option, const QSize& content)
+{
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    QStyleOptionComboBox box;
+    if (widget)
+        box.initFrom(widget);
+    const int gridLine = 1;
+    return style->sizeFromContents(QStyle::CT_ComboBox, &box, content, widget).width() + gridLine;
 }
 
 QWidget* BaseDeviceEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

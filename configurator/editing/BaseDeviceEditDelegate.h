@@ -41,6 +41,7 @@ protected:
     const Devices::Configuration* project() const { return m_project; }
 
 private:
+    static int comboWidth(const QStyleOptionViewItem& option, const QSize& content);
     void setDescription(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const;
 
     const Devices::Configuration* m_project;

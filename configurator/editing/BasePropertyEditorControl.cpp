@@ -1,6 +1,7 @@
 #include "editing/BasePropertyEditorControl.h"
 
 #include "editing/BaseEditorDialog.h"
+#include "editing/PropertyTableView.h"
 #include "utilities/InitSettings.h"
 
 #include <QHeaderView>
@@ -15,7 +16,7 @@ using Utilities::InitSettings;
 BasePropertyEditorControl::BasePropertyEditorControl(const QString& title, QWidget* parent)
     : QWidget(parent)
     , m_expandButton(new QPushButton(title, this))
-    , m_table(new QTableView(this))
+    , m_table(new PropertyTableView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "common/DialogService.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "editing/ThermoregulationCommandEditor.h"
+#include "editing/PropertyTableView.h"
 #include "editing/ThermoregulationOffCmdDelegate.h"
 #include "tablemodels/ThermoregulationOffCmdModel.h"
 
@@ -59,7 +60,7 @@ void ThermoregCommandsEditor::initializeOffCommandEditor(const ThermoregulationD
     m_offModel = new ThermoregulationOffCmdModel(device.offCommand().address(), device.showOffCommand(), this);
     connect(m_offModel, &ThermoregulationOffCmdModel::presenceChanged, this,
             &ThermoregCommandsEditor::onOffCmdPresenceChanged);
-    m_offView = new QTableView(this);
+    m_offView = new PropertyTableView(this);
     m_offView->setModel(m_offModel);
     m_offView->setItemDelegate(new EditDelegates::ThermoregulationOffCmdDelegate(m_offView));
     m_offView->horizontalHeader()->hide();

@@ -11,6 +11,7 @@
 #include "editing/SoundSystemEditDelegate.h"
 #include "log/Logger.h"
 #include "pages/DeviceTableView.h"
+#include "pages/PaneCycler.h"
 #include "tablemodels/AmplifiersTableModel.h"
 #include "tablemodels/BaseTableModel.h"
 #include "tablemodels/GatewayTreeModel.h"
@@ -31,6 +32,9 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolBar>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Corvane::Configurator {
 
@@ -63,6 +67,8 @@ AdminConfigurator::AdminConfigurator(QWidget* parent)
 {
     createActions();
     buildLayout();
+    // The keyboard reaches every pane; Tab stays with the cells of a table.
+    new PaneCycler(this, {m_devicesTree, m_soundSystemTable, m_devicesTable, m_helpEdit, m_validationList});
     m_soundSystemTable->setModel(m_soundSystemModel);
     m_soundSystemTable->setItemDelegate(new EditDelegates::SoundSystemEditDelegate(m_soundSystemModel));
     if (m_soundSystemTable->selectionModel()) {
@@ -163,7 +169,6 @@ void AdminConfigurator::buildLayout()
     m_soundSystemTable->horizontalHeader()->hide();
     m_soundSystemTable->verticalHeader()->hide();
     m_soundSystemTable->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
-    m_soundSystemTable->horizontalHeader()->setStretchLastSection(true);
     m_soundSystemTable->hide();
 
     m_devicesTable->setObjectName(QStringLiteral("devicesTable"));
@@ -175,6 +180,8 @@ void AdminConfigurator::buildLayout()
     m_helpEdit->setObjectName(QStringLiteral("helpEdit"));
     m_helpEdit->setMaximumHeight(100);
     m_helpEdit->setReadOnly(true);
+    // Reached from the keyboard, its text can be selected and copied there.
+    m_helpEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     rightSplitter->addWidget(m_soundSystemTable);
     rightSplitter->addWidget(m_devicesTable);
@@ -296,7 +303,6 @@ void AdminConfigurator::devicesTreeSelectionChanged(const QModelIndex& current, 
     Q_UNUSED(current)
     updateDevicesTable();
     restoreColumnWidths();
-    m_devicesTable->horizontalHeader()->setStretchLastSection(true);
     showHelp(m_devicesTree);
     trace("Devices tree selection was changed");
     emit contextChanged();
@@ -403,27 +409,14 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType node)
         return;
     const int count = model->columnCount();
     const QList<int> saved = InitSettings::configuratorColumnWidths().values(node);
+    // Saved widths come newest first, so last column first; a page never
+    // seen, or saved with another column count, fits its contents alone.
+    QList<int> widths;
+    if (saved.size() == count)
+        std::reverse_copy(saved.cbegin(), saved.cend(), std::back_inserter(widths));
     // Resizing reports each section; keep the saved widths while restoring.
     const QSignalBlocker blocker(m_devicesTable->horizontalHeader());
-    if (saved.isEmpty()) {
-        // Each column as wide as its title, the rest of the area the cells
-        // have (inside the frame and beside the row header) shared out
-        // equally, so that titles are not cut and no scroll bar is needed
-        // while they fit.
-        const QHeaderView* header = m_devicesTable->horizontalHeader();
-        QList<int> titles;
-        int needed = 0;
-        for (int column = 0; column < count; ++column) {
-            titles.append(header->sectionSizeHint(column));
-            needed += titles.constLast();
-        }
-        const int spare = qMax(0, m_devicesTable->viewport()->width() - needed) / count;
-        for (int column = 0; column < count; ++column)
-            m_devicesTable->setColumnWidth(column, titles.at(column) + spare);
-    } else if (saved.size() == count) {
-        for (int column = 0; column < count; ++column)
-            m_devicesTable->setColumnWidth(column, saved.at(count - 1 - column));
-    }
+    m_devicesTable->fitColumns(widths);
 }
 
 bool AdminConfigurator::devicesCountExceeded(DevicesTreeModel::NodeType node) const

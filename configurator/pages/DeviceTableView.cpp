@@ -2,7 +2,10 @@
 
 #include "devices/BaseDeviceProperties.h"
 #include "editing/BaseEditorDialog.h"
+#include "editing/CellTabOrder.h"
 #include "tablemodels/BaseTableModel.h"
+
+#include <QEvent>
 
 namespace Corvane::Configurator {
 
@@ -11,8 +14,51 @@ using TableModels::BaseTableModel;
 
 DeviceTableView::DeviceTableView(QWidget* parent)
     : QTableView(parent)
+    , m_columnFitter(*this, [this](int column) { return itemDelegate() ? sizeHintForColumn(column) : 0; })
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void DeviceTableView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    if (model) {
+        // A cell that now reads longer widens its column.
+        connect(model, &QAbstractItemModel::dataChanged, this, &DeviceTableView::refitColumns);
+    }
+}
+
+void DeviceTableView::fitColumns(const QList<int>& widths)
+{
+    m_columnFitter.fit(widths);
+}
+
+void DeviceTableView::refitColumns()
+{
+    m_columnFitter.fit(m_columnFitter.widths());
+}
+
+QModelIndex DeviceTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex proposed = QTableView::moveCursor(action, modifiers);
+    // A device page goes through all its cells, as before.
+    if ((action != MoveNext && action != MovePrevious) || tableModel())
+        return proposed;
+    return CellTabOrder::editableFrom(*this, proposed, action == MoveNext);
+}
+
+void DeviceTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    m_columnFitter.shareOut();
+}
+
+void DeviceTableView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // Titles and cells read in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        refitColumns();
 }
 
 BaseTableModel* DeviceTableView::tableModel() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ColumnWidthFitter.h"
+
 #include <QList>
 #include <QTableView>
 
@@ -14,7 +16,8 @@ class BaseTableModel;
 }
 
 // The device table of a page; whole rows are selected. Reaches the devices
-// through its BaseTableModel.
+// through its BaseTableModel. Its columns fit their titles and cells, in
+// whatever language, and share the rest of the table's width out.
 class DeviceTableView : public QTableView
 {
     Q_OBJECT
@@ -23,6 +26,12 @@ public:
     explicit DeviceTableView(QWidget* parent = nullptr);
 
     using QTableView::edit;
+
+    void setModel(QAbstractItemModel* model) override;
+    // Fits every column to its title and cells, at least as wide as its
+    // entry in widths (one per column, else ignored), and shares the rest
+    // of the table's width out.
+    void fitColumns(const QList<int>& widths = {});
 
     void removeDevice(int id);
     int devicesCount() const;
@@ -47,9 +56,16 @@ Q_SIGNALS:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Tab and Shift+Tab pass over the captions of the property pages.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     TableModels::BaseTableModel* tableModel() const;
+    void refitColumns();
+
+    ColumnWidthFitter m_columnFitter;
 };
 
 } // namespace Corvane::Configurator

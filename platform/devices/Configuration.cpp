@@ -249,6 +249,7 @@ bool Configuration::removeDevice(int id)
             m_errors.remove(deviceId);
         }
         m_webServers.erase(m_webServers.begin() + serverIndex);
+        m_keptElements.removeIf([id](const KeptElement& kept) { return kept.serverId() == id; });
     } else {
         const int index = indexOfDevice(id);
         if (index < 0)
@@ -260,6 +261,12 @@ bool Configuration::removeDevice(int id)
     m_errors.remove(id);
     registerChange(ChangeArgs(ChangeArgs::DeviceRemoved, id), nullptr);
     return true;
+}
+
+void Configuration::keepElement(const KeptElement& element)
+{
+    m_keptElements.append(element);
+    m_reservedIds.insert(element.id());
 }
 
 bool Configuration::moveDevice(int id, int neighbourId)

@@ -4,6 +4,7 @@
 #include "BaseObservable.h"
 #include "ConfigPage.h"
 #include "GuiProperties.h"
+#include "KeptElement.h"
 #include "WebServerDeviceProperties.h"
 
 #include <QHash>
@@ -93,6 +94,12 @@ public:
     // neighbour to the device's place.
     bool moveDevice(int id, int neighbourId);
 
+    // Devices of types this version does not know, in file order: kept
+    // aside on read, written back unchanged. A kept device's id is never
+    // handed out; removing its gateway drops it.
+    void keepElement(const KeptElement& element);
+    const QList<KeptElement>& keptElements() const { return m_keptElements; }
+
     // Sound system of a gateway: 0 basic, 1 all areas.
     int soundSystemType(int serverId) const;
     void setSoundSystemType(int type, int serverId);
@@ -127,6 +134,7 @@ private:
     QHash<int, BaseDeviceProperties*> m_byId;
     QHash<int, int> m_serverOfDevice;
     QHash<int, QList<int>> m_errors;
+    QList<KeptElement> m_keptElements;
 };
 
 } // namespace Corvane::Devices

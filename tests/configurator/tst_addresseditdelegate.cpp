@@ -30,6 +30,8 @@ private Q_SLOTS:
     void numbersAreTyped();
     void opensInTheFirstValue();
     void doubleClickReopensTheCurrentField();
+    void tabReachesTheInterfaceRow_data();
+    void tabReachesTheInterfaceRow();
 
 private:
     QComboBox* openEditor(Editors::AddressEditor& dialog, int row);
@@ -199,6 +201,41 @@ void tst_AddressEditDelegate::doubleClickReopensTheCurrentField()
         QTRY_VERIFY(tree->indexWidget(area));
     }
     QVERIFY(dialog.isVisible());
+}
+
+void tst_AddressEditDelegate::tabReachesTheInterfaceRow_data()
+{
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("chosen by keys") << false;
+    QTest::newRow("picked from the list") << true;
+}
+
+// Level -> Local bus, then Tab: the row it brings is the next one, its
+// editor open.
+void tst_AddressEditDelegate::tabReachesTheInterfaceRow()
+{
+    QFETCH(bool, picked);
+    Editors::AddressEditor dialog;
+    auto* model = new AddressTreeModel(DeviceAddress(1, 15, DeviceAddress::LEVEL_PRIVATE_RISER, 1), 1, &dialog);
+    dialog.setModel(model);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QModelIndex header = model->index(0, 0);
+    QTreeView* tree = dialog.treeView();
+    QComboBox* level = openEditor(dialog, 2);
+    QVERIFY(level);
+    if (picked) {
+        QVERIFY(ConfiguratorTest::pickInList(level, level->findData(DeviceAddress::LEVEL_LOCAL_BUS)));
+        QTRY_VERIFY(ConfiguratorTest::editorClosed<QComboBox>(tree));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        QTest::keyClick(level, Qt::Key_Down);
+        QTest::keyClick(level, Qt::Key_Tab);
+    }
+    QCOMPARE(model->rowCount(header), 4);
+    QCOMPARE(tree->currentIndex(), model->index(3, 1, header));
+    QTRY_VERIFY(qobject_cast<QComboBox*>(tree->indexWidget(model->index(3, 1, header))));
+    QCOMPARE(QApplication::focusWidget(), tree->indexWidget(model->index(3, 1, header)));
 }
 
 QTEST_MAIN(tst_AddressEditDelegate)

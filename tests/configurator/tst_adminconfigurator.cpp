@@ -353,13 +353,24 @@ void tst_AdminConfigurator::columnWidths()
         QVERIFY(total <= table->viewport()->width());
         QVERIFY(!table->horizontalScrollBar()->isVisible());
     }
-    table->setColumnWidth(0, 111);
-    table->setColumnWidth(1, 122);
+    // Widths set by hand come back (here wider than the table: nothing to
+    // share out).
+    const int wide0 = table->columnWidth(0) + 211;
+    const int wide1 = table->columnWidth(1) + 222;
+    table->setColumnWidth(0, wide0);
+    table->setColumnWidth(1, wide1);
     select(Node::NodeSensors, m_server);
     select(Node::NodeLights, m_server);
-    QCOMPARE(table->columnWidth(0), 111);
-    QCOMPARE(table->columnWidth(1), 122);
+    QCOMPARE(table->columnWidth(0), wide0);
+    QCOMPARE(table->columnWidth(1), wide1);
     QCOMPARE(InitSettings::configuratorColumnWidths().values(Node::NodeLights).size(), 5);
+
+    // A column narrowed below its cells comes back wide enough for them.
+    const int floor1 = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(1);
+    table->setColumnWidth(1, 40);
+    select(Node::NodeSensors, m_server);
+    select(Node::NodeLights, m_server);
+    QVERIFY(table->columnWidth(1) >= floor1);
 
     // Saved widths of another count leave the page as it is.
     InitSettings::configuratorColumnWidths().remove(Node::NodeAutomation);
@@ -383,17 +394,19 @@ void tst_AdminConfigurator::columnWidthsSurviveCommands()
     DeviceTableView* table = m_view->devicesTable();
     table->selectRow(2);
     // As the user drags the edges of the first two titles.
-    table->horizontalHeader()->resizeSection(0, 111);
-    table->horizontalHeader()->resizeSection(1, 122);
+    const int wide0 = table->columnWidth(0) + 111;
+    const int wide1 = table->columnWidth(1) + 122;
+    table->horizontalHeader()->resizeSection(0, wide0);
+    table->horizontalHeader()->resizeSection(1, wide1);
     QTest::mouseClick(toolButton(command), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(table->columnWidth(0), 111);
-    QCOMPARE(table->columnWidth(1), 122);
+    QCOMPARE(table->columnWidth(0), wide0);
+    QCOMPARE(table->columnWidth(1), wide1);
     // Newest first: the last column's width is the first value.
     const QList<int> saved = InitSettings::configuratorColumnWidths().values(Node::NodeLights);
     QCOMPARE(saved.size(), table->model()->columnCount());
-    QCOMPARE(saved.constLast(), 111);
-    QCOMPARE(saved.at(saved.size() - 2), 122);
+    QCOMPARE(saved.constLast(), wide0);
+    QCOMPARE(saved.at(saved.size() - 2), wide1);
 }
 
 void tst_AdminConfigurator::validationMarksAndList()

@@ -13,6 +13,7 @@
 #include "devices/serialization/XmlSerializer.h"
 #include "pages/AdminConfigurator.h"
 #include "pages/DeviceTableView.h"
+#include "tablemodels/BaseTableModel.h"
 #include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/LanguageSettings.h"
@@ -20,6 +21,7 @@
 #include "windows/SplashScreen.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -232,9 +234,17 @@ private Q_SLOTS:
     void secondWindowAfterFirstClosed();
     void languageButtonKeepsItsGroundWhenHovered();
     void flagButtonSwitchesLanguageAtOnce();
+    void typeCellsReadWhole_data();
+    void unknownDeviceIsToldAndSavedBack();
+    void keysGoRoundThePanes_data();
+    void keysGoRoundThePanes();
+    void tabPassesOverCaptions_data();
+    void tabPassesOverCaptions();
+    void typeCellsReadWhole();
 
 private:
     QString writeProjectFile(const QString& name, int lights = 1);
+    bool chooseLanguage(const QString& locale);
     QStringList handOverArgumentsFrom(const QStringList& tokens);
     void makeChange();
     // The window's activator, taking the user's folder for one only an
@@ -1538,6 +1548,274 @@ void tst_MainWindow::flagButtonSwitchesLanguageAtOnce()
     QCOMPARE(m_window->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(helpDirection(), Qt::LeftToRight);
     QCOMPARE(QDialog(m_window.get()).layoutDirection(), Qt::LeftToRight);
+}
+
+// The demo with its CD player of a type a later version might write: the
+// window says so on open and Save As writes it back as it was.
+void tst_MainWindow::unknownDeviceIsToldAndSavedBack()
+{
+    QByteArray demo = readAll(QStringLiteral(DEMO_PROJECT));
+    QVERIFY(demo.contains(R"(type="23002" description="CD player")"));
+    demo.replace(R"(type="23002" description="CD player")", R"(type="23009" description="CD player")");
+    const QString path = m_dir.filePath("projects/later.vtprj");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(demo) == demo.size());
+    file.close();
+
+    LogCapture log;
+    QVERIFY(m_window->openConfig(path));
+    QVERIFY(log.contains(QStringLiteral("keeping device 28 of unknown type 23009 (line 112) as read")));
+    const QAbstractItemModel* findings = m_window->adminConfigurator()->validationList()->model();
+    QStringList texts;
+    for (int row = 0; row < findings->rowCount(); ++row)
+        texts << findings->index(row, 0).data().toString();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(QStringLiteral("\"CD player\" (id 28) on line 112")), qPrintable(texts.first()));
+    const int known = m_window->config()->devicesCount();
+
+    // Saved as another file, twice over: the device comes back each time.
+    for (const QString& name : {QStringLiteral("copy-1.vtprj"), QStringLiteral("copy-2.vtprj")}) {
+        const QString copy = m_dir.filePath("projects/" + name);
+        m_dialogs->saveNames = {copy};
+        QVERIFY(m_window->saveAs());
+        const QByteArray written = readAll(copy);
+        QVERIFY(written.contains(R"(<device id="28" group="7" type="23009" description="CD player">)"));
+        QVERIFY(m_window->openConfig(copy));
+        QCOMPARE(m_window->config()->devicesCount(), known);
+        QCOMPARE(m_window->config()->keptElements().size(), 1);
+    }
+}
+
+namespace {
+
+// The pane of the administration view that holds the keyboard focus, by
+// object name.
+QString focusedPane(const AdminConfigurator* view)
+{
+    const QStringList panes{"devicesTree", "soundSystemTable", "devicesTable", "helpEdit", "validationList"};
+    for (QWidget* widget = QApplication::focusWidget(); widget && widget != view; widget = widget->parentWidget()) {
+        if (panes.contains(widget->objectName()))
+            return widget->objectName();
+    }
+    return QString();
+}
+
+void pressOn(QWidget* widget, const QKeySequence& keys)
+{
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+}
+
+} // namespace
+
+void tst_MainWindow::keysGoRoundThePanes_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("editing"); // a cell's editor open at the start
+    QTest::addColumn<QStringList>("panes");
+
+    const QStringList forward{"helpEdit", "validationList", "devicesTree", "devicesTable", "helpEdit"};
+    const QStringList backward{"devicesTree", "validationList", "helpEdit", "devicesTable", "devicesTree"};
+    // Shift+Tab arrives as Backtab with Shift held.
+    const QKeySequence ctrlShiftTab(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+    for (const bool editing : {false, true}) {
+        const char* start = editing ? ", from an open editor" : "";
+        QTest::addRow("Ctrl+Tab%s", start) << QKeySequence(Qt::CTRL | Qt::Key_Tab) << editing << forward;
+        QTest::addRow("F6%s", start) << QKeySequence(Qt::Key_F6) << editing << forward;
+        QTest::addRow("Ctrl+Shift+Tab%s", start) << ctrlShiftTab << editing << backward;
+        QTest::addRow("Shift+F6%s", start) << QKeySequence(Qt::SHIFT | Qt::Key_F6) << editing << backward;
+    }
+}
+
+// The keyboard reaches every pane from a table and comes back to it, round
+// and round; Tab stays with the table's cells.
+void tst_MainWindow::keysGoRoundThePanes()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, editing);
+    QFETCH(QStringList, panes);
+
+    QVERIFY(m_window->openConfig(writeProjectFile("panes.vtprj", 3)));
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    AdminConfigurator* view = m_window->adminConfigurator();
+    DevicesTree* tree = view->devicesTree();
+    DeviceTableView* table = view->devicesTable();
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLights, m_window->config()->webServers().constFirst()->id()));
+    const QModelIndex description = table->model()->index(1, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(description).center());
+    QCOMPARE(focusedPane(view), QStringLiteral("devicesTable"));
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+    QCOMPARE(focusedPane(view), QStringLiteral("devicesTable"));
+    if (editing) {
+        table->setCurrentIndex(description);
+        QTest::keyClick(table, Qt::Key_F2);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "Hall");
+    }
+
+    QStringList reached;
+    for (int press = 0; press < panes.size(); ++press) {
+        pressOn(QApplication::focusWidget(), keys);
+        reached << focusedPane(view);
+    }
+    QCOMPARE(reached, panes);
+    if (editing) // leaving the cell wrote what was typed
+        QCOMPARE(table->model()->index(1, 0).data().toString(), QStringLiteral("Hall"));
+
+    // On the sound-system page its own table is a pane too.
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeSoundSystem, m_window->config()->webServers().constFirst()->id()));
+    tree->setFocus();
+    QStringList soundPanes;
+    for (int press = 0; press < 5; ++press) {
+        pressOn(QApplication::focusWidget(), keys);
+        soundPanes << focusedPane(view);
+    }
+    QVERIFY2(soundPanes.contains(QStringLiteral("soundSystemTable")), qPrintable(soundPanes.join(u' ')));
+    QCOMPARE(soundPanes.last(), QStringLiteral("devicesTree"));
+}
+
+void tst_MainWindow::tabPassesOverCaptions_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::newRow("gateway") << int(DevicesTreeModel::NodePlant);
+    QTest::newRow("general parameters") << int(DevicesTreeModel::NodeGeneralParams);
+}
+
+// Tab and Shift+Tab on the gateway and general-parameter pages go from value
+// to value, never to a caption.
+void tst_MainWindow::tabPassesOverCaptions()
+{
+    QFETCH(int, node);
+
+    QVERIFY(m_window->openConfig(writeProjectFile("captions.vtprj", 1)));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    DevicesTree* tree = m_window->adminConfigurator()->devicesTree();
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    const int server = node == DevicesTreeModel::NodePlant ? m_window->config()->webServers().constFirst()->id() : -1;
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeType(node), server));
+    const QAbstractItemModel* model = table->model();
+    QVERIFY(model);
+    const QModelIndex first = model->index(0, 1);
+    QVERIFY(first.flags().testFlag(Qt::ItemIsEditable));
+    // As after Ctrl+Tab into the table.
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentIndex(first);
+
+    QList<QModelIndex> visited{first};
+    for (int press = 0; press < model->rowCount(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << table->currentIndex();
+    }
+    for (const QModelIndex& cell : std::as_const(visited))
+        QVERIFY2(cell.flags().testFlag(Qt::ItemIsEditable), qPrintable(cell.data().toString()));
+    QVERIFY(visited.at(1).row() > 0);
+    QCOMPARE(visited.last(), first); // round the page
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(table->currentIndex(), visited.at(visited.size() - 2));
+    QVERIFY(table->currentIndex().flags().testFlag(Qt::ItemIsEditable));
+}
+
+bool tst_MainWindow::chooseLanguage(const QString& locale)
+{
+    auto* button = m_window->findChild<QToolButton*>(QStringLiteral("languageButton"));
+    if (!button || !button->menu())
+        return false;
+    for (QAction* action : button->menu()->actions()) {
+        if (action->data() == locale) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void tst_MainWindow::typeCellsReadWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("width");
+    for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ar_SA")}) {
+        for (int width : {1900, 950})
+            QTest::addRow("%s, %d px", qPrintable(locale), width) << locale << width;
+    }
+}
+
+// Every type cell of the demo's pages reads whole, the editor of a load's
+// type too, and the room left is shared out rather than given to the last
+// column, in every language, in a wide and in a normal window.
+void tst_MainWindow::typeCellsReadWhole()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, width);
+
+    QVERIFY(m_window->openConfig(QStringLiteral(DEMO_PROJECT)));
+    m_window->resize(width, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(chooseLanguage(locale));
+    QCoreApplication::processEvents();
+
+    DevicesTree* tree = m_window->adminConfigurator()->devicesTree();
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    const int server = m_window->config()->webServers().constFirst()->id();
+    const auto* view = static_cast<const QAbstractItemView*>(table);
+    int typeCells = 0;
+    for (int node = DevicesTreeModel::NodeLights; node <= DevicesTreeModel::NodeLoad; ++node) {
+        const auto type = DevicesTreeModel::NodeType(node);
+        tree->setCurrentIndex(tree->findIndex(type, server));
+        QCoreApplication::processEvents();
+        const auto* model = qobject_cast<const TableModels::BaseTableModel*>(table->model());
+        QVERIFY(model && model->rowCount() > 0);
+        const QFontMetrics metrics(table->font());
+        for (TableModels::Column column : {TableModels::Column::Type, TableModels::Column::SecondType}) {
+            const int section = model->columnIndex(column);
+            if (section < 0)
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex cell = model->index(row, section);
+                const QString text = cell.data().toString();
+                const int icon = cell.data(Qt::DecorationRole).isNull() ? 0 : table->iconSize().width();
+                QVERIFY2(table->columnWidth(section) >= view->sizeHintForIndex(cell).width()
+                             && table->columnWidth(section) > metrics.horizontalAdvance(text) + icon,
+                         qPrintable(QStringLiteral("%1 (%2 px)").arg(text).arg(table->columnWidth(section))));
+                ++typeCells;
+            }
+        }
+        // The columns fill the table, each with an equal share of the room
+        // beyond what its title and cells need (no room: a scroll bar).
+        const int last = model->columnCount() - 1;
+        int total = 0;
+        for (int column = 0; column <= last; ++column)
+            total += table->columnWidth(column);
+        const auto share = [table, view](int column) {
+            const int needed = std::max(view->sizeHintForColumn(column),
+                                        table->horizontalHeader()->sectionSizeHint(column));
+            return table->columnWidth(column) - needed;
+        };
+        const int firstShare = share(0);
+        const int lastShare = share(last);
+        QVERIFY2(lastShare <= firstShare + 1, qPrintable(QStringLiteral("%1 / %2").arg(firstShare).arg(lastShare)));
+        QVERIFY(total <= table->viewport()->width() || lastShare == 0);
+    }
+    QVERIFY(typeCells > 20);
+
+    // The load type editor shows the name whole.
+    tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLoad, server));
+    const auto* loads = qobject_cast<const TableModels::BaseTableModel*>(table->model());
+    const QModelIndex oven = loads->index(1, loads->columnIndex(TableModels::Column::Type));
+    table->setFocus();
+    table->setCurrentIndex(oven);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QComboBox*>(table->indexWidget(oven));
+    QVERIFY(editor);
+    QCOMPARE(editor->currentData().toInt(), 18002);
+    QVERIFY2(editor->width() >= editor->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(editor->width()).arg(editor->sizeHint().width())));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
 }
 
 int main(int argc, char** argv)

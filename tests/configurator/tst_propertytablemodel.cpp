@@ -1,8 +1,12 @@
+#include "editing/BasePropertyEditorControl.h"
 #include "tablemodels/PropertyTableModel.h"
+
+#include <QApplication>
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
@@ -86,6 +90,8 @@ private Q_SLOTS:
     void refusedEdits();
     void help();
     void textsTranslatedInTheModelsContext();
+    void tabGoesFromValueToValue_data();
+    void tabGoesFromValueToValue();
 };
 
 void tst_PropertyTableModel::cells_data()
@@ -285,6 +291,65 @@ void tst_PropertyTableModel::textsTranslatedInTheModelsContext()
     // The context tr() gives in the model's own class.
     QCOMPARE(label, QString("%1|Name").arg(Basket::staticMetaObject.className()));
     QCOMPARE(helpText, QString("%1|Twice the count").arg(Basket::staticMetaObject.className()));
+}
+
+void tst_PropertyTableModel::tabGoesFromValueToValue_data()
+{
+    QTest::addColumn<PropertyTableModel::Labels>("labels");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("editing"); // an editor open in the value, or the table in focus
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("to");
+
+    for (const auto labels : {PropertyTableModel::Labels::Captions, PropertyTableModel::Labels::Selectable}) {
+        const char* kind = labels == PropertyTableModel::Labels::Captions ? "captions" : "labels";
+        for (const bool editing : {true, false}) {
+            const char* where = editing ? "in the editor" : "on the table";
+            QTest::addRow("%s, Tab %s to the next value", kind, where)
+                << labels << int(Basket::NAME_ROW) << editing << true << int(Basket::COUNT_ROW);
+            // The total is read-only: round to the first value.
+            QTest::addRow("%s, Tab %s over a read-only row", kind, where)
+                << labels << int(Basket::COUNT_ROW) << editing << true << int(Basket::NAME_ROW);
+            QTest::addRow("%s, Shift+Tab %s to the previous value", kind, where)
+                << labels << int(Basket::COUNT_ROW) << editing << false << int(Basket::NAME_ROW);
+            QTest::addRow("%s, Shift+Tab %s round to the last value", kind, where)
+                << labels << int(Basket::NAME_ROW) << editing << false << int(Basket::COUNT_ROW);
+        }
+    }
+}
+
+// Tab and Shift+Tab in the table of a pane pass over the labels and the
+// read-only values: each lands in a value a key can edit, its editor open.
+void tst_PropertyTableModel::tabGoesFromValueToValue()
+{
+    QFETCH(PropertyTableModel::Labels, labels);
+    QFETCH(int, from);
+    QFETCH(bool, editing);
+    QFETCH(bool, forward);
+    QFETCH(int, to);
+
+    Corvane::Configurator::Editors::BasePropertyEditorControl pane(QStringLiteral("Basket"));
+    Basket basket(nullptr, labels);
+    QTableView* table = pane.table();
+    table->setModel(&basket);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pane));
+    table->setFocus();
+    table->setCurrentIndex(basket.index(from, PropertyTableModel::COLUMN_VALUE_INDEX));
+    QWidget* editor = table->indexWidget(table->currentIndex());
+    QVERIFY(editor);
+    if (!editing) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!table->indexWidget(table->currentIndex()));
+        QCOMPARE(QApplication::focusWidget(), table);
+    }
+    QWidget* target = editing ? editor : table;
+    if (forward)
+        QTest::keyClick(target, Qt::Key_Tab);
+    else
+        QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(table->currentIndex(), basket.index(to, PropertyTableModel::COLUMN_VALUE_INDEX));
+    QTRY_VERIFY(table->indexWidget(table->currentIndex()));
 }
 
 QTEST_MAIN(tst_PropertyTableModel)

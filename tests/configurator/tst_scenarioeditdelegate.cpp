@@ -55,7 +55,9 @@ struct Page
         window.setCentralWidget(view);
         view->setModel(model);
         view->setItemDelegate(new EditDelegates::ScenarioEditDelegate(project.get(), model));
-        window.setGeometry(100, 80, 900, 500);
+        // Within the screen: the clicks land in the cells, which share the
+        // window's width out.
+        window.setGeometry(100, 80, 650, 500);
         window.show();
     }
     ScenarioDeviceProperties* scenario() const { return static_cast<ScenarioDeviceProperties*>(model->device(0)); }

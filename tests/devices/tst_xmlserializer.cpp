@@ -1,3 +1,4 @@
+#include "devices/ActuatorDeviceProperties.h"
 #include "devices/Configuration.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "devices/serialization/AtomicFileWriter.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -29,6 +31,51 @@ const QByteArray VALID_PROJECT = R"(<?xml version="1.0"?>
   </webserver>
 </project>
 )";
+
+// The demo project with the CD player of a type this version does not know.
+QByteArray demoWithUnknownSource()
+{
+    QFile file(ProjectFixture::demoProjectPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().replace(R"(type="23002" description="CD player")", R"(type="23009" description="CD player")");
+}
+
+// The device elements of a project file as tokens (names, attributes, texts;
+// indentation aside), one entry per device in file order, keyed by id.
+QList<QPair<QString, QStringList>> deviceElements(const QByteArray& data)
+{
+    QList<QPair<QString, QStringList>> devices;
+    QXmlStreamReader xml(data);
+    int depth = 0;
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::Invalid) {
+        bool inDevice = depth > 0;
+        if (xml.isStartElement() && depth == 0 && xml.name() == QLatin1String("device")) {
+            devices.append({xml.attributes().value(QStringLiteral("id")).toString(), {}});
+            inDevice = true;
+        }
+        if (xml.isStartElement() && inDevice)
+            ++depth;
+        else if (xml.isEndElement() && inDevice)
+            --depth;
+        if (!inDevice || xml.isWhitespace())
+            continue;
+        QString token = xml.tokenString() + QLatin1Char(' ') + xml.name().toString() + QLatin1Char(' ')
+            + xml.text().toString();
+        for (const QXmlStreamAttribute& attribute : xml.attributes())
+            token += QLatin1Char(' ') + attribute.name().toString() + QLatin1Char('=') + attribute.value().toString();
+        devices.last().second.append(token);
+    }
+    return devices;
+}
+
+QStringList deviceIds(const QList<QPair<QString, QStringList>>& devices)
+{
+    QStringList ids;
+    for (const auto& device : devices)
+        ids << device.first;
+    return ids;
+}
 
 QByteArray withDevice(const QByteArray& device)
 {
@@ -54,6 +101,9 @@ private Q_SLOTS:
     void textsOutsideXmlAreDropped();
     void readsValidFileWithDefaults();
     void unknownContentIsSkipped();
+    void unknownDeviceIsKeptAndSavedBack();
+    void keptDeviceFollowsItsNeighbours_data();
+    void keptDeviceFollowsItsNeighbours();
     void brokenFiles_data();
     void brokenFiles();
     void fuzzFixturesDoNotCrash();
@@ -162,6 +212,89 @@ void tst_XmlSerializer::unknownContentIsSkipped()
     QCOMPARE(project->devicesCount(), 3);
     QVERIFY(!project->getDeviceById(9));
     QVERIFY(project->getDeviceById(10));
+}
+
+void tst_XmlSerializer::unknownDeviceIsKeptAndSavedBack()
+{
+    const QByteArray original = demoWithUnknownSource();
+    QVERIFY(original.contains(R"(type="23009")"));
+    LogCapture log;
+    QString error;
+    const std::unique_ptr<Configuration> project(XmlSerializer::readData(original, &error));
+    QVERIFY2(project, qPrintable(error));
+    QVERIFY(log.contains(QStringLiteral("keeping device 28 of unknown type 23009 (line 112) as read")));
+    QVERIFY(!project->getDeviceById(28));
+    const int knownDevices = project->devicesCount();
+    QCOMPARE(knownDevices, deviceElements(original).size() - 1);
+    QCOMPARE(project->keptElements().size(), 1);
+    QCOMPARE(project->keptElements().first().line(), 112);
+
+    QList<Validation::ValidationItem> items;
+    QVERIFY(Validation::ConfigurationValidator::validate(project.get(), items));
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().itemType(), Validation::ValidationItem::Warning);
+    QCOMPARE(items.first().errorType(), int(Validation::ValidationItem::UnknownDeviceKept));
+    QVERIFY2(items.first().itemString().contains(QStringLiteral("\"CD player\" (id 28) on line 112")),
+             qPrintable(items.first().itemString()));
+    QVERIFY(items.first().itemString().contains(QStringLiteral("23009")));
+
+    // Saved twice over: the device stands where it stood, as it was read.
+    const QString first = m_dir.filePath(QStringLiteral("kept-1.vtprj"));
+    const QString second = m_dir.filePath(QStringLiteral("kept-2.vtprj"));
+    QVERIFY(XmlSerializer::write(*project, first));
+    const std::unique_ptr<Configuration> reread(XmlSerializer::read(first, &error));
+    QVERIFY2(reread, qPrintable(error));
+    QCOMPARE(reread->devicesCount(), knownDevices);
+    QCOMPARE(reread->keptElements().size(), 1);
+    QVERIFY(XmlSerializer::write(*reread, second));
+
+    QFile firstFile(first);
+    QFile secondFile(second);
+    QVERIFY(firstFile.open(QIODevice::ReadOnly) && secondFile.open(QIODevice::ReadOnly));
+    const QByteArray written = firstFile.readAll();
+    QCOMPARE(secondFile.readAll(), written);
+    QCOMPARE(deviceIds(deviceElements(written)), deviceIds(deviceElements(original)));
+    QCOMPARE(deviceElements(written), deviceElements(original));
+}
+
+void tst_XmlSerializer::keptDeviceFollowsItsNeighbours_data()
+{
+    QTest::addColumn<int>("removedId");
+    QTest::addColumn<QStringList>("writtenIds");
+
+    QTest::newRow("nothing removed") << 0 << QStringList{"2", "9", "3"};
+    QTest::newRow("device before it removed") << 2 << QStringList{"3", "9"};
+    QTest::newRow("device after it removed") << 3 << QStringList{"2", "9"};
+    QTest::newRow("its gateway removed") << 1 << QStringList{};
+}
+
+void tst_XmlSerializer::keptDeviceFollowsItsNeighbours()
+{
+    QFETCH(int, removedId);
+    QFETCH(QStringList, writtenIds);
+
+    QByteArray data = VALID_PROJECT;
+    data.replace(R"(    <device id="3")", R"(    <device id="9" type="99999" description="Future"><!-- note --><gadget b="2">text<part/></gadget></device>
+    <device id="3")");
+    QString error;
+    const std::unique_ptr<Configuration> project(XmlSerializer::readData(data, &error));
+    QVERIFY2(project, qPrintable(error));
+    QCOMPARE(project->devicesCount(), 2);
+    if (removedId)
+        QVERIFY(project->removeDevice(removedId));
+
+    const QByteArray written = XmlSerializer::writeData(*project);
+    const auto devices = deviceElements(written);
+    QCOMPARE(deviceIds(devices), writtenIds);
+    const int kept = writtenIds.indexOf(QStringLiteral("9"));
+    if (kept >= 0)
+        QCOMPARE(devices.at(kept), deviceElements(data).at(1));
+
+    // The kept id is never handed out to a new device.
+    if (!project->webServers().isEmpty()) {
+        const int newId = project->addDevice(1, new ActuatorDeviceProperties(9, 2003, DeviceAddress(), QStringLiteral("New")));
+        QVERIFY(newId != 9);
+    }
 }
 
 void tst_XmlSerializer::brokenFiles_data()

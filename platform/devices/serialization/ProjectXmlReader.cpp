@@ -16,6 +16,7 @@
 #include "log/Logger.h"
 
 #include <QCoreApplication>
+#include <QXmlStreamWriter>
 
 namespace Corvane::Devices::Serialization {
 
@@ -85,6 +86,7 @@ void ProjectXmlReader::readWebServer(Configuration& project)
         L::boolAttribute(m_xml, QStringLiteral("viewer"), true));
     server->setSoundSystemType(L::intAttribute(m_xml, QStringLiteral("soundSystemType"), 0));
     project.addDevice(server);
+    m_previousDeviceId = 0;
 
     while (!m_xml.hasError() && m_xml.readNextStartElement()) {
         if (m_xml.name() == QLatin1String("net")) {
@@ -114,9 +116,7 @@ void ProjectXmlReader::readDevice(Configuration& project, int serverId)
         return;
     std::unique_ptr<BaseDeviceProperties> device(createDevice(id, type, description));
     if (!device) {
-        Log::Logger(Log::Logger::Warning) << Q_FUNC_INFO << " skipping device " << qint64(id)
-                                          << " of unknown type " << qint64(type);
-        m_xml.skipCurrentElement();
+        keepDevice(project, serverId, id, type, description);
         return;
     }
     readFamilyAttributes(*device);
@@ -127,7 +127,37 @@ void ProjectXmlReader::readDevice(Configuration& project, int serverId)
             readFamilyElement(*device);
     }
     if (!m_xml.hasError())
-        project.addDevice(serverId, device.release());
+        m_previousDeviceId = project.addDevice(serverId, device.release());
+}
+
+void ProjectXmlReader::keepDevice(Configuration& project, int serverId, int id, int type,
+                                  const QString& description)
+{
+    const qint64 line = m_xml.lineNumber();
+    const QString xml = currentElementXml();
+    if (m_xml.hasError())
+        return;
+    Log::Logger(Log::Logger::Warning) << Q_FUNC_INFO << " keeping device " << qint64(id) << " of unknown type "
+                                      << qint64(type) << " (line " << line << ") as read";
+    project.keepElement(KeptElement(serverId, m_previousDeviceId, line, id, type, description, xml));
+}
+
+// The current element with its attributes and children as XML text, leaving
+// the reader at its end. Indentation is left out: the writer indents anew.
+QString ProjectXmlReader::currentElementXml()
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    int depth = 0;
+    do {
+        if (m_xml.isStartElement())
+            ++depth;
+        else if (m_xml.isEndElement())
+            --depth;
+        if (!m_xml.isWhitespace())
+            writer.writeCurrentToken(m_xml);
+    } while (depth > 0 && m_xml.readNext() != QXmlStreamReader::Invalid);
+    return xml;
 }
 
 BaseDeviceProperties* ProjectXmlReader::createDevice(int id, int type, const QString& description)

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QLocale>
+#include <QXmlStreamReader>
 
 namespace Corvane::Devices::Serialization {
 
@@ -80,11 +81,42 @@ void ProjectXmlWriter::writeWebServer(const Configuration& project,
     m_xml.writeAttribute(QStringLiteral("port"), number(net.port()));
     m_xml.writeAttribute(QStringLiteral("fc"), number(net.fc()));
 
+    writeKeptAfter(project, server.id(), 0);
     for (const BaseDeviceProperties* device : project.devices()) {
-        if (project.getServerForDevice(device->id()) == server.id())
+        if (project.getServerForDevice(device->id()) == server.id()) {
             writeDevice(*device);
+            writeKeptAfter(project, server.id(), device->id());
+        }
     }
+    writeKeptWithoutAnchor(project, server.id());
     m_xml.writeEndElement();
+}
+
+void ProjectXmlWriter::writeKeptAfter(const Configuration& project, int serverId, int afterDeviceId)
+{
+    for (const KeptElement& kept : project.keptElements()) {
+        if (kept.serverId() == serverId && kept.afterDeviceId() == afterDeviceId)
+            writeKept(kept.xml());
+    }
+}
+
+// Kept elements whose preceding device has gone since: last on their gateway.
+void ProjectXmlWriter::writeKeptWithoutAnchor(const Configuration& project, int serverId)
+{
+    for (const KeptElement& kept : project.keptElements()) {
+        if (kept.serverId() == serverId && kept.afterDeviceId() != 0
+            && project.getServerForDevice(kept.afterDeviceId()) != serverId)
+            writeKept(kept.xml());
+    }
+}
+
+void ProjectXmlWriter::writeKept(const QString& xml)
+{
+    QXmlStreamReader element(xml);
+    while (element.readNext() != QXmlStreamReader::Invalid && !element.isEndDocument()) {
+        if (!element.isStartDocument())
+            m_xml.writeCurrentToken(element);
+    }
 }
 
 void ProjectXmlWriter::writeDevice(const BaseDeviceProperties& device)

@@ -26,6 +26,9 @@ public:
 private:
     void writeWebServer(const Configuration& project, const WebServerDeviceProperties& server);
     void writeDevice(const BaseDeviceProperties& device);
+    void writeKeptAfter(const Configuration& project, int serverId, int afterDeviceId);
+    void writeKeptWithoutAnchor(const Configuration& project, int serverId);
+    void writeKept(const QString& xml);
     void writeFamilyAttributes(const BaseDeviceProperties& device);
     void writeFamilyElements(const BaseDeviceProperties& device);
     void writeAddress(const DeviceAddress& address);

@@ -133,6 +133,7 @@ bool ConfigurationValidator::validate(const Configuration* project, QList<Valida
     validateWebServers(*project, locator, items);
     for (const BaseDeviceProperties* device : project->devices())
         validateDevice(*project, locator, *device, items);
+    reportKeptElements(*project, items);
     validateLimits(*project, items, maxDevicesPerType);
     validateSoundSystems(*project, locator, items);
     validateDuplicateAddresses(*project, locator, items);
@@ -194,6 +195,20 @@ bool ConfigurationValidator::isIpAddressValid(const QString& ip)
             return false;
     }
     return true;
+}
+
+void ConfigurationValidator::reportKeptElements(const Configuration& project, QList<ValidationItem>& items)
+{
+    for (const KeptElement& kept : project.keptElements()) {
+        const QString text = QCoreApplication::translate(
+            "Devices", "The device \"%1\" (id %2) on line %3 is of a type this version does not know (%4): "
+                       "it cannot be edited and is saved back unchanged.")
+                                 .arg(kept.description())
+                                 .arg(kept.id())
+                                 .arg(kept.line())
+                                 .arg(kept.type());
+        items.append(ValidationItem(ValidationItem::Warning, text, {}, ValidationItem::UnknownDeviceKept));
+    }
 }
 
 void ConfigurationValidator::validateWebServers(const Configuration& project, const DeviceLocator& locator,

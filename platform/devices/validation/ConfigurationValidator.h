@@ -20,7 +20,7 @@ class DeviceLocator;
 // Checks a project before it is activated or loaded. Each finding names
 // every device it concerns, by name and by page and row, and says what is
 // wrong; findings come in a fixed order: gateways, devices in project order,
-// limits, sound systems, shared addresses.
+// devices kept aside as read, limits, sound systems, shared addresses.
 class ConfigurationValidator
 {
 public:
@@ -54,6 +54,7 @@ private:
                                  QList<ValidationItem>& items);
     static void validateThermoregulation(const DeviceLocator& locator, const ThermoregulationDeviceProperties& thermo,
                                          QList<ValidationItem>& items);
+    static void reportKeptElements(const Configuration& project, QList<ValidationItem>& items);
     static void validateLimits(const Configuration& project, QList<ValidationItem>& items,
                                int maxDevicesPerType);
     static void validateSoundSystems(const Configuration& project, const DeviceLocator& locator,

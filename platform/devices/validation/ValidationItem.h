@@ -35,6 +35,7 @@ public:
         EmptyDescription = 20,
         DuplicateAddress = 21,
         NoWebServer = 22,
+        UnknownDeviceKept = 23,
     };
 
     ValidationItem(ItemType itemType, const QString& itemString, const QList<int>& deviceIds,
