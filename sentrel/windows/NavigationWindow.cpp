@@ -2,6 +2,7 @@
 #include "desktop/AvailableArea.h"
 
 #include "windows/CarouselController.h"
+#include "windows/FocusReturn.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
 #include "settings/Settings.h"
@@ -76,6 +77,7 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
                 [this](Gadgets::InfoControl* info) { connectElements(info); });
     }
     setWindowTitle(QCoreApplication::applicationName());
+    new FocusReturn(this);
     updateTranslators(Settings::guiProperties().language());
 
     for (QScreen* screen : QGuiApplication::screens())
