@@ -235,9 +235,11 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
         const xcb_window_t native = windowOf(m_window.get());
         QTRY_COMPARE(wmState(native), 1u);
         QTRY_COMPARE(geometryOf(topLevelOf(native)).topLeft(), desktop.topLeft());
-        QVERIFY2(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
-                 qPrintable(QString::number(round)));
-        QCOMPARE(m_window->geometry().topLeft(), desktop.topLeft());
+        QTRY_VERIFY2(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+                     qPrintable(QString::number(round)));
+        // Qt takes in the window manager's notices of the place after the
+        // X server has it.
+        QTRY_COMPARE(m_window->geometry().topLeft(), desktop.topLeft());
         QCOMPARE(m_window->customRect(), gadget);
     }
 }
