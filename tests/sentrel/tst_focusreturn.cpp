@@ -77,8 +77,9 @@ void tst_FocusReturn::showActive(QWidget* window)
 void tst_FocusReturn::verifyActive(QWidget* window) const
 {
     if (managed())
-        QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::windowOf(window));
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::activeWindow(), X11Desktop::windowOf(window),
+                                  X11Desktop::AnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, X11Desktop::AnswerTimeoutMs);
     QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
 }
 

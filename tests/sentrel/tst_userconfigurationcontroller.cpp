@@ -412,17 +412,18 @@ void tst_UserConfigurationController::keyboardGoesBackToTheGadget()
         auto* dialog = m_controller->dialog();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), dialog, X11Desktop::AnswerTimeoutMs);
         QTest::mouseClick(dialog->findChild<Corvane::Gadgets::PushButton*>(accepted ? QStringLiteral("ok")
                                                                                     : QStringLiteral("cancel")),
                           Qt::LeftButton);
-        QTRY_VERIFY(!m_controller->dialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->dialog(), X11Desktop::AnswerTimeoutMs);
         if (managed)
-            QTRY_COMPARE(X11Desktop::activeWindow(), X11Desktop::windowOf(m_window.get()));
-        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+            QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::activeWindow(), X11Desktop::windowOf(m_window.get()),
+                                      X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_window.get(), X11Desktop::AnswerTimeoutMs);
         QVERIFY(QGuiApplication::focusWindow());
         QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
-        QTRY_COMPARE(home.size(), round);
+        QTRY_COMPARE_WITH_TIMEOUT(home.size(), round, X11Desktop::AnswerTimeoutMs);
     }
 }
 
