@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 
 namespace Corvane::Gadgets {
 
@@ -68,6 +70,15 @@ void BaseWindow::setResizable(bool resizable)
     else
         m_contentWidget->removeEventFilter(this);
     m_resizeHandle->setVisible(resizable);
+}
+
+// Turning translucency on also keeps Qt from clearing the window before it
+// paints; turning it off does not give the clearing back.
+void BaseWindow::setTranslucent(bool translucent)
+{
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    setAttribute(Qt::WA_NoSystemBackground, translucent);
+    update();
 }
 
 void BaseWindow::switchLayoutDirection(const QString& locale)
@@ -208,6 +219,13 @@ void BaseWindow::closeEvent(QCloseEvent* event)
 {
     QFrame::closeEvent(event);
     emit dialogClosed();
+}
+
+void BaseWindow::paintEvent(QPaintEvent* event)
+{
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        QPainter(this).fillRect(event->rect(), Qt::black);
+    QFrame::paintEvent(event);
 }
 
 } // namespace Corvane::Gadgets

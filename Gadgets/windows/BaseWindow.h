@@ -31,6 +31,13 @@ public:
     bool resizable() const { return m_resizable; }
     void setResizable(bool resizable);
 
+    // Translucent (as built): the desktop shows through what the style sheet
+    // leaves see-through. Opaque: every paint starts from an opaque black
+    // ground, the dark that the built-in dialog style sheets are drawn for,
+    // so that their see-through colours never pile up on what the window
+    // showed before.
+    void setTranslucent(bool translucent);
+
     // Right to left for the Arabic locale, left to right for any other.
     void switchLayoutDirection(const QString& locale);
     void resetResizeHandlePixmap();
@@ -45,6 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void onTitleBarDragged(QPoint newPos);

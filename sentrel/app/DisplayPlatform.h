@@ -9,14 +9,16 @@ namespace Corvane::Sentrel {
 // pixels with an X11 input shape; a Wayland window can neither place itself
 // nor be given that shape, and would take every click on the screen. So the
 // program runs on X11, through XWayland on a Wayland session, and refuses to
-// start on Wayland without it. Other platforms (offscreen) are kept.
+// start without an X11 display (Wayland without XWayland, a text console,
+// ssh without forwarding) rather than let Qt abort. Other platforms
+// (offscreen) are kept.
 class DisplayPlatform
 {
 public:
     enum class Choice { Keep, UseX11, NoX11 };
 
-    // requested: QT_QPA_PLATFORM; whether DISPLAY and WAYLAND_DISPLAY are set.
-    static Choice choose(const QString& requested, bool hasX11Display, bool hasWaylandDisplay);
+    // requested: QT_QPA_PLATFORM; whether DISPLAY is set.
+    static Choice choose(const QString& requested, bool hasX11Display);
     // Applies the choice to the environment; false, after saying why on
     // standard error, when the program cannot run.
     static bool prepare();

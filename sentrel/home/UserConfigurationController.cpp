@@ -57,7 +57,7 @@ void UserConfigurationController::showUserConfiguration()
     // gadget and give it the focus. Opaque, so that the gadget does not
     // show through its body.
     m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::Dialog);
-    m_dialog->setAttribute(Qt::WA_TranslucentBackground, false);
+    m_dialog->setTranslucent(false);
     if (m_window)
         WidgetUtilities::setWindgetOnTop(m_dialog, WidgetUtilities::isWidgetOnTop(m_window));
     m_dialog->loadSkins(PathProvider::skinsDirPath());

@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopWindowManager.h"
 #include "desktop/SceneWindowHints.h"
+#include "desktop/UnaskedWindowStates.h"
 #include "settings/Settings.h"
 #include "windows/GadgetPicture.h"
 #include "windows/RootControls.h"
@@ -99,6 +100,10 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_picture = std::make_unique<GadgetPicture>(this, m_view, m_wrapper, *m_rootControls);
     m_placement = new ScreenPlacement(this);
     m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
+    m_unaskedStates = std::make_unique<UnaskedWindowStates>(
+        this,
+        [this] { return coversWholeWindow() ? m_askedStates | Qt::WindowFullScreen : m_askedStates; },
+        [this] { return m_area; });
 
     updateScaleRange();
     if (Settings::s_instance->supportTransparency())
@@ -289,7 +294,8 @@ void BaseSceneWindow::setArea(const QRectF& area)
     const int width = roundHalfUp(area.width() - 1);
     const int height = roundHalfUp(area.height() - 1);
     setMinimumSize(width, height);
-    setGeometry(roundHalfUp(area.x()), roundHalfUp(area.y()), width, height);
+    m_area = QRect(roundHalfUp(area.x()), roundHalfUp(area.y()), width, height);
+    setGeometry(m_area);
     m_view->setGeometry(0, 0, this->width(), this->height());
     m_scene->setSceneRect(0, 0, this->width(), this->height());
 }
@@ -634,6 +640,10 @@ void BaseSceneWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && m_mainControl)
         m_mainControl->activatedChanged(isActiveWindow());
+    // The program's own requests; the window manager's changes come
+    // spontaneous.
+    if (event->type() == QEvent::WindowStateChange && !event->spontaneous())
+        m_askedStates = windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
     QWidget::changeEvent(event);
 }
 

@@ -1,7 +1,9 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
+#include "desktop/WindowWithdrawal.h"
 
 #include "windows/CarouselController.h"
+#include "windows/FocusReturn.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
 #include "settings/Settings.h"
@@ -65,6 +67,7 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
 
     m_carouselController = new Controllers::CarouselController(this);
     m_laterStarts = new LaterStartRequest(this);
+    m_withdrawal = new WindowWithdrawal(this);
     connect(m_laterStarts, &LaterStartRequest::answered, this, &NavigationWindow::openLaterStartProject);
 
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
@@ -76,6 +79,7 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
                 [this](Gadgets::InfoControl* info) { connectElements(info); });
     }
     setWindowTitle(QCoreApplication::applicationName());
+    new FocusReturn(this);
     updateTranslators(Settings::guiProperties().language());
 
     for (QScreen* screen : QGuiApplication::screens())
@@ -523,25 +527,34 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
     if (on == isInFullScreenMode())
         return;
     hide();
-    if (on) {
+    // Taken once: switched back before the window showed again, the gadget
+    // has not left its place.
+    if (on && !m_withdrawal->isWaiting()) {
         m_fullScreenUserPosition = userPosition();
         m_fullScreenWrapperPos = wrapperPos();
         m_fullScreenScalePercent = scalePercent();
         m_fullScreenOpacity = windowOpacity();
+    }
+    if (m_navigationContainer)
+        m_navigationContainer->setIsInFullScreenMode(on);
+    // Placed and shown once the window manager has let go of the hidden
+    // window, so that it takes in the new place and state.
+    m_withdrawal->whenWithdrawn([this] { showInMode(); });
+}
+
+void NavigationWindow::showInMode()
+{
+    if (isInFullScreenMode()) {
         // The native window keeps its translucent visual; the themed
         // background is painted opaque over the whole screen instead.
         setFullScreenBackground();
         setArea(QRectF(currentScreenGeometry()).adjusted(0, 0, 1, 1));
-        if (m_navigationContainer)
-            m_navigationContainer->setIsInFullScreenMode(true);
         setFullScreenScaleAndOffset();
         // The opaque full-screen face takes clicks everywhere at once, not
         // after the next (debounced) mask update.
         setFirstInputMask();
         showFullScreen();
     } else {
-        if (m_navigationContainer)
-            m_navigationContainer->setIsInFullScreenMode(false);
         // The desktop beside the panels, as the window had it before: the
         // gadget's place in the window is its place on the screen again.
         useWholeDesktopArea(true);

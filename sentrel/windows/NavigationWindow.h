@@ -24,6 +24,7 @@ namespace Corvane::Sentrel {
 
 class LaterStartRequest;
 class MainScene;
+class WindowWithdrawal;
 
 namespace Controllers {
 class CarouselController;
@@ -137,11 +138,14 @@ private:
     // A click on the control's elements closes or moves the window.
     void connectElements(Gadgets::SvgControlObject* control);
     void openLaterStartProject(const QString& project);
+    // Places and shows the hidden window in the mode it is now in.
+    void showInMode();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;
     std::unique_ptr<NavigationWindowController> m_navigationController;
     LaterStartRequest* m_laterStarts = nullptr;
+    WindowWithdrawal* m_withdrawal = nullptr;
     QPointF m_fullScreenWrapperPos;
     QPoint m_fullScreenUserPosition;
     int m_fullScreenScalePercent = 0;

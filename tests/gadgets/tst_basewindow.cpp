@@ -216,6 +216,28 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(closed.count(), 1);
     }
+
+    // Opaque, the window is cleared to its ground before it paints:
+    // translucency turned off gives back the clearing that turning it on
+    // took away; on again, off again.
+    void opaqueWindowPaintsOnItsGround()
+    {
+        BaseWindow window;
+        window.setStyleSheet(QStringLiteral("#content { background-color: rgba(0, 0, 0, 100); }"));
+        window.resize(200, 150);
+        for (const bool translucent : {false, true, false}) {
+            window.setTranslucent(translucent);
+            QCOMPARE(window.testAttribute(Qt::WA_TranslucentBackground), translucent);
+            QCOMPARE(window.testAttribute(Qt::WA_NoSystemBackground), translucent);
+            QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            const QPoint inside = window.contentWidget()->geometry().center();
+            // Over white, the see-through content shows grey; on the ground,
+            // black.
+            QCOMPARE(qGray(image.pixel(inside)) > 0, translucent);
+        }
+    }
 };
 
 QTEST_MAIN(tst_BaseWindow)

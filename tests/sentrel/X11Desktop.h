@@ -21,6 +21,10 @@ namespace X11Desktop {
 using Corvane::Sentrel::XcbAtom;
 using Corvane::Sentrel::XcbReply;
 
+// How long a test waits for a window manager's answer: generous, for a
+// machine busy with builds and other tests.
+inline constexpr int AnswerTimeoutMs = 20000;
+
 inline xcb_connection_t* connection()
 {
     return Corvane::Sentrel::xcbConnection();
@@ -245,7 +249,7 @@ inline bool windowManagerCaughtUp()
 {
     xcb_flush(connection());
     OtherProgramWindow probe(QRect(0, 0, 10, 10));
-    return QTest::qWaitFor([&] { return probe.isMapped(); }, 5000);
+    return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
 }
 
 // Waits until the asked window manager runs and maps the windows asked for,

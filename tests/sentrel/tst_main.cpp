@@ -24,6 +24,8 @@ private Q_SLOTS:
     void laterStartLogsTheArgumentsItDrops();
     void startWithoutPrivateFolderRunsUnguardedAndSaysSo();
     void skinOfTooManyDrawingsFallsBackToTheBuiltInTheme();
+    void startWithoutDisplaySaysSoAndEnds_data();
+    void startWithoutDisplaySaysSoAndEnds();
 
 private:
     QProcessEnvironment environment() const;
@@ -193,6 +195,36 @@ void tst_Main::skinOfTooManyDrawingsFallsBackToTheBuiltInTheme()
     QCOMPARE(sentrel.state(), QProcess::Running);
     sentrel.terminate();
     QVERIFY(sentrel.waitForFinished(10000));
+}
+
+void tst_Main::startWithoutDisplaySaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("platform not asked for") << QString();
+    QTest::newRow("X11 asked for") << QStringLiteral("xcb");
+}
+
+// Started from a text console or over ssh: neither DISPLAY nor
+// WAYLAND_DISPLAY. One line says why, and the exit is an ordinary failure,
+// not Qt's abort.
+void tst_Main::startWithoutDisplaySaysSoAndEnds()
+{
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = this->environment();
+    environment.remove("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+
+    QProcess sentrel;
+    sentrel.setProcessEnvironment(environment);
+    sentrel.start(QStringLiteral(SENTREL), {"/noserver", QStringLiteral(DEMO_PROJECT)});
+    QVERIFY(sentrel.waitForStarted());
+    QVERIFY(sentrel.waitForFinished(15000));
+    QCOMPARE(sentrel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sentrel.exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(sentrel.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("Sentrel needs an X11 display"), qPrintable(lines.first()));
 }
 
 QTEST_GUILESS_MAIN(tst_Main)

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void languagesListedOnceAfterASecondWindow();
     void fullScreenInAndOutRestores();
     void fullScreenKeyTwiceGivesThePlaceBack();
+    void fullScreenFaceIsCentredAtItsUsualSize();
     void fullScreenKeepsTheLabelsOnScreen();
     void hiddenWhileHoveredShowsNothingHovered();
     void fullScreenKeepsOpenRingsOnScreen_data();
@@ -213,12 +214,13 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     OtherProgramWindow panel(QRect(screen.left(), screen.top(), screen.width(), 30),
                              OtherProgramWindow::Kind::TopPanel);
-    QTRY_COMPARE(QGuiApplication::primaryScreen()->availableGeometry().top(), screen.top() + 30);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry().top(), screen.top() + 30,
+                              X11Desktop::AnswerTimeoutMs);
     m_window->useWholeDesktopArea(true);
     m_window->moveTo(QPoint(300, 200));
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QTRY_COMPARE(wmState(windowOf(m_window.get())), 1u);
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
     const QRect desktop = m_window->geometry();
     const QRect gadget = m_window->customRect();
     QCOMPARE(desktop.top(), screen.top() + 30);
@@ -226,24 +228,78 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
     for (int round = 1; round <= 2; ++round) {
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
         QVERIFY(m_window->isInFullScreenMode());
-        QTRY_VERIFY(atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
-        QTRY_COMPARE(geometryOf(topLevelOf(windowOf(m_window.get()))), screen);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+            X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), screen,
+                                  X11Desktop::AnswerTimeoutMs);
 
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
         QVERIFY(!m_window->isInFullScreenMode());
         QVERIFY(windowManagerCaughtUp());
         const xcb_window_t native = windowOf(m_window.get());
-        QTRY_COMPARE(wmState(native), 1u);
-        QTRY_COMPARE(geometryOf(topLevelOf(native)).topLeft(), desktop.topLeft());
-        QVERIFY2(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
-                 qPrintable(QString::number(round)));
-        QCOMPARE(m_window->geometry().topLeft(), desktop.topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)).topLeft(), desktop.topLeft(),
+                                  X11Desktop::AnswerTimeoutMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+                                  qPrintable(QString::number(round)), X11Desktop::AnswerTimeoutMs);
+        // Qt takes in the window manager's notices of the place after the
+        // X server has it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry().topLeft(), desktop.topLeft(), X11Desktop::AnswerTimeoutMs);
         QCOMPARE(m_window->customRect(), gadget);
     }
 }
 
 // The name plates hang below and beside the ring: full-screen mode fits them
 // on the screen with it.
+// Under a window manager (mutter maximises or makes full screen a window
+// nearly as large as the desktop on its own): the full-screen face is
+// fitted to the screen and centred on it, and leaving full screen gives the
+// window its desktop-sized place back, at every round.
+void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
+{
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    m_window->useWholeDesktopArea(true);
+    m_window->moveTo(QPoint(300, 200));
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const xcb_window_t native = windowOf(m_window.get());
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), desktop, X11Desktop::AnswerTimeoutMs);
+    const double scale = m_window->getFullScreenScale(false);
+    const QRectF bounds = m_window->getFullScreenBoundingRect(false);
+    const int fittedPercent =
+        int((scale - m_window->minScale()) / (m_window->maxScale() - m_window->minScale()) * 100.0);
+
+    for (int round = 1; round <= 2; ++round) {
+        SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), screen,
+                                  X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), screen, X11Desktop::AnswerTimeoutMs);
+        QCOMPARE(m_window->scalePercent(), fittedPercent);
+        // The face's bounds, as fitted, in the middle of the screen.
+        const QPointF wrapper = m_window->wrapperPos();
+        const double left = wrapper.x() + bounds.x() * scale;
+        const double right = screen.width() - (left + bounds.width() * scale);
+        QVERIFY2(std::abs(left - right) <= 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+
+        SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), desktop,
+                                  X11Desktop::AnswerTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+            X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), desktop, X11Desktop::AnswerTimeoutMs);
+    }
+}
+
 void tst_NavigationWindow::fullScreenKeepsTheLabelsOnScreen()
 {
     m_window.reset();

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void alwaysOnTopKeepsTheMarks();
     void staysShownWhileAnotherProgramIsActive();
     void fullScreenCoversTheScreen();
+    void desktopSizedWindowKeepsItsSize();
     void castsNoShadowOnTheScreenEdge();
     void draggedIconCastsNoShadow();
     void draggedIconLeavesNothingOnTheDesktop();
@@ -435,6 +436,36 @@ void tst_SceneWindowHints::fullScreenCoversTheScreen()
     const xcb_window_t native = windowOf(window.get());
     QTRY_VERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
     QTRY_COMPARE(geometryOf(topLevelOf(native)), screen);
+}
+
+// Mutter takes a window as large as its monitor and undecorated for a
+// full-screen one and adds the state after the map: the desktop-sized
+// window (one pixel short of the desktop) shows at its own size, not full
+// screen, at every show.
+void tst_SceneWindowHints::desktopSizedWindowKeepsItsSize()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    auto window = makeWindow();
+    window->useWholeDesktopArea(true);
+    const QRect wanted = window->geometry();
+    for (int show = 1; show <= 2; ++show) {
+        showAndWait(window.get());
+        const xcb_window_t native = windowOf(window.get());
+        // At its size, without the state, and still so once the window
+        // manager has taken in what came after.
+        for (int look = 1; look <= 2; ++look) {
+            QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), wanted, X11Desktop::AnswerTimeoutMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+                                      qPrintable(QString::number(show)), X11Desktop::AnswerTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->windowState().testFlag(Qt::WindowFullScreen),
+                                     X11Desktop::AnswerTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), wanted, X11Desktop::AnswerTimeoutMs);
+            QVERIFY(windowManagerCaughtUp());
+        }
+        window->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 0u, X11Desktop::AnswerTimeoutMs);
+    }
 }
 
 namespace {

@@ -7,6 +7,9 @@
 #include "X11Desktop.h"
 
 #include "carousel/CarouselView.h"
+#include "navigation/NavigationControl.h"
+#include "scroll/CustomScrollBar.h"
+#include "widgets/Slider.h"
 #include "devices/GuiProperties.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
 #include "utilities/Globals.h"
@@ -17,6 +20,9 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,10 +51,14 @@ private Q_SLOTS:
     void demoModeNeverChangesTheProject();
     void chosenLanguageIsShownAtOnce();
     void dialogIsAboveTheGadgetAndFocused();
+    void dialogPaintsOnAClearedOpaqueGround();
+    void keyboardGoesBackToTheGadget_data();
+    void keyboardGoesBackToTheGadget();
 
 private:
     void close(bool accepted);
     void chooseLanguage(const QString& locale);
+    void installCatalogues();
 
     std::unique_ptr<SentrelFixture> m_fixture;
     std::unique_ptr<MainWindow> m_window;
@@ -225,14 +235,10 @@ void tst_UserConfigurationController::chooseLanguage(const QString& locale)
     QCOMPARE(Settings::guiProperties().language(), locale);
 }
 
-// The languages of the build's catalogues are offered; the one chosen in the
-// dialog and accepted with OK is shown at once, Arabic right to left.
-void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
+// The build's catalogues where the program finds them, and a window that
+// offers their languages.
+void tst_UserConfigurationController::installCatalogues()
 {
-    // The program's catalogue is found by the program's name.
-    const QString testName = QCoreApplication::applicationName();
-    const auto restoreName = qScopeGuard([&testName] { QCoreApplication::setApplicationName(testName); });
-    QCoreApplication::setApplicationName(Corvane::Utilities::Globals::sentrelAppName());
     const QDir built(QStringLiteral(CORVANE_QM_DIR));
     const QDir translations(PathProvider::translationsPath());
     QVERIFY(translations.mkpath(QStringLiteral(".")));
@@ -241,6 +247,18 @@ void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
     m_window.reset();
     m_window = std::make_unique<MainWindow>();
     m_controller = m_window->navigationController()->userConfigurationController();
+}
+
+// The languages of the build's catalogues are offered; the one chosen in the
+// dialog and accepted with OK is shown at once, Arabic right to left.
+void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
+{
+    // The program's catalogue is found by the program's name.
+    const QString testName = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([&testName] { QCoreApplication::setApplicationName(testName); });
+    QCoreApplication::setApplicationName(Corvane::Utilities::Globals::sentrelAppName());
+    installCatalogues();
+    const QDir translations(PathProvider::translationsPath());
 
     QStringList offered;
     for (const auto& locale : std::as_const(NavigationWindow::s_locales))
@@ -302,6 +320,111 @@ void tst_UserConfigurationController::dialogIsAboveTheGadgetAndFocused()
     QCOMPARE(X11Desktop::wmState(gadget), 1u);
     QVERIFY(m_window->isVisible());
     close(false);
+}
+
+namespace {
+
+// What the window shows: its window system buffer, as painted so far.
+QImage shown(QWidget* window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What it shows when painted afresh.
+QImage painted(QWidget* window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The dialog is opaque: each paint starts from its ground, so the style
+// sheet's see-through colours never pile up on what was drawn before (a
+// shorter language name over a longer one, rows scrolled away). What it
+// shows after each change is what it paints afresh.
+void tst_UserConfigurationController::dialogPaintsOnAClearedOpaqueGround()
+{
+    const QString testName = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([&testName] { QCoreApplication::setApplicationName(testName); });
+    QCoreApplication::setApplicationName(Corvane::Utilities::Globals::sentrelAppName());
+    installCatalogues();
+    for (int round = 1; round <= 2; ++round) {
+        m_controller->showUserConfiguration();
+        Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!dialog->testAttribute(Qt::WA_NoSystemBackground));
+        QTRY_COMPARE(shown(dialog), painted(dialog));
+
+        auto* choice = dialog->findChild<Corvane::Gadgets::ComboBox*>(QStringLiteral("changeLanguageChoice"));
+        QVERIFY(choice);
+        const int german = choice->findData(QStringLiteral("de_DE"));
+        QVERIFY(german >= 0);
+        choice->setFocus();
+        while (choice->currentIndex() != german) {
+            const int before = choice->currentIndex();
+            QTest::keyClick(choice, before < german ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(choice->currentIndex() != before);
+            QTRY_COMPARE(shown(dialog), painted(dialog));
+        }
+
+        // Small enough to scroll; then one step down and back up.
+        dialog->resize(dialog->minimumSize());
+        auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("preferencesScrollArea"));
+        QVERIFY(area);
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        auto* bar = dialog->findChild<Corvane::Gadgets::CustomScrollBar*>(QStringLiteral("sliderPreferences"));
+        QVERIFY(bar && bar->isVisible());
+        for (QPushButton* button : {bar->increaseButton(), bar->decreaseButton()}) {
+            const int before = area->verticalScrollBar()->value();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_VERIFY(area->verticalScrollBar()->value() != before);
+            QTRY_COMPARE(shown(dialog), painted(dialog));
+        }
+        close(false);
+    }
+}
+
+void tst_UserConfigurationController::keyboardGoesBackToTheGadget_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// Closed with OK or Cancel, the dialog gives the keyboard back to the
+// gadget: Escape goes home at once. Twice, for a window manager that
+// passes the focus on after the first time. Under a window manager
+// (run-on-x11.sh) the X server's active window is the gadget's too.
+void tst_UserConfigurationController::keyboardGoesBackToTheGadget()
+{
+    QFETCH(bool, accepted);
+    const bool managed =
+        QGuiApplication::platformName() == QLatin1String("xcb") && !X11Desktop::windowManager().isEmpty();
+    if (managed && !X11Desktop::waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QSignalSpy home(m_window->navigationControl(), &Corvane::Gadgets::NavigationControl::homeButtonClicked);
+    for (int round = 1; round <= 2; ++round) {
+        m_controller->showUserConfiguration();
+        auto* dialog = m_controller->dialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), dialog, X11Desktop::AnswerTimeoutMs);
+        QTest::mouseClick(dialog->findChild<Corvane::Gadgets::PushButton*>(accepted ? QStringLiteral("ok")
+                                                                                    : QStringLiteral("cancel")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->dialog(), X11Desktop::AnswerTimeoutMs);
+        if (managed)
+            QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::activeWindow(), X11Desktop::windowOf(m_window.get()),
+                                      X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), m_window.get(), X11Desktop::AnswerTimeoutMs);
+        QVERIFY(QGuiApplication::focusWindow());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(home.size(), round, X11Desktop::AnswerTimeoutMs);
+    }
 }
 
 QTEST_MAIN(tst_UserConfigurationController)

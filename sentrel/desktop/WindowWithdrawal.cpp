@@ -1,0 +1,132 @@
+#include "desktop/WindowWithdrawal.h"
+
+#include "desktop/XcbAtom.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace Corvane::Sentrel {
+
+namespace {
+
+// ICCCM's WM_STATE values.
+constexpr uint32_t WithdrawnState = 0;
+
+// Calls back on every change of a window's WM_STATE property and on every
+// move of the window to another parent.
+class StateWatch : public QAbstractNativeEventFilter
+{
+public:
+    StateWatch(xcb_window_t window, xcb_atom_t state, std::function<void()> changed)
+        : m_window(window)
+        , m_state(state)
+        , m_changed(std::move(changed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~StateWatch() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window == m_window && notify->atom == m_state)
+                m_changed();
+        } else if (type == XCB_REPARENT_NOTIFY) {
+            if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == m_window)
+                m_changed();
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_state;
+    std::function<void()> m_changed;
+};
+
+xcb_window_t nativeWindowOf(const QWidget* widget)
+{
+    const QWindow* handle = widget->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+} // namespace
+
+WindowWithdrawal::WindowWithdrawal(QWidget* window)
+    : QObject(window)
+    , m_window(window)
+{
+    m_bound.setSingleShot(true);
+    m_bound.setInterval(WAIT_BOUND_MS);
+    connect(&m_bound, &QTimer::timeout, this, &WindowWithdrawal::finish);
+}
+
+WindowWithdrawal::~WindowWithdrawal() = default;
+
+void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
+{
+    m_request = std::move(request);
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE) {
+        finish();
+        return;
+    }
+    // Watched before it is read: a change in between is not missed.
+    if (!m_stateWatch)
+        m_stateWatch = std::make_unique<StateWatch>(window, XcbAtom::of(connection, "WM_STATE"), [this] {
+            // Read once the event has been taken in, not from inside it.
+            QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
+        });
+    if (!m_bound.isActive())
+        m_bound.start();
+    check();
+}
+
+void WindowWithdrawal::check()
+{
+    if (m_request && isWithdrawn())
+        finish();
+}
+
+// Withdrawn: no WM_STATE, or WithdrawnState, and back among the root's
+// children (window managers take the window out of their frame last).
+bool WindowWithdrawal::isWithdrawn() const
+{
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return true;
+    const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr),
+        &std::free);
+    const bool managed = reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4
+                         && *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) != WithdrawnState;
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    return !managed && (!tree || tree->parent == tree->root);
+}
+
+void WindowWithdrawal::finish()
+{
+    m_bound.stop();
+    m_stateWatch.reset();
+    if (const std::function<void()> request = std::exchange(m_request, nullptr))
+        request();
+}
+
+} // namespace Corvane::Sentrel

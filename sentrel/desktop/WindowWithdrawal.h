@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QAbstractNativeEventFilter;
+class QWidget;
+
+namespace Corvane::Sentrel {
+
+// Shows a hidden window again only once its window manager has let go of
+// it. A client that maps a window it has just unmapped has to wait until
+// the window manager has withdrawn it (ICCCM: WM_STATE removed or
+// Withdrawn) and taken it out of its frame: a place and a showing asked for while the window manager
+// still takes the old showing apart are lost on a busy machine (openbox
+// and KWin put the window back at the old frame's corner or keep it full
+// screen, xfwm4 now and then too). Off X11, without a window manager, or
+// for a window that no window manager took in, at once; after
+// WAIT_BOUND_MS at the latest.
+class WindowWithdrawal : public QObject
+{
+public:
+    static constexpr int WAIT_BOUND_MS = 2000;
+
+    explicit WindowWithdrawal(QWidget* window);
+    ~WindowWithdrawal() override;
+
+    // Runs request once the hidden window is withdrawn; it replaces a
+    // request still waiting.
+    void whenWithdrawn(std::function<void()> request);
+    bool isWaiting() const { return bool(m_request); }
+
+private:
+    bool isWithdrawn() const;
+    void check();
+    void finish();
+
+    QWidget* m_window;
+    std::function<void()> m_request;
+    std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
+    QTimer m_bound;
+};
+
+} // namespace Corvane::Sentrel

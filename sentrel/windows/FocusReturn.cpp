@@ -1,0 +1,59 @@
+#include "windows/FocusReturn.h"
+
+#include "desktop/SceneWindowHints.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace Corvane::Sentrel {
+
+FocusReturn::FocusReturn(QWidget* home)
+    : QObject(home)
+    , m_home(home)
+{
+    qApp->installEventFilter(this);
+}
+
+FocusReturn::~FocusReturn()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowActivate)
+        m_holder = window;
+    // The window system may take the activation away before or after the
+    // window hides: the window that held the keyboard last is the one.
+    else if (event->type() == QEvent::Hide && window == m_holder && window != m_home)
+        returnTo(originOf(window), window);
+    return false;
+}
+
+QWidget* FocusReturn::originOf(const QWidget* closing) const
+{
+    const QWidget* parent = closing->parentWidget();
+    return parent ? parent->window() : m_home;
+}
+
+// Once the closing window is gone, unless another window of the program
+// has taken the keyboard meanwhile.
+void FocusReturn::returnTo(QWidget* origin, const QWidget* closing)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [origin = QPointer<QWidget>(origin), closing] {
+            const QWidget* active = QApplication::activeWindow();
+            if (!origin || !origin->isVisible() || (active && active != closing))
+                return;
+            origin->activateWindow();
+            SceneWindowHints::activate(origin);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Corvane::Sentrel

@@ -1,0 +1,149 @@
+// The keyboard comes back when one of the program's windows that holds it
+// closes: to the window it came from, else to the gadget's window. Run
+// offscreen and under openbox (run-on-x11.sh), which focuses no window when
+// the focused one goes.
+#include "windows/FocusReturn.h"
+
+#include "desktop/SceneWindowHints.h"
+#include "X11Desktop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+#include <memory>
+
+using Corvane::Sentrel::FocusReturn;
+using Corvane::Sentrel::SceneWindowHints;
+
+class tst_FocusReturn : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void closedWindowGivesTheKeyboardToTheGadget();
+    void closedDialogGivesTheKeyboardToItsParent();
+    void windowWithoutTheKeyboardChangesNothing();
+    void hiddenGadgetIsNotShownForTheKeyboard();
+
+private:
+    bool managed() const;
+    static void showActive(QWidget* window);
+    void verifyActive(QWidget* window) const;
+
+    std::unique_ptr<QWidget> m_gadget;
+    std::unique_ptr<QWidget> m_favorite;
+};
+
+bool tst_FocusReturn::managed() const
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && !X11Desktop::windowManager().isEmpty();
+}
+
+void tst_FocusReturn::initTestCase()
+{
+    if (managed() && !X11Desktop::waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+}
+
+void tst_FocusReturn::init()
+{
+    m_gadget = std::make_unique<QWidget>();
+    m_gadget->setGeometry(100, 100, 200, 150);
+    new FocusReturn(m_gadget.get());
+    m_favorite = std::make_unique<QWidget>();
+    m_favorite->setGeometry(400, 100, 200, 150);
+    showActive(m_gadget.get());
+    verifyActive(m_gadget.get());
+}
+
+void tst_FocusReturn::cleanup()
+{
+    m_favorite.reset();
+    m_gadget.reset();
+}
+
+void tst_FocusReturn::showActive(QWidget* window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    SceneWindowHints::activate(window);
+}
+
+void tst_FocusReturn::verifyActive(QWidget* window) const
+{
+    if (managed())
+        QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::activeWindow(), X11Desktop::windowOf(window),
+                                  X11Desktop::AnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, X11Desktop::AnswerTimeoutMs);
+    QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+}
+
+// A favourite closed while it holds the keyboard, twice.
+void tst_FocusReturn::closedWindowGivesTheKeyboardToTheGadget()
+{
+    for (int round = 1; round <= 2; ++round) {
+        showActive(m_favorite.get());
+        verifyActive(m_favorite.get());
+        m_favorite->close();
+        verifyActive(m_gadget.get());
+    }
+}
+
+// A dialog of a favourite gives the keyboard back to the favourite; the
+// favourite, closed next, to the gadget.
+void tst_FocusReturn::closedDialogGivesTheKeyboardToItsParent()
+{
+    showActive(m_favorite.get());
+    verifyActive(m_favorite.get());
+    for (int round = 1; round <= 2; ++round) {
+        QDialog dialog(m_favorite.get());
+        dialog.setGeometry(450, 300, 150, 100);
+        showActive(&dialog);
+        verifyActive(&dialog);
+        dialog.reject();
+        verifyActive(m_favorite.get());
+    }
+    m_favorite->close();
+    verifyActive(m_gadget.get());
+}
+
+// A window closed while another one holds the keyboard leaves it there.
+void tst_FocusReturn::windowWithoutTheKeyboardChangesNothing()
+{
+    showActive(m_favorite.get());
+    verifyActive(m_favorite.get());
+    QWidget other;
+    other.setGeometry(100, 400, 200, 150);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    showActive(m_favorite.get());
+    verifyActive(m_favorite.get());
+    other.close();
+    // Once a later request has been taken in, the favourite still holds it.
+    if (managed())
+        QVERIFY(X11Desktop::windowManagerCaughtUp());
+    QCoreApplication::processEvents();
+    verifyActive(m_favorite.get());
+}
+
+// The gadget hidden (from the tray) stays hidden when the favourite that
+// holds the keyboard closes.
+void tst_FocusReturn::hiddenGadgetIsNotShownForTheKeyboard()
+{
+    showActive(m_favorite.get());
+    verifyActive(m_favorite.get());
+    m_gadget->hide();
+    m_favorite->close();
+    if (managed())
+        QVERIFY(X11Desktop::windowManagerCaughtUp());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_gadget->isVisible());
+}
+
+QTEST_MAIN(tst_FocusReturn)
+#include "tst_focusreturn.moc"
