@@ -28,21 +28,6 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-QList<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
-{
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64),
-                               nullptr),
-        &std::free);
-    QList<xcb_atom_t> atoms;
-    if (!reply || reply->format != 32)
-        return atoms;
-    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
-        atoms.append(values[i]);
-    return atoms;
-}
-
 // The window that holds window among the root's children: the window
 // manager's frame, or window itself when unmanaged.
 xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
@@ -286,7 +271,7 @@ void SceneWindowHints::markForMapping()
     if (!connection || window == XCB_WINDOW_NONE)
         return;
     const xcb_atom_t state = XcbAtom::of(connection, "_NET_WM_STATE");
-    QList<xcb_atom_t> states = atomList(connection, window, state);
+    QList<xcb_atom_t> states = atomsOf(connection, window, state);
     // A window shown again just after it was hidden may not be withdrawn yet,
     // and window managers keep the states of a withdrawn window: those of
     // the last showing are dropped here, and Qt adds back those of the
@@ -340,7 +325,7 @@ void SceneWindowHints::confirmStates()
     // reports, the lost ones too.
     if (m_fullScreen())
         wanted.append("_NET_WM_STATE_FULLSCREEN");
-    const QList<xcb_atom_t> states = atomList(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
+    const QList<xcb_atom_t> states = atomsOf(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
     for (const char* name : wanted) {
         const xcb_atom_t state = XcbAtom::of(connection, name);
         if (!states.contains(state))

@@ -13,22 +13,6 @@ namespace Corvane::Sentrel {
 
 namespace {
 
-QList<xcb_atom_t> states(xcb_connection_t* connection, xcb_window_t window)
-{
-    const xcb_atom_t property = XcbAtom::of(connection, "_NET_WM_STATE");
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr),
-        &std::free);
-    QList<xcb_atom_t> atoms;
-    if (!reply || reply->format != 32)
-        return atoms;
-    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
-        atoms.append(values[i]);
-    return atoms;
-}
-
 void requestRemoval(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
 {
     xcb_client_message_event_t message{};
@@ -88,7 +72,7 @@ void UnaskedWindowStates::followStates()
     const auto window = xcb_window_t(m_window->internalWinId());
     if (!connection || window == XCB_WINDOW_NONE)
         return;
-    const QList<xcb_atom_t> current = states(connection, window);
+    const QList<xcb_atom_t> current = atomsOf(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
     const Qt::WindowStates asked = m_asked();
     QList<xcb_atom_t> unasked;
     if (!asked.testFlag(Qt::WindowMaximized))

@@ -10,6 +10,21 @@ xcb_connection_t* xcbConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+QList<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64),
+                               nullptr),
+        &std::free);
+    QList<xcb_atom_t> atoms;
+    if (!reply || reply->format != 32)
+        return atoms;
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+        atoms.append(values[i]);
+    return atoms;
+}
+
 xcb_window_t compositingManagerWindow(xcb_connection_t* connection)
 {
     const xcb_atom_t selection = connection ? XcbAtom::of(connection, "_NET_WM_CM_S0", true) : xcb_atom_t(XCB_ATOM_NONE);

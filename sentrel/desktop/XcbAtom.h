@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <xcb/xcb.h>
 
@@ -20,6 +21,10 @@ xcb_window_t compositingManagerWindow(xcb_connection_t* connection);
 // An X server's reply, freed as XCB asks.
 template<typename T>
 using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The atoms a window's property of type ATOM lists (such as _NET_WM_STATE),
+// empty when it has none.
+QList<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property);
 
 // The X server's atom of a name, for the few X calls the scene windows make.
 class XcbAtom
