@@ -883,13 +883,7 @@ void tst_ProjectActivator::privilegedActivationDestinations()
 
 void tst_ProjectActivator::privilegedActivationOfTheActivePath_data()
 {
-    QTest::addColumn<bool>("administrators");
-    QTest::addColumn<bool>("folderPresent");
-
-    QTest::newRow("user's, folder present") << false << true;
-    QTest::newRow("user's, folder missing") << false << false;
-    QTest::newRow("administrator's, folder present") << true << true;
-    QTest::newRow("administrator's, folder missing") << true << false;
+    activePathWritten_data();
 }
 
 void tst_ProjectActivator::privilegedActivationOfTheActivePath()
