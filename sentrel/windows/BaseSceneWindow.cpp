@@ -542,11 +542,18 @@ void BaseSceneWindow::handleMouseWheelEvent(QGraphicsSceneWheelEvent* event)
 
 void BaseSceneWindow::forwardMousePress(QGraphicsSceneMouseEvent* event, EventConsumer& consumer)
 {
-    const auto press = [&](Gadgets::SvgControlObject* c) { c->handleMousePress(event, consumer); };
+    deliverGesture(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePress(event, consumer); });
+}
+
+// A gesture where a control is drawn over the main control is that
+// control's alone; elsewhere the root controls are offered it in turn.
+void BaseSceneWindow::deliverGesture(QGraphicsSceneMouseEvent* event,
+                                     const std::function<void(Gadgets::SvgControlObject*)>& handle)
+{
     if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
-        press(top);
+        handle(top);
     else
-        m_rootControls->deliver(event, press);
+        m_rootControls->deliver(event, handle);
 }
 
 Gadgets::SvgControlObject* BaseSceneWindow::controlOnTopAt(const QPointF& scenePos) const
@@ -561,29 +568,17 @@ void BaseSceneWindow::forwardMouseRelease(QGraphicsSceneMouseEvent* event, void*
 
 void BaseSceneWindow::forwardMouseClick(QGraphicsSceneMouseEvent* event)
 {
-    const auto click = [&](Gadgets::SvgControlObject* c) { c->handleMouseClick(event); };
-    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
-        click(top);
-    else
-        m_rootControls->deliver(event, click);
+    deliverGesture(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseClick(event); });
 }
 
 void BaseSceneWindow::forwardMouseDoubleClick(QGraphicsSceneMouseEvent* event)
 {
-    const auto doubleClick = [&](Gadgets::SvgControlObject* c) { c->handleMouseDoubleClick(event); };
-    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
-        doubleClick(top);
-    else
-        m_rootControls->deliver(event, doubleClick);
+    deliverGesture(event, [&](Gadgets::SvgControlObject* c) { c->handleMouseDoubleClick(event); });
 }
 
 void BaseSceneWindow::forwardMousePressAndHold(QGraphicsSceneMouseEvent* event)
 {
-    const auto hold = [&](Gadgets::SvgControlObject* c) { c->handleMousePressAndHold(event); };
-    if (Gadgets::SvgControlObject* top = controlOnTopAt(event->scenePos()))
-        hold(top);
-    else
-        m_rootControls->deliver(event, hold);
+    deliverGesture(event, [&](Gadgets::SvgControlObject* c) { c->handleMousePressAndHold(event); });
 }
 
 void BaseSceneWindow::forwardMousePressAndMove(const QPointF& pressScenePos, QGraphicsSceneMouseEvent* event,

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QGraphicsScene;
@@ -209,6 +210,8 @@ protected:
     // The control drawn over the main control at the scene point, which
     // alone takes a press, click, double click or hold there; else null.
     Gadgets::SvgControlObject* controlOnTopAt(const QPointF& scenePos) const;
+    void deliverGesture(QGraphicsSceneMouseEvent* event,
+                        const std::function<void(Gadgets::SvgControlObject*)>& handle);
     // A synthetic event at a global position, its scene position mapped.
     void prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint& globalPosition) const;
     QPoint cursorPosition() const;
