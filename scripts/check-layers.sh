@@ -32,9 +32,19 @@ for entry in "$dir"/*; do
     esac
 done
 
+# A loop, not printf into grep -q: grep leaves at the first match, and with
+# pipefail the printf it cut off would count as a failure.
+is_layer() {
+    local layer
+    for layer in "${folders[@]}"; do
+        [ "$layer" = "$1" ] && return 0
+    done
+    return 1
+}
+
 for folder in "$dir"/*/; do
     name=$(basename "$folder")
-    if ! printf '%s\n' "${folders[@]}" | grep -qx "$name" \
+    if ! is_layer "$name" \
         && [ -n "$(find "$folder" -name '*.cpp' -o -name '*.h' | head -1)" ]; then
         echo "sources in a folder without a layer: $folder"
         status=1

@@ -19,11 +19,13 @@ namespace Corvane::Sentrel {
 // and KWin put the window back at the old frame's corner or keep it full
 // screen, xfwm4 now and then too). Off X11, without a window manager, or
 // for a window that no window manager took in, at once; after
-// WAIT_BOUND_MS at the latest.
+// WAIT_BOUND_MS at the latest. The bound is generous: a window manager
+// that still holds the window when it is shown loses it for good, and a
+// loaded machine can keep one busy for seconds.
 class WindowWithdrawal : public QObject
 {
 public:
-    static constexpr int WAIT_BOUND_MS = 2000;
+    static constexpr int WAIT_BOUND_MS = 10000;
 
     explicit WindowWithdrawal(QWidget* window);
     ~WindowWithdrawal() override;
