@@ -41,6 +41,10 @@ public:
     // the window manager's frame as soon as the window is put into it. Once
     // shown, states it lost are asked for.
     void prepareToMap();
+    // Qt makes the window system window of a hidden window whose "stay on
+    // top" or "stay on bottom" hint changed anew as it maps it; this makes
+    // it anew at once (prepareToMap does it too).
+    void remakeForNewFlags();
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
     // mark a window that asks for itself (a later start of the program).
@@ -59,7 +63,6 @@ protected:
 
 private:
     void mapInTheWidgetsState();
-    void remakeForNewFlags();
     void markForMapping();
     void confirmStates();
 

@@ -71,7 +71,7 @@ WindowWithdrawal::WindowWithdrawal(QWidget* window)
 {
     m_bound.setSingleShot(true);
     m_bound.setInterval(WAIT_BOUND_MS);
-    connect(&m_bound, &QTimer::timeout, this, &WindowWithdrawal::finish);
+    connect(&m_bound, &QTimer::timeout, this, &WindowWithdrawal::giveUp);
 }
 
 WindowWithdrawal::~WindowWithdrawal() = default;
@@ -81,19 +81,36 @@ void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
     m_request = std::move(request);
     xcb_connection_t* connection = xcbConnection();
     const xcb_window_t window = nativeWindowOf(m_window);
-    if (!connection || window == XCB_WINDOW_NONE) {
+    if (!connection || window == XCB_WINDOW_NONE || m_gaveUp) {
         finish();
         return;
     }
-    // Watched before it is read: a change in between is not missed.
-    if (!m_stateWatch)
-        m_stateWatch = std::make_unique<StateWatch>(window, XcbAtom::of(connection, "WM_STATE"), [this] {
-            // Read once the event has been taken in, not from inside it.
-            QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
-        });
+    // Watched before it is read: a change in between is not missed. The
+    // window watched is the one the widget has now (it may have been made
+    // anew since the last request).
+    m_stateWatch = std::make_unique<StateWatch>(window, XcbAtom::of(connection, "WM_STATE"), [this] {
+        // Read once the event has been taken in, not from inside it.
+        QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
+    });
     if (!m_bound.isActive())
         m_bound.start();
     check();
+}
+
+void WindowWithdrawal::cancel()
+{
+    m_request = nullptr;
+    m_gaveUp = false;
+    m_bound.stop();
+    m_stateWatch.reset();
+}
+
+// The window manager kept the window past the bound: it is shown now, and
+// so are the showings asked for until it hides again.
+void WindowWithdrawal::giveUp()
+{
+    m_gaveUp = true;
+    finish();
 }
 
 void WindowWithdrawal::check()

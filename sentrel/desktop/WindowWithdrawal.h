@@ -30,20 +30,25 @@ public:
     explicit WindowWithdrawal(QWidget* window);
     ~WindowWithdrawal() override;
 
-    // Runs request once the hidden window is withdrawn; it replaces a
-    // request still waiting.
+    // Runs request once the hidden window is withdrawn (at once when it
+    // is, or when the bound ran out since it was last hidden); it replaces
+    // a request still waiting.
     void whenWithdrawn(std::function<void()> request);
+    // Drops the request still waiting; called as the window hides.
+    void cancel();
     bool isWaiting() const { return bool(m_request); }
 
 private:
     bool isWithdrawn() const;
     void check();
     void finish();
+    void giveUp();
 
     QWidget* m_window;
     std::function<void()> m_request;
     std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
     QTimer m_bound;
+    bool m_gaveUp = false;
 };
 
 } // namespace Corvane::Sentrel

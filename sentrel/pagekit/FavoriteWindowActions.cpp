@@ -84,7 +84,7 @@ void FavoriteWindowActions::showMainWindow()
     if (!m_window)
         return;
     m_window->showTo();
-    m_window->activateWindow();
+    m_window->whenShown([window = m_window] { window->activateWindow(); });
 }
 
 } // namespace Corvane::Sentrel::Controllers

@@ -3,6 +3,7 @@
 #include "desktop/DesktopWindowManager.h"
 #include "desktop/SceneWindowHints.h"
 #include "desktop/UnaskedWindowStates.h"
+#include "desktop/WindowWithdrawal.h"
 #include "settings/Settings.h"
 #include "windows/GadgetPicture.h"
 #include "windows/RootControls.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Corvane::Sentrel {
 
@@ -100,6 +102,7 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_picture = std::make_unique<GadgetPicture>(this, m_view, m_wrapper, *m_rootControls);
     m_placement = new ScreenPlacement(this);
     m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
+    m_withdrawal = new WindowWithdrawal(this);
     m_unaskedStates = std::make_unique<UnaskedWindowStates>(
         this,
         [this] { return coversWholeWindow() ? m_askedStates | Qt::WindowFullScreen : m_askedStates; },
@@ -250,9 +253,11 @@ void BaseSceneWindow::showTo()
 void BaseSceneWindow::bringToFront()
 {
     showTo();
-    raise();
-    activateWindow();
-    m_hints->activate();
+    whenShown([this] {
+        raise();
+        activateWindow();
+        m_hints->activate();
+    });
 }
 
 bool BaseSceneWindow::isGadgetCovered() const
@@ -265,22 +270,54 @@ bool BaseSceneWindow::isTranslucencyAvailable() const
     return m_shaper->desktopBlends();
 }
 
+// A window manager still taking the hidden window apart when it is mapped
+// again drops the states and marks written for the new showing, or loses
+// the window altogether (mutter on a busy machine): every showing of a
+// hidden window waits until it is withdrawn, at once in the usual case.
+void BaseSceneWindow::setVisible(bool visible)
+{
+    if (!visible) {
+        m_withdrawal->cancel();
+        m_afterShowing.clear();
+        hideNow();
+    } else if (isVisible()) {
+        showNow();
+    } else {
+        // A window made anew has no window manager to wait for.
+        m_hints->remakeForNewFlags();
+        m_withdrawal->whenWithdrawn([this] { showNow(); });
+    }
+}
+
+void BaseSceneWindow::showNow()
+{
+    if (!isVisible())
+        m_hints->prepareToMap();
+    m_shaper->prepareToShow();
+    QWidget::setVisible(true);
+    m_shaper->shown();
+    for (const std::function<void()>& action : std::exchange(m_afterShowing, {}))
+        action();
+}
+
+void BaseSceneWindow::whenShown(const std::function<void()>& action)
+{
+    if (isVisible())
+        action();
+    else if (m_withdrawal->isWaiting())
+        m_afterShowing.append(action);
+}
+
 // Hidden under the pointer, the window hears of no leave: its scene is told,
 // so that nothing shows hovered (the floating buttons, a lit segment) when
 // the window shows again with the pointer elsewhere.
-void BaseSceneWindow::setVisible(bool visible)
+void BaseSceneWindow::hideNow()
 {
-    if (visible) {
-        if (!isVisible())
-            m_hints->prepareToMap();
-        m_shaper->prepareToShow();
-    } else if (isVisible()) {
+    if (isVisible()) {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(m_view->viewport(), &leave);
     }
-    QWidget::setVisible(visible);
-    if (visible)
-        m_shaper->shown();
+    QWidget::setVisible(false);
 }
 
 void BaseSceneWindow::useWholeDesktopArea(bool available)

@@ -37,6 +37,7 @@ class RootControls;
 class SceneMaskWorker;
 class SceneWindowHints;
 class UnaskedWindowStates;
+class WindowWithdrawal;
 class SceneWindowShaper;
 class ScreenPlacement;
 
@@ -105,7 +106,13 @@ public:
     void bringToFront();
     // Whether a window of another program lies over part of the gadget.
     bool isGadgetCovered() const;
+    // Shown again after it was hidden, the window maps only once the window
+    // manager has let go of the hidden one (see WindowWithdrawal): until
+    // then isVisible() is false, and hiding drops the showing.
     void setVisible(bool visible) override;
+    // Runs action once the window shows: at once when it is shown, after
+    // the showing that waits, not at all when it is hidden meanwhile.
+    void whenShown(const std::function<void()>& action);
     // Whether the desktop shows translucent windows (a compositing manager
     // runs on X11): else the window draws nothing partly transparent and
     // its opacity has no effect.
@@ -216,8 +223,13 @@ protected:
     void prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint& globalPosition) const;
     QPoint cursorPosition() const;
     bool isWholeDesktopMode() const { return m_wholeDesktopMode; }
+    // Runs what must wait until the window manager has withdrawn the hidden
+    // window (placing it anew, showing it).
+    WindowWithdrawal& withdrawal() const { return *m_withdrawal; }
 
 private:
+    void showNow();
+    void hideNow();
     void connectSignals();
     void widenShape(const QRect& oldRect, const QRect& newRect);
     void reportFirstFrame();
@@ -245,6 +257,8 @@ private:
     ScreenPlacement* m_placement = nullptr;
     std::unique_ptr<SceneWindowHints> m_hints;
     std::unique_ptr<UnaskedWindowStates> m_unaskedStates;
+    WindowWithdrawal* m_withdrawal = nullptr;
+    QList<std::function<void()>> m_afterShowing;
     // The geometry last asked for by setArea.
     QRect m_area;
     // The full-screen and maximised states the program last asked for.

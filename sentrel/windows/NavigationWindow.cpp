@@ -67,7 +67,6 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
 
     m_carouselController = new Controllers::CarouselController(this);
     m_laterStarts = new LaterStartRequest(this);
-    m_withdrawal = new WindowWithdrawal(this);
     connect(m_laterStarts, &LaterStartRequest::answered, this, &NavigationWindow::openLaterStartProject);
 
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
@@ -526,10 +525,11 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
 {
     if (on == isInFullScreenMode())
         return;
-    hide();
     // Taken once: switched back before the window showed again, the gadget
     // has not left its place.
-    if (on && !m_withdrawal->isWaiting()) {
+    const bool takenAlready = withdrawal().isWaiting();
+    hide();
+    if (on && !takenAlready) {
         m_fullScreenUserPosition = userPosition();
         m_fullScreenWrapperPos = wrapperPos();
         m_fullScreenScalePercent = scalePercent();
@@ -539,7 +539,7 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
         m_navigationContainer->setIsInFullScreenMode(on);
     // Placed and shown once the window manager has let go of the hidden
     // window, so that it takes in the new place and state.
-    m_withdrawal->whenWithdrawn([this] { showInMode(); });
+    withdrawal().whenWithdrawn([this] { showInMode(); });
 }
 
 void NavigationWindow::showInMode()

@@ -24,7 +24,6 @@ namespace Corvane::Sentrel {
 
 class LaterStartRequest;
 class MainScene;
-class WindowWithdrawal;
 
 namespace Controllers {
 class CarouselController;
@@ -145,7 +144,6 @@ private:
     Controllers::CarouselController* m_carouselController = nullptr;
     std::unique_ptr<NavigationWindowController> m_navigationController;
     LaterStartRequest* m_laterStarts = nullptr;
-    WindowWithdrawal* m_withdrawal = nullptr;
     QPointF m_fullScreenWrapperPos;
     QPoint m_fullScreenUserPosition;
     int m_fullScreenScalePercent = 0;

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void windowSystemHoldsTheShapeOfTheWindowMadeAnew_data();
     void windowSystemHoldsTheShapeOfTheWindowMadeAnew();
     void shownWindowsFollowTheCompositingManager();
+    void shownAgainOnceTheWindowManagerLetsGo_data();
+    void shownAgainOnceTheWindowManagerLetsGo();
     void shownUnderACompositorTheFrameChangesItsSizeOnce_data();
     void shownUnderACompositorTheFrameChangesItsSizeOnce();
     void firstPaintStartsTheWorkerAndDestroyReportsOnce();
@@ -576,6 +578,100 @@ void tst_BaseSceneWindow::shownWindowsFollowTheCompositingManager()
         QTRY_VERIFY2(serverShape(window, WindowShape::Kind::Bounding).contains(centre), qPrintable(when));
         QVERIFY2(serverShape(window, WindowShape::Kind::Input).contains(centre), qPrintable(when));
     }
+}
+
+namespace {
+
+// Plays a window manager that still holds a window it was asked to
+// withdraw: ICCCM's WM_STATE stays Normal until it lets go.
+class HeldWindow
+{
+public:
+    explicit HeldWindow(WId window)
+        : m_window(xcb_window_t(window))
+        , m_state(XcbAtom::of(xcbConnection(), "WM_STATE"))
+    {
+        const uint32_t normal[2] = {1, XCB_WINDOW_NONE};
+        xcb_change_property(xcbConnection(), XCB_PROP_MODE_REPLACE, m_window, m_state, m_state, 32, 2, normal);
+        xcb_flush(xcbConnection());
+    }
+    void letGo()
+    {
+        xcb_delete_property(xcbConnection(), m_window, m_state);
+        xcb_flush(xcbConnection());
+    }
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_state;
+};
+
+// Returns once the server has handled all the program asked for.
+void roundTrip()
+{
+    std::free(xcb_get_input_focus_reply(xcbConnection(), xcb_get_input_focus(xcbConnection()), nullptr));
+}
+
+bool isMapped(WId window)
+{
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(xcbConnection(), xcb_get_window_attributes(xcbConnection(), xcb_window_t(window)),
+                                        nullptr),
+        &std::free);
+    return attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+} // namespace
+
+void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo_data()
+{
+    QTest::addColumn<bool>("hiddenWhileHeld");
+    QTest::newRow("shown") << false;
+    QTest::newRow("hidden again while held") << true;
+}
+
+// Hidden and shown again while the window manager still holds the hidden
+// window, the window maps only once it has let go, and a hide in between
+// drops the showing. Twice; a window no one holds shows at once.
+void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo()
+{
+    QFETCH(bool, hiddenWhileHeld);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const WId window = m_window->windowHandle()->winId();
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        HeldWindow held(window);
+        m_window->hide();
+        m_window->show();
+        QVERIFY2(!m_window->isVisible(), when);
+        if (hiddenWhileHeld)
+            m_window->hide();
+        // The server has seen all the program asked for.
+        roundTrip();
+        QCoreApplication::processEvents();
+        QVERIFY2(!isMapped(window), when);
+
+        held.letGo();
+        if (hiddenWhileHeld) {
+            // Once the window manager lets go, the dropped showing stays
+            // dropped; the next one shows at once.
+            roundTrip();
+            QCoreApplication::processEvents();
+            QVERIFY2(!m_window->isVisible(), when);
+            m_window->show();
+            QVERIFY2(m_window->isVisible(), when);
+        }
+        QTRY_VERIFY2(m_window->isVisible(), when);
+        QTRY_VERIFY2(isMapped(window), when);
+        QCOMPARE(m_window->windowHandle()->winId(), window);
+    }
+    // No one holds it: hidden and shown at once.
+    m_window->hide();
+    m_window->show();
+    QVERIFY(m_window->isVisible());
 }
 
 namespace {

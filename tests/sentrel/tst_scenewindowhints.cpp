@@ -214,10 +214,15 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
         {QStringLiteral("on again"), switchOnTop, true},
         {QStringLiteral("hidden and shown"), hideAndShow, false},
     };
+    // Bounds for a window manager slowed down by other tests running.
+    const int bound = 20000;
     for (const Step& step : steps) {
         const xcb_window_t before = windowOf(window);
         step.run();
-        QVERIFY2(window->isVisible(), qPrintable(step.name));
+        // Made anew, the window shows at once; shown again after a hide,
+        // once the window manager has withdrawn the hidden one.
+        QVERIFY2(window->isVisible() || !step.remakes, qPrintable(step.name));
+        QTRY_VERIFY2_WITH_TIMEOUT(window->isVisible(), qPrintable(step.name), bound);
         const bool remade = windowOf(window) != before;
         QVERIFY2(remade || !step.remakes, qPrintable(step.name));
         // A new window holds its marks before it maps: read before the
@@ -227,8 +232,6 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
             const QString missing = missingMarks(window);
             QVERIFY2(missing.isEmpty(), qPrintable(step.name + QStringLiteral(": ") + missing));
         }
-        // Bounds for a window manager slowed down by other tests running.
-        const int bound = 20000;
         if (!windowManager().isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, bound);
             QTRY_COMPARE_WITH_TIMEOUT(cardinals(topLevelOf(windowOf(window)), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL),
