@@ -105,7 +105,8 @@ void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark_data()
 
 // picom draws no shadow for a frame marked so: there the window keeps its
 // size and place at every showing. Any other compositing manager gets the
-// change.
+// change: wider, then back. (The X server's reports of the two sizes may
+// reach Qt after both requests on a busy machine and repeat the change.)
 void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark()
 {
     QFETCH(QByteArray, compositor);
@@ -117,18 +118,22 @@ void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark()
     window.setGeometry(40, 30, 300, 200);
     CompositorShadowReset reset(&window);
     SizeLog log(&window);
-    QList<QSize> expected;
+    const QRect place(40, 30, 300, 200);
     for (int showing = 0; showing < 2; ++showing) {
+        const qsizetype before = log.sizes.size();
         reset.arm();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (changes) {
-            expected << QSize(301, 200) << QSize(300, 200);
-            QTRY_COMPARE(log.sizes, expected);
+            QTRY_VERIFY(log.sizes.mid(before).contains(QSize(301, 200)));
+            QTRY_COMPARE(window.geometry(), place);
+            for (const QSize& size : std::as_const(log.sizes))
+                QVERIFY(size == QSize(301, 200) || size == QSize(300, 200));
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(log.sizes, QList<QSize>{});
+            QCOMPARE(window.geometry(), place);
         }
-        QCoreApplication::processEvents();
-        QCOMPARE(log.sizes, expected);
-        QCOMPARE(window.geometry(), QRect(40, 30, 300, 200));
         window.hide();
     }
 }

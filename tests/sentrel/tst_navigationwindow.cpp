@@ -221,9 +221,11 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
+    // Under a compositing manager the window goes a pixel down and back
+    // once it shows (the shadow reset).
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry().top(), screen.top() + 30, X11Desktop::AnswerTimeoutMs);
     const QRect desktop = m_window->geometry();
     const QRect gadget = m_window->customRect();
-    QCOMPARE(desktop.top(), screen.top() + 30);
 
     for (int round = 1; round <= 2; ++round) {
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
