@@ -127,7 +127,7 @@ void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
 {
     if (!mainWindow)
         return;
-    if (mainWindow->isVisible())
+    if (mainWindow->isShownOrShowing())
         mainWindow->hide();
     else
         mainWindow->showTo();

@@ -300,6 +300,11 @@ void BaseSceneWindow::showNow()
         action();
 }
 
+bool BaseSceneWindow::isShownOrShowing() const
+{
+    return isVisible() || m_withdrawal->isWaiting();
+}
+
 void BaseSceneWindow::whenShown(const std::function<void()>& action)
 {
     if (isVisible())

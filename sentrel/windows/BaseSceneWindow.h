@@ -113,6 +113,8 @@ public:
     // Runs action once the window shows: at once when it is shown, after
     // the showing that waits, not at all when it is hidden meanwhile.
     void whenShown(const std::function<void()>& action);
+    // Shown, or to be shown once the window manager lets go of it.
+    bool isShownOrShowing() const;
     // Whether the desktop shows translucent windows (a compositing manager
     // runs on X11): else the window draws nothing partly transparent and
     // its opacity has no effect.

@@ -647,8 +647,18 @@ void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo()
         m_window->hide();
         m_window->show();
         QVERIFY2(!m_window->isVisible(), when);
-        if (hiddenWhileHeld)
+        QVERIFY2(m_window->isShownOrShowing(), when);
+        // What follows the showing (raising, activating) waits with it.
+        int followed = 0;
+        m_window->whenShown([&] {
+            QVERIFY(m_window->isVisible());
+            ++followed;
+        });
+        QCOMPARE(followed, 0);
+        if (hiddenWhileHeld) {
             m_window->hide();
+            QVERIFY2(!m_window->isShownOrShowing(), when);
+        }
         // The server has seen all the program asked for.
         roundTrip();
         QCoreApplication::processEvents();
@@ -667,6 +677,7 @@ void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo()
         QTRY_VERIFY2(m_window->isVisible(), when);
         QTRY_VERIFY2(isMapped(window), when);
         QCOMPARE(m_window->windowHandle()->winId(), window);
+        QCOMPARE(followed, hiddenWhileHeld ? 0 : 1);
     }
     // No one holds it: hidden and shown at once.
     m_window->hide();
