@@ -69,7 +69,7 @@ void tst_FocusReturn::cleanup()
 void tst_FocusReturn::showActive(QWidget* window)
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, X11Desktop::AnswerTimeoutMs));
     window->activateWindow();
     SceneWindowHints::activate(window);
 }
@@ -120,7 +120,7 @@ void tst_FocusReturn::windowWithoutTheKeyboardChangesNothing()
     QWidget other;
     other.setGeometry(100, 400, 200, 150);
     other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QVERIFY(QTest::qWaitForWindowExposed(&other, X11Desktop::AnswerTimeoutMs));
     showActive(m_favorite.get());
     verifyActive(m_favorite.get());
     other.close();

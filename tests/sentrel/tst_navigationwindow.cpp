@@ -150,7 +150,7 @@ void tst_NavigationWindow::fullScreenInAndOutRestores()
     m_window->setScale(30, true);
     m_window->setTransparency(40);
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     const QPointF position = m_window->wrapperPos();
     const double opacity = m_window->windowOpacity();
     const QRect desktop = m_window->geometry();
@@ -219,7 +219,7 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
     m_window->useWholeDesktopArea(true);
     m_window->moveTo(QPoint(300, 200));
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
     // Under a compositing manager the window goes a pixel down and back
     // once it shows (the shadow reset).
@@ -269,7 +269,7 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
     m_window->useWholeDesktopArea(true);
     m_window->moveTo(QPoint(300, 200));
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     const xcb_window_t native = windowOf(m_window.get());
     QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, -1);
@@ -292,6 +292,9 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
         QVERIFY2(std::abs(left - right) <= 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        // The window manager has taken the hidden window in: its state is
+        // no longer the one of the full-screen showing.
+        QVERIFY(windowManagerCaughtUp());
         QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), desktop,
                                   X11Desktop::AnswerTimeoutMs);
@@ -311,7 +314,7 @@ void tst_NavigationWindow::fullScreenKeepsTheLabelsOnScreen()
     m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
     m_window->applyStoredSettings();
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     m_window->setIsInFullScreenMode(true);
 
     Corvane::Gadgets::NavigationLabels* labels = m_window->navigationControl()->labels();
@@ -335,7 +338,7 @@ void tst_NavigationWindow::fullScreenKeepsTheLabelsOnScreen()
 void tst_NavigationWindow::hiddenWhileHoveredShowsNothingHovered()
 {
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     Corvane::Gadgets::NavigationContainer* container = m_window->navigationContainer();
     QSignalSpy hovered(container, &Corvane::Gadgets::NavigationContainer::hoverEntered);
     QGraphicsView* view = m_window->view();
@@ -371,7 +374,7 @@ void tst_NavigationWindow::fullScreenKeepsOpenRingsOnScreen()
     m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
     m_window->applyStoredSettings();
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     m_window->setIsInFullScreenMode(true);
 
     NavigationControl* navigation = m_window->navigationControl();
@@ -441,7 +444,7 @@ void tst_NavigationWindow::dragsMoveAndResizeTheGadget()
     QFETCH(bool, grows);
 
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     NavigationControl* navigation = m_window->navigationControl();
     const Corvane::Gadgets::SvgElement* element =
         handle == "centre" ? static_cast<Corvane::Gadgets::SvgElement*>(navigation->centerButton())
@@ -482,7 +485,7 @@ void tst_NavigationWindow::dragsMoveAndResizeTheGadget()
 void tst_NavigationWindow::closeButtonHidesTheWindow()
 {
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     Q_EMIT m_window->navigationControl()->elementClick(m_window->navigationControl()->closeButton());
     QVERIFY(!m_window->isVisible());
 }
@@ -722,7 +725,7 @@ void tst_NavigationWindow::startsCentredAndWhole()
     QCOMPARE(m_window->geometry(), QRect(desktop.topLeft(), desktop.size() - QSize(1, 1)));
 
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     const QPoint centre = m_window->mapFromGlobal(m_window->customRect().center());
     QTRY_VERIFY(m_window->inputMask().contains(centre));
     // The gadget's rectangle, or (without a compositing manager) its drawn
@@ -807,7 +810,7 @@ void tst_NavigationWindow::destroyedWithCarouselAndDialogOpen()
 void tst_NavigationWindow::rightClickOpensTheContextMenu()
 {
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     QMenu* menu = m_window->navigationController()->menus()->contextMenu();
     bool shown = false;
     // Runs in the menu's own event loop.

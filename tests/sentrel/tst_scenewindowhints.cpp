@@ -96,7 +96,7 @@ std::unique_ptr<DiscWindow> tst_SceneWindowHints::makeWindow()
 void tst_SceneWindowHints::showAndWait(DiscWindow* window)
 {
     window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, X11Desktop::AnswerTimeoutMs));
     if (!windowManager().isEmpty())
         QTRY_COMPARE(wmState(windowOf(window)), 1u);
 }
@@ -255,7 +255,7 @@ void tst_SceneWindowHints::draggedIconCastsNoShadow()
         icon.resize(64, 64);
         SceneWindowHints::castNoShadow(&icon);
         icon.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&icon));
+        QVERIFY(QTest::qWaitForWindowExposed(&icon, X11Desktop::AnswerTimeoutMs));
         QCOMPARE(cardinals(windowOf(&icon), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
     }
 }
@@ -364,7 +364,7 @@ void tst_SceneWindowHints::draggedIconLeavesNothingOnTheDesktop()
         QSKIP("needs a window manager (run-on-x11.sh)");
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     const auto desktop = plainDesktop();
-    QVERIFY(QTest::qWaitForWindowExposed(desktop.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(desktop.get(), X11Desktop::AnswerTimeoutMs));
     const QRect path(100, 100, 300, 200);
     const QRegion watched(path.adjusted(-SHADOW_REACH, -SHADOW_REACH, SHADOW_REACH, SHADOW_REACH));
     QTRY_VERIFY_WITH_TIMEOUT(firstMarkOutside(screenPixels(), watched, QRect(), ratio).isNull(), 10000);
@@ -376,7 +376,7 @@ void tst_SceneWindowHints::draggedIconLeavesNothingOnTheDesktop()
     auto* icon = new CursorWidget(fadedIcon(ratio), nullptr, shows);
     SceneWindowHints::castNoShadow(icon);
     icon->show();
-    QVERIFY(QTest::qWaitForWindowExposed(icon));
+    QVERIFY(QTest::qWaitForWindowExposed(icon, X11Desktop::AnswerTimeoutMs));
 
     QRegion travelled;
     QString wrong;
@@ -505,8 +505,10 @@ void tst_SceneWindowHints::castsNoShadowOnTheScreenEdge()
         showAndWait(window.get());
         for (const QPoint& edge :
              {QPoint(screen.right(), screen.center().y()), QPoint(screen.center().x(), screen.bottom())})
-            QTRY_COMPARE(screenPixel(edge), screenPixel(QPoint(edge.x() == screen.right() ? inside.x() : edge.x(),
-                                                                 edge.y() == screen.bottom() ? inside.y() : edge.y())));
+            QTRY_COMPARE_WITH_TIMEOUT(screenPixel(edge),
+                                      screenPixel(QPoint(edge.x() == screen.right() ? inside.x() : edge.x(),
+                                                         edge.y() == screen.bottom() ? inside.y() : edge.y())),
+                                      X11Desktop::AnswerTimeoutMs);
     }
 }
 

@@ -303,12 +303,12 @@ void tst_UserConfigurationController::dialogIsAboveTheGadgetAndFocused()
         QSKIP("the window manager did not start on this X server");
     Corvane::Utilities::WidgetUtilities::setWindgetOnTop(m_window.get(), true);
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     m_controller->showUserConfiguration();
     auto* dialog = m_controller->dialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isWindow());
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, X11Desktop::AnswerTimeoutMs));
     QCOMPARE(dialog->windowHandle()->transientParent(), m_window->windowHandle());
     QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
     if (!managed)
@@ -352,7 +352,7 @@ void tst_UserConfigurationController::dialogPaintsOnAClearedOpaqueGround()
         m_controller->showUserConfiguration();
         Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, X11Desktop::AnswerTimeoutMs));
         QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(!dialog->testAttribute(Qt::WA_NoSystemBackground));
         QTRY_COMPARE(shown(dialog), painted(dialog));
@@ -405,13 +405,13 @@ void tst_UserConfigurationController::keyboardGoesBackToTheGadget()
     if (managed && !X11Desktop::waitForWindowManager())
         QSKIP("the window manager did not start on this X server");
     m_window->showTo();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
     QSignalSpy home(m_window->navigationControl(), &Corvane::Gadgets::NavigationControl::homeButtonClicked);
     for (int round = 1; round <= 2; ++round) {
         m_controller->showUserConfiguration();
         auto* dialog = m_controller->dialog();
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, X11Desktop::AnswerTimeoutMs));
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), dialog, X11Desktop::AnswerTimeoutMs);
         QTest::mouseClick(dialog->findChild<Corvane::Gadgets::PushButton*>(accepted ? QStringLiteral("ok")
                                                                                     : QStringLiteral("cancel")),

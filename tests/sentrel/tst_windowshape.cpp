@@ -121,7 +121,7 @@ void tst_WindowShape::inputShapeIsInTheScreensPixels()
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.resize(300, 200);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs));
     WindowShape shape(&window);
     QCOMPARE(shape.kind(), WindowShape::Kind::Input);
 
@@ -149,7 +149,7 @@ void tst_WindowShape::clicksFollowTheCompositingManagerBothWays()
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setGeometry(100, 100, 300, 200);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs));
     if (!X11Desktop::windowManager().isEmpty())
         QTRY_COMPARE(X11Desktop::wmState(X11Desktop::windowOf(&window)), 1u);
     WindowShape shape(&window);
@@ -165,15 +165,18 @@ void tst_WindowShape::clicksFollowTheCompositingManagerBothWays()
             shape.apply(drawnWithCompositing);
             QCOMPARE(inputShapeOf(connection, window.winId()),
                      WindowShape::inDevicePixels(drawnWithCompositing, ratio));
-            QVERIFY2((point = firstPointWithoutClick(window, drawnWithCompositing)).isEmpty(),
-                     qPrintable(when + QStringLiteral("with compositing: ") + point));
+            // Qt may take in the window manager's notice of the window's
+            // place after the X server has it.
+            QTRY_VERIFY2_WITH_TIMEOUT((point = firstPointWithoutClick(window, drawnWithCompositing)).isEmpty(),
+                                      qPrintable(when + QStringLiteral("with compositing: ") + point),
+                                      X11Desktop::AnswerTimeoutMs);
         }
         QCOMPARE(shape.kind(), WindowShape::Kind::Bounding);
         shape.apply(drawnWithout);
         QTRY_COMPARE(X11Desktop::boundingShape(X11Desktop::windowOf(&window)),
                      WindowShape::inDevicePixels(drawnWithout, ratio));
-        QVERIFY2((point = firstPointWithoutClick(window, drawnWithout)).isEmpty(),
-                 qPrintable(when + QStringLiteral("without: ") + point));
+        QTRY_VERIFY2_WITH_TIMEOUT((point = firstPointWithoutClick(window, drawnWithout)).isEmpty(),
+                                  qPrintable(when + QStringLiteral("without: ") + point), X11Desktop::AnswerTimeoutMs);
         // No input shape: the server answers with the window's whole area.
         QCOMPARE(inputShapeOf(connection, window.winId()), QRegion(QRect(QPoint(0, 0), window.size() * ratio)));
     }
