@@ -29,6 +29,7 @@
 
 #include "LaterStart.h"
 #include "LogCapture.h"
+#include "WindowLog.h"
 
 #include <QApplication>
 #include <QGraphicsSceneWheelEvent>
@@ -277,11 +278,24 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
     const int fittedPercent =
         int((scale - m_window->minScale()) / (m_window->maxScale() - m_window->minScale()) * 100.0);
 
+    // The window shows again once the window manager has let go of the
+    // hidden one: until then, what the X server holds is the old showing's.
+    const auto waitForTheNewShowing = [&] {
+        QVERIFY(windowManagerCaughtUp());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
+    };
+    // Any other size would take the full-screen window out of full screen.
+    WindowLog log(m_window.get());
     for (int round = 1; round <= 2; ++round) {
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        waitForTheNewShowing();
         QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), screen,
                                   X11Desktop::AnswerTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), screen, X11Desktop::AnswerTimeoutMs);
+        QVERIFY(windowManagerCaughtUp());
+        for (const QSize& size : std::as_const(log.sizes))
+            QVERIFY2(screen.size().expandedTo(size) == screen.size(), qPrintable(QString::number(round)));
         QCOMPARE(m_window->scalePercent(), fittedPercent);
         // The face's bounds, as fitted, in the middle of the screen.
         const QPointF wrapper = m_window->wrapperPos();
@@ -290,7 +304,7 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
         QVERIFY2(std::abs(left - right) <= 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
-        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
+        waitForTheNewShowing();
         QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), desktop,
                                   X11Desktop::AnswerTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(
