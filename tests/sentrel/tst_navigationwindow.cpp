@@ -272,7 +272,12 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
     const xcb_window_t native = windowOf(m_window.get());
     QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, -1);
-    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), desktop, X11Desktop::AnswerTimeoutMs);
+    // On the X server and in Qt (a compositing manager's shadow reset widens
+    // the desktop-sized window for a moment as it shows).
+    const auto coversTheDesktop = [&] {
+        return geometryOf(topLevelOf(windowOf(m_window.get()))) == desktop && m_window->geometry() == desktop;
+    };
+    QVERIFY(settles(coversTheDesktop));
     const double scale = m_window->getFullScreenScale(false);
     const QRectF bounds = m_window->getFullScreenBoundingRect(false);
     const int fittedPercent =
@@ -305,12 +310,8 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
 
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
         waitForTheNewShowing();
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), desktop,
-                                  X11Desktop::AnswerTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
-            X11Desktop::AnswerTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), desktop, X11Desktop::AnswerTimeoutMs);
+        QVERIFY2(settles(coversTheDesktop), qPrintable(QString::number(round)));
+        QVERIFY(!atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
     }
 }
 

@@ -511,18 +511,14 @@ void tst_SceneWindowHints::desktopSizedWindowKeepsItsSize()
         QVERIFY(windowManagerCaughtUp());
         QTRY_VERIFY2_WITH_TIMEOUT(window->isVisible(), qPrintable(name), AnswerTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, AnswerTimeoutMs);
-        // At its size, without the states, and still so once the window
-        // manager has taken in what came after.
-        for (int look = 1; look <= 2; ++look) {
-            const xcb_window_t native = windowOf(window);
-            QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), wanted, AnswerTimeoutMs);
-            const QList<uint32_t> states = atoms(native, "_NET_WM_STATE");
-            for (const char* state :
-                 {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
-                QVERIFY2(!states.contains(atom(state)), qPrintable(name + QLatin1Char(' ') + QLatin1String(state)));
-            QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), wanted, AnswerTimeoutMs);
-            QVERIFY(windowManagerCaughtUp());
-        }
+        // At its size, on the X server and in Qt, without the states.
+        const auto atItsSize = [&] {
+            return geometryOf(topLevelOf(windowOf(window))) == wanted && window->geometry() == wanted;
+        };
+        QVERIFY2(settles(atItsSize), qPrintable(name));
+        const QList<uint32_t> states = atoms(windowOf(window), "_NET_WM_STATE");
+        for (const char* state : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
+            QVERIFY2(!states.contains(atom(state)), qPrintable(name + QLatin1Char(' ') + QLatin1String(state)));
         for (const Qt::WindowStates states : std::as_const(log.states))
             QVERIFY2(!(states & (Qt::WindowFullScreen | Qt::WindowMaximized)), qPrintable(name));
         QVERIFY2(!log.sizes.contains(screen), qPrintable(name));
