@@ -240,13 +240,16 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
         QVERIFY(windowManagerCaughtUp());
         const xcb_window_t native = windowOf(m_window.get());
         QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)).topLeft(), desktop.topLeft(),
-                                  X11Desktop::AnswerTimeoutMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
-                                  qPrintable(QString::number(round)), X11Desktop::AnswerTimeoutMs);
         // Qt takes in the window manager's notices of the place after the
-        // X server has it.
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry().topLeft(), desktop.topLeft(), X11Desktop::AnswerTimeoutMs);
+        // X server has it (a compositing manager's shadow reset moves the
+        // window a pixel down for a moment as it shows).
+        const auto inItsPlace = [&] {
+            return geometryOf(topLevelOf(native)).topLeft() == desktop.topLeft()
+                   && m_window->geometry().topLeft() == desktop.topLeft();
+        };
+        QVERIFY2(settles(inItsPlace), qPrintable(QString::number(round)));
+        QVERIFY2(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+                 qPrintable(QString::number(round)));
         QCOMPARE(m_window->customRect(), gadget);
     }
 }
