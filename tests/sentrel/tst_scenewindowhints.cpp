@@ -35,6 +35,15 @@ namespace {
 // A scenario of the demo project.
 const int GOOD_MORNING = 13;
 
+// Whether the window's Motif hints give it the functions it has, without
+// maximising (flags: functions given; functions: neither "all" nor
+// "maximise").
+bool isMarkedNotMaximizable(xcb_window_t native)
+{
+    const QList<uint32_t> hints = cardinals(native, "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"));
+    return hints.size() >= 2 && (hints[0] & 1u) && !(hints[1] & (1u | 16u));
+}
+
 } // namespace
 
 // The scene windows as window managers see them, read back from the X
@@ -106,8 +115,9 @@ void tst_SceneWindowHints::showAndWait(DiscWindow* window)
 // A utility window (Qt::Tool) is hidden by KWin while its program is
 // inactive, refused full screen by xfwm4 and KWin, and made transient for
 // the program's group leader: every show of a scene window is a normal
-// window, kept out of task bars and pagers by its states, and casting no
-// shadow.
+// window, kept out of task bars and pagers by its states, casting no
+// shadow, and not to be maximised (mutter would maximise the desktop-sized
+// window).
 void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
 {
     auto window = makeWindow();
@@ -121,6 +131,7 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         QVERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_PAGER")));
         QVERIFY(!hasProperty(native, "WM_TRANSIENT_FOR"));
         QCOMPARE(cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+        QVERIFY(isMarkedNotMaximizable(native));
         if (!windowManager().isEmpty())
             QTRY_COMPARE(cardinals(topLevelOf(native), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
         window->hide();
@@ -144,6 +155,8 @@ QString missingMarks(const QWidget* window)
     }
     if (cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL) != QList<uint32_t>{0})
         missing.append(QStringLiteral("no shadow"));
+    if (!isMarkedNotMaximizable(native))
+        missing.append(QStringLiteral("not maximisable"));
     return missing.join(QLatin1String(", "));
 }
 
