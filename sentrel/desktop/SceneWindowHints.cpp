@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
 #include <functional>
 
 #include <xcb/xcb.h>
@@ -201,6 +202,14 @@ void markNotMaximizable(xcb_connection_t* connection, xcb_window_t window)
     const uint32_t hints[5] = {HintsFunctions | HintsDecorations, FuncResize | FuncMove | FuncMinimize | FuncClose,
                                0, 0, 0};
     const xcb_atom_t atom = XcbAtom::of(connection, "_MOTIF_WM_HINTS");
+    // Written only when they differ (Qt writes its own as it makes the
+    // window): each change is a notice the window manager takes in.
+    const XcbReply<xcb_get_property_reply_t> current(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, atom, atom, 0, 5), nullptr),
+        &std::free);
+    if (current && current->format == 32 && xcb_get_property_value_length(current.get()) == int(sizeof hints)
+        && std::memcmp(xcb_get_property_value(current.get()), hints, sizeof hints) == 0)
+        return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 5, hints);
 }
 
