@@ -222,9 +222,11 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
-    const QRect desktop = m_window->geometry();
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, -1);
+    // The desktop beside the panel (a compositing manager's shadow reset
+    // moves the window a pixel down for a moment as it shows).
+    QVERIFY(settles([&] { return m_window->geometry() == desktop; }));
     const QRect gadget = m_window->customRect();
-    QCOMPARE(desktop.top(), screen.top() + 30);
 
     for (int round = 1; round <= 2; ++round) {
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
@@ -268,6 +270,9 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
     if (!waitForWindowManager())
         QSKIP("the window manager did not start on this X server");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // No panel on the test's X server (one a test before put up is gone).
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(), screen,
+                              X11Desktop::AnswerTimeoutMs);
     m_window->useWholeDesktopArea(true);
     m_window->moveTo(QPoint(300, 200));
     m_window->showTo();
