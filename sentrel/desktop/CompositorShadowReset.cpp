@@ -48,7 +48,8 @@ CompositorShadowReset::CompositorShadowReset(QWidget* window)
 
 void CompositorShadowReset::arm()
 {
-    if (readsNoShadowMark(compositingManagerName()))
+    m_step = Step::Idle;
+    if (m_window->windowState().testFlag(Qt::WindowFullScreen) || readsNoShadowMark(compositingManagerName()))
         return;
     m_window->winId();
     m_window->windowHandle()->installEventFilter(this);

@@ -23,7 +23,10 @@ namespace Corvane::Sentrel {
 // full-screen one.) The extra column is transparent and takes no clicks.
 // picom (and compton before it) reads the frame's no-shadow mark instead and
 // is left alone: there the wider window would only flash at the screen's
-// edge.
+// edge. So is a full-screen window, whose shadow lies under it and beyond
+// the screen: a new geometry would take it out of full screen (Qt's xcb
+// window drops the state with it), and mutter would take the screen-sized
+// geometry it comes back to for a request of full screen of its own.
 class CompositorShadowReset : public QObject
 {
     Q_OBJECT
@@ -33,7 +36,8 @@ public:
 
     // The window is about to show on a desktop that a compositing manager
     // draws: its next exposure starts the change of size, unless the
-    // compositing manager reads the no-shadow mark.
+    // compositing manager reads the no-shadow mark or the window is to fill
+    // the screen.
     void arm();
 
 protected:

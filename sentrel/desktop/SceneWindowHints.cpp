@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
 #include <functional>
 
 #include <xcb/xcb.h>
@@ -187,6 +188,31 @@ private:
     const QWidget* m_window;
 };
 
+// The Motif window manager hints of a window without a frame that the user
+// may move, resize, minimise and close, but not maximise. Qt leaves a
+// frameless window's functions open, maximising included, and mutter
+// maximises a maximisable window that covers most of the work area as it
+// first maps it: the desktop-sized window would cover the desktop one pixel
+// further each way. Full screen stays open (_NET_WM_STATE_FULLSCREEN).
+void markNotMaximizable(xcb_connection_t* connection, xcb_window_t window)
+{
+    enum : uint32_t { HintsFunctions = 1u << 0, HintsDecorations = 1u << 1 };
+    enum : uint32_t { FuncResize = 1u << 1, FuncMove = 1u << 2, FuncMinimize = 1u << 3, FuncClose = 1u << 5 };
+    // flags, functions, decorations (none), input mode, status
+    const uint32_t hints[5] = {HintsFunctions | HintsDecorations, FuncResize | FuncMove | FuncMinimize | FuncClose,
+                               0, 0, 0};
+    const xcb_atom_t atom = XcbAtom::of(connection, "_MOTIF_WM_HINTS");
+    // Written only when they differ (Qt writes its own as it makes the
+    // window): each change is a notice the window manager takes in.
+    const XcbReply<xcb_get_property_reply_t> current(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, atom, atom, 0, 5), nullptr),
+        &std::free);
+    if (current && current->format == 32 && xcb_get_property_value_length(current.get()) == int(sizeof hints)
+        && std::memcmp(xcb_get_property_value(current.get()), hints, sizeof hints) == 0)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 5, hints);
+}
+
 void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
 {
     xcb_client_message_event_t message{};
@@ -261,9 +287,10 @@ bool SceneWindowHints::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-// The states and the shadow go to the unmapped window, where the window
-// manager reads them as it manages it (Qt adds the states of the widget's
-// window state to these when it maps the window).
+// The states, the functions and the shadow go to the unmapped window, where
+// the window manager reads them as it manages it (Qt adds the states of the
+// widget's window state to these when it maps the window; it writes the
+// functions as it makes the window, before this).
 void SceneWindowHints::markForMapping()
 {
     xcb_connection_t* connection = x11Connection();
@@ -286,6 +313,7 @@ void SceneWindowHints::markForMapping()
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
                         states.constData());
     setNoShadow(connection, window);
+    markNotMaximizable(connection, window);
     xcb_flush(connection);
     // A confirmation waiting for a window that was made anew meanwhile would
     // never run.

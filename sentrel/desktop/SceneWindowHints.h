@@ -19,7 +19,9 @@ namespace Corvane::Sentrel {
 // for the application's group leader. They keep out of task bars and pagers
 // through their states instead, and ask for no drop shadow: a compositing
 // manager would draw the desktop-sized window's shadow over the screen's
-// last row and column. Off X11 nothing is sent.
+// last row and column. They cannot be maximised, only made full screen:
+// a window manager would maximise the desktop-sized window on its own.
+// Off X11 nothing is sent.
 //
 // Qt makes the window system window anew now and then (a change of the
 // window's flags, such as "stay on top"), while the widget's winId() may go
@@ -35,11 +37,11 @@ public:
     SceneWindowHints(QWidget* window, std::function<bool()> fullScreen);
     ~SceneWindowHints() override;
 
-    // Before the window maps: the states and the shadow go to the unmapped
-    // window, where the window manager reads them as it manages it (Qt adds
-    // the states of the widget's window state to these), and the shadow to
-    // the window manager's frame as soon as the window is put into it. Once
-    // shown, states it lost are asked for.
+    // Before the window maps: the states, the functions and the shadow go
+    // to the unmapped window, where the window manager reads them as it
+    // manages it (Qt adds the states of the widget's window state to these),
+    // and the shadow to the window manager's frame as soon as the window is
+    // put into it. Once shown, states it lost are asked for.
     void prepareToMap();
     // Qt makes the window system window of a hidden window whose "stay on
     // top" or "stay on bottom" hint changed anew as it maps it; this makes

@@ -2,7 +2,6 @@
 
 #include "desktop/DesktopWindowManager.h"
 #include "desktop/SceneWindowHints.h"
-#include "desktop/UnaskedWindowStates.h"
 #include "desktop/WindowWithdrawal.h"
 #include "settings/Settings.h"
 #include "windows/GadgetPicture.h"
@@ -103,10 +102,6 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_placement = new ScreenPlacement(this);
     m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
     m_withdrawal = new WindowWithdrawal(this);
-    m_unaskedStates = std::make_unique<UnaskedWindowStates>(
-        this,
-        [this] { return coversWholeWindow() ? m_askedStates | Qt::WindowFullScreen : m_askedStates; },
-        [this] { return m_area; });
 
     updateScaleRange();
     if (Settings::s_instance->supportTransparency())
@@ -336,8 +331,7 @@ void BaseSceneWindow::setArea(const QRectF& area)
     const int width = roundHalfUp(area.width() - 1);
     const int height = roundHalfUp(area.height() - 1);
     setMinimumSize(width, height);
-    m_area = QRect(roundHalfUp(area.x()), roundHalfUp(area.y()), width, height);
-    setGeometry(m_area);
+    setGeometry(roundHalfUp(area.x()), roundHalfUp(area.y()), width, height);
     m_view->setGeometry(0, 0, this->width(), this->height());
     m_scene->setSceneRect(0, 0, this->width(), this->height());
 }
@@ -677,10 +671,6 @@ void BaseSceneWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && m_mainControl)
         m_mainControl->activatedChanged(isActiveWindow());
-    // The program's own requests; the window manager's changes come
-    // spontaneous.
-    if (event->type() == QEvent::WindowStateChange && !event->spontaneous())
-        m_askedStates = windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
     QWidget::changeEvent(event);
 }
 

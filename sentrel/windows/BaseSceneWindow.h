@@ -36,7 +36,6 @@ class GadgetPicture;
 class RootControls;
 class SceneMaskWorker;
 class SceneWindowHints;
-class UnaskedWindowStates;
 class WindowWithdrawal;
 class SceneWindowShaper;
 class ScreenPlacement;
@@ -258,13 +257,8 @@ private:
     std::unique_ptr<GadgetPicture> m_picture;
     ScreenPlacement* m_placement = nullptr;
     std::unique_ptr<SceneWindowHints> m_hints;
-    std::unique_ptr<UnaskedWindowStates> m_unaskedStates;
     WindowWithdrawal* m_withdrawal = nullptr;
     QList<std::function<void()>> m_afterShowing;
-    // The geometry last asked for by setArea.
-    QRect m_area;
-    // The full-screen and maximised states the program last asked for.
-    Qt::WindowStates m_askedStates;
     std::unique_ptr<Scene> m_sceneDefinition;
 };
 

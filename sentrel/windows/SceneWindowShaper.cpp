@@ -80,10 +80,7 @@ void SceneWindowShaper::prepareToShow()
 {
     m_view->setDrawsOpaqueOnly(!m_shape->desktopBlends());
     // A compositing manager may have a stale drop shadow ready for the frame.
-    // Not for a window opaque all over (the full-screen face): its shadow
-    // lies under it, and a change of its size would take it out of full
-    // screen for a moment (mutter).
-    if (m_shape->kind() == WindowShape::Kind::Input && !m_coversWholeWindow())
+    if (m_shape->kind() == WindowShape::Kind::Input)
         m_shadowReset->arm();
     applyForShowing();
 }

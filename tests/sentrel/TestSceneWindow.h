@@ -99,10 +99,4 @@ public:
     }
     QPointF hotSpot() const override { return QPointF(50, 50); }
     void themeChanged() override {}
-    // Whether the window plays an opaque face covering all of it (as the
-    // gadget's in full screen).
-    bool coversWhole = false;
-
-protected:
-    bool coversWholeWindow() const override { return coversWhole; }
 };

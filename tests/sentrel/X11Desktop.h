@@ -252,6 +252,22 @@ inline bool windowManagerCaughtUp()
     return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
 }
 
+// Waits until condition holds, and still holds once the window manager has
+// taken in what came before; false when it never settles. A window may pass
+// through the state asked for on its way (a compositing manager's shadow
+// reset widens a window for a moment as it shows).
+template<typename Condition>
+bool settles(Condition condition)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!QTest::qWaitFor(condition, AnswerTimeoutMs))
+            return false;
+        if (windowManagerCaughtUp() && condition())
+            return true;
+    }
+    return false;
+}
+
 // Waits until the asked window manager runs and maps the windows asked for,
 // once per program; false when it never did.
 inline bool waitForWindowManager()

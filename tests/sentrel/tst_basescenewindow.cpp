@@ -719,39 +719,34 @@ private:
 void tst_BaseSceneWindow::shownUnderACompositorTheFrameChangesItsSizeOnce_data()
 {
     QTest::addColumn<bool>("compositor");
-    QTest::addColumn<bool>("coversWhole");
-    QTest::newRow("with a compositing manager") << true << false;
-    QTest::newRow("without") << false << false;
-    QTest::newRow("opaque all over, with a compositing manager") << true << true;
+    QTest::newRow("with a compositing manager") << true;
+    QTest::newRow("without") << false;
 }
 
 // xcompmgr may keep a drop shadow, worked out before the window mapped, under
 // the whole desktop-sized window until the window changes its size: under a
 // compositing manager, each showing widens the window by a pixel and narrows
 // it back once it is exposed; without one nothing draws shadows, and the
-// size stays. So does the size of a window opaque all over (the full-screen
-// face), whose shadow lies under it. (On a busy machine the X server's
-// reports of both sizes may reach Qt late and repeat the change.)
+// size stays. (On a busy machine the X server's reports of both sizes may
+// reach Qt late and repeat the change.)
 void tst_BaseSceneWindow::shownUnderACompositorTheFrameChangesItsSizeOnce()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
     QFETCH(bool, compositor);
-    QFETCH(bool, coversWhole);
     if (WindowShape(m_window.get()).kind() == WindowShape::Kind::Input)
         QSKIP("needs an X server without compositing manager: the test plays one");
     std::optional<CompositorSelection> standIn;
     if (compositor)
         standIn.emplace(xcbConnection());
     QTRY_COMPARE(WindowShape(m_window.get()).kind() == WindowShape::Kind::Input, compositor);
-    m_window->coversWhole = coversWhole;
     const QSize size = m_window->size();
     WidthLog log(m_window.get());
     for (int showing = 0; showing < 2; ++showing) {
         const qsizetype before = log.widths.size();
         m_window->showTo();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        if (compositor && !coversWhole) {
+        if (compositor) {
             QTRY_VERIFY(log.widths.mid(before).contains(size.width() + 1));
             QTRY_COMPARE(m_window->size(), size);
         } else {

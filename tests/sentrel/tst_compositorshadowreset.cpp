@@ -2,46 +2,13 @@
 #include "desktop/XcbAtom.h"
 
 #include "CompositorSelection.h"
+#include "WindowLog.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 
 using namespace Corvane::Sentrel;
-
-namespace {
-
-// The sizes a widget changes to, in order, and where it is at each.
-class SizeLog : public QObject
-{
-public:
-    explicit SizeLog(QWidget* widget)
-        : m_widget(widget)
-        , m_last(widget->size())
-    {
-        widget->installEventFilter(this);
-    }
-    QList<QSize> sizes;
-    QList<QPoint> places;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Resize && m_widget->size() != m_last) {
-            m_last = m_widget->size();
-            sizes.append(m_last);
-            places.append(m_widget->geometry().topLeft());
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-    QSize m_last;
-};
-
-} // namespace
 
 class tst_CompositorShadowReset : public QObject
 {
@@ -52,6 +19,7 @@ private slots:
     void eachArmedShowingChangesTheSizeOnce();
     void onlyWhereTheCompositorIgnoresTheMark_data();
     void onlyWhereTheCompositorIgnoresTheMark();
+    void fullScreenShowingIsLeftAlone();
 };
 
 void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce_data()
@@ -71,7 +39,7 @@ void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce()
     QWidget window;
     window.setGeometry(40, 30, 300, 200);
     CompositorShadowReset reset(&window);
-    SizeLog log(&window);
+    WindowLog log(&window);
     QList<QSize> expected;
     QList<QPoint> expectedPlaces;
     for (int showing = 0; showing < showings; ++showing) {
@@ -117,7 +85,7 @@ void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark()
     QWidget window;
     window.setGeometry(40, 30, 300, 200);
     CompositorShadowReset reset(&window);
-    SizeLog log(&window);
+    WindowLog log(&window);
     const QRect place(40, 30, 300, 200);
     for (int showing = 0; showing < 2; ++showing) {
         const qsizetype before = log.sizes.size();
@@ -133,6 +101,34 @@ void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark()
             QCoreApplication::processEvents();
             QCOMPARE(log.sizes, QList<QSize>{});
             QCOMPARE(window.geometry(), place);
+        }
+        window.hide();
+    }
+}
+
+// A window shown full screen keeps its geometry and its state: any new
+// geometry would take it out of full screen. Shown normally before and
+// after, the window gets the change each time.
+void tst_CompositorShadowReset::fullScreenShowingIsLeftAlone()
+{
+    QWidget window;
+    CompositorShadowReset reset(&window);
+    for (const bool fullScreen : {false, true, false}) {
+        window.setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState);
+        if (!fullScreen)
+            window.setGeometry(40, 30, 300, 200);
+        WindowLog log(&window);
+        reset.arm();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (fullScreen) {
+            QCoreApplication::processEvents();
+            for (const QSize& size : std::as_const(log.sizes))
+                QCOMPARE(size, window.size());
+            QVERIFY(window.windowState().testFlag(Qt::WindowFullScreen));
+        } else {
+            QTRY_VERIFY(log.sizes.contains(QSize(301, 200)));
+            QTRY_COMPARE(window.geometry(), QRect(40, 30, 300, 200));
         }
         window.hide();
     }

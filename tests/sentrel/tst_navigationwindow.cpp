@@ -29,6 +29,7 @@
 
 #include "LaterStart.h"
 #include "LogCapture.h"
+#include "WindowLog.h"
 
 #include <QApplication>
 #include <QGraphicsSceneWheelEvent>
@@ -266,6 +267,9 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
     if (!waitForWindowManager())
         QSKIP("the window manager did not start on this X server");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // No panel on the test's X server (one a test before put up is gone).
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(), screen,
+                              X11Desktop::AnswerTimeoutMs);
     m_window->useWholeDesktopArea(true);
     m_window->moveTo(QPoint(300, 200));
     m_window->showTo();
@@ -273,17 +277,35 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
     const xcb_window_t native = windowOf(m_window.get());
     QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, -1);
-    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), desktop, X11Desktop::AnswerTimeoutMs);
+    // On the X server and in Qt (a compositing manager's shadow reset widens
+    // the desktop-sized window for a moment as it shows).
+    const auto coversTheDesktop = [&] {
+        return geometryOf(topLevelOf(windowOf(m_window.get()))) == desktop && m_window->geometry() == desktop;
+    };
+    QVERIFY(settles(coversTheDesktop));
     const double scale = m_window->getFullScreenScale(false);
     const QRectF bounds = m_window->getFullScreenBoundingRect(false);
     const int fittedPercent =
         int((scale - m_window->minScale()) / (m_window->maxScale() - m_window->minScale()) * 100.0);
 
+    // The window shows again once the window manager has let go of the
+    // hidden one: until then, what the X server holds is the old showing's.
+    const auto waitForTheNewShowing = [&] {
+        QVERIFY(windowManagerCaughtUp());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), X11Desktop::AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
+    };
+    // Any other size would take the full-screen window out of full screen.
+    WindowLog log(m_window.get());
     for (int round = 1; round <= 2; ++round) {
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        waitForTheNewShowing();
         QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), screen,
                                   X11Desktop::AnswerTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), screen, X11Desktop::AnswerTimeoutMs);
+        QVERIFY(windowManagerCaughtUp());
+        for (const QSize& size : std::as_const(log.sizes))
+            QVERIFY2(screen.size().expandedTo(size) == screen.size(), qPrintable(QString::number(round)));
         QCOMPARE(m_window->scalePercent(), fittedPercent);
         // The face's bounds, as fitted, in the middle of the screen.
         const QPointF wrapper = m_window->wrapperPos();
@@ -292,16 +314,9 @@ void tst_NavigationWindow::fullScreenFaceIsCentredAtItsUsualSize()
         QVERIFY2(std::abs(left - right) <= 3, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
 
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
-        // The window manager has taken the hidden window in: its state is
-        // no longer the one of the full-screen showing.
-        QVERIFY(windowManagerCaughtUp());
-        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(windowOf(m_window.get()))), desktop,
-                                  X11Desktop::AnswerTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
-            X11Desktop::AnswerTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry(), desktop, X11Desktop::AnswerTimeoutMs);
+        waitForTheNewShowing();
+        QVERIFY2(settles(coversTheDesktop), qPrintable(QString::number(round)));
+        QVERIFY(!atoms(windowOf(m_window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "NavigationFixture.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
+#include "WindowLog.h"
 #include "X11Desktop.h"
 
 #include <QAction>
@@ -34,6 +35,15 @@ namespace {
 // A scenario of the demo project.
 const int GOOD_MORNING = 13;
 
+// Whether the window's Motif hints give it the functions it has, without
+// maximising (flags: functions given; functions: neither "all" nor
+// "maximise").
+bool isMarkedNotMaximizable(xcb_window_t native)
+{
+    const QList<uint32_t> hints = cardinals(native, "_MOTIF_WM_HINTS", atom("_MOTIF_WM_HINTS"));
+    return hints.size() >= 2 && (hints[0] & 1u) && !(hints[1] & (1u | 16u));
+}
+
 } // namespace
 
 // The scene windows as window managers see them, read back from the X
@@ -51,6 +61,7 @@ private Q_SLOTS:
     void alwaysOnTopKeepsTheMarks();
     void staysShownWhileAnotherProgramIsActive();
     void fullScreenCoversTheScreen();
+    void desktopSizedWindowKeepsItsSize_data();
     void desktopSizedWindowKeepsItsSize();
     void castsNoShadowOnTheScreenEdge();
     void draggedIconCastsNoShadow();
@@ -104,8 +115,9 @@ void tst_SceneWindowHints::showAndWait(DiscWindow* window)
 // A utility window (Qt::Tool) is hidden by KWin while its program is
 // inactive, refused full screen by xfwm4 and KWin, and made transient for
 // the program's group leader: every show of a scene window is a normal
-// window, kept out of task bars and pagers by its states, and casting no
-// shadow.
+// window, kept out of task bars and pagers by its states, casting no
+// shadow, and not to be maximised (mutter would maximise the desktop-sized
+// window).
 void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
 {
     auto window = makeWindow();
@@ -119,6 +131,7 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         QVERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_PAGER")));
         QVERIFY(!hasProperty(native, "WM_TRANSIENT_FOR"));
         QCOMPARE(cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+        QVERIFY(isMarkedNotMaximizable(native));
         if (!windowManager().isEmpty())
             QTRY_COMPARE(cardinals(topLevelOf(native), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
         window->hide();
@@ -142,8 +155,76 @@ QString missingMarks(const QWidget* window)
     }
     if (cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL) != QList<uint32_t>{0})
         missing.append(QStringLiteral("no shadow"));
+    if (!isMarkedNotMaximizable(native))
+        missing.append(QStringLiteral("not maximisable"));
     return missing.join(QLatin1String(", "));
 }
+
+} // namespace
+
+namespace {
+
+// The gadget and a favourite of the demo project, shown, and the user's
+// ways of switching "Always on top" and of hiding and showing each.
+class DemoWindows
+{
+public:
+    bool open()
+    {
+        SentrelFixture::useProgramTheme();
+        m_fixture = std::make_unique<NavigationFixture>();
+        m_fixture->open(QStringLiteral(DEMO_PROJECT));
+        m_fixture->window->showTo();
+        for (BaseController* controller : navigation()->controllers()) {
+            if (controller->controlledPageId() == BaseController::SCENARIOS_PAGE_ID)
+                m_scenarios = controller;
+        }
+        if (!m_scenarios)
+            return false;
+        m_favorite = m_scenarios->addFavorite(GOOD_MORNING, 0, QPoint(300, 200), false, false, 50);
+        if (!m_favorite)
+            return false;
+        m_favorite->showTo();
+        return true;
+    }
+    BaseSceneWindow* window(bool favourite) const
+    {
+        return favourite ? static_cast<BaseSceneWindow*>(m_favorite) : m_fixture->window.get();
+    }
+    void switchOnTop(bool favourite)
+    {
+        if (favourite) {
+            openFavoriteMenu();
+            favoriteMenu()->onTopAction()->trigger();
+        } else {
+            navigation()->menus()->onTopAction()->trigger();
+        }
+    }
+    void hideAndShow(bool favourite)
+    {
+        if (favourite) {
+            m_favorite->hide();
+            navigation()->onTrayActivate();
+        } else {
+            navigation()->menus()->hideAction()->trigger();
+            openFavoriteMenu();
+            favoriteMenu()->showMainWindowAction()->trigger();
+        }
+    }
+
+private:
+    NavigationController* navigation() { return m_fixture->navigation(); }
+    FavoriteContextMenu* favoriteMenu() { return m_scenarios->favoriteWindowActions().contextMenu(); }
+    void openFavoriteMenu()
+    {
+        Q_EMIT m_favorite->customContextMenuRequested(QPoint(10, 10));
+        favoriteMenu()->menu()->hide();
+    }
+
+    std::unique_ptr<NavigationFixture> m_fixture;
+    BaseController* m_scenarios = nullptr;
+    FavoriteWindow* m_favorite = nullptr;
+};
 
 } // namespace
 
@@ -162,45 +243,11 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
 {
     QFETCH(bool, favourite);
     m_fixture.reset();
-    SentrelFixture::useProgramTheme();
-    NavigationFixture fixture;
-    fixture.open(QStringLiteral(DEMO_PROJECT));
-    NavigationController* navigation = fixture.navigation();
-    NavigationWindow* gadget = fixture.window.get();
-    gadget->showTo();
-    BaseController* scenarios = nullptr;
-    for (BaseController* controller : navigation->controllers()) {
-        if (controller->controlledPageId() == BaseController::SCENARIOS_PAGE_ID)
-            scenarios = controller;
-    }
-    QVERIFY(scenarios);
-    FavoriteWindow* favoriteWindow = scenarios->addFavorite(GOOD_MORNING, 0, QPoint(300, 200), false, false, 50);
-    QVERIFY(favoriteWindow);
-    favoriteWindow->showTo();
-    FavoriteContextMenu* favoriteMenu = scenarios->favoriteWindowActions().contextMenu();
-    const auto openFavoriteMenu = [&] {
-        Q_EMIT favoriteWindow->customContextMenuRequested(QPoint(10, 10));
-        favoriteMenu->menu()->hide();
-    };
-    BaseSceneWindow* window = favourite ? static_cast<BaseSceneWindow*>(favoriteWindow) : gadget;
-    const auto switchOnTop = [&] {
-        if (favourite) {
-            openFavoriteMenu();
-            favoriteMenu->onTopAction()->trigger();
-        } else {
-            navigation->menus()->onTopAction()->trigger();
-        }
-    };
-    const auto hideAndShow = [&] {
-        if (favourite) {
-            favoriteWindow->hide();
-            navigation->onTrayActivate();
-        } else {
-            navigation->menus()->hideAction()->trigger();
-            openFavoriteMenu();
-            favoriteMenu->showMainWindowAction()->trigger();
-        }
-    };
+    DemoWindows demo;
+    QVERIFY(demo.open());
+    BaseSceneWindow* window = demo.window(favourite);
+    const auto switchOnTop = [&] { demo.switchOnTop(favourite); };
+    const auto hideAndShow = [&] { demo.hideAndShow(favourite); };
     // remakes: whether the step makes the window system window anew.
     struct Step
     {
@@ -441,33 +488,53 @@ void tst_SceneWindowHints::fullScreenCoversTheScreen()
     QTRY_COMPARE(geometryOf(topLevelOf(native)), screen);
 }
 
-// Mutter takes a window as large as its monitor and undecorated for a
-// full-screen one and adds the state after the map: the desktop-sized
-// window (one pixel short of the desktop) shows at its own size, not full
-// screen, at every show.
+void tst_SceneWindowHints::desktopSizedWindowKeepsItsSize_data()
+{
+    QTest::addColumn<bool>("favourite");
+    QTest::newRow("gadget") << false;
+    QTest::newRow("favourite") << true;
+}
+
+// Mutter maximises a window that covers most of the work area as it first
+// maps it, and makes full screen one that asks for its monitor's size: the
+// desktop-sized window (one pixel short of the desktop each way) shows at
+// its own size and in no such state, never passing through them, at every
+// show: the first, after "Always on top" made it anew (on, off), and after
+// it was hidden.
 void tst_SceneWindowHints::desktopSizedWindowKeepsItsSize()
 {
+    QFETCH(bool, favourite);
     if (windowManager().isEmpty())
         QSKIP("needs a window manager (run-on-x11.sh)");
-    auto window = makeWindow();
-    window->useWholeDesktopArea(true);
-    const QRect wanted = window->geometry();
-    for (int show = 1; show <= 2; ++show) {
-        showAndWait(window.get());
-        const xcb_window_t native = windowOf(window.get());
-        // At its size, without the state, and still so once the window
-        // manager has taken in what came after.
-        for (int look = 1; look <= 2; ++look) {
-            QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), wanted, X11Desktop::AnswerTimeoutMs);
-            QTRY_VERIFY2_WITH_TIMEOUT(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
-                                      qPrintable(QString::number(show)), X11Desktop::AnswerTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!window->windowState().testFlag(Qt::WindowFullScreen),
-                                     X11Desktop::AnswerTimeoutMs);
-            QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), wanted, X11Desktop::AnswerTimeoutMs);
-            QVERIFY(windowManagerCaughtUp());
-        }
-        window->hide();
-        QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 0u, X11Desktop::AnswerTimeoutMs);
+    m_fixture.reset();
+    DemoWindows demo;
+    QVERIFY(demo.open());
+    BaseSceneWindow* window = demo.window(favourite);
+    const QRect wanted = QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -1, -1);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    WindowLog log(window);
+    const QList<std::pair<QString, std::function<void()>>> steps{
+        {QStringLiteral("first show"), [] {}},
+        {QStringLiteral("on top"), [&] { demo.switchOnTop(favourite); }},
+        {QStringLiteral("not on top"), [&] { demo.switchOnTop(favourite); }},
+        {QStringLiteral("hidden and shown"), [&] { demo.hideAndShow(favourite); }},
+    };
+    for (const auto& [name, run] : steps) {
+        run();
+        QVERIFY(windowManagerCaughtUp());
+        QTRY_VERIFY2_WITH_TIMEOUT(window->isVisible(), qPrintable(name), AnswerTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, AnswerTimeoutMs);
+        // At its size, on the X server and in Qt, without the states.
+        const auto atItsSize = [&] {
+            return geometryOf(topLevelOf(windowOf(window))) == wanted && window->geometry() == wanted;
+        };
+        QVERIFY2(settles(atItsSize), qPrintable(name));
+        const QList<uint32_t> states = atoms(windowOf(window), "_NET_WM_STATE");
+        for (const char* state : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
+            QVERIFY2(!states.contains(atom(state)), qPrintable(name + QLatin1Char(' ') + QLatin1String(state)));
+        for (const Qt::WindowStates states : std::as_const(log.states))
+            QVERIFY2(!(states & (Qt::WindowFullScreen | Qt::WindowMaximized)), qPrintable(name));
+        QVERIFY2(!log.sizes.contains(screen), qPrintable(name));
     }
 }
 
