@@ -454,13 +454,16 @@ void tst_SceneWindowHints::staysShownWhileAnotherProgramIsActive()
     auto favorite = makeWindow();
     showAndWait(gadget.get());
     showAndWait(favorite.get());
+    // The window manager has given the focus to the favourite it mapped
+    // before it takes the gadget's request.
+    QVERIFY(windowManagerCaughtUp());
     gadget->activateWindow();
-    QTRY_COMPARE(activeWindow(), windowOf(gadget.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowOf(gadget.get()), X11Desktop::AnswerTimeoutMs);
 
     OtherProgramWindow other(QRect(600, 400, 300, 200));
-    QTRY_VERIFY(other.isMapped());
+    QTRY_VERIFY_WITH_TIMEOUT(other.isMapped(), X11Desktop::AnswerTimeoutMs);
     other.activate();
-    QTRY_COMPARE(activeWindow(), other.window());
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), other.window(), X11Desktop::AnswerTimeoutMs);
     // The window manager has acted on the change of the active window by
     // the time it answers a request made after it.
     std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
