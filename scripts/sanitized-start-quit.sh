@@ -169,9 +169,8 @@ run_once() {
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u CORVANE_CONFIG_DIR -u CORVANE_DATA_DIR \
         HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
         XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
-        xvfb-run -a -s "-screen 0 1280x1024x24 +extension Composite" \
-        "$0" --inside "$PWD/$build/bin/sentrel" "$PWD/$build/share/corvane/demo.vtprj" "$quit" "$compositor" "$output" ||
-        status=$?
+        "$0" --on-own-display "$PWD/$build/bin/sentrel" "$PWD/$build/share/corvane/demo.vtprj" "$quit" "$compositor" \
+        "$output" || status=$?
     local reports=0
     grep -Eq "$REPORT" "$output" && reports=1
     if [ "$status" -ne 0 ] || [ "$reports" -ne 0 ]; then
@@ -184,9 +183,26 @@ run_once() {
     rm -rf "$home"
 }
 
-if [ "${1:-}" = --inside ]; then
+# Runs run_inside on an X server of its own. Xvfb names the display it
+# took once it accepts connections; xvfb-run -a guesses a free number from
+# lock files, and right after the run before it once left xcompmgr with no
+# display to open.
+run_on_own_display() {
+    local work status=0
+    work=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension Composite -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local xvfb=$!
+    wait_for 10 test -s "$work/display" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; kill "$xvfb"; return 1; }
+    DISPLAY=":$(cat "$work/display")" run_inside "$@" || status=$?
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+    return "$status"
+}
+
+if [ "${1:-}" = --on-own-display ]; then
     shift
-    run_inside "$@"
+    run_on_own_display "$@"
     exit
 fi
 
