@@ -454,11 +454,13 @@ void tst_SceneWindowHints::staysShownWhileAnotherProgramIsActive()
     auto favorite = makeWindow();
     showAndWait(gadget.get());
     showAndWait(favorite.get());
-    // The window manager has given the focus to the favourite it mapped
-    // before it takes the gadget's request.
-    QVERIFY(windowManagerCaughtUp());
+    // The program is active: the gadget, or the favourite the window
+    // manager gave the focus to as it mapped it (xfwm4 may keep it there).
     gadget->activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowOf(gadget.get()), X11Desktop::AnswerTimeoutMs);
+    const auto programIsActive = [&] {
+        return activeWindow() == windowOf(gadget.get()) || activeWindow() == windowOf(favorite.get());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(programIsActive(), X11Desktop::AnswerTimeoutMs);
 
     OtherProgramWindow other(QRect(600, 400, 300, 200));
     QTRY_VERIFY_WITH_TIMEOUT(other.isMapped(), X11Desktop::AnswerTimeoutMs);
