@@ -460,12 +460,14 @@ void tst_SceneWindowHints::staysShownWhileAnotherProgramIsActive()
     const auto programIsActive = [&] {
         return activeWindow() == windowOf(gadget.get()) || activeWindow() == windowOf(favorite.get());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(programIsActive(), X11Desktop::AnswerTimeoutMs);
+    // Waited for once: the focus passes through no window as it moves
+    // between the two, which a second look could catch.
+    QVERIFY(QTest::qWaitFor(programIsActive, X11Desktop::AnswerTimeoutMs));
 
     OtherProgramWindow other(QRect(600, 400, 300, 200));
     QTRY_VERIFY_WITH_TIMEOUT(other.isMapped(), X11Desktop::AnswerTimeoutMs);
     other.activate();
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), other.window(), X11Desktop::AnswerTimeoutMs);
+    QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.window(); }, X11Desktop::AnswerTimeoutMs));
     // The window manager has acted on the change of the active window by
     // the time it answers a request made after it.
     std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
