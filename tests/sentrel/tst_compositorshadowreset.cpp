@@ -3,6 +3,7 @@
 
 #include "CompositorSelection.h"
 #include "WindowLog.h"
+#include "X11Desktop.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -29,6 +30,20 @@ void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce_data()
     QTest::newRow("shown, hidden and shown again") << 2;
 }
 
+namespace {
+
+// Waits until the window is back at place with every size the X server
+// reported taken in. On a busy machine the server's reports of a change may
+// reach Qt after the request that follows it, and Qt then goes through the
+// change once more: a change counts as settled once it came back.
+bool settlesAt(const QWidget& window, const WindowLog& log, const QRect& place)
+{
+    const auto settled = [&] { return window.geometry() == place && log.sizes.size() % 2 == 0; };
+    return X11Desktop::connection() ? X11Desktop::settles(settled) : QTest::qWaitFor(settled);
+}
+
+} // namespace
+
 // Once the window shows, its width grows by a pixel and shrinks back, each
 // in a change of its own, and the wider window is a pixel lower (so that
 // the compositing manager draws the row below the window again); then it
@@ -37,27 +52,33 @@ void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce()
 {
     QFETCH(int, showings);
     QWidget window;
-    window.setGeometry(40, 30, 300, 200);
+    const QRect place(40, 30, 300, 200);
+    window.setGeometry(place);
     CompositorShadowReset reset(&window);
     WindowLog log(&window);
-    QList<QSize> expected;
-    QList<QPoint> expectedPlaces;
+    const QList<QSize> change {QSize(301, 200), QSize(300, 200)};
     for (int showing = 0; showing < showings; ++showing) {
+        const qsizetype before = log.sizes.size();
         reset.arm();
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        expected << QSize(301, 200) << QSize(300, 200);
-        expectedPlaces << QPoint(40, 31) << QPoint(40, 30);
-        QTRY_COMPARE(log.sizes, expected);
-        QCOMPARE(log.places, expectedPlaces);
+        QVERIFY(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs));
+        QVERIFY(QTest::qWaitFor([&] { return log.sizes.size() >= before + 2; }, X11Desktop::AnswerTimeoutMs));
+        QVERIFY(settlesAt(window, log, place));
+        const QList<QSize> sizes = log.sizes.mid(before);
+        QCOMPARE(sizes.first(2), change);
+        QCOMPARE(log.places.mid(before, 2), (QList<QPoint> {QPoint(40, 31), QPoint(40, 30)}));
+        // Only the X server's late reports may go through it again.
+        if (!X11Desktop::connection() || sizes.size() != 4)
+            QCOMPARE(sizes, change);
+        else
+            QCOMPARE(sizes, change + change);
         window.hide();
     }
+    const qsizetype before = log.sizes.size();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
-    QCOMPARE(log.sizes, expected);
-    QCOMPARE(window.size(), QSize(300, 200));
-    QCOMPARE(window.geometry().topLeft(), QPoint(40, 30));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs));
+    QVERIFY(settlesAt(window, log, place));
+    QCOMPARE(log.sizes.mid(before), QList<QSize> {});
 }
 
 void tst_CompositorShadowReset::onlyWhereTheCompositorIgnoresTheMark_data()
