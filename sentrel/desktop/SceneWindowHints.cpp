@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -18,6 +19,12 @@
 namespace Corvane::Sentrel {
 
 namespace {
+
+// The states that keep a scene window out of task bars, pagers and KWin's
+// window switcher (Alt+Tab), which lists the windows it is not told to skip
+// there. Window managers leave aside the states they do not know.
+constexpr std::array<const char*, 3> OutOfSwitchersStates{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                                          "_KDE_NET_WM_STATE_SKIP_SWITCHER"};
 
 xcb_connection_t* x11Connection()
 {
@@ -305,7 +312,7 @@ void SceneWindowHints::markForMapping()
     // window's state.
     for (const char* name : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
         states.removeAll(XcbAtom::of(connection, name));
-    for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    for (const char* name : OutOfSwitchersStates) {
         const xcb_atom_t atom = XcbAtom::of(connection, name);
         if (!states.contains(atom))
             states.append(atom);
@@ -346,7 +353,7 @@ void SceneWindowHints::confirmStates()
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible())
         return;
-    QList<const char*> wanted{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    QList<const char*> wanted(OutOfSwitchersStates.begin(), OutOfSwitchersStates.end());
     if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         wanted.append("_NET_WM_STATE_ABOVE");
     // Not the window's state: Qt follows the states the window manager

@@ -16,12 +16,12 @@ namespace Corvane::Sentrel {
 // about itself. The scene windows are normal windows, not utility windows:
 // window managers hide the utility windows of an inactive application
 // (KWin), refuse them full screen (xfwm4, KWin) and Qt makes them transient
-// for the application's group leader. They keep out of task bars and pagers
-// through their states instead, and ask for no drop shadow: a compositing
-// manager would draw the desktop-sized window's shadow over the screen's
-// last row and column. They cannot be maximised, only made full screen:
-// a window manager would maximise the desktop-sized window on its own.
-// Off X11 nothing is sent.
+// for the application's group leader. They keep out of task bars, pagers
+// and KWin's window switcher through their states instead, and ask for no
+// drop shadow: a compositing manager would draw the desktop-sized window's
+// shadow over the screen's last row and column. They cannot be maximised,
+// only made full screen: a window manager would maximise the desktop-sized
+// window on its own. Off X11 nothing is sent.
 //
 // Qt makes the window system window anew now and then (a change of the
 // window's flags, such as "stay on top"), while the widget's winId() may go

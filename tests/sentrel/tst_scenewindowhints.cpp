@@ -44,6 +44,19 @@ bool isMarkedNotMaximizable(xcb_window_t native)
     return hints.size() >= 2 && (hints[0] & 1u) && !(hints[1] & (1u | 16u));
 }
 
+// The states that keep a scene window out of task bars, pagers and KWin's
+// window switcher (Alt+Tab). A window manager rewrites the states of the
+// windows it manages with those it knows: KWin's own is looked for only
+// without one, or under one that announces it.
+QList<const char*> outOfSwitchersStates()
+{
+    QList<const char*> states{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    if (windowManager().isEmpty()
+        || atoms(root(), "_NET_SUPPORTED").contains(atom("_KDE_NET_WM_STATE_SKIP_SWITCHER")))
+        states.append("_KDE_NET_WM_STATE_SKIP_SWITCHER");
+    return states;
+}
+
 } // namespace
 
 // The scene windows as window managers see them, read back from the X
@@ -115,9 +128,9 @@ void tst_SceneWindowHints::showAndWait(DiscWindow* window)
 // A utility window (Qt::Tool) is hidden by KWin while its program is
 // inactive, refused full screen by xfwm4 and KWin, and made transient for
 // the program's group leader: every show of a scene window is a normal
-// window, kept out of task bars and pagers by its states, casting no
-// shadow, and not to be maximised (mutter would maximise the desktop-sized
-// window).
+// window, kept out of task bars, pagers and KWin's window switcher by its
+// states, casting no shadow, and not to be maximised (mutter would maximise
+// the desktop-sized window).
 void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
 {
     auto window = makeWindow();
@@ -128,7 +141,8 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         QVERIFY2(types.contains(atom("_NET_WM_WINDOW_TYPE_NORMAL")), qPrintable(QString::number(show)));
         QVERIFY(!types.contains(atom("_NET_WM_WINDOW_TYPE_UTILITY")));
         QTRY_VERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
-        QVERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_PAGER")));
+        for (const char* state : outOfSwitchersStates())
+            QVERIFY2(atoms(native, "_NET_WM_STATE").contains(atom(state)), state);
         QVERIFY(!hasProperty(native, "WM_TRANSIENT_FOR"));
         QCOMPARE(cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
         QVERIFY(isMarkedNotMaximizable(native));
@@ -149,7 +163,7 @@ QString missingMarks(const QWidget* window)
     const xcb_window_t native = windowOf(window);
     const QList<uint32_t> states = atoms(native, "_NET_WM_STATE");
     QStringList missing;
-    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    for (const char* state : outOfSwitchersStates()) {
         if (!states.contains(atom(state)))
             missing.append(QLatin1String(state));
     }
