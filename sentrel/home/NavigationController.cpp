@@ -557,7 +557,10 @@ void NavigationController::onSetOnTop()
     if (!window)
         return;
     WidgetUtilities::setWindgetOnTop(window, !WidgetUtilities::isWidgetOnTop(window));
-    window->showTo();
+    // Made anew, the window gets no focus of its own from every window
+    // manager (mutter keeps it on a favourite on top): the keys go on
+    // reaching the gadget the user is working with.
+    window->bringToFront();
     saveSettings();
 }
 

@@ -75,7 +75,9 @@ void FavoriteWindowActions::toggleOnTop(FavoriteWindow* window)
     if (!window)
         return;
     WidgetUtilities::setWindgetOnTop(window, !WidgetUtilities::isWidgetOnTop(window));
-    window->showTo();
+    // Made anew, the favourite keeps the focus the user gave it through its
+    // menu, which mutter leaves on a gadget on top.
+    window->bringToFront();
     m_controller.saveSettings();
 }
 

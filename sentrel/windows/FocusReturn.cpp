@@ -1,6 +1,7 @@
 #include "windows/FocusReturn.h"
 
 #include "desktop/SceneWindowHints.h"
+#include "windows/BaseSceneWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -41,14 +42,18 @@ QWidget* FocusReturn::originOf(const QWidget* closing) const
 }
 
 // Once the closing window is gone, unless another window of the program
-// has taken the keyboard meanwhile.
+// has taken the keyboard meanwhile, or the closing one is on its way back
+// (a scene window hidden as Qt makes it anew for "Always on top").
 void FocusReturn::returnTo(QWidget* origin, const QWidget* closing)
 {
+    const QPointer<const BaseSceneWindow> sceneWindow = qobject_cast<const BaseSceneWindow*>(closing);
     QMetaObject::invokeMethod(
         this,
-        [origin = QPointer<QWidget>(origin), closing] {
+        [origin = QPointer<QWidget>(origin), closing, sceneWindow] {
             const QWidget* active = QApplication::activeWindow();
             if (!origin || !origin->isVisible() || (active && active != closing))
+                return;
+            if (sceneWindow && sceneWindow->isShownOrShowing())
                 return;
             origin->activateWindow();
             SceneWindowHints::activate(origin);

@@ -5,6 +5,9 @@
 #include "windows/FocusReturn.h"
 
 #include "desktop/SceneWindowHints.h"
+#include "utilities/WidgetUtilities.h"
+#include "SentrelFixture.h"
+#include "TestSceneWindow.h"
 #include "X11Desktop.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void closedDialogGivesTheKeyboardToItsParent();
     void windowWithoutTheKeyboardChangesNothing();
     void hiddenGadgetIsNotShownForTheKeyboard();
+    void sceneWindowMadeAnewKeepsTheKeyboard();
 
 private:
     bool managed() const;
@@ -143,6 +147,38 @@ void tst_FocusReturn::hiddenGadgetIsNotShownForTheKeyboard()
         QVERIFY(X11Desktop::windowManagerCaughtUp());
     QCoreApplication::processEvents();
     QVERIFY(!m_gadget->isVisible());
+}
+
+// A favourite that holds the keyboard is hidden and shown again as Qt
+// makes its window anew for "Always on top" (on, off, on again): the
+// keyboard is not handed to the gadget meanwhile. Offscreen: openbox and
+// xfwm4 focus the gadget themselves as the old window goes (the program's
+// way back to the favourite is in tst_scenewindowhints).
+void tst_FocusReturn::sceneWindowMadeAnewKeepsTheKeyboard()
+{
+    if (managed())
+        QSKIP("the window manager passes the focus on as the old window goes");
+    SentrelFixture fixture;
+    QStringList log;
+    QPoint cursor;
+    DiscWindow favorite(&log, &cursor);
+    favorite.setMinScale(0.5);
+    favorite.setMaxScale(1.5);
+    favorite.setScale(50, true);
+    favorite.moveTo(QPoint(400, 100));
+    favorite.showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(&favorite, X11Desktop::AnswerTimeoutMs));
+    favorite.activateWindow();
+    SceneWindowHints::activate(&favorite);
+    verifyActive(&favorite);
+    for (const bool onTop : {true, false, true}) {
+        Corvane::Utilities::WidgetUtilities::setWindgetOnTop(&favorite, onTop);
+        QTRY_VERIFY_WITH_TIMEOUT(favorite.isVisible(), X11Desktop::AnswerTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowExposed(&favorite, X11Desktop::AnswerTimeoutMs));
+        // Once the queued hand-overs have run.
+        QCoreApplication::processEvents();
+        QVERIFY2(QApplication::activeWindow() != m_gadget.get(), onTop ? "on top" : "not on top");
+    }
 }
 
 QTEST_MAIN(tst_FocusReturn)

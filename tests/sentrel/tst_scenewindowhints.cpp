@@ -72,6 +72,8 @@ private Q_SLOTS:
     void normalWindowOutOfTaskBarsAtEveryShow();
     void alwaysOnTopKeepsTheMarks_data();
     void alwaysOnTopKeepsTheMarks();
+    void alwaysOnTopKeepsTheFocus_data();
+    void alwaysOnTopKeepsTheFocus();
     void staysShownWhileAnotherProgramIsActive();
     void fullScreenCoversTheScreen();
     void desktopSizedWindowKeepsItsSize_data();
@@ -183,11 +185,13 @@ namespace {
 class DemoWindows
 {
 public:
-    bool open()
+    // onTop: whether the gadget and the favourite show "Always on top".
+    bool open(bool gadgetOnTop = false, bool favouriteOnTop = false)
     {
         SentrelFixture::useProgramTheme();
         m_fixture = std::make_unique<NavigationFixture>();
         m_fixture->open(QStringLiteral(DEMO_PROJECT));
+        Corvane::Utilities::WidgetUtilities::setWindgetOnTop(m_fixture->window.get(), gadgetOnTop);
         m_fixture->window->showTo();
         for (BaseController* controller : navigation()->controllers()) {
             if (controller->controlledPageId() == BaseController::SCENARIOS_PAGE_ID)
@@ -195,7 +199,7 @@ public:
         }
         if (!m_scenarios)
             return false;
-        m_favorite = m_scenarios->addFavorite(GOOD_MORNING, 0, QPoint(300, 200), false, false, 50);
+        m_favorite = m_scenarios->addFavorite(GOOD_MORNING, 0, QPoint(300, 200), false, favouriteOnTop, 50);
         if (!m_favorite)
             return false;
         m_favorite->showTo();
@@ -303,6 +307,50 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
                                   qPrintable(step.name + QStringLiteral(": ") + missing), bound);
         QCOMPARE(atoms(windowOf(window), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_ABOVE")),
                  step.name != QLatin1String("off"));
+    }
+}
+
+void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus_data()
+{
+    QTest::addColumn<bool>("favourite");
+    QTest::newRow("gadget") << false;
+    QTest::newRow("favourite") << true;
+}
+
+// The window whose menu switches "Always on top" keeps the keyboard (F11,
+// Escape, the arrows) as Qt makes it anew: on, off and on again, with the
+// program's other window on top, where mutter gives the new window no focus
+// of its own and leaves it on the other one.
+void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus()
+{
+    QFETCH(bool, favourite);
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    m_fixture.reset();
+    DemoWindows demo;
+    QVERIFY(demo.open(favourite, !favourite));
+    BaseSceneWindow* window = demo.window(favourite);
+    BaseSceneWindow* other = demo.window(!favourite);
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(other)), 1u, AnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, AnswerTimeoutMs);
+    QVERIFY(windowManagerCaughtUp());
+    // Waited for without mapping a window to see the window manager catch
+    // up: window managers focus the window they map.
+    const auto hasTheFocus = [&] { return window->isVisible() && activeWindow() == windowOf(window); };
+    // The user works in the window. Asked again while a window manager
+    // still passes the focus on from the window that showed the catching up.
+    const auto takesTheFocus = [&] {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            window->bringToFront();
+            if (QTest::qWaitFor(hasTheFocus, AnswerTimeoutMs / 5))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(takesTheFocus());
+    for (const char* step : {"on", "off", "on again"}) {
+        demo.switchOnTop(favourite);
+        QVERIFY2(QTest::qWaitFor(hasTheFocus, AnswerTimeoutMs), step);
     }
 }
 
