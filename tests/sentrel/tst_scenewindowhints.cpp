@@ -639,12 +639,21 @@ void tst_SceneWindowHints::castsNoShadowOnTheScreenEdge()
     for (const bool onTop : {false, true, false, true}) {
         Corvane::Utilities::WidgetUtilities::setWindgetOnTop(window.get(), onTop);
         showAndWait(window.get());
+        // The screen changes while the window is made anew: the edge counts
+        // once it matches the desktop inside and still does after the
+        // window and compositing managers caught up.
         for (const QPoint& edge :
-             {QPoint(screen.right(), screen.center().y()), QPoint(screen.center().x(), screen.bottom())})
-            QTRY_COMPARE_WITH_TIMEOUT(screenPixel(edge),
-                                      screenPixel(QPoint(edge.x() == screen.right() ? inside.x() : edge.x(),
-                                                         edge.y() == screen.bottom() ? inside.y() : edge.y())),
-                                      X11Desktop::AnswerTimeoutMs);
+             {QPoint(screen.right(), screen.center().y()), QPoint(screen.center().x(), screen.bottom())}) {
+            const QPoint desktop(edge.x() == screen.right() ? inside.x() : edge.x(),
+                                 edge.y() == screen.bottom() ? inside.y() : edge.y());
+            QVERIFY2(settles([&] { return screenPixel(edge) == screenPixel(desktop); }),
+                     qPrintable(QStringLiteral("on top %1, edge %2,%3: %4 against %5")
+                                    .arg(onTop)
+                                    .arg(edge.x())
+                                    .arg(edge.y())
+                                    .arg(screenPixel(edge), 6, 16, QLatin1Char('0'))
+                                    .arg(screenPixel(desktop), 6, 16, QLatin1Char('0'))));
+        }
     }
 }
 
