@@ -235,6 +235,24 @@ void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
                    reinterpret_cast<const char*>(&message));
 }
 
+// Restacks window right above sibling, two managed top-level windows. Their
+// frames make them no siblings for the X server: the request goes to the
+// window manager as a synthetic ConfigureRequest sent to the root.
+void requestRestackAbove(xcb_connection_t* connection, xcb_window_t window, xcb_window_t sibling)
+{
+    xcb_configure_request_event_t request{};
+    request.response_type = XCB_CONFIGURE_REQUEST;
+    request.stack_mode = XCB_STACK_MODE_ABOVE;
+    request.parent = rootOf(connection);
+    request.window = window;
+    request.sibling = sibling;
+    request.value_mask = XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE;
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
 } // namespace
 
 void SceneWindowHints::castNoShadow(QWidget* window)
@@ -379,6 +397,18 @@ void SceneWindowHints::activate(QWidget* widget)
         requestActivation(connection, window);
     else
         new WhenMapped(widget, window, [connection, window] { requestActivation(connection, window); });
+}
+
+void SceneWindowHints::raiseAbove(QWidget* widget, const QWidget* sibling)
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t window = nativeWindowOf(widget);
+    const xcb_window_t below = nativeWindowOf(sibling);
+    if (connection && window != XCB_WINDOW_NONE && below != XCB_WINDOW_NONE
+        && isShownByWindowManager(connection, window) && isShownByWindowManager(connection, below))
+        requestRestackAbove(connection, window, below);
+    else
+        widget->raise();
 }
 
 bool SceneWindowHints::isCovered(const QRect& area) const

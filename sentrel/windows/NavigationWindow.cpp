@@ -1,5 +1,6 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
+#include "desktop/SceneWindowHints.h"
 #include "desktop/WindowWithdrawal.h"
 
 #include "windows/CarouselController.h"
@@ -618,7 +619,7 @@ void NavigationWindow::raiseFavorites()
         return;
     for (BaseSceneWindow* favorite : favoriteWindows(this))
         if (favorite->isVisible())
-            favorite->raise();
+            SceneWindowHints::raiseAbove(favorite, this);
 }
 
 void NavigationWindow::setFullScreenBackground()

@@ -182,11 +182,12 @@ inline void requestActivation(xcb_connection_t* from, xcb_window_t window)
 
 // A plain window of another program, on a connection of its own; or, as a
 // panel, a dock window that keeps its height at the top of the screen for
-// itself (the desktop's available area starts below it).
+// itself (the desktop's available area starts below it); or a window that
+// takes no keyboard, not even as it maps.
 class OtherProgramWindow
 {
 public:
-    enum class Kind { Plain, TopPanel };
+    enum class Kind { Plain, TopPanel, NoKeyboard };
 
     explicit OtherProgramWindow(const QRect& geometry, Kind kind = Kind::Plain)
         : m_connection(xcb_connect(nullptr, nullptr))
@@ -207,6 +208,8 @@ public:
                             XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
         if (kind == Kind::TopPanel)
             reserveTopStrip(geometry);
+        if (kind == Kind::NoKeyboard)
+            refuseTheKeyboard();
         xcb_map_window(m_connection, m_window);
         xcb_flush(m_connection);
     }
@@ -225,6 +228,16 @@ public:
     }
 
 private:
+    // Input hint false, and a user time of 0: not to be focused as it maps.
+    void refuseTheKeyboard()
+    {
+        const uint32_t hints[9] = {1};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                            9, hints);
+        const uint32_t never = 0;
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window,
+                            XcbAtom::of(m_connection, "_NET_WM_USER_TIME"), XCB_ATOM_CARDINAL, 32, 1, &never);
+    }
     void reserveTopStrip(const QRect& geometry)
     {
         const xcb_atom_t dock = XcbAtom::of(m_connection, "_NET_WM_WINDOW_TYPE_DOCK");
@@ -250,6 +263,30 @@ inline bool windowManagerCaughtUp()
     xcb_flush(connection());
     OtherProgramWindow probe(QRect(0, 0, 10, 10));
     return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
+}
+
+// The same where the focus is watched: the window mapped takes no keyboard
+// (window managers focus the windows they map).
+inline bool windowManagerCaughtUpLeavingTheFocus()
+{
+    xcb_flush(connection());
+    OtherProgramWindow probe(QRect(0, 0, 10, 10), OtherProgramWindow::Kind::NoKeyboard);
+    return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
+}
+
+// Waits until condition holds, and still holds once the program has done
+// what it does after and the window manager has caught up twice; false when
+// it never settles. Focuses no other window.
+template<typename Condition>
+bool focusSettles(Condition condition)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!QTest::qWaitFor(condition, AnswerTimeoutMs))
+            return false;
+        if (windowManagerCaughtUpLeavingTheFocus() && windowManagerCaughtUpLeavingTheFocus() && condition())
+            return true;
+    }
+    return false;
 }
 
 // Waits until condition holds, and still holds once the window manager has

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void draggedIconCastsNoShadow();
     void draggedIconLeavesNothingOnTheDesktop();
     void bringToFrontRaisesACoveredWindow();
+    void raiseAboveLeavesTheKeyboard();
     void nothingOutlivesTheWindow();
     void coveredOnlyByAnotherProgramsWindow();
 
@@ -320,7 +321,9 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus_data()
 // The window whose menu switches "Always on top" keeps the keyboard (F11,
 // Escape, the arrows) as Qt makes it anew: on, off and on again, with the
 // program's other window on top, where mutter gives the new window no focus
-// of its own and leaves it on the other one.
+// of its own and leaves it on the other one, and where xfwm4 gives the
+// keyboard to a window that raises itself, such as a favourite raised above
+// the gadget as it shows.
 void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus()
 {
     QFETCH(bool, favourite);
@@ -348,9 +351,11 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus()
         return false;
     };
     QVERIFY(takesTheFocus());
+    // The keyboard stays once the program has done all it does after the
+    // window shows: it raises the favourites above the gadget then.
     for (const char* step : {"on", "off", "on again"}) {
         demo.switchOnTop(favourite);
-        QVERIFY2(QTest::qWaitFor(hasTheFocus, AnswerTimeoutMs), step);
+        QVERIFY2(focusSettles(hasTheFocus), step);
     }
 }
 
@@ -678,6 +683,50 @@ void tst_SceneWindowHints::bringToFrontRaisesACoveredWindow()
     QTRY_VERIFY(isStackedAbove(windowOf(window.get()), other.window()));
     QVERIFY(!window->isGadgetCovered());
     QVERIFY(!atoms(windowOf(window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_DEMANDS_ATTENTION")));
+}
+
+// A window of the program stacked above another goes right above it and
+// leaves the keyboard with the other (xfwm4 gives it to a window that raises
+// itself to the top), back and forth, twice; while the other is hidden it is
+// raised as usual.
+void tst_SceneWindowHints::raiseAboveLeavesTheKeyboard()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    auto gadget = makeWindow();
+    showAndWait(gadget.get());
+    auto favourite = makeWindow();
+    showAndWait(favourite.get());
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(favourite.get())), 1u, AnswerTimeoutMs);
+    const auto gadgetHasTheFocus = [&] { return activeWindow() == windowOf(gadget.get()); };
+    const auto stackedAbove = [](const std::unique_ptr<DiscWindow>& upper, const std::unique_ptr<DiscWindow>& lower) {
+        return [&] { return isStackedAbove(windowOf(upper.get()), windowOf(lower.get())); };
+    };
+    // Asked again while a window manager still passes the focus on. Every
+    // wait maps only windows that take no keyboard.
+    bool focused = false;
+    for (int attempt = 0; attempt < 5 && !focused; ++attempt) {
+        gadget->bringToFront();
+        focused = focusSettles(gadgetHasTheFocus);
+    }
+    QVERIFY(focused);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = QByteArray("round ") + QByteArray::number(round);
+        SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
+        QVERIFY2(focusSettles(stackedAbove(favourite, gadget)), name);
+        QVERIFY2(focusSettles(gadgetHasTheFocus), name);
+        SceneWindowHints::raiseAbove(gadget.get(), favourite.get());
+        QVERIFY2(focusSettles(stackedAbove(gadget, favourite)), name);
+        QVERIFY2(focusSettles(gadgetHasTheFocus), name);
+    }
+    gadget->hide();
+    SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
+    showAndWait(gadget.get());
+    QVERIFY(settles(stackedAbove(gadget, favourite)));
+    favourite->hide();
+    SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
+    showAndWait(favourite.get());
+    QVERIFY(settles(stackedAbove(favourite, gadget)));
 }
 
 // Only another program's window over the gadget covers it: not one beside
