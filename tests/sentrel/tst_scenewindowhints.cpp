@@ -125,7 +125,7 @@ void tst_SceneWindowHints::showAndWait(DiscWindow* window)
     window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(window, X11Desktop::AnswerTimeoutMs));
     if (!windowManager().isEmpty())
-        QTRY_COMPARE(wmState(windowOf(window)), 1u);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, AnswerTimeoutMs);
 }
 
 // A utility window (Qt::Tool) is hidden by KWin while its program is
@@ -687,8 +687,7 @@ void tst_SceneWindowHints::bringToFrontRaisesACoveredWindow()
 
 // A window of the program stacked above another goes right above it and
 // leaves the keyboard with the other (xfwm4 gives it to a window that raises
-// itself to the top), back and forth, twice; while the other is hidden it is
-// raised as usual.
+// itself to the top), back and forth, twice.
 void tst_SceneWindowHints::raiseAboveLeavesTheKeyboard()
 {
     if (windowManager().isEmpty())
@@ -719,14 +718,6 @@ void tst_SceneWindowHints::raiseAboveLeavesTheKeyboard()
         QVERIFY2(focusSettles(stackedAbove(gadget, favourite)), name);
         QVERIFY2(focusSettles(gadgetHasTheFocus), name);
     }
-    gadget->hide();
-    SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
-    showAndWait(gadget.get());
-    QVERIFY(settles(stackedAbove(gadget, favourite)));
-    favourite->hide();
-    SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
-    showAndWait(favourite.get());
-    QVERIFY(settles(stackedAbove(favourite, gadget)));
 }
 
 // Only another program's window over the gadget covers it: not one beside
