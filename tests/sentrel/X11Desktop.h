@@ -257,49 +257,29 @@ private:
 };
 
 // Waits until the window manager has taken in the requests made so far: a
-// window of another program, mapped after them, shows once it has.
+// window of another program, mapped after them, shows once it has. It takes
+// no keyboard, as window managers focus the windows they map: the focus the
+// tests watch stays where it was.
 inline bool windowManagerCaughtUp()
-{
-    xcb_flush(connection());
-    OtherProgramWindow probe(QRect(0, 0, 10, 10));
-    return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
-}
-
-// The same where the focus is watched: the window mapped takes no keyboard
-// (window managers focus the windows they map).
-inline bool windowManagerCaughtUpLeavingTheFocus()
 {
     xcb_flush(connection());
     OtherProgramWindow probe(QRect(0, 0, 10, 10), OtherProgramWindow::Kind::NoKeyboard);
     return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
 }
 
-// Waits until condition holds, and still holds once the program has done
-// what it does after and the window manager has caught up twice; false when
-// it never settles. Focuses no other window.
-template<typename Condition>
-bool focusSettles(Condition condition)
-{
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (!QTest::qWaitFor(condition, AnswerTimeoutMs))
-            return false;
-        if (windowManagerCaughtUpLeavingTheFocus() && windowManagerCaughtUpLeavingTheFocus() && condition())
-            return true;
-    }
-    return false;
-}
-
 // Waits until condition holds, and still holds once the window manager has
-// taken in what came before; false when it never settles. A window may pass
-// through the state asked for on its way (a compositing manager's shadow
-// reset widens a window for a moment as it shows).
+// taken in what came before, twice: what the program does on hearing of
+// the first (a favourite raised above the gadget once it shows) is taken
+// in by the second. False when it never settles. A window may pass through
+// the state asked for on its way (a compositing manager's shadow reset
+// widens a window for a moment as it shows).
 template<typename Condition>
 bool settles(Condition condition)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (!QTest::qWaitFor(condition, AnswerTimeoutMs))
             return false;
-        if (windowManagerCaughtUp() && condition())
+        if (windowManagerCaughtUp() && windowManagerCaughtUp() && condition())
             return true;
     }
     return false;

@@ -224,7 +224,7 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
     QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 1u, X11Desktop::AnswerTimeoutMs);
     // Under a compositing manager the window goes a pixel down and back
     // once it shows (the shadow reset).
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry().top(), screen.top() + 30, X11Desktop::AnswerTimeoutMs);
+    QVERIFY(settles([&] { return m_window->geometry().top() == screen.top() + 30; }));
     const QRect desktop = m_window->geometry();
     const QRect gadget = m_window->customRect();
 
@@ -242,13 +242,17 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
         QVERIFY(windowManagerCaughtUp());
         const xcb_window_t native = windowOf(m_window.get());
         QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)).topLeft(), desktop.topLeft(),
-                                  X11Desktop::AnswerTimeoutMs);
+        // Under a compositing manager the window goes a pixel down and back
+        // as it shows again (the shadow reset): the place counts once it
+        // holds after the window manager has caught up.
+        QVERIFY2(settles([&] { return geometryOf(topLevelOf(native)).topLeft() == desktop.topLeft(); }),
+                 qPrintable(QString::number(round)));
         QTRY_VERIFY2_WITH_TIMEOUT(!atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
                                   qPrintable(QString::number(round)), X11Desktop::AnswerTimeoutMs);
         // Qt takes in the window manager's notices of the place after the
         // X server has it.
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->geometry().topLeft(), desktop.topLeft(), X11Desktop::AnswerTimeoutMs);
+        QVERIFY2(settles([&] { return m_window->geometry().topLeft() == desktop.topLeft(); }),
+                 qPrintable(QString::number(round)));
         QCOMPARE(m_window->customRect(), gadget);
     }
 }

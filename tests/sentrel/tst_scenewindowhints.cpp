@@ -337,25 +337,15 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus()
     QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(other)), 1u, AnswerTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(window)), 1u, AnswerTimeoutMs);
     QVERIFY(windowManagerCaughtUp());
-    // Waited for without mapping a window to see the window manager catch
-    // up: window managers focus the window they map.
     const auto hasTheFocus = [&] { return window->isVisible() && activeWindow() == windowOf(window); };
-    // The user works in the window. Asked again while a window manager
-    // still passes the focus on from the window that showed the catching up.
-    const auto takesTheFocus = [&] {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            window->bringToFront();
-            if (QTest::qWaitFor(hasTheFocus, AnswerTimeoutMs / 5))
-                return true;
-        }
-        return false;
-    };
-    QVERIFY(takesTheFocus());
+    // The user works in the window.
+    window->bringToFront();
+    QVERIFY(settles(hasTheFocus));
     // The keyboard stays once the program has done all it does after the
     // window shows: it raises the favourites above the gadget then.
     for (const char* step : {"on", "off", "on again"}) {
         demo.switchOnTop(favourite);
-        QVERIFY2(focusSettles(hasTheFocus), step);
+        QVERIFY2(settles(hasTheFocus), step);
     }
 }
 
@@ -701,22 +691,16 @@ void tst_SceneWindowHints::raiseAboveLeavesTheKeyboard()
     const auto stackedAbove = [](const std::unique_ptr<DiscWindow>& upper, const std::unique_ptr<DiscWindow>& lower) {
         return [&] { return isStackedAbove(windowOf(upper.get()), windowOf(lower.get())); };
     };
-    // Asked again while a window manager still passes the focus on. Every
-    // wait maps only windows that take no keyboard.
-    bool focused = false;
-    for (int attempt = 0; attempt < 5 && !focused; ++attempt) {
-        gadget->bringToFront();
-        focused = focusSettles(gadgetHasTheFocus);
-    }
-    QVERIFY(focused);
+    gadget->bringToFront();
+    QVERIFY(settles(gadgetHasTheFocus));
     for (int round = 1; round <= 2; ++round) {
         const QByteArray name = QByteArray("round ") + QByteArray::number(round);
         SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
-        QVERIFY2(focusSettles(stackedAbove(favourite, gadget)), name);
-        QVERIFY2(focusSettles(gadgetHasTheFocus), name);
+        QVERIFY2(settles(stackedAbove(favourite, gadget)), name);
+        QVERIFY2(settles(gadgetHasTheFocus), name);
         SceneWindowHints::raiseAbove(gadget.get(), favourite.get());
-        QVERIFY2(focusSettles(stackedAbove(gadget, favourite)), name);
-        QVERIFY2(focusSettles(gadgetHasTheFocus), name);
+        QVERIFY2(settles(stackedAbove(gadget, favourite)), name);
+        QVERIFY2(settles(gadgetHasTheFocus), name);
     }
 }
 
