@@ -57,6 +57,53 @@ private:
     std::function<void()> m_changed;
 };
 
+bool isViewable(xcb_window_t window)
+{
+    xcb_connection_t* connection = xcbConnection();
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+        &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+} // namespace
+
+// Calls back once the window is mapped: with a window manager, once it has
+// carried out the map it was asked for.
+class WindowWithdrawal::MapWatch : public QAbstractNativeEventFilter
+{
+public:
+    MapWatch(xcb_window_t window, std::function<void()> mapped)
+        : m_window(window)
+        , m_mapped(std::move(mapped))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~MapWatch() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+    xcb_window_t window() const { return m_window; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
+            && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window)
+            m_mapped();
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    std::function<void()> m_mapped;
+};
+
+namespace {
+
 xcb_window_t nativeWindowOf(const QWidget* widget)
 {
     const QWindow* handle = widget->windowHandle();
@@ -97,8 +144,28 @@ void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
     check();
 }
 
+void WindowWithdrawal::mapped()
+{
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return;
+    m_pendingMap = std::make_unique<MapWatch>(window, [this] {
+        // Dropped once the event has been taken in, not from inside it.
+        QMetaObject::invokeMethod(this, &WindowWithdrawal::mapCarriedOut, Qt::QueuedConnection);
+    });
+}
+
+void WindowWithdrawal::mapCarriedOut()
+{
+    m_pendingMap.reset();
+    check();
+}
+
 void WindowWithdrawal::cancel()
 {
+    if (m_pendingMap && isViewable(m_pendingMap->window()))
+        m_pendingMap.reset();
     m_request = nullptr;
     m_gaveUp = false;
     m_bound.stop();
@@ -110,6 +177,7 @@ void WindowWithdrawal::cancel()
 void WindowWithdrawal::giveUp()
 {
     m_gaveUp = true;
+    m_pendingMap.reset();
     finish();
 }
 
@@ -127,6 +195,10 @@ bool WindowWithdrawal::isWithdrawn() const
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE)
         return true;
+    // Hidden before the window manager carried out its map, the window is
+    // still to be mapped by it, and withdrawn only after that.
+    if (m_pendingMap && m_pendingMap->window() == window)
+        return false;
     const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr),

@@ -34,11 +34,20 @@ public:
     // is, or when the bound ran out since it was last hidden); it replaces
     // a request still waiting.
     void whenWithdrawn(std::function<void()> request);
-    // Drops the request still waiting; called as the window hides.
+    // Drops the request still waiting, and a map the window manager has
+    // carried out meanwhile; called as the window hides.
     void cancel();
+    // Called as the window maps. Until its window manager has carried the
+    // map out, the window is not withdrawn, even hidden again: the window
+    // manager maps it still, then withdraws it, and a place asked for in
+    // between would reach it as asked of the window it manages.
+    void mapped();
     bool isWaiting() const { return bool(m_request); }
 
 private:
+    class MapWatch;
+
+    void mapCarriedOut();
     bool isWithdrawn() const;
     void check();
     void finish();
@@ -47,6 +56,7 @@ private:
     QWidget* m_window;
     std::function<void()> m_request;
     std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
+    std::unique_ptr<MapWatch> m_pendingMap;
     QTimer m_bound;
     bool m_gaveUp = false;
 };

@@ -286,10 +286,13 @@ void BaseSceneWindow::setVisible(bool visible)
 
 void BaseSceneWindow::showNow()
 {
-    if (!isVisible())
+    const bool mapping = !isVisible();
+    if (mapping)
         m_hints->prepareToMap();
     m_shaper->prepareToShow();
     QWidget::setVisible(true);
+    if (mapping)
+        m_withdrawal->mapped();
     m_shaper->shown();
     for (const std::function<void()>& action : std::exchange(m_afterShowing, {}))
         action();

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void shownWindowsFollowTheCompositingManager();
     void shownAgainOnceTheWindowManagerLetsGo_data();
     void shownAgainOnceTheWindowManagerLetsGo();
+    void hiddenBeforeTheWindowManagerMapsItShowsAfterIt();
     void shownUnderACompositorTheFrameChangesItsSizeOnce_data();
     void shownUnderACompositorTheFrameChangesItsSizeOnce();
     void firstPaintStartsTheWorkerAndDestroyReportsOnce();
@@ -622,6 +623,126 @@ bool isMapped(WId window)
 }
 
 } // namespace
+
+// A window manager the test plays: it takes the maps of the root's children
+// on a connection of its own, and carries them out when told; the places
+// asked for, at once.
+class PlayedWindowManager
+{
+public:
+    PlayedWindowManager()
+        : m_connection(xcb_connect(nullptr, nullptr))
+        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
+    {
+        const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_generic_error_t* error = xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &redirect));
+        m_redirects = !error;
+        std::free(error);
+    }
+    ~PlayedWindowManager() { xcb_disconnect(m_connection); }
+    // False where another window manager runs.
+    bool redirects() const { return m_redirects; }
+
+    // Waits for the map of window asked for, and returns the place the
+    // window has on the server then; an empty one when none came.
+    QRect mapAskedFor(xcb_window_t window)
+    {
+        const bool asked = QTest::qWaitFor(
+            [&] {
+                xcb_flush(xcbConnection());
+                while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                    const uint8_t type = event->response_type & 0x7f;
+                    const bool map = type == XCB_MAP_REQUEST
+                                     && reinterpret_cast<xcb_map_request_event_t*>(event)->window == window;
+                    if (type == XCB_CONFIGURE_REQUEST)
+                        place(*reinterpret_cast<xcb_configure_request_event_t*>(event));
+                    std::free(event);
+                    if (map)
+                        return true;
+                }
+                return false;
+            },
+            5000);
+        if (!asked)
+            return QRect();
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+    }
+    // Carries a map out and shows the window.
+    void map(xcb_window_t window) { setState(window, 1, true); }
+    // Takes the window back, as the program asked (ICCCM's withdrawal).
+    void withdraw(xcb_window_t window) { setState(window, 0, false); }
+
+private:
+    void place(const xcb_configure_request_event_t& request)
+    {
+        const uint32_t values[4] = {uint32_t(request.x), uint32_t(request.y), request.width, request.height};
+        xcb_configure_window(m_connection, request.window,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                 | XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
+        xcb_flush(m_connection);
+    }
+    void setState(xcb_window_t window, uint32_t state, bool mapped)
+    {
+        if (mapped)
+            xcb_map_window(m_connection, window);
+        else
+            xcb_unmap_window(m_connection, window);
+        const xcb_atom_t wmState = XcbAtom::of(m_connection, "WM_STATE");
+        const uint32_t value[2] = {state, XCB_WINDOW_NONE};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
+        xcb_flush(m_connection);
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    bool m_redirects = false;
+};
+
+// Hidden again and placed elsewhere before the window manager has carried
+// out its map (F11 twice in quick succession), the window shows again only
+// once the window manager has mapped it and withdrawn it again: the place
+// and the map asked for meanwhile would reach it as asked of a window it
+// manages, and be lost. Twice.
+void tst_BaseSceneWindow::hiddenBeforeTheWindowManagerMapsItShowsAfterIt()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    PlayedWindowManager manager;
+    if (!manager.redirects())
+        QSKIP("needs an X server without a window manager: the test plays one");
+    const QRect place = m_window->geometry();
+    const QRect elsewhere = place.translated(20, 30);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        m_window->setGeometry(place);
+        m_window->showTo();
+        const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
+        QVERIFY2(manager.mapAskedFor(window) == place, when);
+
+        m_window->hide();
+        m_window->setGeometry(elsewhere);
+        m_window->showTo();
+        QVERIFY2(!m_window->isVisible(), when);
+        QVERIFY2(m_window->isShownOrShowing(), when);
+        manager.map(window);
+        QVERIFY2(manager.mapAskedFor(window).isEmpty(), when);
+        QVERIFY2(!m_window->isVisible(), when);
+
+        manager.withdraw(window);
+        QVERIFY2(manager.mapAskedFor(window) == elsewhere, when);
+        QVERIFY2(m_window->isVisible(), when);
+        manager.map(window);
+        QTRY_VERIFY2(isMapped(window), when);
+
+        m_window->hide();
+        manager.withdraw(window);
+        QTRY_VERIFY2(!isMapped(window), when);
+    }
+}
 
 void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo_data()
 {

@@ -239,6 +239,11 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
 
         SceneInput::pressKey(m_window.get(), Qt::Key_F11);
         QVERIFY(!m_window->isInFullScreenMode());
+        // The window shows again once the window manager has let go of the
+        // full-screen one: until then, the X server holds what the window
+        // manager left of the old showing (mutter puts it back at its place
+        // before full screen as it lets go).
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->isVisible(), X11Desktop::AnswerTimeoutMs);
         QVERIFY(windowManagerCaughtUp());
         const xcb_window_t native = windowOf(m_window.get());
         QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 1u, X11Desktop::AnswerTimeoutMs);
