@@ -68,18 +68,20 @@ bool isViewable(xcb_window_t window)
 
 } // namespace
 
-// Calls back once the window is mapped: with a window manager, once it has
-// carried out the map it was asked for.
-class WindowWithdrawal::MapWatch : public QAbstractNativeEventFilter
+// Calls back once an event of a type (a map or an unmap notice) reaches
+// the program for the window: with a window manager, a map notice comes
+// once it has carried out the map it was asked for.
+class WindowWithdrawal::NoticeWatch : public QAbstractNativeEventFilter
 {
 public:
-    MapWatch(xcb_window_t window, std::function<void()> mapped)
+    NoticeWatch(xcb_window_t window, uint8_t type, std::function<void()> noticed)
         : m_window(window)
-        , m_mapped(std::move(mapped))
+        , m_type(type)
+        , m_noticed(std::move(noticed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~MapWatch() override
+    ~NoticeWatch() override
     {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -91,15 +93,17 @@ public:
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY
+        // Map and unmap notices both name the window in the same place.
+        if ((event->response_type & 0x7f) == m_type
             && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window)
-            m_mapped();
+            m_noticed();
         return false;
     }
 
 private:
     xcb_window_t m_window;
-    std::function<void()> m_mapped;
+    uint8_t m_type;
+    std::function<void()> m_noticed;
 };
 
 namespace {
@@ -150,22 +154,46 @@ void WindowWithdrawal::mapped()
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE)
         return;
-    m_pendingMap = std::make_unique<MapWatch>(window, [this] {
-        // Dropped once the event has been taken in, not from inside it.
-        QMetaObject::invokeMethod(this, &WindowWithdrawal::mapCarriedOut, Qt::QueuedConnection);
+    m_pendingMap = watchFor(window, XCB_MAP_NOTIFY, &WindowWithdrawal::mapCarriedOut);
+}
+
+std::unique_ptr<WindowWithdrawal::NoticeWatch> WindowWithdrawal::watchFor(quint32 window, quint8 type,
+                                                                         void (WindowWithdrawal::*heard)())
+{
+    return std::make_unique<NoticeWatch>(window, type, [this, heard] {
+        // Taken up once the event has been taken in, not from inside it.
+        QMetaObject::invokeMethod(this, heard, Qt::QueuedConnection);
     });
 }
 
+// A map carried out for a window hidden meanwhile: the window manager
+// withdraws it next, and the program hears of that unmap too.
 void WindowWithdrawal::mapCarriedOut()
 {
+    if (!m_pendingMap)
+        return;
+    const xcb_window_t window = m_pendingMap->window();
     m_pendingMap.reset();
+    if (!m_window->isVisible())
+        m_pendingUnmap = watchFor(window, XCB_UNMAP_NOTIFY, &WindowWithdrawal::unmapHeard);
+    check();
+}
+
+void WindowWithdrawal::unmapHeard()
+{
+    m_pendingUnmap.reset();
     check();
 }
 
 void WindowWithdrawal::cancel()
 {
-    if (m_pendingMap && isViewable(m_pendingMap->window()))
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (xcbConnection() && window != XCB_WINDOW_NONE && isViewable(window)) {
+        // Mapped: the window manager has carried the map out, and the
+        // program hears of the unmap about to be asked for later.
         m_pendingMap.reset();
+        m_pendingUnmap = watchFor(window, XCB_UNMAP_NOTIFY, &WindowWithdrawal::unmapHeard);
+    }
     m_request = nullptr;
     m_gaveUp = false;
     m_bound.stop();
@@ -178,6 +206,7 @@ void WindowWithdrawal::giveUp()
 {
     m_gaveUp = true;
     m_pendingMap.reset();
+    m_pendingUnmap.reset();
     finish();
 }
 
@@ -196,9 +225,13 @@ bool WindowWithdrawal::isWithdrawn() const
     if (!connection || window == XCB_WINDOW_NONE)
         return true;
     // Hidden before the window manager carried out its map, the window is
-    // still to be mapped by it, and withdrawn only after that.
-    if (m_pendingMap && m_pendingMap->window() == window)
-        return false;
+    // still to be mapped by it, and withdrawn only after that. Shown again
+    // before the program has heard of its own unmap, Qt would take the
+    // window for a mapped one and send its states to the window manager as
+    // changes, which it drops.
+    for (const std::unique_ptr<NoticeWatch>* watch : {&m_pendingMap, &m_pendingUnmap})
+        if (*watch && (*watch)->window() == window)
+            return false;
     const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr),

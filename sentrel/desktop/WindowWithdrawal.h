@@ -35,7 +35,7 @@ public:
     // a request still waiting.
     void whenWithdrawn(std::function<void()> request);
     // Drops the request still waiting, and a map the window manager has
-    // carried out meanwhile; called as the window hides.
+    // carried out meanwhile; called as the window hides, before the unmap.
     void cancel();
     // Called as the window maps. Until its window manager has carried the
     // map out, the window is not withdrawn, even hidden again: the window
@@ -45,9 +45,13 @@ public:
     bool isWaiting() const { return bool(m_request); }
 
 private:
-    class MapWatch;
+    class NoticeWatch;
 
+    // A watch for the notice of type about window, calling heard once the
+    // notice has been taken in.
+    std::unique_ptr<NoticeWatch> watchFor(quint32 window, quint8 type, void (WindowWithdrawal::*heard)());
     void mapCarriedOut();
+    void unmapHeard();
     bool isWithdrawn() const;
     void check();
     void finish();
@@ -56,7 +60,8 @@ private:
     QWidget* m_window;
     std::function<void()> m_request;
     std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
-    std::unique_ptr<MapWatch> m_pendingMap;
+    std::unique_ptr<NoticeWatch> m_pendingMap;
+    std::unique_ptr<NoticeWatch> m_pendingUnmap;
     QTimer m_bound;
     bool m_gaveUp = false;
 };

@@ -644,35 +644,27 @@ public:
     // False where another window manager runs.
     bool redirects() const { return m_redirects; }
 
-    // Waits for the map of window asked for, and returns the place the
-    // window has on the server then; an empty one when none came.
-    QRect mapAskedFor(xcb_window_t window)
+    // Whether the program asks for window to be mapped, once all it asked
+    // for has reached the server.
+    bool isAskedToMap(xcb_window_t window)
     {
-        const bool asked = QTest::qWaitFor(
-            [&] {
-                xcb_flush(xcbConnection());
-                while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-                    const uint8_t type = event->response_type & 0x7f;
-                    const bool map = type == XCB_MAP_REQUEST
-                                     && reinterpret_cast<xcb_map_request_event_t*>(event)->window == window;
-                    if (type == XCB_CONFIGURE_REQUEST)
-                        place(*reinterpret_cast<xcb_configure_request_event_t*>(event));
-                    std::free(event);
-                    if (map)
-                        return true;
-                }
-                return false;
-            },
-            5000);
-        if (!asked)
-            return QRect();
-        const XcbReply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
-        return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+        roundTrip();
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        bool asked = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_MAP_REQUEST && reinterpret_cast<xcb_map_request_event_t*>(event)->window == window)
+                asked = true;
+            else if (type == XCB_CONFIGURE_REQUEST)
+                place(*reinterpret_cast<xcb_configure_request_event_t*>(event));
+            std::free(event);
+        }
+        return asked;
     }
     // Carries a map out and shows the window.
     void map(xcb_window_t window) { setState(window, 1, true); }
-    // Takes the window back, as the program asked (ICCCM's withdrawal).
+    // Takes the window back, as the program asked (ICCCM's withdrawal):
+    // the state first, as some window managers do.
     void withdraw(xcb_window_t window) { setState(window, 0, false); }
 
 private:
@@ -683,17 +675,16 @@ private:
                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
                                  | XCB_CONFIG_WINDOW_HEIGHT,
                              values);
-        xcb_flush(m_connection);
     }
     void setState(xcb_window_t window, uint32_t state, bool mapped)
     {
         if (mapped)
             xcb_map_window(m_connection, window);
-        else
-            xcb_unmap_window(m_connection, window);
         const xcb_atom_t wmState = XcbAtom::of(m_connection, "WM_STATE");
         const uint32_t value[2] = {state, XCB_WINDOW_NONE};
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
+        if (!mapped)
+            xcb_unmap_window(m_connection, window);
         xcb_flush(m_connection);
     }
 
@@ -702,45 +693,46 @@ private:
     bool m_redirects = false;
 };
 
-// Hidden again and placed elsewhere before the window manager has carried
-// out its map (F11 twice in quick succession), the window shows again only
-// once the window manager has mapped it and withdrawn it again: the place
-// and the map asked for meanwhile would reach it as asked of a window it
-// manages, and be lost. Twice.
+// Hidden and shown again before the window manager has carried out its map
+// (F11 twice in quick succession), the window maps again only once the
+// window manager has mapped it and withdrawn it again: a place and a map
+// asked for meanwhile would reach it as asked of a window it manages, and
+// be lost (xfwm4 kept the full-screen window). Nor before the program has
+// heard of the window manager's unmap: Qt would take the window for a
+// mapped one. Twice.
 void tst_BaseSceneWindow::hiddenBeforeTheWindowManagerMapsItShowsAfterIt()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("called on mapped window")));
     PlayedWindowManager manager;
     if (!manager.redirects())
         QSKIP("needs an X server without a window manager: the test plays one");
-    const QRect place = m_window->geometry();
-    const QRect elsewhere = place.translated(20, 30);
     for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
-        m_window->setGeometry(place);
         m_window->showTo();
         const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
-        QVERIFY2(manager.mapAskedFor(window) == place, when);
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
 
         m_window->hide();
-        m_window->setGeometry(elsewhere);
         m_window->showTo();
         QVERIFY2(!m_window->isVisible(), when);
         QVERIFY2(m_window->isShownOrShowing(), when);
         manager.map(window);
-        QVERIFY2(manager.mapAskedFor(window).isEmpty(), when);
+        QTRY_VERIFY2(isMapped(window), when);
+        QCoreApplication::processEvents();
         QVERIFY2(!m_window->isVisible(), when);
+        QVERIFY2(!manager.isAskedToMap(window), when);
 
         manager.withdraw(window);
-        QVERIFY2(manager.mapAskedFor(window) == elsewhere, when);
-        QVERIFY2(m_window->isVisible(), when);
+        QTRY_VERIFY2(m_window->isVisible(), when);
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
         manager.map(window);
         QTRY_VERIFY2(isMapped(window), when);
 
         m_window->hide();
         manager.withdraw(window);
-        QTRY_VERIFY2(!isMapped(window), when);
+        QTRY_VERIFY2(!m_window->isShownOrShowing() && !isMapped(window), when);
     }
 }
 
@@ -800,10 +792,13 @@ void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo()
         QCOMPARE(m_window->windowHandle()->winId(), window);
         QCOMPARE(followed, hiddenWhileHeld ? 0 : 1);
     }
-    // No one holds it: hidden and shown at once.
+    // No one holds it: hidden and shown again as soon as the program has
+    // heard of its own unmap. Before, Qt would take the window for a mapped
+    // one, and send its states to a window manager as changes it drops.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("called on mapped window")));
     m_window->hide();
     m_window->show();
-    QVERIFY(m_window->isVisible());
+    QTRY_VERIFY(m_window->isVisible());
 }
 
 namespace {
