@@ -780,12 +780,12 @@ void tst_BaseSceneWindow::shownAgainOnceTheWindowManagerLetsGo()
         held.letGo();
         if (hiddenWhileHeld) {
             // Once the window manager lets go, the dropped showing stays
-            // dropped; the next one shows at once.
+            // dropped; the next one shows (once the program has heard of
+            // the unmap).
             roundTrip();
             QCoreApplication::processEvents();
             QVERIFY2(!m_window->isVisible(), when);
             m_window->show();
-            QVERIFY2(m_window->isVisible(), when);
         }
         QTRY_VERIFY2(m_window->isVisible(), when);
         QTRY_VERIFY2(isMapped(window), when);
