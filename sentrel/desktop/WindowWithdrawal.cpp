@@ -68,42 +68,53 @@ bool isViewable(xcb_window_t window)
 
 } // namespace
 
-// Calls back once an event of a type (a map or an unmap notice) reaches
-// the program for the window: with a window manager, a map notice comes
-// once it has carried out the map it was asked for.
-class WindowWithdrawal::NoticeWatch : public QAbstractNativeEventFilter
+// Follows the map and unmap notices of a window as the program takes them
+// in, in their order: whether a map asked for is still to be carried out
+// by the window manager, and whether the program takes the window for a
+// mapped one. Calls back on each notice.
+class WindowWithdrawal::MapNotices : public QAbstractNativeEventFilter
 {
 public:
-    NoticeWatch(xcb_window_t window, uint8_t type, std::function<void()> noticed)
+    MapNotices(xcb_window_t window, std::function<void()> noticed)
         : m_window(window)
-        , m_type(type)
         , m_noticed(std::move(noticed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~NoticeWatch() override
+    ~MapNotices() override
     {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeNativeEventFilter(this);
     }
     xcb_window_t window() const { return m_window; }
+    void mapAsked() { m_mapPending = true; }
+    // The window manager has carried the map out: its notice may still be
+    // on its way.
+    void mapCarriedOut() { m_mapPending = false; }
+    bool isSettled() const { return !m_mapPending && !m_heardMapped; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t type = event->response_type & 0x7f;
         // Map and unmap notices both name the window in the same place.
-        if ((event->response_type & 0x7f) == m_type
-            && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == m_window)
-            m_noticed();
+        if ((type != XCB_MAP_NOTIFY && type != XCB_UNMAP_NOTIFY)
+            || reinterpret_cast<const xcb_map_notify_event_t*>(event)->window != m_window)
+            return false;
+        m_heardMapped = type == XCB_MAP_NOTIFY;
+        if (m_heardMapped)
+            m_mapPending = false;
+        m_noticed();
         return false;
     }
 
 private:
     xcb_window_t m_window;
-    uint8_t m_type;
     std::function<void()> m_noticed;
+    bool m_mapPending = false;
+    bool m_heardMapped = false;
 };
 
 namespace {
@@ -154,46 +165,18 @@ void WindowWithdrawal::mapped()
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE)
         return;
-    m_pendingMap = watchFor(window, XCB_MAP_NOTIFY, &WindowWithdrawal::mapCarriedOut);
-}
-
-std::unique_ptr<WindowWithdrawal::NoticeWatch> WindowWithdrawal::watchFor(quint32 window, quint8 type,
-                                                                         void (WindowWithdrawal::*heard)())
-{
-    return std::make_unique<NoticeWatch>(window, type, [this, heard] {
-        // Taken up once the event has been taken in, not from inside it.
-        QMetaObject::invokeMethod(this, heard, Qt::QueuedConnection);
-    });
-}
-
-// A map carried out for a window hidden meanwhile: the window manager
-// withdraws it next, and the program hears of that unmap too.
-void WindowWithdrawal::mapCarriedOut()
-{
-    if (!m_pendingMap)
-        return;
-    const xcb_window_t window = m_pendingMap->window();
-    m_pendingMap.reset();
-    if (!m_window->isVisible())
-        m_pendingUnmap = watchFor(window, XCB_UNMAP_NOTIFY, &WindowWithdrawal::unmapHeard);
-    check();
-}
-
-void WindowWithdrawal::unmapHeard()
-{
-    m_pendingUnmap.reset();
-    check();
+    if (!m_notices || m_notices->window() != window)
+        m_notices = std::make_unique<MapNotices>(window, [this] {
+            // Read once the event has been taken in, not from inside it.
+            QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
+        });
+    m_notices->mapAsked();
 }
 
 void WindowWithdrawal::cancel()
 {
-    const xcb_window_t window = nativeWindowOf(m_window);
-    if (xcbConnection() && window != XCB_WINDOW_NONE && isViewable(window)) {
-        // Mapped: the window manager has carried the map out, and the
-        // program hears of the unmap about to be asked for later.
-        m_pendingMap.reset();
-        m_pendingUnmap = watchFor(window, XCB_UNMAP_NOTIFY, &WindowWithdrawal::unmapHeard);
-    }
+    if (m_notices && isViewable(m_notices->window()))
+        m_notices->mapCarriedOut();
     m_request = nullptr;
     m_gaveUp = false;
     m_bound.stop();
@@ -205,8 +188,8 @@ void WindowWithdrawal::cancel()
 void WindowWithdrawal::giveUp()
 {
     m_gaveUp = true;
-    m_pendingMap.reset();
-    m_pendingUnmap.reset();
+    if (m_notices)
+        m_notices->mapCarriedOut();
     finish();
 }
 
@@ -225,13 +208,10 @@ bool WindowWithdrawal::isWithdrawn() const
     if (!connection || window == XCB_WINDOW_NONE)
         return true;
     // Hidden before the window manager carried out its map, the window is
-    // still to be mapped by it, and withdrawn only after that. Shown again
-    // before the program has heard of its own unmap, Qt would take the
-    // window for a mapped one and send its states to the window manager as
-    // changes, which it drops.
-    for (const std::unique_ptr<NoticeWatch>* watch : {&m_pendingMap, &m_pendingUnmap})
-        if (*watch && (*watch)->window() == window)
-            return false;
+    // still to be mapped by it, and withdrawn only after that; and only once
+    // the program has heard of the unmap.
+    if (m_notices && m_notices->window() == window && !m_notices->isSettled())
+        return false;
     const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, state, 0, 1), nullptr),

@@ -40,18 +40,16 @@ public:
     // Called as the window maps. Until its window manager has carried the
     // map out, the window is not withdrawn, even hidden again: the window
     // manager maps it still, then withdraws it, and a place asked for in
-    // between would reach it as asked of the window it manages.
+    // between would reach it as asked of the window it manages. Nor is it
+    // until the program has heard of the last unmap: Qt would take the
+    // window for a mapped one and send its states as changes, which window
+    // managers drop.
     void mapped();
     bool isWaiting() const { return bool(m_request); }
 
 private:
-    class NoticeWatch;
+    class MapNotices;
 
-    // A watch for the notice of type about window, calling heard once the
-    // notice has been taken in.
-    std::unique_ptr<NoticeWatch> watchFor(quint32 window, quint8 type, void (WindowWithdrawal::*heard)());
-    void mapCarriedOut();
-    void unmapHeard();
     bool isWithdrawn() const;
     void check();
     void finish();
@@ -60,8 +58,7 @@ private:
     QWidget* m_window;
     std::function<void()> m_request;
     std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
-    std::unique_ptr<NoticeWatch> m_pendingMap;
-    std::unique_ptr<NoticeWatch> m_pendingUnmap;
+    std::unique_ptr<MapNotices> m_notices;
     QTimer m_bound;
     bool m_gaveUp = false;
 };
