@@ -80,9 +80,10 @@ void tst_FocusReturn::showActive(QWidget* window)
 
 void tst_FocusReturn::verifyActive(QWidget* window) const
 {
+    // And still once the window manager has caught up: it may pass the focus
+    // through a window it mapped just before.
     if (managed())
-        QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::activeWindow(), X11Desktop::windowOf(window),
-                                  X11Desktop::AnswerTimeoutMs);
+        QVERIFY(X11Desktop::settles([&] { return X11Desktop::activeWindow() == X11Desktop::windowOf(window); }));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, X11Desktop::AnswerTimeoutMs);
     QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
 }
