@@ -66,6 +66,12 @@ bool isViewable(xcb_window_t window)
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+xcb_window_t nativeWindowOf(const QWidget* widget)
+{
+    const QWindow* handle = widget->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 } // namespace
 
 // Follows the map and unmap notices of a window as the program takes them
@@ -116,16 +122,6 @@ private:
     bool m_mapPending = false;
     bool m_heardMapped = false;
 };
-
-namespace {
-
-xcb_window_t nativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-} // namespace
 
 WindowWithdrawal::WindowWithdrawal(QWidget* window)
     : QObject(window)

@@ -57,6 +57,14 @@ QList<const char*> outOfSwitchersStates()
     return states;
 }
 
+// One row for the gadget, one for a favourite.
+void addWindowRows()
+{
+    QTest::addColumn<bool>("favourite");
+    QTest::newRow("gadget") << false;
+    QTest::newRow("favourite") << true;
+}
+
 } // namespace
 
 // The scene windows as window managers see them, read back from the X
@@ -249,9 +257,7 @@ private:
 
 void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks_data()
 {
-    QTest::addColumn<bool>("favourite");
-    QTest::newRow("gadget") << false;
-    QTest::newRow("favourite") << true;
+    addWindowRows();
 }
 
 // "Always on top" makes the window system window anew: the new one carries
@@ -313,9 +319,7 @@ void tst_SceneWindowHints::alwaysOnTopKeepsTheMarks()
 
 void tst_SceneWindowHints::alwaysOnTopKeepsTheFocus_data()
 {
-    QTest::addColumn<bool>("favourite");
-    QTest::newRow("gadget") << false;
-    QTest::newRow("favourite") << true;
+    addWindowRows();
 }
 
 // The window whose menu switches "Always on top" keeps the keyboard (F11,
@@ -554,9 +558,7 @@ void tst_SceneWindowHints::fullScreenCoversTheScreen()
 
 void tst_SceneWindowHints::desktopSizedWindowKeepsItsSize_data()
 {
-    QTest::addColumn<bool>("favourite");
-    QTest::newRow("gadget") << false;
-    QTest::newRow("favourite") << true;
+    addWindowRows();
 }
 
 // Mutter maximises a window that covers most of the work area as it first
