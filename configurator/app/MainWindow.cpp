@@ -770,6 +770,11 @@ QString MainWindow::activationFailureText(ProjectActivator::Result result, const
         return tr("The administrator authorisation needed to write the active configuration into %1 failed (a "
                   "wrong password, or no PolicyKit agent answered). Nothing was changed.")
             .arg(folder);
+    case ProjectActivator::Result::FolderOthersMayChange:
+        return tr("The active configuration is not written into %1 with administrator privileges: %2 may be changed "
+                  "by other accounts than root, which could put another folder in its place. Ask your administrator "
+                  "to make it writable by root alone. Nothing was changed.")
+            .arg(folder, QDir::toNativeSeparators(m_activator->refusedFolder()));
     case ProjectActivator::Result::DestinationRefused:
         return tr("The active configuration is not written into %1: with administrator privileges it is written "
                   "only into your own configuration folder %2 or into the folder that an administrator names in "

@@ -1,5 +1,7 @@
 #include "app/ProjectActivator.h"
 
+#include "activation/FolderWalk.h"
+#include "atomicwrite/FileReplacer.h"
 #include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
@@ -13,6 +15,11 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <cerrno>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Corvane::Configurator {
@@ -28,10 +35,55 @@ constexpr int PKEXEC_DISMISSED = 126;
 constexpr int PKEXEC_FAILED = 127;
 // The helper's answer to a destination outside the active project's folders.
 constexpr int HELPER_WRONG_DESTINATION = 5;
+// The administrator's copy, which every account's programs read.
+constexpr mode_t SHARED_FILE_MODE = 0644;
+constexpr mode_t SHARED_FOLDER_MODE = 0755;
+constexpr mode_t READ_AND_SEARCH_BY_ALL = 0555;
 
 std::string encoded(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+std::optional<QByteArray> readSource(const QString& source)
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
+        return std::nullopt;
+    }
+    const QByteArray content = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
+        return std::nullopt;
+    }
+    return content;
+}
+
+// Makes folder and its missing parents readable by all; a folder of the
+// user's that others may not read or search becomes so.
+bool makeSharedFolder(const QString& folder)
+{
+    QStringList missing;
+    for (QString existing = folder; !QFileInfo(existing).isDir(); existing = QFileInfo(existing).absolutePath()) {
+        if (QFileInfo::exists(existing) || QFileInfo(existing).isSymLink() || existing == QDir::rootPath())
+            return false;
+        missing.prepend(existing);
+    }
+    for (const QString& made : std::as_const(missing)) {
+        const QByteArray path = QFile::encodeName(made);
+        if ((::mkdir(path.constData(), SHARED_FOLDER_MODE) != 0 && errno != EEXIST)
+            || ::chmod(path.constData(), SHARED_FOLDER_MODE) != 0)
+            return false;
+    }
+    struct stat status {};
+    const QByteArray path = QFile::encodeName(folder);
+    if (::stat(path.constData(), &status) != 0)
+        return false;
+    const mode_t mode = status.st_mode & 07777;
+    if (status.st_uid == ::geteuid() && (mode & READ_AND_SEARCH_BY_ALL) != READ_AND_SEARCH_BY_ALL)
+        return ::chmod(path.constData(), mode | READ_AND_SEARCH_BY_ALL) == 0;
+    return true;
 }
 
 } // namespace
@@ -60,15 +112,16 @@ QStringList ProjectActivator::pkexecArguments(const QString& helper, const QStri
 
 QString ProjectActivator::withoutLinks(const QString& destination)
 {
-    const QFileInfo file(destination);
-    const QFileInfo folder(file.absolutePath());
-    const QString resolvedFolder = folder.canonicalFilePath();
-    if (!resolvedFolder.isEmpty())
-        return QDir(resolvedFolder).filePath(file.fileName());
-    const QString resolvedParent = QFileInfo(folder.absolutePath()).canonicalFilePath();
-    if (!resolvedParent.isEmpty())
-        return QDir(resolvedParent).filePath(folder.fileName() + QLatin1Char('/') + file.fileName());
-    return file.absoluteFilePath();
+    // The nearest folder that exists, resolved, with the missing ones after it.
+    QString missing = QFileInfo(destination).fileName();
+    for (QString folder = QFileInfo(destination).absolutePath();; folder = QFileInfo(folder).absolutePath()) {
+        const QString resolved = QFileInfo(folder).canonicalFilePath();
+        if (!resolved.isEmpty())
+            return QDir(resolved).filePath(missing);
+        if (folder == QDir::rootPath())
+            return QFileInfo(destination).absoluteFilePath();
+        missing = QFileInfo(folder).fileName() + QLatin1Char('/') + missing;
+    }
 }
 
 bool ProjectActivator::isFolderWritable(const QString& path)
@@ -85,25 +138,38 @@ bool ProjectActivator::isFolderWritable(const QString& path)
 
 bool ProjectActivator::copyDirectly(const QString& source, const QString& destination)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
-        return false;
-    }
-    const QByteArray content = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
-        return false;
-    }
-    if (!Xdg::PrivateFolder::make(QFileInfo(destination).absolutePath()))
+    const std::optional<QByteArray> content = readSource(source);
+    if (!content || !Xdg::PrivateFolder::make(QFileInfo(destination).absolutePath()))
         return false;
     // The copies hold the gateways' passwords: a new one is the user's alone.
     QString reason;
-    if (!AtomicFileWriter::write(destination, content, reason, AtomicFileWriter::PRIVATE_MODE)) {
+    if (!AtomicFileWriter::write(destination, *content, reason, AtomicFileWriter::PRIVATE_MODE)) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": cannot write " << destination << ": " << reason;
         return false;
     }
     return true;
+}
+
+bool ProjectActivator::copyShared(const QString& source, const QString& destination)
+{
+    const std::optional<QByteArray> content = readSource(source);
+    const QString folderPath = QFileInfo(destination).absolutePath();
+    if (!content || !makeSharedFolder(folderPath)) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot make " << folderPath << " readable by all";
+        return false;
+    }
+    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    AtomicWrite::FileReplacer replacer(folder, encoded(QFileInfo(destination).fileName()));
+    replacer.setCreateMode(SHARED_FILE_MODE);
+    replacer.setFinish([](int fd) { return ::fchmod(fd, SHARED_FILE_MODE) == 0; });
+    const bool replaced = replacer.replace(content->constData(), size_t(content->size()));
+    const int error = errno;
+    ::close(folder);
+    if (!replaced)
+        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot write " << destination << ": " << qt_error_string(error);
+    return replaced;
 }
 
 void ProjectActivator::setSystemRoot(const QString& root)
@@ -126,12 +192,39 @@ bool ProjectActivator::isHelpersDestination(const QString& destination) const
         != Activation::ActiveProjectFolders::Place::Elsewhere;
 }
 
+bool ProjectActivator::isAdministratorsFolder(const QString& destination) const
+{
+    return m_folders.placeOf(encoded(QFileInfo(destination).absolutePath()), ::getuid())
+        == Activation::ActiveProjectFolders::Place::Administrator;
+}
+
+QString ProjectActivator::administratorsFolderOthersMayChange() const
+{
+    // The way the helper walks: the folder as the administrator names it.
+    Activation::FolderWalk walk(m_folders.administratorsNamedFolder());
+    walk.setRootsAloneRequired(true);
+    const int fd = walk.open();
+    if (fd >= 0)
+        ::close(fd);
+    const bool refused = walk.stop() == Activation::FolderWalk::Stop::Link
+        || walk.stop() == Activation::FolderWalk::Stop::OthersMayChange;
+    return refused ? QFile::decodeName(walk.stoppedAt().c_str()) : QString();
+}
+
 ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source, const QString& destination)
 {
     if (!isHelpersDestination(destination)) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": " << destination
                               << " is neither in the user's configuration folder nor in the administrator's";
         return Result::DestinationRefused;
+    }
+    if (isAdministratorsFolder(destination)) {
+        m_refusedFolder = administratorsFolderOthersMayChange();
+        if (!m_refusedFolder.isEmpty()) {
+            Logger(Logger::Error) << Q_FUNC_INFO << ": " << m_refusedFolder
+                                  << " may be changed by another account than root";
+            return Result::FolderOthersMayChange;
+        }
     }
     if (!QFileInfo(m_pkexecPath).isExecutable()) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": pkexec is not available at " << m_pkexecPath;
@@ -166,7 +259,8 @@ ProjectActivator::Result ProjectActivator::activate(const QString& source, const
 {
     Result result = Result::Activated;
     if (m_folderWritable(destination)) {
-        if (!copyDirectly(source, destination))
+        const bool shared = isAdministratorsFolder(destination);
+        if (!(shared ? copyShared(source, destination) : copyDirectly(source, destination)))
             result = Result::CopyFailed;
     } else {
         result = copyPrivileged(source, destination);

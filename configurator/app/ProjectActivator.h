@@ -13,13 +13,17 @@ class QWidget;
 namespace Corvane::Configurator {
 
 // Puts a written project file in place as the active project. The file is
-// replaced atomically: directly (AtomicFileWriter) when the user may write the
-// folder, else by the root-owned helper run through pkexec with the paths
-// as separate arguments ("pkexec <helper> -- <source> <destination>"). The
-// helper writes only into the user's own configuration folder or the folder
-// an administrator names (Activation::ActiveProjectFolders); any other
-// destination is refused here before anyone is asked for a password. Success
-// only once the active file reads back with the project's id and version.
+// replaced atomically: directly when the user may write the folder, else by
+// the root-owned helper run through pkexec with the paths as separate
+// arguments ("pkexec <helper> -- <source> <destination>"). The helper writes
+// only into the user's own configuration folder or the folder an
+// administrator names (Activation::ActiveProjectFolders), the latter only
+// when root alone may change every folder on the way to it; any other
+// destination is refused here before anyone is asked for a password.
+// Whoever writes it, the project in the administrator's folder is readable by
+// every account (0644, a folder made 0755); the user's own copy, with the
+// gateways' passwords, is the user's alone. Success only once the active file
+// reads back with the project's id and version.
 class ProjectActivator
 {
 public:
@@ -30,6 +34,7 @@ public:
         Dismissed,    // the user dismissed or refused pkexec's authorisation (126)
         AuthorisationFailed, // pkexec could not authorise: wrong password, no agent (127)
         DestinationRefused,  // not a folder the helper writes (checked first; helper's 5)
+        FolderOthersMayChange, // the administrator's folder, or one on the way, is not root's alone (refusedFolder())
         NotVerified,  // the file in place is not the project
     };
 
@@ -53,6 +58,10 @@ public:
     // Replaces destination with source's content; a new file is the user's
     // alone (0600), a replaced one keeps its mode.
     static bool copyDirectly(const QString& source, const QString& destination);
+    // Replaces destination with source's content readable by every account:
+    // the file 0644 however it was before, a missing folder made 0755 and a
+    // folder of the user's that others may not read opened to them.
+    static bool copyShared(const QString& source, const QString& destination);
 
     void setRunner(Runner runner) { m_runner = std::move(runner); }
     void setPkexecPath(const QString& path) { m_pkexecPath = path; }
@@ -64,6 +73,8 @@ public:
     void setSystemRoot(const QString& root);
     // The user's own configuration folder, as the helper finds it.
     QString accountFolder() const;
+    // The folder that others than root may change, after FolderOthersMayChange.
+    QString refusedFolder() const { return m_refusedFolder; }
     QString pkexecPath() const { return m_pkexecPath; }
     QString helperPath() const { return m_helperPath; }
     // The helper installed with the program: CORVANE_ACTIVATE_HELPER when
@@ -75,12 +86,18 @@ public:
 private:
     Result copyPrivileged(const QString& source, const QString& destination);
     bool isHelpersDestination(const QString& destination) const;
+    // The first folder on the way to the administrator's folder that is a
+    // link or that others than root may change, as the helper walks it;
+    // empty when none is.
+    QString administratorsFolderOthersMayChange() const;
+    bool isAdministratorsFolder(const QString& destination) const;
 
     Runner m_runner;
     QString m_pkexecPath;
     QString m_helperPath;
     std::function<bool(const QString&)> m_folderWritable;
     Activation::ActiveProjectFolders m_folders;
+    QString m_refusedFolder;
 };
 
 } // namespace Corvane::Configurator

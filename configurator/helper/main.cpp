@@ -11,26 +11,41 @@
 // run (a live writer's, which it holds locked, stay); no other file beside
 // DESTINATION is touched.
 //
-// Root's rights serve only to write the active project in one of its two
-// folders (Activation::ActiveProjectFolders): the invoking user's own
-// configuration folder, found from the user's account, or the folder an
-// administrator names in /etc/xdg/corvane/ActiveProjectFolder. Any other
-// destination, also one reached through a symbolic link or "..", is refused
-// with its own exit code (5), so that no folder from which the system runs
-// or sources files (profile.d, bash_completion.d, cron.d, ...) can be
-// written. SOURCE is opened and read with the rights of the user who ran
-// pkexec (PKEXEC_UID; the real user when run without pkexec), so no file
-// that user cannot read gets copied, and it must read as a project (an XML
-// document whose root is <project> with an id and a version).
+// The project goes into one of two folders (Activation::ActiveProjectFolders)
+// and nowhere else: the invoking user's own configuration folder, found from
+// the user's account, or the folder an administrator names in
+// /etc/xdg/corvane/ActiveProjectFolder. Any other destination, also one
+// reached through a symbolic link or "..", is refused with its own exit code
+// (5), so that no folder from which the system runs or sources files
+// (profile.d, bash_completion.d, cron.d, ...) can be written. SOURCE is opened
+// and read with the rights of the user who ran pkexec (PKEXEC_UID; the real
+// user when run without pkexec), so no file that user cannot read gets
+// copied, and it must read as a project (an XML document whose root is
+// <project> with an id and a version).
 //
-// Only the active project's folder itself is made when missing, in a folder
-// that exists. In the administrator's folder, which every account's programs
-// read, the project belongs to root and is readable by all (0644), as a copy
-// root made would be. In the user's folder a new project (with the
-// gateways' passwords) and a new folder are the user's alone (0600, 0700); a
-// replaced project keeps its owner and mode. No shell is involved and no
-// path is interpreted.
+// The folder is reached one step at a time from "/" (Activation::FolderWalk),
+// each step opened relative to the one held open before it with no symbolic
+// link followed, and the file is made and renamed relative to the folder
+// held open: nothing put in the place of a folder after its step is
+// followed.
+// - The administrator's folder: root writes it, so every folder on the way,
+//   the named one included, must be root's alone (no other owner, no write
+//   right of a group or of others without the sticky bit); else code 5,
+//   naming the folder. Only the named folder itself is made when missing.
+//   The project there belongs to root and is readable by all (0644), as the
+//   folder is (0755): every account's programs read it.
+// - The user's own folder: root's rights are not needed there, and none are
+//   used: the way is walked and the file written with the user's own ids and
+//   groups. The missing ".config" and "corvane" are made the user's alone
+//   (0700); a new project (with the gateways' passwords) is the user's alone
+//   (0600), a replaced one keeps its mode. A folder there that an earlier
+//   version left root's is given back to the user through the descriptor held
+//   open, and no file in it is touched as root.
+// No shell is involved and no path is interpreted.
+#include "AccountFolder.h"
+#include "UserRights.h"
 #include "activation/ActiveProjectFolders.h"
+#include "activation/FolderWalk.h"
 #include "atomicwrite/FileReplacer.h"
 
 #include <QByteArray>
@@ -50,11 +65,15 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using Corvane::Activation::ActiveProjectFolders;
+using Corvane::Activation::FolderWalk;
+using Corvane::ActivationHelper::AccountFolder;
+using Corvane::ActivationHelper::UserRights;
 using Place = ActiveProjectFolders::Place;
 
 enum ExitCode { Ok = 0, Usage = 2, Refused = 3, Failed = 4, WrongDestination = 5 };
@@ -117,45 +136,17 @@ bool giveOwnerAndMode(int fd, Owner owner)
     return owned && ::fchmod(fd, owner.mode) == 0;
 }
 
-// Makes the missing last folder, name in parent, with its owner and mode.
+// Makes the missing folder name in parent with its owner and mode.
 int makeFolder(int parent, const char* name, Owner owner)
 {
     if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
         return -1;
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = FolderWalk::openIn(parent, name);
     if (fd >= 0 && !giveOwnerAndMode(fd, owner)) {
         const int error = errno;
         ::close(fd);
         errno = error;
         return -1;
-    }
-    return fd;
-}
-
-// Opens a resolved absolute folder one component at a time, refusing a
-// symbolic link anywhere on the way (errno ELOOP or ENOTDIR), so that none
-// put there after the folder was resolved is followed; makes its last
-// component when that alone is missing (else errno ENOENT).
-int openFolder(const std::string& folder, Owner newFolder)
-{
-    std::vector<std::string> components;
-    for (std::size_t start = 1; start <= folder.size();) {
-        const std::size_t end = std::min(folder.find('/', start), folder.size());
-        if (end > start)
-            components.push_back(folder.substr(start, end - start));
-        start = end + 1;
-    }
-    int fd = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (std::size_t i = 0; i < components.size() && fd >= 0; ++i) {
-        const char* name = components[i].c_str();
-        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        int next = ::openat(fd, name, flags);
-        if (next < 0 && errno == ENOENT && i + 1 == components.size())
-            next = makeFolder(fd, name, newFolder);
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        fd = next;
     }
     return fd;
 }
@@ -173,57 +164,6 @@ std::optional<uid_t> invokingUser()
         return std::nullopt;
     return static_cast<uid_t>(value);
 }
-
-// Takes on a user's file rights for as long as it lives (only the effective
-// ids change, so root's come back); ok() tells whether it did.
-class UserRights
-{
-public:
-    explicit UserRights(uid_t user)
-    {
-        if (::geteuid() == user) {
-            m_ok = true;
-            return;
-        }
-        const passwd* entry = ::getpwuid(user);
-        if (::geteuid() != 0 || !entry)
-            return;
-        const int savedCount = ::getgroups(0, nullptr);
-        m_savedGroups.resize(size_t(std::max(savedCount, 0)));
-        if (savedCount < 0 || ::getgroups(savedCount, m_savedGroups.data()) < 0)
-            return;
-        int count = 64;
-        std::vector<gid_t> groups(static_cast<size_t>(count));
-        while (::getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0)
-            groups.resize(size_t(count));
-        groups.resize(size_t(count));
-        m_savedGid = ::getegid();
-        m_changed = true;
-        m_ok = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(entry->pw_gid) == 0
-            && ::seteuid(user) == 0;
-    }
-
-    ~UserRights()
-    {
-        if (m_changed && (::seteuid(0) != 0 || ::setegid(m_savedGid) != 0
-                          || ::setgroups(m_savedGroups.size(), m_savedGroups.data()) != 0)) {
-            // Never go on with rights half restored.
-            std::fprintf(stderr, "corvane-activate-project: cannot restore the rights\n");
-            std::_Exit(Failed);
-        }
-    }
-
-    UserRights(const UserRights&) = delete;
-    UserRights& operator=(const UserRights&) = delete;
-
-    bool ok() const { return m_ok; }
-
-private:
-    std::vector<gid_t> m_savedGroups;
-    gid_t m_savedGid = 0;
-    bool m_changed = false;
-    bool m_ok = false;
-};
 
 // Reads all of fd, a regular file of at most MAX_PROJECT_SIZE bytes; errno
 // is 0 when the file is of another kind or too large.
@@ -291,6 +231,58 @@ Owner projectOwner(Place place, uid_t user, const struct stat* replaced)
     return ownerOf(place, user, false);
 }
 
+// Runs the program that CORVANE_WALK_STEP names after each step of the walk,
+// with the folder just opened: in the helper built for the tests alone, a
+// seam to change the folders between two steps.
+FolderWalk::StepHook stepHook()
+{
+#ifdef CORVANE_FAKE_ROOT_VARIABLE
+    const char* program = std::getenv("CORVANE_WALK_STEP");
+    if (!program || *program == '\0')
+        return {};
+    return [program = std::string(program)](const std::string& folder) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::execl(program.c_str(), program.c_str(), folder.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    };
+#else
+    return {};
+#endif
+}
+
+int walkFailure(const FolderWalk& walk)
+{
+    switch (walk.stop()) {
+    case FolderWalk::Stop::OthersMayChange:
+        return refuse(walk.stoppedAt() + " may be changed by another account than root: nothing is written below it",
+                      WrongDestination);
+    case FolderWalk::Stop::Link:
+    case FolderWalk::Stop::Missing:
+        return fail(WrongDestination, "the way to " + walk.stoppedAt() + " changed");
+    default:
+        return fail(Failed, "cannot open or create " + walk.stoppedAt());
+    }
+}
+
+// The administrator's folder, root's alone all the way from "/"; the named
+// folder itself is made when missing.
+int openAdministratorsFolder(const std::string& folder)
+{
+    FolderWalk walk(folder);
+    walk.setRootsAloneRequired(true);
+    walk.setMaker(1, [](int parent, const char* name) {
+        return makeFolder(parent, name, ownerOf(Place::Administrator, 0, true));
+    });
+    walk.setStepHook(stepHook());
+    const int fd = walk.open();
+    return fd >= 0 ? fd : -walkFailure(walk);
+}
+
 int install(const QByteArray& content, int folder, const std::string& destination, Place place, uid_t user)
 {
     const std::string name = ActiveProjectFolders::nameOf(destination);
@@ -312,8 +304,11 @@ int install(const QByteArray& content, int folder, const std::string& destinatio
 Place placeOfDestination(const std::string& destination, uid_t user, std::string& folder)
 {
     const ActiveProjectFolders folders(systemRoot());
-    folder = ActiveProjectFolders::resolved(ActiveProjectFolders::parentOf(destination));
-    return folder.empty() ? Place::Elsewhere : folders.placeOf(folder, user);
+    const Place place = folders.placeOf(ActiveProjectFolders::parentOf(destination), user);
+    // The administrator's folder is walked to as named: a link put on that
+    // way stops the walk instead of leading it elsewhere.
+    folder = place == Place::Account ? folders.accountFolder(user) : folders.administratorsNamedFolder();
+    return folder.empty() ? Place::Elsewhere : place;
 }
 
 int readProject(const std::string& source, uid_t user, QByteArray& project)
@@ -337,6 +332,31 @@ int readProject(const std::string& source, uid_t user, QByteArray& project)
         return refuse(source + " is not a project");
     project = *content;
     return Ok;
+}
+
+int activateAsAdministrator(const QByteArray& project, const std::string& folderPath, const std::string& destination)
+{
+    const int folder = openAdministratorsFolder(folderPath);
+    if (folder < 0)
+        return -folder;
+    const int code = install(project, folder, destination, Place::Administrator, 0);
+    ::close(folder);
+    return code;
+}
+
+int activateAsUser(const QByteArray& project, const std::string& folderPath, const std::string& destination,
+                   uid_t user, UserRights& rights)
+{
+    AccountFolder account(folderPath, user, rights, stepHook());
+    const int folder = account.open();
+    if (folder < 0) {
+        if (account.stop() == FolderWalk::Stop::Failed)
+            return fail(Failed, "cannot open or create " + account.stoppedAt());
+        return fail(WrongDestination, "the way to " + account.stoppedAt() + " changed");
+    }
+    const int code = install(project, folder, destination, Place::Account, user);
+    ::close(folder);
+    return code;
 }
 
 } // namespace
@@ -368,14 +388,11 @@ int main(int argc, char** argv)
     QByteArray project;
     if (const int code = readProject(source, *user, project); code != Ok)
         return code;
-
-    const int folder = openFolder(folderPath, ownerOf(place, *user, true));
-    if (folder < 0) {
-        if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
-            return fail(WrongDestination, "the way to " + folderPath + " changed");
-        return fail(Failed, "cannot open or create " + folderPath);
-    }
-    const int code = install(project, folder, destination, place, *user);
-    ::close(folder);
-    return code;
+    if (place == Place::Administrator)
+        return activateAsAdministrator(project, folderPath, destination);
+    // Nothing under the user's home is touched with root's rights.
+    UserRights rights(*user);
+    if (!rights.ok())
+        return refuse("cannot take on the rights of user " + std::to_string(*user));
+    return activateAsUser(project, folderPath, destination, *user, rights);
 }

@@ -52,35 +52,42 @@ std::string ActiveProjectFolders::accountFolder(uid_t user) const
 
 std::string ActiveProjectFolders::administratorFolder() const
 {
+    const std::string named = administratorsNamedFolder();
+    return named.empty() ? std::string() : resolved(named);
+}
+
+std::string ActiveProjectFolders::administratorsNamedFolder() const
+{
     const std::string named = trimmed(readAdministratorFile());
-    return named.empty() || named[0] != '/' ? std::string() : resolved(named);
+    return named.empty() || named[0] != '/' ? std::string() : named;
 }
 
 ActiveProjectFolders::Place ActiveProjectFolders::placeOf(const std::string& folder, uid_t user) const
 {
+    // The account's folder is made with its parent when missing, the
+    // administrator's alone.
     const std::string resolvedFolder = resolved(folder);
-    if (resolvedFolder.empty())
-        return Place::Elsewhere;
-    if (resolvedFolder == administratorFolder())
+    if (!resolvedFolder.empty() && resolvedFolder == administratorFolder())
         return Place::Administrator;
-    if (resolvedFolder == accountFolder(user))
+    const std::string account = accountFolder(user);
+    if (!account.empty() && resolved(folder, ACCOUNT_FOLDERS_MADE) == account)
         return Place::Account;
     return Place::Elsewhere;
 }
 
-std::string ActiveProjectFolders::resolved(const std::string& path)
+std::string ActiveProjectFolders::resolved(const std::string& path, std::size_t missing)
 {
     if (path.empty() || path[0] != '/')
         return {};
     const std::string real = realPath(path);
-    if (!real.empty())
+    if (!real.empty() || missing == 0)
         return real;
-    // Only a missing last component is kept, not a dangling link.
+    // Only missing plain names are kept, never a dangling link.
     struct stat info {};
     const std::string name = nameOf(path);
     if (errno != ENOENT || ::lstat(path.c_str(), &info) == 0 || name.empty() || name == "." || name == "..")
         return {};
-    const std::string parent = realPath(parentOf(path));
+    const std::string parent = resolved(parentOf(path), missing - 1);
     if (parent.empty())
         return {};
     return (parent == "/" ? std::string() : parent) + "/" + name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <sys/types.h>
@@ -40,13 +41,20 @@ public:
     // or a folder on the way to it, owned by another user or writable by
     // others).
     std::string administratorFolder() const;
+    // That folder as the administrator's file names it, nothing resolved:
+    // the way that is walked to it.
+    std::string administratorsNamedFolder() const;
     // Which of the two folders folder is, once resolved.
     Place placeOf(const std::string& folder, uid_t user) const;
 
-    // The absolute path with its symbolic links and ".." resolved; a missing
-    // last component is kept as named (when it is a plain name). Empty when
-    // more is missing or path is not absolute.
-    static std::string resolved(const std::string& path);
+    // How many folders of the account's folder path are made when missing:
+    // ".config" and "corvane" below the home folder.
+    static constexpr std::size_t ACCOUNT_FOLDERS_MADE = 2;
+
+    // The absolute path with its symbolic links and ".." resolved; up to
+    // missing last components that do not exist are kept as named (when they
+    // are plain names). Empty when more is missing or path is not absolute.
+    static std::string resolved(const std::string& path, std::size_t missing = 1);
     static std::string parentOf(const std::string& path);
     static std::string nameOf(const std::string& path);
 

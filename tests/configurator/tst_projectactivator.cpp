@@ -13,8 +13,11 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Corvane::Activation::ActiveProjectFolders;
@@ -114,6 +117,14 @@ private Q_SLOTS:
     void privilegedActivationOfTheActivePath();
     void failingCopyKeepsOldFile();
     void noShellInTheProgram();
+    void administratorsFolderRootsAloneAllTheWay_data();
+    void administratorsFolderRootsAloneAllTheWay();
+    void helperFollowsNothingSwappedAfterItsStep_data();
+    void helperFollowsNothingSwappedAfterItsStep();
+    void helperWritesTheUsersFolderAsTheUser_data();
+    void helperWritesTheUsersFolderAsTheUser();
+    void directCopyIntoTheAdministratorsFolderIsReadByAll_data();
+    void directCopyIntoTheAdministratorsFolderIsReadByAll();
 
 private:
     QString writeProject(int version);
@@ -151,7 +162,8 @@ void tst_ProjectActivator::initTestCase()
     QVERIFY(QDir().mkpath(m_dir.filePath("bin")));
     writeFile(stub, "#!/bin/sh\n"
                     "printf '%s\\n' \"$*\" >> \"$PKEXEC_RECORD\"\n"
-                    "exec env -i PKEXEC_UID=\"${STUB_PKEXEC_UID:-$(id -u)}\" CORVANE_FAKE_ROOT=\"$CORVANE_FAKE_ROOT\" \"$@\"\n");
+                    "exec env -i PKEXEC_UID=\"${STUB_PKEXEC_UID:-$(id -u)}\" CORVANE_FAKE_ROOT=\"$CORVANE_FAKE_ROOT\" "
+                    "CORVANE_WALK_STEP=\"$CORVANE_WALK_STEP\" \"$@\"\n");
     QVERIFY(QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     qputenv("PKEXEC_RECORD", QFile::encodeName(m_dir.filePath("pkexec-record")));
     qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")) + ':' + qgetenv("PATH"));
@@ -594,17 +606,19 @@ void tst_ProjectActivator::helperReadsAsInvokingUser()
 {
     if (::geteuid() != 0)
         QSKIP("Running as another user needs root");
-    // A project that the invoking user may read is copied; root's rights
-    // write it into the user's folder, which only root may write here.
+    // A project that the invoking user may read is copied into the user's
+    // folder.
     QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
     const QString source = writeProject(9);
     QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     const QString folder = accountFolder(NOBODY);
-    QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    const QString home = fake(homeOf(NOBODY));
+    QVERIFY(QDir().mkpath(home));
+    QCOMPARE(::chown(QFile::encodeName(home).constData(), NOBODY, NOBODY), 0);
     const QString destination = folder + "/ActiveProject.vtprj";
     QCOMPARE(pkexec(FAKE_ROOT_HELPER, source, destination, QString::number(NOBODY)), 0);
     QCOMPARE(readAll(destination), readAll(source));
-    // The new file, with the gateways' passwords, and the new folder are the
+    // The new file, with the gateways' passwords, and the new folders are the
     // invoking user's alone: the control program runs as that user and
     // reads it, the user's other settings go into that folder.
     QCOMPARE(statOf(destination).st_uid, NOBODY);
@@ -612,14 +626,14 @@ void tst_ProjectActivator::helperReadsAsInvokingUser()
     QCOMPARE(statOf(folder).st_uid, NOBODY);
     QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0700));
 
-    // A replaced file keeps its owner and mode.
+    // A replaced file keeps its mode; the user wrote it, so it is the user's.
     QCOMPARE(::chown(QFile::encodeName(destination).constData(), 0, 0), 0);
     QCOMPARE(::chmod(QFile::encodeName(destination).constData(), 0644), 0);
     const QString next = writeProject(10);
     QVERIFY(QFile::setPermissions(next, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     QCOMPARE(pkexec(FAKE_ROOT_HELPER, next, destination, QString::number(NOBODY)), 0);
     QCOMPARE(readAll(destination), readAll(next));
-    QCOMPARE(statOf(destination).st_uid, uid_t(0));
+    QCOMPARE(statOf(destination).st_uid, NOBODY);
     QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0644));
 }
 
@@ -736,21 +750,27 @@ void tst_ProjectActivator::activePathWritten_data()
 {
     QTest::addColumn<bool>("administrators");
     QTest::addColumn<bool>("folderPresent");
+    QTest::addColumn<bool>("parentPresent");
 
-    QTest::newRow("account's folder present") << false << true;
-    QTest::newRow("account's folder missing") << false << false;
-    QTest::newRow("administrator's folder present") << true << true;
-    QTest::newRow("administrator's folder missing") << true << false;
+    QTest::newRow("account's folder present") << false << true << true;
+    QTest::newRow("account's folder missing") << false << false << true;
+    // "~/.config" is made as well, as the XDG base directories ask.
+    QTest::newRow("account's folder and .config missing") << false << false << false;
+    QTest::newRow("administrator's folder present") << true << true << true;
+    QTest::newRow("administrator's folder missing") << true << false << true;
 }
 
 void tst_ProjectActivator::activePathWritten()
 {
     QFETCH(bool, administrators);
     QFETCH(bool, folderPresent);
+    QFETCH(bool, parentPresent);
     if (administrators && ::geteuid() != 0)
         QSKIP("The administrator's file must be root's");
     const QString folder = administrators ? fake("/srv/corvane") : accountFolder();
     QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    if (!parentPresent)
+        QVERIFY(QDir(QFileInfo(folder).absolutePath()).removeRecursively());
     if (administrators)
         nameAdministratorsFolder(folder);
     if (folderPresent)
@@ -771,6 +791,8 @@ void tst_ProjectActivator::activePathWritten()
         QCOMPARE(statOf(destination).st_mode & 07777, administrators ? mode_t(0644) : mode_t(0600));
         if (!folderPresent)
             QCOMPARE(statOf(folder).st_mode & 07777, administrators ? mode_t(0755) : mode_t(0700));
+        if (!parentPresent)
+            QCOMPARE(statOf(QFileInfo(folder).absolutePath()).st_mode & 07777, mode_t(0700));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"ActiveProject.vtprj"});
     }
@@ -890,6 +912,7 @@ void tst_ProjectActivator::privilegedActivationOfTheActivePath()
 {
     QFETCH(bool, administrators);
     QFETCH(bool, folderPresent);
+    QFETCH(bool, parentPresent);
     if (administrators && ::geteuid() != 0)
         QSKIP("The administrator's file must be root's");
     // The Configurator's own destination passes the helper's rules, also
@@ -901,6 +924,8 @@ void tst_ProjectActivator::privilegedActivationOfTheActivePath()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(fake(homeOf(::getuid())) + "/.config"));
     const QString folder = administrators ? fake("/srv/corvane") : accountFolder();
     QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+    if (!parentPresent)
+        QVERIFY(QDir(QFileInfo(folder).absolutePath()).removeRecursively());
     if (administrators)
         nameAdministratorsFolder(folder);
     if (folderPresent)
@@ -958,6 +983,286 @@ void tst_ProjectActivator::noShellInTheProgram()
             QVERIFY2(!text.contains(word.toUtf8()), qPrintable(path + ": " + word));
     }
     QVERIFY(files > 20);
+}
+
+namespace {
+
+void changeOwner(const QString& path, uid_t user)
+{
+    QCOMPARE(::lchown(QFile::encodeName(path).constData(), user, user), 0);
+}
+
+void changeMode(const QString& path, mode_t mode)
+{
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// Whether the account user can read path: what its programs, Sentrel
+// among them, get from the file.
+QByteArray readAs(uid_t user, const QString& path)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0)
+            ::_exit(1);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        char buffer[4096];
+        for (ssize_t got = fd < 0 ? 0 : ::read(fd, buffer, sizeof buffer); got > 0; got = ::read(fd, buffer, sizeof buffer))
+            static_cast<void>(::write(pipeFds[1], buffer, size_t(got)));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray content;
+    char buffer[4096];
+    for (ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer); got > 0; got = ::read(pipeFds[0], buffer, sizeof buffer))
+        content.append(buffer, got);
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+    return content;
+}
+
+} // namespace
+
+void tst_ProjectActivator::administratorsFolderRootsAloneAllTheWay_data()
+{
+    QTest::addColumn<QString>("fault");     // what is done to the administrator's folder "/srv/office/corvane"
+    QTest::addColumn<QString>("changeable"); // the folder named in the refusal; empty: activated
+
+    QTest::newRow("root's alone") << QString() << QString();
+    QTest::newRow("office shared with the sticky bit") << "office 1777" << QString();
+    QTest::newRow("office writable by its group") << "office 0775" << "/srv/office";
+    QTest::newRow("office of a group with the set-group-ID bit") << "office 2775" << "/srv/office";
+    QTest::newRow("office writable by others") << "office 0757" << "/srv/office";
+    QTest::newRow("office of another account") << "office nobody" << "/srv/office";
+    QTest::newRow("srv writable by its group") << "srv 0775" << "/srv";
+    QTest::newRow("named folder writable by its group") << "corvane 0775" << "/srv/office/corvane";
+    QTest::newRow("named folder of another account") << "corvane nobody" << "/srv/office/corvane";
+    QTest::newRow("named folder a link another account planted") << "link" << "/srv/office";
+    QTest::newRow("named folder to make where others may write") << "missing 0777" << "/srv/office";
+}
+
+// Root writes the administrator's folder: the helper refuses it, and the
+// Configurator before anyone is asked for a password, when any folder on
+// the way to it, the named one included, can be changed by another account.
+void tst_ProjectActivator::administratorsFolderRootsAloneAllTheWay()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, changeable);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's");
+    const QString folder = fake("/srv/office/corvane");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(fake("/etc/bash_completion.d")));
+    changeMode(fake("/srv"), 0755);
+    changeMode(fake("/srv/office"), 0755);
+    nameAdministratorsFolder(folder);
+    const QString subject = fault.section(' ', 0, 0);
+    const QString detail = fault.section(' ', 1);
+    const QString path = subject == "srv" ? fake("/srv") : subject == "corvane" ? folder : fake("/srv/office");
+    if (detail == "nobody")
+        changeOwner(path, NOBODY);
+    else if (!detail.isEmpty())
+        changeMode(path, mode_t(detail.toInt(nullptr, 8)));
+    if (subject == "link") {
+        changeOwner(fake("/srv/office"), NOBODY);
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(fake("/etc/bash_completion.d"), folder));
+    }
+    if (subject == "missing")
+        QVERIFY(QDir(folder).removeRecursively());
+    const QString destination = folder + "/ActiveProject.vtprj";
+    const QString source = writeProject(3);
+    const QMap<QString, QByteArray> before = treeOf(m_root->path());
+
+    ProjectActivator activator;
+    runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
+    const ProjectActivator::Result result = activator.activate(source, destination, m_id, 3);
+    if (changeable.isEmpty()) {
+        QCOMPARE(result, ProjectActivator::Result::Activated);
+        QCOMPARE(pkexecRuns(), 1);
+        QCOMPARE(statOf(destination).st_uid, uid_t(0));
+        QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0644));
+        return;
+    }
+    QCOMPARE(result, ProjectActivator::Result::FolderOthersMayChange);
+    QCOMPARE(activator.refusedFolder(), fake(changeable));
+    QCOMPARE(pkexecRuns(), 0);
+    // The helper refuses it as well, whoever asks it.
+    QCOMPARE(pkexec(FAKE_ROOT_HELPER, source, destination), 5);
+    QCOMPARE(treeOf(m_root->path()), before);
+}
+
+void tst_ProjectActivator::helperFollowsNothingSwappedAfterItsStep_data()
+{
+    QTest::addColumn<QString>("stepDone"); // the step of the walk after which the swap happens
+    QTest::addColumn<QString>("swapped");  // the folder put away and replaced
+    QTest::addColumn<QString>("by");       // "link": a link to bash_completion.d; "folder": another account's
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("written"); // where the project is then, empty: nowhere
+
+    QTest::newRow("named folder made a link after its parent's step")
+        << "/srv/office" << "/srv/office/corvane" << "link" << 5 << QString();
+    QTest::newRow("named folder another account's after its parent's step")
+        << "/srv/office" << "/srv/office/corvane" << "folder" << 5 << QString();
+    QTest::newRow("parent made a link after its own parent's step")
+        << "/srv" << "/srv/office" << "link" << 5 << QString();
+    // The folder held open stays the one written, wherever it went.
+    QTest::newRow("named folder made a link after its own step")
+        << "/srv/office/corvane" << "/srv/office/corvane" << "link" << 0
+        << "/srv/office/corvane.away/ActiveProject.vtprj";
+    QTest::newRow("parent made a link after the named folder's step")
+        << "/srv/office/corvane" << "/srv/office" << "link" << 0
+        << "/srv/office.away/corvane/ActiveProject.vtprj";
+}
+
+// A folder swapped between two steps of the helper's walk (by root here:
+// nobody else may change a folder the walk accepts) is never followed.
+void tst_ProjectActivator::helperFollowsNothingSwappedAfterItsStep()
+{
+    QFETCH(QString, stepDone);
+    QFETCH(QString, swapped);
+    QFETCH(QString, by);
+    QFETCH(int, code);
+    QFETCH(QString, written);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's");
+    const QString folder = fake("/srv/office/corvane");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(fake("/etc/bash_completion.d")));
+    changeMode(fake("/srv"), 0755);
+    changeMode(fake("/srv/office"), 0755);
+    nameAdministratorsFolder(folder);
+    const QString target = fake("/etc/bash_completion.d");
+    const QString put = by == "link" ? QStringLiteral("ln -s '%1' '%2'").arg(target, fake(swapped))
+                                     : QStringLiteral("mkdir '%1' && chown %2 '%1'").arg(fake(swapped)).arg(NOBODY);
+    const QString hook = m_dir.filePath("walk-step");
+    writeFile(hook, QStringLiteral("#!/bin/sh\n"
+                                   "if [ \"$1\" = '%1' ] && [ ! -e '%2.away' ]; then\n"
+                                   "    mv '%2' '%2.away' && %3\n"
+                                   "fi\n")
+                        .arg(fake(stepDone), fake(swapped), put)
+                        .toUtf8());
+    QVERIFY(QFile::setPermissions(hook, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("CORVANE_WALK_STEP", QFile::encodeName(hook));
+    const QString source = writeProject(3);
+    const int result = pkexec(FAKE_ROOT_HELPER, source, folder + "/ActiveProject.vtprj");
+    qunsetenv("CORVANE_WALK_STEP");
+    QVERIFY(QFileInfo::exists(fake(swapped) + ".away"));
+    QCOMPARE(result, code);
+    QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    QStringList projects;
+    QDirIterator files(m_root->path(), {"ActiveProject.vtprj"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        projects.append(files.next());
+    QCOMPARE(projects, written.isEmpty() ? QStringList() : QStringList{fake(written)});
+    if (!written.isEmpty())
+        QCOMPARE(readAll(fake(written)), readAll(source));
+}
+
+void tst_ProjectActivator::helperWritesTheUsersFolderAsTheUser_data()
+{
+    QTest::addColumn<QString>("layout"); // the invoking user's home as found
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("configuration folders missing") << "home" << 0;
+    QTest::newRow("folders an earlier version left root's") << "root's folders" << 0;
+    QTest::newRow("folder an earlier version left root's alone") << "root's private folder" << 0;
+    // Root could write there, the user cannot: nothing is made.
+    QTest::newRow("home of root's") << "root's home" << 4;
+    QTest::newRow(".config of another account") << "another's .config" << 4;
+}
+
+// Under the invoking user's home the helper uses no rights but the user's:
+// it makes, opens and writes with the user's ids; a folder there that an
+// earlier version left root's is given back to the user.
+void tst_ProjectActivator::helperWritesTheUsersFolderAsTheUser()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, code);
+    if (::geteuid() != 0)
+        QSKIP("Running as another user needs root");
+    QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
+    const QString home = fake(homeOf(NOBODY));
+    const QString config = home + "/.config";
+    const QString folder = accountFolder(NOBODY);
+    const QString destination = folder + "/ActiveProject.vtprj";
+    QVERIFY(QDir().mkpath(home));
+    changeOwner(home, layout == "root's home" ? 0 : NOBODY);
+    if (layout.startsWith("root's") && layout != "root's home") {
+        QVERIFY(QDir().mkpath(folder));
+        changeMode(folder, layout == "root's private folder" ? 0700 : 0755);
+        writeFile(destination, "old project");
+        changeMode(destination, 0644);
+    }
+    if (layout == "another's .config") {
+        QVERIFY(QDir().mkpath(config));
+        changeOwner(config, 1);
+    }
+    const QString source = writeProject(4);
+    QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    const QMap<QString, QByteArray> before = treeOf(home);
+
+    QCOMPARE(pkexec(FAKE_ROOT_HELPER, source, destination, QString::number(NOBODY)), code);
+    if (code != 0) {
+        QCOMPARE(treeOf(home), before);
+        return;
+    }
+    QCOMPARE(readAll(destination), readAll(source));
+    QCOMPARE(statOf(destination).st_uid, NOBODY);
+    QCOMPARE(statOf(destination).st_mode & 07777, layout == "home" ? mode_t(0600) : mode_t(0644));
+    for (const QString& made : {config, folder}) {
+        QCOMPARE(statOf(made).st_uid, NOBODY);
+        if (layout == "home")
+            QCOMPARE(statOf(made).st_mode & 07777, mode_t(0700));
+    }
+}
+
+void tst_ProjectActivator::directCopyIntoTheAdministratorsFolderIsReadByAll_data()
+{
+    QTest::addColumn<QString>("found"); // what an earlier activation left in the folder
+
+    QTest::newRow("folder missing") << "nothing";
+    QTest::newRow("folder made private") << "private folder";
+    QTest::newRow("folder of a group made private") << "private group folder";
+    QTest::newRow("project made private") << "private project";
+}
+
+// The user who may write the administrator's folder writes it directly, and
+// every account's programs read what was written there.
+void tst_ProjectActivator::directCopyIntoTheAdministratorsFolderIsReadByAll()
+{
+    QFETCH(QString, found);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    const QString folder = fake("/srv/office/corvane");
+    const QString destination = folder + "/ActiveProject.vtprj";
+    QVERIFY(QDir().mkpath(fake("/srv/office")));
+    nameAdministratorsFolder(folder);
+    if (found != "nothing") {
+        QVERIFY(QDir().mkpath(folder));
+        changeMode(folder, found == "private group folder" ? 02700 : 0700);
+    }
+    if (found == "private project") {
+        writeFile(destination, "old project");
+        changeMode(destination, 0600);
+    }
+    ProjectActivator activator;
+    activator.setSystemRoot(m_root->path());
+    int runs = 0;
+    activator.setRunner([&runs](const QString&, const QStringList&) { return ++runs, 0; });
+    // Twice: a new active project, then one replaced.
+    for (int version : {3, 4}) {
+        const QString source = writeProject(version);
+        QCOMPARE(activator.activate(source, destination, m_id, version), ProjectActivator::Result::Activated);
+        QCOMPARE(runs, 0);
+        QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0644));
+        QCOMPARE(statOf(folder).st_mode & 07777, found == "private group folder" ? mode_t(02755) : mode_t(0755));
+        QCOMPARE(readAs(NOBODY, destination), readAll(source));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectActivator)
