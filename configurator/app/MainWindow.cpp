@@ -602,9 +602,14 @@ bool MainWindow::saveConfig(const QString& path)
     }
     if (m_currentFilePath.isEmpty())
         return saveAs();
-    if (!m_fileGuard.mayOverwrite(this, path)) {
-        trace(QStringLiteral("Save configuration was cancelled: the file changed on disk"));
+    switch (m_fileGuard.decide(this, path)) {
+    case ProjectFileGuard::Decision::Cancel:
+        trace(QStringLiteral("Save configuration was cancelled: the file cannot be written or changed on disk"));
         return false;
+    case ProjectFileGuard::Decision::SaveAs:
+        return saveAs();
+    case ProjectFileGuard::Decision::Write:
+        break;
     }
     if (!writeConfig(path))
         return false;

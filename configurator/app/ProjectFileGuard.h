@@ -40,12 +40,23 @@ public:
     // The open project is that version of its file.
     void hold(const std::optional<Version>& version) { m_held = version; }
 
-    // Whether a save may write over path: when no file is there, when it is
-    // the version held, or when the user, told that the file changed on
-    // disk since it was opened and that the change would be lost, says so.
-    bool mayOverwrite(QWidget* parent, const QString& path) const;
+    enum class Decision { Write, Cancel, SaveAs };
+
+    // What a save of path does. A file there that the user may not write is
+    // said so first, with Save As offered. Else it writes when no file is
+    // there, when it is the version held, or when the user, told that the
+    // file changed on disk since it was opened and that the change would be
+    // lost, says so; Save As keeps both changes.
+    Decision decide(QWidget* parent, const QString& path) const;
+    // Whether a file is at path that a save could not replace: the file
+    // (a symbolic link followed) or its folder is not writable.
+    static bool isUnwritable(const QString& path);
 
 private:
+    static Decision askAboutUnwritable(QWidget* parent, const QString& path);
+    static Decision askAboutChangeOnDisk(QWidget* parent, const QString& path);
+    static QString saveAsText();
+
     std::optional<Version> m_held;
 };
 

@@ -25,10 +25,11 @@ Answer asking(const std::function<Answer()>& ask)
 
 QMessageBox::StandardButton DialogService::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                    const QString& text, QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton)
+                                                   QMessageBox::StandardButton defaultButton,
+                                                   const ButtonTexts& buttonTexts)
 {
     return asking<QMessageBox::StandardButton>(
-        [&] { return showMessage(parent, icon, title, text, buttons, defaultButton); });
+        [&] { return showMessage(parent, icon, title, text, buttons, defaultButton, buttonTexts); });
 }
 
 QMessageBox::StandardButton DialogService::askToSave(QWidget* parent, const QString& title, const QString& text)
@@ -55,10 +56,15 @@ bool DialogService::isAsking()
 
 QMessageBox::StandardButton DialogService::showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                        const QString& text, QMessageBox::StandardButtons buttons,
-                                                       QMessageBox::StandardButton defaultButton)
+                                                       QMessageBox::StandardButton defaultButton,
+                                                       const ButtonTexts& buttonTexts)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    for (auto named = buttonTexts.cbegin(); named != buttonTexts.cend(); ++named) {
+        if (QAbstractButton* button = box.button(named.key()))
+            button->setText(named.value());
+    }
     box.setDefaultButton(defaultButton);
     const int answer = box.exec();
     return buttons.testFlag(QMessageBox::StandardButton(answer)) ? QMessageBox::StandardButton(answer) : QMessageBox::NoButton;

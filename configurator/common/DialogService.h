@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -15,12 +16,16 @@ class DialogService
 public:
     virtual ~DialogService() = default;
 
+    // Texts that replace the usual ones of some buttons ("Save As..." on Save).
+    using ButtonTexts = QMap<QMessageBox::StandardButton, QString>;
+
     // The box's answer: one of buttons, or QMessageBox::NoButton when it
     // was closed without one (Escape falls back to Cancel or No, when
     // offered).
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton);
+                                        QMessageBox::StandardButton defaultButton,
+                                        const ButtonTexts& buttonTexts = {});
     // The ask-to-save question: Save, Discard or Cancel (also when closed).
     QMessageBox::StandardButton askToSave(QWidget* parent, const QString& title, const QString& text);
     // An empty name when cancelled. defaultSuffix (without dot) is added to
@@ -42,7 +47,8 @@ protected:
     // What each question does; the public calls count the open ones.
     virtual QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                     const QString& text, QMessageBox::StandardButtons buttons,
-                                                    QMessageBox::StandardButton defaultButton);
+                                                    QMessageBox::StandardButton defaultButton,
+                                                    const ButtonTexts& buttonTexts);
     virtual QMessageBox::StandardButton showAskToSave(QWidget* parent, const QString& title, const QString& text);
     virtual QString showOpenFileDialog(QWidget* parent, const QString& caption, const QString& folder,
                                        const QString& filter);

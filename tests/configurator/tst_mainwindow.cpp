@@ -197,7 +197,8 @@ private Q_SLOTS:
     void saveFailureKeepsOldFileAndChangeMark();
     void writeFailingPartWayKeepsOldFile();
     void saveOnFullDiskKeepsFileAndChangeMark();
-    void saveOnReadOnlyProjectKeepsFile();
+    void saveOnReadOnlyProjectSaysSoFirst_data();
+    void saveOnReadOnlyProjectSaysSoFirst();
     void saveAsksWhenTheFileChangedOnDisk_data();
     void saveAsksWhenTheFileChangedOnDisk();
     void ownSavesAreNotChangesOnDisk();
@@ -679,27 +680,66 @@ void tst_MainWindow::saveOnFullDiskKeepsFileAndChangeMark()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "house.vtprj"}));
 }
 
-void tst_MainWindow::saveOnReadOnlyProjectKeepsFile()
+void tst_MainWindow::saveOnReadOnlyProjectSaysSoFirst_data()
 {
+    QTest::addColumn<bool>("changedOnDisk");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+
+    QTest::newRow("cancelled") << false << QMessageBox::Cancel;
+    QTest::newRow("saved as") << false << QMessageBox::Save;
+    QTest::newRow("changed on disk, cancelled") << true << QMessageBox::Cancel;
+    QTest::newRow("changed on disk, saved as") << true << QMessageBox::Save;
+}
+
+// A project the user may read but not write (a shared project whose group
+// may only read it): Save says so before anything else and offers Save As;
+// the file stays as it is.
+void tst_MainWindow::saveOnReadOnlyProjectSaysSoFirst()
+{
+    QFETCH(bool, changedOnDisk);
+    QFETCH(QMessageBox::StandardButton, answer);
     // Root may write any file; a user may not write a read-only project,
     // though its folder is the user's.
     if (!Unprivileged::here())
         return;
     const QString path = writeProjectFile("read-only.vtprj");
+    QVERIFY(m_window->openConfig(path));
+    if (changedOnDisk)
+        changeOnDisk(path, DiskChange::RewrittenInPlace);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const QByteArray old = readAll(path);
     const ino_t inode = statOf(path).st_ino;
-    QVERIFY(m_window->openConfig(path));
     makeChange();
-    ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_ACTION)->trigger();
+    const QString copy = m_dir.filePath("projects/copy.vtprj");
+    m_dialogs->answers = {answer};
+    m_dialogs->saveNames = {copy};
+    triggerSave();
     QCOMPARE(m_dialogs->boxes.size(), 1);
-    QCOMPARE(m_dialogs->boxes.at(0).title, QString("Error"));
-    QVERIFY(m_dialogs->boxes.at(0).text.startsWith("Could not write in the specified file!"));
-    QVERIFY(m_window->config()->hasChanges());
+    const ScriptedDialogService::Box& box = m_dialogs->boxes.at(0);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QCoreApplication::applicationName());
+    QCOMPARE(box.text, QString("The file %1 cannot be written: you may read it, but not change it. Do you want to save "
+                               "the project under another name?")
+                           .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(box.buttons, QMessageBox::Save | QMessageBox::Cancel);
+    QCOMPARE(box.buttonTexts.value(QMessageBox::Save), QString("Save As..."));
+    QCOMPARE(box.defaultButton, QMessageBox::Save);
+    const bool savedAs = answer == QMessageBox::Save;
+    QCOMPARE(m_dialogs->saveSuffixes.size(), savedAs ? 1 : 0);
+    QCOMPARE(m_window->config()->hasChanges(), !savedAs);
     QCOMPARE(readAll(path), old);
     QCOMPARE(statOf(path).st_ino, inode);
     QCOMPARE(statOf(path).st_mode & 07777, mode_t(0444));
-    QCOMPARE(QDir(m_dir.filePath("projects")).entryList(QDir::Files | QDir::Hidden), QStringList{"read-only.vtprj"});
+    QCOMPARE(descriptionIn(copy), savedAs ? QString("Changed") : QString("<unreadable>"));
+    QCOMPARE(m_window->currentFilePath(), savedAs ? copy : path);
+
+    // The next Save of the copy asks nothing; of the read-only file, the same again.
+    m_dialogs->boxes.clear();
+    m_dialogs->answers = {QMessageBox::Cancel};
+    m_window->config()->webServers().constFirst()->setDescription("Changed again");
+    triggerSave();
+    QCOMPARE(m_dialogs->boxes.size(), savedAs ? 0 : 1);
+    QCOMPARE(readAll(path), old);
 }
 
 void tst_MainWindow::saveAsksWhenTheFileChangedOnDisk_data()
@@ -715,6 +755,7 @@ void tst_MainWindow::saveAsksWhenTheFileChangedOnDisk_data()
     for (const auto& [name, change] : changes) {
         QTest::addRow("%s, no", name) << change << QMessageBox::No;
         QTest::addRow("%s, yes", name) << change << QMessageBox::Yes;
+        QTest::addRow("%s, save as", name) << change << QMessageBox::Save;
     }
 }
 
@@ -732,7 +773,9 @@ void tst_MainWindow::saveAsksWhenTheFileChangedOnDisk()
     makeChange();
     changeOnDisk(path, change);
     const QByteArray theirs = readAll(path);
+    const QString copy = m_dir.filePath("projects/ours.vtprj");
     m_dialogs->answers = {answer};
+    m_dialogs->saveNames = {copy};
     triggerSave();
     QCOMPARE(m_dialogs->boxes.size(), asked ? 1 : 0);
     if (asked) {
@@ -743,8 +786,17 @@ void tst_MainWindow::saveAsksWhenTheFileChangedOnDisk()
                                    "person has written it. If you save now, their change is lost. Do you want to "
                                    "overwrite it?")
                                .arg(QDir::toNativeSeparators(path)));
-        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Save);
+        QCOMPARE(box.buttonTexts.value(QMessageBox::Save), QString("Save As..."));
         QCOMPARE(box.defaultButton, QMessageBox::No);
+    }
+    if (answer == QMessageBox::Save) {
+        // Save As keeps both: theirs on disk, ours in the new file.
+        QCOMPARE(readAll(path), theirs);
+        QCOMPARE(descriptionIn(copy), QString("Changed"));
+        QCOMPARE(m_window->currentFilePath(), copy);
+        QVERIFY(!m_window->config()->hasChanges());
+        return;
     }
     const bool refused = answer == QMessageBox::No;
     QCOMPARE(m_window->config()->hasChanges(), refused);

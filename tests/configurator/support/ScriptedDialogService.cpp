@@ -20,9 +20,10 @@ void ScriptedDialogService::runWhileOpen()
 
 QMessageBox::StandardButton ScriptedDialogService::showMessage(QWidget*, QMessageBox::Icon icon, const QString& title,
                                                                const QString& text, QMessageBox::StandardButtons buttons,
-                                                               QMessageBox::StandardButton defaultButton)
+                                                               QMessageBox::StandardButton defaultButton,
+                                                               const ButtonTexts& buttonTexts)
 {
-    boxes.append({icon, title, text, buttons, defaultButton});
+    boxes.append({icon, title, text, buttons, defaultButton, buttonTexts});
     runWhileOpen();
     return answers.isEmpty() ? defaultButton : answers.takeFirst();
 }

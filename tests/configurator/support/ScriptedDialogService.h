@@ -22,6 +22,7 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        ButtonTexts buttonTexts;
     };
 
     ScriptedDialogService();
@@ -44,7 +45,8 @@ public:
 protected:
     QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                             const QString& text, QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton) override;
+                                            QMessageBox::StandardButton defaultButton,
+                                            const ButtonTexts& buttonTexts) override;
     QMessageBox::StandardButton showAskToSave(QWidget* parent, const QString& title, const QString& text) override;
     QString showOpenFileDialog(QWidget* parent, const QString& caption, const QString& folder,
                                const QString& filter) override;
