@@ -487,12 +487,24 @@
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
         <translation>لا يُكتب الإعداد النشط في %1: بامتيازات المسؤول لا يُكتب إلا في مجلد الإعدادات الخاص بك %2 أو في المجلد الذي يحدده المسؤول في %3. لم يتم تغيير أي شيء.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>لا تُكتب التهيئة النشطة في %1 بصلاحيات المسؤول: يمكن لحسابات غير root تغيير %2، فتضع مجلدًا آخر مكانه. اطلب من المسؤول أن يجعله قابلاً للكتابة من root وحده. لم يتم تغيير أي شيء.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>
     <message>
         <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
         <translation>تغيّر الملف %1 على القرص منذ فتحه: كتبه برنامج آخر أو شخص آخر. إذا حفظت الآن، فسيُفقد ذلك التغيير. هل تريد الكتابة فوقه؟</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: you may read it, but not change it. Do you want to save the project under another name?</source>
+        <translation>لا يمكن كتابة الملف %1: يمكنك قراءته، ولكن لا يمكنك تغييره. هل تريد حفظ المشروع باسم آخر؟</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>حفظ باسم...</translation>
     </message>
 </context>
 <context>

@@ -487,12 +487,24 @@
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
         <translation>Die aktive Konfiguration wird nicht in %1 geschrieben: Mit Administratorrechten wird sie nur in Ihren eigenen Konfigurationsordner %2 oder in den Ordner geschrieben, den ein Administrator in %3 nennt. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>Die aktive Konfiguration wird nicht mit Administratorrechten in %1 geschrieben: %2 kann von anderen Konten als root geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Bitten Sie Ihren Administrator, ihn nur für root beschreibbar zu machen. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>
     <message>
         <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
         <translation>Die Datei %1 wurde seit dem Öffnen auf dem Datenträger geändert: Ein anderes Programm oder eine andere Person hat sie geschrieben. Wenn Sie jetzt speichern, geht deren Änderung verloren. Möchten Sie die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: you may read it, but not change it. Do you want to save the project under another name?</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: Sie dürfen sie lesen, aber nicht ändern. Möchten Sie das Projekt unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
     </message>
 </context>
 <context>

@@ -487,12 +487,24 @@
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
         <translation>La configuración activa no se escribe en %1: con privilegios de administrador solo se escribe en su propia carpeta de configuración %2 o en la carpeta que un administrador indica en %3. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>La configuración activa no se escribe en %1 con privilegios de administrador: %2 puede ser modificada por cuentas distintas de root, que podrían poner otra carpeta en su lugar. Pida a su administrador que la haga modificable solo por root. No se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>
     <message>
         <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
         <translation>El archivo %1 ha cambiado en el disco desde que se abrió: otro programa u otra persona lo ha escrito. Si guarda ahora, ese cambio se perderá. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: you may read it, but not change it. Do you want to save the project under another name?</source>
+        <translation>El archivo %1 no se puede escribir: puede leerlo, pero no modificarlo. ¿Desea guardar el proyecto con otro nombre?</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
     </message>
 </context>
 <context>

@@ -487,12 +487,24 @@
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
         <translation>La configuration active n&apos;est pas écrite dans %1 : avec les privilèges d&apos;administrateur, elle n&apos;est écrite que dans votre propre dossier de configuration %2 ou dans le dossier qu&apos;un administrateur indique dans %3. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>
     <message>
         <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
         <translation>Le fichier %1 a été modifié sur le disque depuis son ouverture : un autre programme ou une autre personne l&apos;a écrit. Si vous enregistrez maintenant, cette modification sera perdue. Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: you may read it, but not change it. Do you want to save the project under another name?</source>
+        <translation>Le fichier %1 ne peut pas être écrit&#xa0;: vous pouvez le lire, mais pas le modifier. Voulez-vous enregistrer le projet sous un autre nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
     </message>
 </context>
 <context>

@@ -487,12 +487,24 @@
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
         <translation>La configurazione attiva non viene scritta in %1: con i privilegi di amministratore viene scritta solo nella propria cartella di configurazione %2 o nella cartella che un amministratore indica in %3. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>La configurazione attiva non viene scritta in %1 con i privilegi di amministratore: %2 può essere modificata da account diversi da root, che potrebbero mettere un'altra cartella al suo posto. Chieda al suo amministratore di renderla scrivibile solo da root. Non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>
     <message>
         <source>The file %1 has changed on disk since it was opened: another program or another person has written it. If you save now, their change is lost. Do you want to overwrite it?</source>
         <translation>Il file %1 è stato modificato sul disco dopo l&apos;apertura: un altro programma o un&apos;altra persona lo ha scritto. Se salvi ora, quella modifica andrà persa. Vuoi sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: you may read it, but not change it. Do you want to save the project under another name?</source>
+        <translation>Il file %1 non può essere scritto: può leggerlo, ma non modificarlo. Vuole salvare il progetto con un altro nome?</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
     </message>
 </context>
 <context>

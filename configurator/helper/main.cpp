@@ -80,7 +80,6 @@ enum ExitCode { Ok = 0, Usage = 2, Refused = 3, Failed = 4, WrongDestination = 5
 
 constexpr off_t MAX_PROJECT_SIZE = 32 * 1024 * 1024;
 constexpr mode_t USERS_FILE_MODE = 0600;
-constexpr mode_t USERS_FOLDER_MODE = 0700;
 constexpr mode_t SHARED_FILE_MODE = 0644;
 constexpr mode_t SHARED_FOLDER_MODE = 0755;
 
@@ -117,15 +116,15 @@ struct Owner
     mode_t mode;
 };
 
-// A new file or folder in place: the administrator's belong to root and are
-// readable by all, the user's are the user's alone (the user's own group
-// when the user has an entry).
-Owner ownerOf(Place place, uid_t user, bool folder)
+// A new project in place: the administrator's belongs to root and is
+// readable by all, the user's is the user's alone (the user's own group when
+// the user has an entry).
+Owner newProjectOwner(Place place, uid_t user)
 {
     if (place == Place::Administrator)
-        return {0, 0, folder ? SHARED_FOLDER_MODE : SHARED_FILE_MODE};
+        return {0, 0, SHARED_FILE_MODE};
     const passwd* entry = ::getpwuid(user);
-    return {user, entry ? entry->pw_gid : static_cast<gid_t>(-1), folder ? USERS_FOLDER_MODE : USERS_FILE_MODE};
+    return {user, entry ? entry->pw_gid : static_cast<gid_t>(-1), USERS_FILE_MODE};
 }
 
 // Gives an open file or folder its owner and mode; without root (run by
@@ -222,13 +221,14 @@ bool readsAsProject(const QByteArray& data)
 }
 
 // The owner and mode of the project in place: the administrator's folder's
-// is root's, readable by all; in the user's folder a replaced project keeps
-// its own, a new one is the user's alone.
+// is root's, readable by all; in the user's folder the user writes it, and a
+// replaced project keeps its mode and, where the user is in it, its group; a
+// new one is the user's alone.
 Owner projectOwner(Place place, uid_t user, const struct stat* replaced)
 {
     if (place == Place::Account && replaced)
-        return {replaced->st_uid, replaced->st_gid, mode_t(replaced->st_mode & 07777)};
-    return ownerOf(place, user, false);
+        return {user, replaced->st_gid, mode_t(replaced->st_mode & 07777)};
+    return newProjectOwner(place, user);
 }
 
 // Runs the program that CORVANE_WALK_STEP names after each step of the walk,
@@ -276,7 +276,7 @@ int openAdministratorsFolder(const std::string& folder)
     FolderWalk walk(folder);
     walk.setRootsAloneRequired(true);
     walk.setMaker(1, [](int parent, const char* name) {
-        return makeFolder(parent, name, ownerOf(Place::Administrator, 0, true));
+        return makeFolder(parent, name, Owner{0, 0, SHARED_FOLDER_MODE});
     });
     walk.setStepHook(stepHook());
     const int fd = walk.open();

@@ -213,6 +213,7 @@ private Q_SLOTS:
     void refusedAuthorisationIsToldApart_data();
     void refusedAuthorisationIsToldApart();
     void destinationOutsideTheHelpersFoldersRefusedFirst();
+    void administratorsFolderOthersMayChangeRefusedFirst();
     void activationOverReadOnlyActiveProjectFails();
     void copiesWithPasswordsAreTheUsers_data();
     void copiesWithPasswordsAreTheUsers();
@@ -1114,6 +1115,58 @@ void tst_MainWindow::destinationOutsideTheHelpersFoldersRefusedFirst()
     QCOMPARE(runs, 1);
     QCOMPARE(m_dialogs->boxes.size(), 4);
     QCOMPARE(m_dialogs->boxes.at(3).text, QString("Configuration activated successfully!"));
+}
+
+// An administrator's folder on whose way another account than root may
+// change a folder is refused before anyone is asked for a password, naming
+// that folder; made root's alone, the same folder is written.
+void tst_MainWindow::administratorsFolderOthersMayChangeRefusedFirst()
+{
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's");
+    const QString root = m_dir.filePath("admin-root");
+    QVERIFY(QDir().mkpath(root + "/etc/xdg/corvane"));
+    QFile file(root + "/etc/xdg/corvane/ActiveProjectFolder");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QFile::encodeName(PathProvider::configPath()) + '\n');
+    file.close();
+    const QString shared = QFileInfo(PathProvider::configPath()).absolutePath();
+    QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther));
+    QVERIFY(m_window->openConfig(writeProjectFile("shared.vtprj")));
+    ProjectActivator* activator = privilegedActivator();
+    activator->setSystemRoot(root);
+    activator->setPkexecPath(QCoreApplication::applicationFilePath());
+    int runs = 0;
+    activator->setRunner([&runs, active = PathProvider::configPrjFullName()](const QString&, const QStringList& arguments) {
+        ++runs;
+        QFile::remove(active);
+        return QFile::copy(arguments.at(2), active) ? 0 : 4;
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_dialogs->boxes.clear();
+        ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+        QCOMPARE(runs, 0);
+        QCOMPARE(m_dialogs->boxes.size(), 1);
+        QCOMPARE(m_dialogs->boxes.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(m_dialogs->boxes.at(0).text,
+                 QString("The active configuration is not written into %1 with administrator privileges: %2 may be "
+                         "changed by other accounts than root, which could put another folder in its place. Ask your "
+                         "administrator to make it writable by root alone. Nothing was changed.")
+                     .arg(QDir::toNativeSeparators(PathProvider::configPath()), QDir::toNativeSeparators(shared)));
+        QVERIFY(!QFileInfo::exists(PathProvider::configPrjFullName()));
+    }
+
+    QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    m_dialogs->boxes.clear();
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    QCOMPARE(runs, 1);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes.at(0).text, QString("Configuration activated successfully!"));
 }
 
 void tst_MainWindow::activationOverReadOnlyActiveProjectFails()

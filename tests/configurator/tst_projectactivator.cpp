@@ -48,8 +48,9 @@ struct stat statOf(const QString& path)
     return info;
 }
 
-// The user "nobody" of Debian.
+// The users "nobody" and "daemon" of Debian.
 constexpr uid_t NOBODY = 65534;
+constexpr uid_t DAEMON = 1;
 
 constexpr QFileDevice::Permissions OPEN_FOLDER = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
@@ -1200,7 +1201,7 @@ void tst_ProjectActivator::helperWritesTheUsersFolderAsTheUser()
     }
     if (layout == "another's .config") {
         QVERIFY(QDir().mkpath(config));
-        changeOwner(config, 1);
+        changeOwner(config, DAEMON);
     }
     const QString source = writeProject(4);
     QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
@@ -1231,37 +1232,51 @@ void tst_ProjectActivator::directCopyIntoTheAdministratorsFolderIsReadByAll_data
     QTest::newRow("project made private") << "private project";
 }
 
-// The user who may write the administrator's folder writes it directly, and
-// every account's programs read what was written there.
+// The user who may write the administrator's folder (here "nobody", whose
+// group folder holds it) writes it directly, and every other account's
+// programs (here those of "daemon") read what was written there.
 void tst_ProjectActivator::directCopyIntoTheAdministratorsFolderIsReadByAll()
 {
     QFETCH(QString, found);
     if (::geteuid() != 0)
-        QSKIP("The administrator's file must be root's");
+        QSKIP("The administrator's file must be root's, and the accounts other ones");
+    QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
     const QString folder = fake("/srv/office/corvane");
     const QString destination = folder + "/ActiveProject.vtprj";
     QVERIFY(QDir().mkpath(fake("/srv/office")));
+    changeOwner(fake("/srv/office"), NOBODY);
     nameAdministratorsFolder(folder);
     if (found != "nothing") {
         QVERIFY(QDir().mkpath(folder));
+        changeOwner(folder, NOBODY);
         changeMode(folder, found == "private group folder" ? 02700 : 0700);
     }
     if (found == "private project") {
         writeFile(destination, "old project");
+        changeOwner(destination, NOBODY);
         changeMode(destination, 0600);
     }
     ProjectActivator activator;
     activator.setSystemRoot(m_root->path());
-    int runs = 0;
-    activator.setRunner([&runs](const QString&, const QStringList&) { return ++runs, 0; });
+    activator.setRunner([](const QString&, const QStringList&) { return 1; });
     // Twice: a new active project, then one replaced.
     for (int version : {3, 4}) {
         const QString source = writeProject(version);
-        QCOMPARE(activator.activate(source, destination, m_id, version), ProjectActivator::Result::Activated);
-        QCOMPARE(runs, 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(NOBODY, NOBODY, NOBODY) != 0
+                || ::setresuid(NOBODY, NOBODY, NOBODY) != 0)
+                ::_exit(2);
+            ::_exit(activator.activate(source, destination, m_id, version) == ProjectActivator::Result::Activated ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(statOf(destination).st_uid, NOBODY);
         QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0644));
         QCOMPARE(statOf(folder).st_mode & 07777, found == "private group folder" ? mode_t(02755) : mode_t(0755));
-        QCOMPARE(readAs(NOBODY, destination), readAll(source));
+        QCOMPARE(readAs(DAEMON, destination), readAll(source));
     }
 }
 
