@@ -30,7 +30,7 @@ root=$(mktemp -d /tmp/corvane-show.XXXXXX)
 trap 'rm -rf "$root"' EXIT
 chmod 755 "$root"
 mkdir -p "$root/bin" "$root/etc/xdg/corvane" "$root/etc/bash_completion.d" "$root/srv"
-echo 'complete -F _longopt ls' > "$root/etc/bash_completion.d/ls"
+echo 'complete -F _longopt ls' > "$root/etc/bash_completion.d/existing-completion"
 cp platform/devices/demo/demo.vtprj "$root/project.vtprj"
 chmod 644 "$root/project.vtprj"
 echo "$root/srv/office/corvane" > "$root/etc/xdg/corvane/ActiveProjectFolder"
@@ -48,7 +48,7 @@ activate() {
         || code=$?
     echo "exit code: $code"
 }
-show() { echo "\$ $*"; "$@" 2>&1 | sed "s|$root|<root>|g"; }
+show() { echo "\$ $*" | sed "s|$root|<root>|g"; "$@" 2>&1 | sed "s|$root|<root>|g"; }
 
 echo "== 1. The administrator's folder in the office's group folder; alice plants a link to bash_completion.d"
 install -d -o root -g corvane-office -m 2775 "$root/srv/office"
