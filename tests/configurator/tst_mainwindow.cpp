@@ -161,6 +161,15 @@ void triggerSave()
     save->trigger();
 }
 
+// Names folder in the administrator's file of the fake root root.
+void nameAdministratorsFolder(const QString& root, const QString& folder)
+{
+    QVERIFY(QDir().mkpath(root + "/etc/xdg/corvane"));
+    QFile file(root + "/etc/xdg/corvane/ActiveProjectFolder");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QFile::encodeName(folder) + '\n');
+}
+
 QString descriptionIn(const QString& path)
 {
     const std::unique_ptr<Configuration> project(XmlSerializer::read(path));
@@ -1100,11 +1109,7 @@ void tst_MainWindow::destinationOutsideTheHelpersFoldersRefusedFirst()
     if (::geteuid() != 0)
         return;
     const QString root = m_dir.filePath("admin-root");
-    QVERIFY(QDir().mkpath(root + "/etc/xdg/corvane"));
-    QFile file(root + "/etc/xdg/corvane/ActiveProjectFolder");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QFile::encodeName(PathProvider::configPath()) + '\n');
-    file.close();
+    nameAdministratorsFolder(root, PathProvider::configPath());
     activator->setSystemRoot(root);
     activator->setRunner([&runs, active = PathProvider::configPrjFullName()](const QString&, const QStringList& arguments) {
         ++runs;
@@ -1125,11 +1130,7 @@ void tst_MainWindow::administratorsFolderOthersMayChangeRefusedFirst()
     if (::geteuid() != 0)
         QSKIP("The administrator's file and folders must be root's");
     const QString root = m_dir.filePath("admin-root");
-    QVERIFY(QDir().mkpath(root + "/etc/xdg/corvane"));
-    QFile file(root + "/etc/xdg/corvane/ActiveProjectFolder");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QFile::encodeName(PathProvider::configPath()) + '\n');
-    file.close();
+    nameAdministratorsFolder(root, PathProvider::configPath());
     const QString shared = QFileInfo(PathProvider::configPath()).absolutePath();
     QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                               | QFileDevice::ReadGroup | QFileDevice::WriteGroup

@@ -147,6 +147,9 @@ private:
     QString accountFolder(uid_t user = ::getuid()) const { return fake(homeOf(user)) + "/.config/corvane"; }
     // Names folder in the administrator's file of the fake root.
     void nameAdministratorsFolder(const QString& folder) const;
+    // Makes "/srv/office/corvane" of the fake root, root's alone all the way,
+    // the administrator's folder, beside an empty "/etc/bash_completion.d".
+    QString makeOfficeFolder() const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<QTemporaryDir> m_root;
@@ -238,6 +241,19 @@ void tst_ProjectActivator::nameAdministratorsFolder(const QString& folder) const
 {
     QVERIFY(QDir().mkpath(fake("/etc/xdg/corvane")));
     writeFile(fake(ActiveProjectFolders::ADMINISTRATOR_FILE), QFile::encodeName(folder) + '\n');
+}
+
+QString tst_ProjectActivator::makeOfficeFolder() const
+{
+    const QString folder = fake("/srv/office/corvane");
+    if (!QDir().mkpath(folder) || !QDir().mkpath(fake("/etc/bash_completion.d")))
+        return {};
+    for (const QString& made : {fake("/srv"), fake("/srv/office")})
+        QFile::setPermissions(made, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                        | QFileDevice::ExeOther);
+    nameAdministratorsFolder(folder);
+    return folder;
 }
 
 void tst_ProjectActivator::directCopyCreatesFolders()
@@ -1055,12 +1071,8 @@ void tst_ProjectActivator::administratorsFolderRootsAloneAllTheWay()
     QFETCH(QString, changeable);
     if (::geteuid() != 0)
         QSKIP("The administrator's file and folders must be root's");
-    const QString folder = fake("/srv/office/corvane");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QDir().mkpath(fake("/etc/bash_completion.d")));
-    changeMode(fake("/srv"), 0755);
-    changeMode(fake("/srv/office"), 0755);
-    nameAdministratorsFolder(folder);
+    const QString folder = makeOfficeFolder();
+    QVERIFY(!folder.isEmpty());
     const QString subject = fault.section(' ', 0, 0);
     const QString detail = fault.section(' ', 1);
     const QString path = subject == "srv" ? fake("/srv") : subject == "corvane" ? folder : fake("/srv/office");
@@ -1131,12 +1143,8 @@ void tst_ProjectActivator::helperFollowsNothingSwappedAfterItsStep()
     QFETCH(QString, written);
     if (::geteuid() != 0)
         QSKIP("The administrator's file and folders must be root's");
-    const QString folder = fake("/srv/office/corvane");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QDir().mkpath(fake("/etc/bash_completion.d")));
-    changeMode(fake("/srv"), 0755);
-    changeMode(fake("/srv/office"), 0755);
-    nameAdministratorsFolder(folder);
+    const QString folder = makeOfficeFolder();
+    QVERIFY(!folder.isEmpty());
     const QString target = fake("/etc/bash_completion.d");
     const QString put = by == "link" ? QStringLiteral("ln -s '%1' '%2'").arg(target, fake(swapped))
                                      : QStringLiteral("mkdir '%1' && chown %2 '%1'").arg(fake(swapped)).arg(NOBODY);
