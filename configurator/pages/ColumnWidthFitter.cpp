@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTableView>
 
 #include <algorithm>
@@ -100,9 +101,18 @@ int ColumnWidthFitter::contentWidth(int column, const QList<int>& shownRows) con
     QList<int> rows = shownRows + longestTextRows(column);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Cells that read alike, with or without an icon alike, need the same
+    // width: each is measured once.
+    QSet<std::pair<QString, bool>> measured;
     int width = 0;
-    for (int row : std::as_const(rows))
-        width = std::max(width, m_cellWidth(m_view.model()->index(row, column, m_view.rootIndex())));
+    for (int row : std::as_const(rows)) {
+        const QModelIndex cell = m_view.model()->index(row, column, m_view.rootIndex());
+        const std::pair<QString, bool> look{cell.data().toString(), cell.data(Qt::DecorationRole).isNull()};
+        if (measured.contains(look))
+            continue;
+        measured.insert(look);
+        width = std::max(width, m_cellWidth(cell));
+    }
     return width;
 }
 

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void fitMeasuresShownAndLongestRows();
     void changedCellsAloneAreMeasured_data();
     void changedCellsAloneAreMeasured();
+    void alikeCellsAreMeasuredOnce();
     void fitterResizesAreTold();
 };
 
@@ -146,6 +147,21 @@ void tst_ColumnWidthFitter::changedCellsAloneAreMeasured()
     table.measured = 0;
     table.fitter->fitChanged(table.model.index(row, 0), table.model.index(row, 2));
     QCOMPARE(table.measured, 3);
+}
+
+void tst_ColumnWidthFitter::alikeCellsAreMeasuredOnce()
+{
+    Table table(10);
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 3; ++column)
+            table.model.item(row, column)->setText(QStringLiteral("No"));
+    }
+    // The same text with an icon is another look.
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    table.model.item(4, 2)->setIcon(icon);
+    table.fitter->fit({});
+    QCOMPARE(table.measured, 1 + 1 + 2);
 }
 
 void tst_ColumnWidthFitter::fitterResizesAreTold()
