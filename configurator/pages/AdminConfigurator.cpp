@@ -34,7 +34,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <iterator>
 
 namespace Corvane::Configurator {
 
@@ -79,7 +78,7 @@ AdminConfigurator::AdminConfigurator(QWidget* parent)
     }
     initializeDevicesTree();
     connect(m_devicesTable->horizontalHeader(), &QHeaderView::sectionResized, this,
-            qOverload<>(&AdminConfigurator::saveColumnWidths));
+            [this](int column, int, int width) { columnResized(column, width); });
     // Save is offered while a cell holds typed text not yet committed.
     for (DeviceTableView* table : {m_devicesTable, m_soundSystemTable})
         connect(table, &DeviceTableView::editingChanged, this, &AdminConfigurator::contextChanged);
@@ -235,6 +234,9 @@ void AdminConfigurator::clearModel(QAbstractItemView* view)
     view->setModel(nullptr);
     delete oldModel;
     delete oldSelection;
+    // The next page's dragged widths come with its restored ones.
+    if (view == m_devicesTable)
+        m_draggedWidths.clear();
 }
 
 QMap<int, QString> AdminConfigurator::serverDescriptions() const
@@ -383,18 +385,29 @@ void AdminConfigurator::saveColumnWidths()
 
 void AdminConfigurator::saveColumnWidths(DevicesTreeModel::NodeType node)
 {
-    // Reading a width lays out a pending stretch of the last column, which
-    // reports a resize and so saves again: the widths are read before the
-    // saved ones are replaced, so that the two never mix.
-    QList<int> columns;
-    if (const QAbstractItemModel* model = m_devicesTable->model()) {
-        for (int column = 0; column < model->columnCount(); ++column)
-            columns.append(m_devicesTable->columnWidth(column));
-    }
+    // Only widths the user dragged are kept: a width the table chose to
+    // fit its titles, cells and room would hold a column wide in another
+    // language, project or window and push the others out of sight.
+    const QAbstractItemModel* model = m_devicesTable->model();
+    if (!model || m_draggedWidths.size() != model->columnCount())
+        return;
     QMultiMap<int, int>& widths = InitSettings::configuratorColumnWidths();
     widths.remove(node);
-    for (int width : std::as_const(columns))
+    if (std::all_of(m_draggedWidths.cbegin(), m_draggedWidths.cend(), [](int width) { return width == 0; }))
+        return;
+    for (int width : std::as_const(m_draggedWidths))
         widths.insert(node, width);
+}
+
+void AdminConfigurator::columnResized(int column, int width)
+{
+    const QAbstractItemModel* model = m_devicesTable->model();
+    if (m_devicesTable->isFittingColumns() || !model || column >= model->columnCount())
+        return;
+    if (m_draggedWidths.size() != model->columnCount())
+        m_draggedWidths = QList<int>(model->columnCount(), 0);
+    m_draggedWidths[column] = width;
+    saveColumnWidths();
 }
 
 void AdminConfigurator::restoreColumnWidths()
@@ -411,12 +424,13 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType node)
     const QList<int> saved = InitSettings::configuratorColumnWidths().values(node);
     // Saved widths come newest first, so last column first; a page never
     // seen, or saved with another column count, fits its contents alone.
-    QList<int> widths;
+    m_draggedWidths = QList<int>(count, 0);
     if (saved.size() == count)
-        std::reverse_copy(saved.cbegin(), saved.cend(), std::back_inserter(widths));
-    // Resizing reports each section; keep the saved widths while restoring.
-    const QSignalBlocker blocker(m_devicesTable->horizontalHeader());
-    m_devicesTable->fitColumns(widths);
+        std::reverse_copy(saved.cbegin(), saved.cend(), m_draggedWidths.begin());
+    // A dragged width is the least a column gets: never less than its
+    // title and cells need. The table hears of each resize, so that its
+    // scroll bar follows; the fitter's resizes are not saved.
+    m_devicesTable->fitColumns(m_draggedWidths);
 }
 
 bool AdminConfigurator::devicesCountExceeded(DevicesTreeModel::NodeType node) const

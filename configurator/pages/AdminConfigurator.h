@@ -106,6 +106,8 @@ private:
     QMap<int, QString> serverDescriptions() const;
     bool confirm(const QString& text) const;
     void moveSelected(bool up);
+    // A column of the device table was resized: kept when the user did it.
+    void columnResized(int column, int width);
 
     DevicesTree* m_devicesTree;
     DeviceTableView* m_devicesTable;
@@ -116,6 +118,10 @@ private:
     TableModels::ValidationListModel* m_validationModel;
     TableModels::SoundSystemModel* m_soundSystemModel;
     Devices::Configuration* m_configuration = nullptr;
+    // Per column of the shown page: the width the user dragged it to, 0
+    // for a column that fits its title and cells; empty until the page's
+    // widths are restored.
+    QList<int> m_draggedWidths;
 };
 
 } // namespace Corvane::Configurator

@@ -14,7 +14,7 @@ using TableModels::BaseTableModel;
 
 DeviceTableView::DeviceTableView(QWidget* parent)
     : QTableView(parent)
-    , m_columnFitter(*this, [this](int column) { return itemDelegate() ? sizeHintForColumn(column) : 0; })
+    , m_columnFitter(*this, [this](const QModelIndex& cell) { return cellWidth(cell); })
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
 }
@@ -24,8 +24,22 @@ void DeviceTableView::setModel(QAbstractItemModel* model)
     QTableView::setModel(model);
     if (model) {
         // A cell that now reads longer widens its column.
-        connect(model, &QAbstractItemModel::dataChanged, this, &DeviceTableView::refitColumns);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    m_columnFitter.fitChanged(topLeft, bottomRight);
+                });
     }
+}
+
+int DeviceTableView::cellWidth(const QModelIndex& cell) const
+{
+    const QAbstractItemDelegate* delegate = itemDelegateForIndex(cell);
+    if (!delegate)
+        return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // The grid line takes a pixel of the cell, as it does in sizeHintForColumn.
+    return delegate->sizeHint(option, cell).width() + (showGrid() ? 1 : 0);
 }
 
 void DeviceTableView::fitColumns(const QList<int>& widths)

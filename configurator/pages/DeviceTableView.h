@@ -32,6 +32,9 @@ public:
     // entry in widths (one per column, else ignored), and shares the rest
     // of the table's width out.
     void fitColumns(const QList<int>& widths = {});
+    // Whether the columns are being fitted now (a column resized meanwhile
+    // was not resized by the user).
+    bool isFittingColumns() const { return m_columnFitter.isResizing(); }
 
     void removeDevice(int id);
     int devicesCount() const;
@@ -63,6 +66,7 @@ protected:
 
 private:
     TableModels::BaseTableModel* tableModel() const;
+    int cellWidth(const QModelIndex& cell) const;
     void refitColumns();
 
     ColumnWidthFitter m_columnFitter;

@@ -245,7 +245,7 @@ bool Configuration::removeDevice(int id)
         for (int deviceId : owned) {
             m_devices.erase(m_devices.begin() + indexOfDevice(deviceId));
             m_serverOfDevice.remove(deviceId);
-            m_byId.remove(deviceId);
+            forgetId(deviceId);
             m_errors.remove(deviceId);
         }
         m_webServers.erase(m_webServers.begin() + serverIndex);
@@ -257,7 +257,7 @@ bool Configuration::removeDevice(int id)
         m_devices.erase(m_devices.begin() + index);
         m_serverOfDevice.remove(id);
     }
-    m_byId.remove(id);
+    forgetId(id);
     m_errors.remove(id);
     registerChange(ChangeArgs(ChangeArgs::DeviceRemoved, id), nullptr);
     return true;
@@ -354,9 +354,7 @@ int Configuration::nextFreeId() const
 {
     // Above the highest id in use; from 1 upwards once the highest possible
     // id is taken (a file may hold any id).
-    int highest = 0;
-    for (auto it = m_byId.constBegin(); it != m_byId.constEnd(); ++it)
-        highest = std::max(highest, it.key());
+    const int highest = highestId();
     for (int id = highest; id < std::numeric_limits<int>::max();) {
         ++id;
         if (!isIdInUse(id))
@@ -367,6 +365,26 @@ int Configuration::nextFreeId() const
             return id;
     }
     return Utilities::emtpyDeviceId();
+}
+
+int Configuration::highestId() const
+{
+    // Kept while ids are added, so that reading a project costs what its
+    // devices do; scanned again only after the highest one was removed.
+    if (!m_highestIdKnown) {
+        m_highestId = 0;
+        for (auto it = m_byId.constBegin(); it != m_byId.constEnd(); ++it)
+            m_highestId = std::max(m_highestId, it.key());
+        m_highestIdKnown = true;
+    }
+    return m_highestId;
+}
+
+void Configuration::forgetId(int id)
+{
+    m_byId.remove(id);
+    if (m_highestIdKnown && id >= m_highestId)
+        m_highestIdKnown = false;
 }
 
 bool Configuration::isIdInUse(int id) const
@@ -397,6 +415,8 @@ void Configuration::adopt(BaseDeviceProperties* device, int id)
     device->setId(id);
     device->setObserver(this);
     m_byId.insert(id, device);
+    if (m_highestIdKnown)
+        m_highestId = std::max(m_highestId, id);
 }
 
 } // namespace Corvane::Devices

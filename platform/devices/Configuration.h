@@ -119,6 +119,8 @@ public:
 
 private:
     int nextFreeId() const;
+    int highestId() const;
+    void forgetId(int id);
     bool isIdInUse(int id) const;
     int indexOfDevice(int id) const;
     int indexOfServer(int id) const;
@@ -132,6 +134,9 @@ private:
     std::vector<std::unique_ptr<WebServerDeviceProperties>> m_webServers;
     std::vector<std::unique_ptr<BaseDeviceProperties>> m_devices;
     QHash<int, BaseDeviceProperties*> m_byId;
+    // The highest key of m_byId, while m_highestIdKnown.
+    mutable int m_highestId = 0;
+    mutable bool m_highestIdKnown = true;
     QHash<int, int> m_serverOfDevice;
     QHash<int, QList<int>> m_errors;
     QList<KeptElement> m_keptElements;

@@ -116,7 +116,7 @@ QMultiMap<int, int> columnWidthsFromString(const QString& text)
         bool widthOk = false;
         const int key = pair.value(0).toInt(&keyOk);
         const int width = pair.value(1).toInt(&widthOk);
-        if (pair.size() == 2 && keyOk && widthOk && width > 0)
+        if (pair.size() == 2 && keyOk && widthOk && width >= 0)
             widths.insert(key, width);
     }
     return widths;

@@ -87,7 +87,8 @@ public:
     // Folder of the last opened or saved project; assigned in place.
     static QString& lastOpenedPath();
     // Device table column widths per page, assigned in place. values(page)
-    // gives the widths newest first, as inserted.
+    // gives the widths newest first, as inserted; 0 stands for a column
+    // without a width of its own.
     static QMultiMap<int, int>& configuratorColumnWidths();
     static void setLocale(const QString& locale);
     // Stores the values a program changes while it runs (locale, last

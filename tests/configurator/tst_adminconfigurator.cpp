@@ -55,6 +55,9 @@ private Q_SLOTS:
     void columnWidths();
     void columnWidthsSurviveCommands_data();
     void columnWidthsSurviveCommands();
+    void storedWidthsNeverCut_data();
+    void storedWidthsNeverCut();
+    void onlyDraggedWidthsAreStored();
     void validationMarksAndList();
     void descriptionOfPlantUpdatesTree();
     void soundSystemPage();
@@ -65,6 +68,12 @@ private:
     QList<int> tableIds() const;
     QList<int> selectedRows() const;
     QWidget* toolButton(const QString& action) const;
+
+    // Lighting widths as stored, first column first; empty for none.
+    QList<int> storedLightsWidths() const;
+    // Checks that every column of the table is as wide as its title and
+    // cells need, at least.
+    void checkNoColumnCut() const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<AdminConfigurator> m_view;
@@ -407,6 +416,114 @@ void tst_AdminConfigurator::columnWidthsSurviveCommands()
     QCOMPARE(saved.size(), table->model()->columnCount());
     QCOMPARE(saved.constLast(), wide0);
     QCOMPARE(saved.at(saved.size() - 2), wide1);
+}
+
+QList<int> tst_AdminConfigurator::storedLightsWidths() const
+{
+    QList<int> widths = InitSettings::configuratorColumnWidths().values(Node::NodeLights);
+    std::reverse(widths.begin(), widths.end());
+    return widths;
+}
+
+void tst_AdminConfigurator::checkNoColumnCut() const
+{
+    const DeviceTableView* table = m_view->devicesTable();
+    const auto* view = static_cast<const QAbstractItemView*>(table);
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const int needed = std::max(table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+        QVERIFY2(table->columnWidth(column) >= needed,
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                                .arg(table->columnWidth(column))
+                                .arg(needed)));
+    }
+}
+
+void tst_AdminConfigurator::storedWidthsNeverCut_data()
+{
+    QTest::addColumn<QList<int>>("stored"); // first column first
+    QTest::addColumn<bool>("fits");         // the columns fit the table
+
+    QTest::newRow("all narrow") << QList<int>{10, 10, 10, 10, 10} << true;
+    QTest::newRow("PUL wide, Groups narrow") << QList<int>{10, 10, 10, 140, 12} << true;
+    QTest::newRow("some fitted (0), the rest narrow") << QList<int>{0, 10, 0, 10, 0} << true;
+    QTest::newRow("wider than the table") << QList<int>{400, 10, 300, 10, 10} << false;
+}
+
+// Widths stored by an earlier use, narrower than the titles and cells now
+// need, never cut a column; neither a page switch, an edit nor a resize of
+// the window does after them.
+void tst_AdminConfigurator::storedWidthsNeverCut()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(bool, fits);
+
+    QMultiMap<int, int>& widths = InitSettings::configuratorColumnWidths();
+    for (int width : std::as_const(stored))
+        widths.insert(Node::NodeLights, width);
+    DeviceTableView* table = m_view->devicesTable();
+    for (int round = 0; round < 2; ++round) {
+        select(Node::NodeLights, m_server);
+        QCoreApplication::processEvents();
+        checkNoColumnCut();
+        QCOMPARE(table->horizontalScrollBar()->isVisible(), !fits);
+        for (int column = 0; column < stored.size(); ++column)
+            QVERIFY(table->columnWidth(column) >= stored.at(column));
+        QVERIFY(table->model()->setData(table->model()->index(0, 0), QStringLiteral("A light with a much longer name")));
+        m_view->resize(round == 0 ? 1000 : 900, 600);
+        QCoreApplication::processEvents();
+        checkNoColumnCut();
+        select(Node::NodeSensors, m_server);
+    }
+    // Nothing was dragged: what was stored stays as it was.
+    QCOMPARE(storedLightsWidths(), stored);
+}
+
+// Widths the table chose (fitting its titles and cells, sharing out room)
+// are not stored; a width the user drags is, and comes back, never below
+// what the column's title and cells need.
+void tst_AdminConfigurator::onlyDraggedWidthsAreStored()
+{
+    DeviceTableView* table = m_view->devicesTable();
+    QHeaderView* header = table->horizontalHeader();
+    select(Node::NodeLights, m_server);
+    m_view->resize(1100, 600);
+    QCoreApplication::processEvents();
+    select(Node::NodeSensors, m_server);
+    select(Node::NodeLights, m_server);
+    QCOMPARE(storedLightsWidths(), QList<int>{});
+
+    // The user drags the right edge of the PUL title 60 px to the right,
+    // then that of the Groups title far to the left.
+    const int pul = 3;
+    const int groups = 4;
+    const int pulWidth = table->columnWidth(pul) + 60;
+    const int y = header->height() / 2;
+    const auto drag = [header, y](int section, int by) {
+        const QPoint edge(header->sectionViewportPosition(section) + header->sectionSize(section) - 1, y);
+        QTest::mouseMove(header->viewport(), edge);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(header->viewport(), edge + QPoint(by, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(by, 0));
+    };
+    drag(pul, 60);
+    QCOMPARE(table->columnWidth(pul), pulWidth);
+    QCOMPARE(storedLightsWidths(), (QList<int>{0, 0, 0, pulWidth, 0}));
+    drag(groups, -(table->columnWidth(groups) - 10));
+    QCOMPARE(storedLightsWidths(), (QList<int>{0, 0, 0, pulWidth, table->columnWidth(groups)}));
+    const int groupsWidth = table->columnWidth(groups);
+
+    // Twice: back on the page, and after the window changed width.
+    for (int width : {900, 1300}) {
+        select(Node::NodeSensors, m_server);
+        select(Node::NodeLights, m_server);
+        checkNoColumnCut();
+        QVERIFY(table->columnWidth(pul) >= pulWidth);
+        m_view->resize(width, 600);
+        QCoreApplication::processEvents();
+        checkNoColumnCut();
+        QCOMPARE(storedLightsWidths(), (QList<int>{0, 0, 0, pulWidth, groupsWidth}));
+    }
 }
 
 void tst_AdminConfigurator::validationMarksAndList()

@@ -4,12 +4,32 @@
 #include "tablemodels/BaseTableModel.h"
 
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
+
+#include <numeric>
 
 using namespace Corvane::Configurator;
 using Corvane::Devices::Configuration;
 
 using Cells = QList<QPair<int, int>>;
+
+namespace {
+
+// Counts the cells whose size it is asked for.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+} // namespace
 
 class tst_DeviceTableView : public QObject
 {
@@ -21,6 +41,8 @@ private Q_SLOTS:
     void selection_data();
     void selection();
     void removeDevice();
+    void editedCellAloneIsMeasured_data();
+    void editedCellAloneIsMeasured();
 };
 
 void tst_DeviceTableView::withoutTableModel()
@@ -91,6 +113,58 @@ void tst_DeviceTableView::removeDevice()
     view.removeDevice(id);
     QCOMPARE(view.devicesCount(), 2);
     QVERIFY(project->getDeviceById(id));
+}
+
+void tst_DeviceTableView::editedCellAloneIsMeasured_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("widens");
+
+    QTest::newRow("longer, below the screen") << 800 << QStringLiteral("A description far longer than the others") << true;
+    QTest::newRow("longer, on the screen") << 1 << QStringLiteral("A description far longer than the others") << true;
+    QTest::newRow("shorter") << 800 << QStringLiteral("x") << false;
+}
+
+// A page of 1000 rows: an edited cell is measured alone, and widens its
+// column only when it needs more room.
+void tst_DeviceTableView::editedCellAloneIsMeasured()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(bool, widens);
+
+    QStandardItemModel model(1000, 4);
+    for (int cell = 0; cell < 4000; ++cell)
+        model.setItem(cell / 4, cell % 4, new QStandardItem(QStringLiteral("Device %1").arg(cell / 4)));
+    DeviceTableView view;
+    CountingDelegate delegate;
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(700, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitColumns();
+    const QList<int> before{view.columnWidth(0), view.columnWidth(1), view.columnWidth(2), view.columnWidth(3)};
+    QCOMPARE(view.columnWidth(2) < view.fontMetrics().horizontalAdvance(text), widens);
+
+    // Twice over, a dot longer the second time.
+    for (const QString& typed : {text, text + u'.'}) {
+        delegate.measured = 0;
+        QVERIFY(model.setData(model.index(row, 2), typed));
+        QCOMPARE(delegate.measured, 1);
+        const QModelIndex cell = model.index(row, 2);
+        if (widens) {
+            QVERIFY(view.columnWidth(2) >= view.sizeHintForIndex(cell).width());
+            int total = 0;
+            for (int column = 0; column < 4; ++column)
+                total += view.columnWidth(column);
+            QCOMPARE(total, view.viewport()->width());
+        } else {
+            const QList<int> after{view.columnWidth(0), view.columnWidth(1), view.columnWidth(2), view.columnWidth(3)};
+            QCOMPARE(after, before);
+        }
+    }
 }
 
 QTEST_MAIN(tst_DeviceTableView)

@@ -1412,6 +1412,8 @@ void tst_MainWindow::columnWidthsReachTheSettingsFile()
     QVERIFY(!saved.isEmpty());
     QCOMPARE(saved.constLast(), 111);
     QCOMPARE(saved.at(saved.size() - 2), 122);
+    // The columns the user left alone are stored as fitted (0).
+    QCOMPARE(saved.first(saved.size() - 2), QList<int>(saved.size() - 2, 0));
 }
 
 void tst_MainWindow::languageSwitchKeepsTypedText()

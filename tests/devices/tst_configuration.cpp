@@ -82,6 +82,8 @@ private Q_SLOTS:
     void addDeviceAssignsFreshIds();
     void addDeviceToUnknownServerFails();
     void freshIdsAfterHighestPossibleId();
+    void freshIdsFollowRemovals_data();
+    void freshIdsFollowRemovals();
     void moveDeviceSwapsPlaces();
     void devicesByGroupFollowsProjectOrder();
     void pages_data();
@@ -251,6 +253,41 @@ void tst_Configuration::freshIdsAfterHighestPossibleId()
     ThermoregulationDeviceProperties ac(3, 4001, DeviceAddress(), QString());
     QCOMPARE(ac.addCommand(new ThermoregulationCommandProperties(DeviceAddress(), QString(), 2147483647)), 2147483647);
     QCOMPARE(ac.addCommand(new ThermoregulationCommandProperties(DeviceAddress(), QString())), 1);
+}
+
+void tst_Configuration::freshIdsFollowRemovals_data()
+{
+    QTest::addColumn<QList<int>>("removed"); // ids removed from gateway 1 (devices 2 to 6) and gateway 7 (devices 8, 9)
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("nothing removed") << QList<int>{} << 10;
+    QTest::newRow("the highest") << QList<int>{9} << 9;
+    QTest::newRow("the two highest, highest first") << QList<int>{9, 8} << 8;
+    QTest::newRow("the two highest, lower first") << QList<int>{8, 9} << 8;
+    QTest::newRow("a gateway and its devices") << QList<int>{7} << 7;
+    QTest::newRow("one in the middle") << QList<int>{4} << 10;
+    QTest::newRow("all (a new gateway takes 1)") << QList<int>{1, 7} << 2;
+}
+
+void tst_Configuration::freshIdsFollowRemovals()
+{
+    QFETCH(QList<int>, removed);
+    QFETCH(int, expected);
+
+    Configuration project(true);
+    for (int gateway : {1, 7}) {
+        QCOMPARE(project.addDevice(new WebServerDeviceProperties(0)), gateway);
+        for (int device = gateway + 1; device <= (gateway == 1 ? 6 : 9); ++device)
+            QCOMPARE(project.addDevice(gateway, new ActuatorDeviceProperties(0, 2003, DeviceAddress(), QString())), device);
+    }
+    for (int id : removed)
+        QVERIFY(project.removeDevice(id));
+    const int server = project.webServers().isEmpty() ? project.addDevice(new WebServerDeviceProperties(0))
+                                                      : project.webServers().constFirst()->id();
+    const int fresh = project.addDevice(server, new ActuatorDeviceProperties(0, 2003, DeviceAddress(), QString()));
+    QCOMPARE(fresh, expected);
+    // Ids handed out next never repeat one in use.
+    QVERIFY(project.addDevice(server, new ActuatorDeviceProperties(0, 2003, DeviceAddress(), QString())) > fresh);
 }
 
 void tst_Configuration::moveDeviceSwapsPlaces()

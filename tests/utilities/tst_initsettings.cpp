@@ -234,10 +234,12 @@ void tst_InitSettings::columnWidthsComeBackNewestFirst()
     QCOMPARE(InitSettings::configuratorColumnWidths().values(7), lights);
     QCOMPARE(InitSettings::configuratorColumnWidths().values(4), (QList<int>{300, 200}));
 
-    writeIni({{InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY, "7:100 bad 4:-5 x:3 8:90"}});
+    writeIni({{InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY, "7:100 bad 4:-5 x:3 8:90 9:0 9:80"}});
     InitSettings::readSettings();
-    QCOMPARE(InitSettings::configuratorColumnWidths().size(), 2);
+    QCOMPARE(InitSettings::configuratorColumnWidths().size(), 4);
     QCOMPARE(InitSettings::configuratorColumnWidths().values(8), QList<int>{90});
+    // 0 marks a column without a width of its own, kept in its place.
+    QCOMPARE(InitSettings::configuratorColumnWidths().values(9), (QList<int>{0, 80}));
 }
 
 QTEST_GUILESS_MAIN(tst_InitSettings)
