@@ -1,10 +1,13 @@
 // The program as a whole: real starts of sentrel.
+#include "EmbeddedPictures.h"
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -24,11 +27,14 @@ private Q_SLOTS:
     void laterStartLogsTheArgumentsItDrops();
     void startWithoutPrivateFolderRunsUnguardedAndSaysSo();
     void skinOfTooManyDrawingsFallsBackToTheBuiltInTheme();
+    void skinPicturesAreCheckedAtStart_data();
+    void skinPicturesAreCheckedAtStart();
     void startWithoutDisplaySaysSoAndEnds_data();
     void startWithoutDisplaySaysSoAndEnds();
 
 private:
     QProcessEnvironment environment() const;
+    bool chooseSkin(const QString& skin) const;
     QString readLog() const;
     QTemporaryDir m_home;
 };
@@ -164,6 +170,17 @@ void tst_Main::startWithoutPrivateFolderRunsUnguardedAndSaysSo()
     QVERIFY(lone.waitForFinished(10000));
 }
 
+// The user settings name skin as the skin to use.
+bool tst_Main::chooseSkin(const QString& skin) const
+{
+    QFile settings(m_home.path() + "/config/corvane/UserConfiguration.xml");
+    if (!QDir(m_home.path()).mkpath("config/corvane") || !settings.open(QIODevice::WriteOnly))
+        return false;
+    settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userSettings format=\"1\"><gui skin=\""
+                   + skin.toUtf8() + "\"/></userSettings>\n");
+    return true;
+}
+
 // The skin of the user settings holds every file of the built-in theme and
 // 12 MiB of drawings besides, each small: the start refuses it for their
 // size together, says why and which skin, and goes on with the built-in
@@ -175,12 +192,7 @@ void tst_Main::skinOfTooManyDrawingsFallsBackToTheBuiltInTheme()
     zip.addFolder(QStringLiteral(BUILT_IN_THEME));
     PaddedDrawings::add(zip, "page", 12, 12 * 1024 * 1024);
     QVERIFY(zip.write(skin));
-    QVERIFY(QDir(m_home.path()).mkpath("config/corvane"));
-    QFile settings(m_home.path() + "/config/corvane/UserConfiguration.xml");
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userSettings format=\"1\"><gui skin=\""
-                   + skin.toUtf8() + "\"/></userSettings>\n");
-    settings.close();
+    QVERIFY(chooseSkin(skin));
 
     QProcess sentrel;
     sentrel.setProcessEnvironment(environment());
@@ -192,6 +204,69 @@ void tst_Main::skinOfTooManyDrawingsFallsBackToTheBuiltInTheme()
     QVERIFY2(why >= 0, qPrintable(log));
     QVERIFY(log.indexOf("bytes of SVG documents, more than the", why) > why);
     QVERIFY(!log.contains("Theme changed successfully to \"" + skin));
+    QCOMPARE(sentrel.state(), QProcess::Running);
+    sentrel.terminate();
+    QVERIFY(sentrel.waitForFinished(10000));
+}
+
+// Skins of the built-in theme's files, some of its documents embedding
+// pictures: pictures whose header understates what decoding them takes (an
+// icon file holding a larger PNG picture, GIF frames larger than their
+// screen) make the start refuse the skin, say why and go on with the
+// built-in theme; the most pictures a skin may hold, on the gadget's first
+// page, are drawn.
+void tst_Main::skinPicturesAreCheckedAtStart_data()
+{
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<QList<QByteArray>>("pictures");
+    QTest::addColumn<QString>("refusal"); // empty when the skin is used
+
+    const QStringList theme = QDir(QStringLiteral(BUILT_IN_THEME)).entryList({"*.svg"}, QDir::Files, QDir::Name);
+    const QString formatRefusal = "Required file %1 in %2 holds a picture in the %3 format; a skin's pictures may be "
+                                  "PNG or JPEG pictures only";
+    QTest::newRow("icon files declaring 16 x 16, holding PNG pictures of 2896 x 2896")
+        << theme.mid(0, 30)
+        << QList<QByteArray>{EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)))}
+        << formatRefusal.arg(theme.first(), "%1", "ICO");
+    QTest::newRow("GIF pictures of a 16 x 16 screen and a 2896 x 2896 frame")
+        << theme.mid(0, 100) << QList<QByteArray>(9, EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896)))
+        << formatRefusal.arg(theme.first(), "%1", "GIF");
+    QTest::newRow("largest pictures, one on the navigation ring")
+        << QStringList{theme.first(), "navigation.svg"}
+        << QList<QByteArray>{EmbeddedPictures::png(QSize(4096, 2048), QImage::Format_RGB32)} << QString();
+}
+
+void tst_Main::skinPicturesAreCheckedAtStart()
+{
+    QFETCH(QStringList, documents);
+    QFETCH(QList<QByteArray>, pictures);
+    QFETCH(QString, refusal);
+
+    const QString skin = m_home.path() + "/pictures.zip";
+    ZipBuilder zip;
+    zip.addFolder(QStringLiteral(BUILT_IN_THEME), documents);
+    for (const QString& name : std::as_const(documents)) {
+        QFile document(QStringLiteral(BUILT_IN_THEME "/") + name);
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        zip.add(name, EmbeddedPictures::withPictures(document.readAll(), pictures));
+    }
+    QVERIFY(zip.write(skin));
+    QVERIFY(QFileInfo(skin).size() < 1024 * 1024);
+    QVERIFY(chooseSkin(skin));
+    QFile::remove(m_home.path() + "/state/corvane/TalveraVantrel.log");
+
+    QProcess sentrel;
+    sentrel.setProcessEnvironment(environment());
+    sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+    QVERIFY(sentrel.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), 20000);
+    const QString log = readLog();
+    const bool used = log.contains("Theme changed successfully to \"" + skin);
+    QCOMPARE(used, refusal.isEmpty());
+    QCOMPARE(log.contains("Reverting to default theme"), !used);
+    if (!used)
+        QVERIFY2(log.contains(refusal.arg(skin)), qPrintable(log));
+    QVERIFY2(!log.contains("Refused"), qPrintable(log));
     QCOMPARE(sentrel.state(), QProcess::Running);
     sentrel.terminate();
     QVERIFY(sentrel.waitForFinished(10000));

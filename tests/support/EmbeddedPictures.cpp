@@ -1,9 +1,52 @@
 #include "EmbeddedPictures.h"
 
 #include <QBuffer>
+#include <QColor>
+#include <QDataStream>
 #include <QHash>
 
 namespace {
+
+// Writes little-endian numbers, as icon and GIF files hold them.
+class LittleEndian
+{
+public:
+    explicit LittleEndian(QByteArray& bytes)
+        : m_buffer(&bytes)
+    {
+        m_buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+        m_stream.setDevice(&m_buffer);
+        m_stream.setByteOrder(QDataStream::LittleEndian);
+    }
+    LittleEndian& operator<<(quint8 value)
+    {
+        m_stream << value;
+        return *this;
+    }
+    LittleEndian& operator<<(quint16 value)
+    {
+        m_stream << value;
+        return *this;
+    }
+    LittleEndian& operator<<(quint32 value)
+    {
+        m_stream << value;
+        return *this;
+    }
+
+private:
+    QBuffer m_buffer;
+    QDataStream m_stream;
+};
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
 
 QByteArray imageElement(const QByteArray& picture)
 {
@@ -24,12 +67,38 @@ QByteArray EmbeddedPictures::png(const QSize& size, QImage::Format format)
     QImage image(size, format);
     if (format == QImage::Format_Mono)
         image.setColorTable({qRgb(0x20, 0x60, 0xa0), qRgb(0xff, 0xff, 0xff)});
+    image.fill(QColor(0x20, 0x60, 0xa0));
+    return *made.insert(key, encoded(image, "PNG"));
+}
+
+QByteArray EmbeddedPictures::jpeg(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
     image.fill(0xff2060a0);
+    return encoded(image, "JPEG");
+}
+
+QByteArray EmbeddedPictures::icon(const QSize& declared, const QByteArray& png)
+{
+    constexpr quint32 HeaderSize = 6 + 16;
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return *made.insert(key, bytes);
+    LittleEndian(bytes) << quint16(0) << quint16(1) << quint16(1) // an icon file of one entry
+                        << quint8(declared.width()) << quint8(declared.height()) << quint8(0) << quint8(0)
+                        << quint16(1) << quint16(32) << quint32(png.size()) << HeaderSize;
+    return bytes + png;
+}
+
+QByteArray EmbeddedPictures::gif(const QSize& screen, const QSize& frame)
+{
+    QByteArray bytes = "GIF89a";
+    LittleEndian(bytes) << quint16(screen.width()) << quint16(screen.height())
+                        << quint8(0x80) << quint8(0) << quint8(0) // a table of two colours
+                        << quint8(0x20) << quint8(0x60) << quint8(0xa0) << quint8(0xff) << quint8(0xff)
+                        << quint8(0xff) << quint8(0x2c) << quint16(0) << quint16(0) << quint16(frame.width())
+                        << quint16(frame.height()) << quint8(0)
+                        // Codes of three bits: clear, colour 0, end.
+                        << quint8(2) << quint8(2) << quint8(0x44) << quint8(0x01) << quint8(0) << quint8(0x3b);
+    return bytes;
 }
 
 QList<QByteArray> EmbeddedPictures::pngs(int count, const QSize& size)
