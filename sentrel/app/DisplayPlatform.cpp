@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 
 namespace Corvane::Sentrel {
@@ -17,20 +19,33 @@ DisplayPlatform::Choice DisplayPlatform::choose(const QString& requested, bool h
     return Choice::NoX11;
 }
 
+bool DisplayPlatform::canOpenDisplay()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opened;
+}
+
 bool DisplayPlatform::prepare()
 {
-    switch (choose(qEnvironmentVariable("QT_QPA_PLATFORM"), !qEnvironmentVariableIsEmpty("DISPLAY"))) {
-    case Choice::Keep:
-        return true;
-    case Choice::UseX11:
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        return true;
-    case Choice::NoX11:
+    const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const Choice choice = choose(requested, !qEnvironmentVariableIsEmpty("DISPLAY"));
+    if (choice == Choice::NoX11) {
         std::fputs("Sentrel needs an X11 display, and DISPLAY is not set (on a Wayland session it runs "
                    "through XWayland).\n",
                    stderr);
         return false;
     }
+    const bool onX11 = choice == Choice::UseX11 || requested == QLatin1String("xcb");
+    if (onX11 && !canOpenDisplay()) {
+        std::fprintf(stderr, "Sentrel cannot open the X11 display \"%s\" that DISPLAY names: no X server there lets it "
+                             "connect.\n",
+                     qgetenv("DISPLAY").constData());
+        return false;
+    }
+    if (choice == Choice::UseX11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }
 

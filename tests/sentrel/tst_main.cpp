@@ -29,8 +29,8 @@ private Q_SLOTS:
     void skinOfTooManyDrawingsFallsBackToTheBuiltInTheme();
     void skinPicturesAreCheckedAtStart_data();
     void skinPicturesAreCheckedAtStart();
-    void startWithoutDisplaySaysSoAndEnds_data();
-    void startWithoutDisplaySaysSoAndEnds();
+    void startWithoutUsableDisplaySaysSoAndEnds_data();
+    void startWithoutUsableDisplaySaysSoAndEnds();
 
 private:
     QProcessEnvironment environment() const;
@@ -272,23 +272,44 @@ void tst_Main::skinPicturesAreCheckedAtStart()
     QVERIFY(sentrel.waitForFinished(10000));
 }
 
-void tst_Main::startWithoutDisplaySaysSoAndEnds_data()
+void tst_Main::startWithoutUsableDisplaySaysSoAndEnds_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::newRow("platform not asked for") << QString();
-    QTest::newRow("X11 asked for") << QStringLiteral("xcb");
+    QTest::addColumn<bool>("unservedDisplay");
+    QTest::addColumn<QString>("line"); // %1: the display
+
+    const QString notSet = "Sentrel needs an X11 display, and DISPLAY is not set (on a Wayland session it runs "
+                           "through XWayland).";
+    const QString notOpened = "Sentrel cannot open the X11 display \"%1\" that DISPLAY names: no X server there "
+                              "lets it connect.";
+    QTest::newRow("no display, platform not asked for") << QString() << false << notSet;
+    QTest::newRow("no display, X11 asked for") << QStringLiteral("xcb") << false << notSet;
+    QTest::newRow("unserved display, platform not asked for") << QString() << true << notOpened;
+    QTest::newRow("unserved display, X11 asked for") << QStringLiteral("xcb") << true << notOpened;
 }
 
 // Started from a text console or over ssh: neither DISPLAY nor
-// WAYLAND_DISPLAY. One line says why, and the exit is an ordinary failure,
-// not Qt's abort.
-void tst_Main::startWithoutDisplaySaysSoAndEnds()
+// WAYLAND_DISPLAY, or a DISPLAY that no X server serves (a stale one over
+// ssh). One line says why, and the exit is an ordinary failure, not Qt's
+// abort.
+void tst_Main::startWithoutUsableDisplaySaysSoAndEnds()
 {
     QFETCH(QString, platform);
+    QFETCH(bool, unservedDisplay);
+    QFETCH(QString, line);
     QProcessEnvironment environment = this->environment();
     environment.remove("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         environment.insert("QT_QPA_PLATFORM", platform);
+    QString display;
+    if (unservedDisplay) {
+        int number = 99;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+               || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            ++number;
+        display = QStringLiteral(":%1").arg(number);
+        environment.insert("DISPLAY", display);
+    }
 
     QProcess sentrel;
     sentrel.setProcessEnvironment(environment);
@@ -298,8 +319,7 @@ void tst_Main::startWithoutDisplaySaysSoAndEnds()
     QCOMPARE(sentrel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sentrel.exitCode(), 1);
     const QStringList lines = QString::fromUtf8(sentrel.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith("Sentrel needs an X11 display"), qPrintable(lines.first()));
+    QCOMPARE(lines, QStringList{unservedDisplay ? line.arg(display) : line});
 }
 
 QTEST_GUILESS_MAIN(tst_Main)
