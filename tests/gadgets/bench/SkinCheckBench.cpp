@@ -8,11 +8,12 @@
 //         pictures: the Talvera theme's files, 30 of its SVG documents each
 //         embedding a one-colour PNG picture of 2896 x 2896 (some 25 KB;
 //         about 1 GB once decoded, all of them);
-//     skin_check_bench write-icons <zip>   the same, each picture inside an
-//         icon file whose directory says 16 x 16;
-//     skin_check_bench write-gifs <zip>   the Talvera theme's files, 100 of
-//         its SVG documents each embedding 9 GIF pictures that declare a
-//         screen of 16 x 16 and hold a frame of 2896 x 2896;
+//     skin_check_bench write-icons <zip>   the Talvera theme's files, each
+//         SVG document embedding a one-colour PNG picture of 2896 x 2896
+//         inside an icon file whose directory says 16 x 16 (some 200 KB);
+//     skin_check_bench write-gifs <zip>   the Talvera theme's files, each
+//         SVG document embedding 9 GIF pictures that declare a screen of
+//         16 x 16 and hold a frame of 2896 x 2896 (some 130 KB);
 //     skin_check_bench write-largest <zip>   the Talvera theme's files, two
 //         of its SVG documents (the home page's navigation.svg among them)
 //         each embedding a PNG picture of 4096 x 2048 of 32-bit pixels: the
@@ -112,16 +113,16 @@ int writeIcons(const QString& zipPath)
 {
     const QByteArray picture =
         EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896), QImage::Format_RGB32));
-    return write(zipPath, [&picture](const QByteArray& document, int index) {
-        return index < 30 ? EmbeddedPictures::withPictures(document, {picture}) : document;
+    return write(zipPath, [&picture](const QByteArray& document, int) {
+        return EmbeddedPictures::withPictures(document, {picture});
     });
 }
 
 int writeGifs(const QString& zipPath)
 {
     const QList<QByteArray> pictures(9, EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896)));
-    return write(zipPath, [&pictures](const QByteArray& document, int index) {
-        return index < 100 ? EmbeddedPictures::withPictures(document, pictures) : document;
+    return write(zipPath, [&pictures](const QByteArray& document, int) {
+        return EmbeddedPictures::withPictures(document, pictures);
     });
 }
 
