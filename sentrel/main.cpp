@@ -54,6 +54,7 @@ int main(int argc, char** argv)
 
     auto application = std::make_unique<Sentrel::Application>(
         argc, argv, Utilities::Globals::appKey(ApplicationName, OrganisationName));
+    Sentrel::DisplayPlatform::releaseDisplay();
     application->setOrganizationName(OrganisationName);
     application->setApplicationName(ApplicationName);
     if (application->isRunning()) {

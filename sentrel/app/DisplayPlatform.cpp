@@ -8,6 +8,13 @@
 
 namespace Corvane::Sentrel {
 
+namespace {
+
+// The display prepare() opened, until the application has opened its own.
+xcb_connection_t* s_display = nullptr;
+
+} // namespace
+
 DisplayPlatform::Choice DisplayPlatform::choose(const QString& requested, bool hasX11Display)
 {
     const bool wayland = requested.startsWith(QLatin1String("wayland"));
@@ -19,12 +26,22 @@ DisplayPlatform::Choice DisplayPlatform::choose(const QString& requested, bool h
     return Choice::NoX11;
 }
 
-bool DisplayPlatform::canOpenDisplay()
+bool DisplayPlatform::openDisplay()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return opened;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    s_display = connection;
+    return true;
+}
+
+void DisplayPlatform::releaseDisplay()
+{
+    if (s_display)
+        xcb_disconnect(s_display);
+    s_display = nullptr;
 }
 
 bool DisplayPlatform::prepare()
@@ -38,7 +55,7 @@ bool DisplayPlatform::prepare()
         return false;
     }
     const bool onX11 = choice == Choice::UseX11 || requested == QLatin1String("xcb");
-    if (onX11 && !canOpenDisplay()) {
+    if (onX11 && !openDisplay()) {
         std::fprintf(stderr, "Sentrel cannot open the X11 display \"%s\" that DISPLAY names: no X server there lets it "
                              "connect.\n",
                      qgetenv("DISPLAY").constData());

@@ -24,10 +24,15 @@ public:
     // program is to run on; false, after saying why on standard error, when
     // the program cannot run.
     static bool prepare();
+    // Closes the display prepare() opened, once the application has opened
+    // its own: an X server whose last client leaves resets itself, and
+    // drops a client that connects meanwhile.
+    static void releaseDisplay();
 
 private:
-    // Whether the X11 display DISPLAY names accepts a connection.
-    static bool canOpenDisplay();
+    // Opens the X11 display DISPLAY names; false when it does not accept a
+    // connection.
+    static bool openDisplay();
 };
 
 } // namespace Corvane::Sentrel

@@ -11,12 +11,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class tst_Main : public QObject
 {
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void skinPicturesAreCheckedAtStart();
     void startWithoutUsableDisplaySaysSoAndEnds_data();
     void startWithoutUsableDisplaySaysSoAndEnds();
+    void startsOnAnX11DisplayWithoutOtherClients();
 
 private:
     QProcessEnvironment environment() const;
@@ -320,6 +324,69 @@ void tst_Main::startWithoutUsableDisplaySaysSoAndEnds()
     QCOMPARE(sentrel.exitCode(), 1);
     const QStringList lines = QString::fromUtf8(sentrel.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, QStringList{unservedDisplay ? line.arg(display) : line});
+}
+
+// On an X server of the test's own that has no other client, started as
+// display managers start theirs (with an authorisation file): the start's
+// own look at the display must not leave the server without clients
+// before the program has connected, or the server resets itself and drops
+// the program's connection (Qt's abort, now and then). No start of many
+// aborts: each paints its first frame, or, when it came while the server
+// reset itself after the previous start had ended, says in its line that
+// it cannot open the display.
+void tst_Main::startsOnAnX11DisplayWithoutOtherClients()
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xauth = QStandardPaths::findExecutable("xauth");
+    if (xvfb.isEmpty() || xauth.isEmpty())
+        QSKIP("needs Xvfb and xauth (Debian packages xvfb, xauth)");
+    const QString authority = m_home.path() + "/Xauthority";
+    QByteArray cookie;
+    for (int i = 0; i < 4; ++i)
+        cookie += QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+
+    // The server writes the display number it chose to descriptor 3 once
+    // it accepts connections.
+    int displayPipe[2];
+    QCOMPARE(pipe(displayPipe), 0);
+    QProcess server;
+    server.setChildProcessModifier([&displayPipe] { dup2(displayPipe[1], 3); });
+    server.start(xvfb, {"-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-auth", authority});
+    close(displayPipe[1]);
+    QVERIFY(server.waitForStarted());
+    QFile numbers;
+    QVERIFY(numbers.open(displayPipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QString display = ":" + QString::fromLatin1(numbers.readLine().trimmed());
+    QVERIFY(display.size() > 1);
+    QCOMPARE(QProcess::execute(xauth, {"-f", authority, "add", display, ".", QString::fromLatin1(cookie)}), 0);
+
+    QProcessEnvironment environment = this->environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display);
+    environment.insert("XAUTHORITY", authority);
+    int painted = 0;
+    for (int start = 0; start < 30; ++start) {
+        QFile::remove(m_home.path() + "/state/corvane/TalveraVantrel.log");
+        QProcess sentrel;
+        sentrel.setProcessEnvironment(environment);
+        sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+        QVERIFY(sentrel.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readLog().contains("first frame painted") || sentrel.state() == QProcess::NotRunning, 20000);
+        if (readLog().contains("first frame painted")) {
+            ++painted;
+            sentrel.terminate();
+            QVERIFY(sentrel.waitForFinished(10000));
+            continue;
+        }
+        const QString said = QString::fromUtf8(sentrel.readAllStandardError());
+        QCOMPARE(sentrel.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(sentrel.exitCode() == 1 && said.startsWith("Sentrel cannot open the X11 display"),
+                 qPrintable(QString("start %1, exit %2: %3").arg(start).arg(sentrel.exitCode()).arg(said)));
+    }
+    QVERIFY2(painted >= 15, qPrintable(QString::number(painted)));
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(tst_Main)
