@@ -9,6 +9,7 @@
 
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
+#include "theme/SkinFileCheck.h"
 #include "theme/ThemeEngineHandler.h"
 #include "theme/ThemeProvider.h"
 #include "utilities/GeneralUtilities.h"
@@ -45,6 +46,7 @@ void readCommandLine(const QStringList& arguments, int& logMode, QString& projec
 int main(int argc, char** argv)
 {
     Utilities::Globals::installNoDebugOutputMsgHandlerIfNeeded();
+    Gadgets::SkinFileCheck::limitDecodedPictures();
     Gadgets::ThemeProvider::initResources();
     Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
     if (!Sentrel::DisplayPlatform::prepare())
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
 
     auto application = std::make_unique<Sentrel::Application>(
         argc, argv, Utilities::Globals::appKey(ApplicationName, OrganisationName));
+    Sentrel::DisplayPlatform::releaseDisplay();
     application->setOrganizationName(OrganisationName);
     application->setApplicationName(ApplicationName);
     if (application->isRunning()) {

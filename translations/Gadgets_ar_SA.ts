@@ -208,6 +208,10 @@
         <translation>يحتوي على صورة بحجم %1 × %2 بكسل، وهذا أكثر من %3 بكسل المسموح بها للصورة</translation>
     </message>
     <message>
+        <source>holds a %1 x %2 pixel picture of 16 bits a channel, more than the %3 pixels such a picture may have</source>
+        <translation>يحتوي على صورة بحجم %1 x %2 بكسل بعمق 16 بت لكل قناة، أكثر من %3 بكسل المسموح بها لمثل هذه الصورة</translation>
+    </message>
+    <message>
         <source>embeds a compressed SVG document</source>
         <translation>يتضمن مستند SVG مضغوطًا</translation>
     </message>
@@ -222,6 +226,10 @@
     <message>
         <source>embeds a picture that does not declare its size</source>
         <translation>يتضمن صورة لا تعلن عن حجمها</translation>
+    </message>
+    <message>
+        <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
+        <translation>يحتوي على صورة بتنسيق %1؛ يجب أن تكون صور السمة بتنسيق PNG أو JPEG فقط</translation>
     </message>
 </context>
 <context>

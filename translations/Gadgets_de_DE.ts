@@ -208,6 +208,10 @@
         <translation>enthält ein Bild mit %1 x %2 Pixeln, mehr als die %3 Pixel, die ein Bild haben darf</translation>
     </message>
     <message>
+        <source>holds a %1 x %2 pixel picture of 16 bits a channel, more than the %3 pixels such a picture may have</source>
+        <translation>enthält ein Bild mit %1 x %2 Pixeln und 16 Bit je Kanal, mehr als die %3 Pixel, die ein solches Bild haben darf</translation>
+    </message>
+    <message>
         <source>embeds a compressed SVG document</source>
         <translation>bettet ein komprimiertes SVG-Dokument ein</translation>
     </message>
@@ -222,6 +226,10 @@
     <message>
         <source>embeds a picture that does not declare its size</source>
         <translation>bettet ein Bild ein, das seine Größe nicht angibt</translation>
+    </message>
+    <message>
+        <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
+        <translation>enthält ein Bild im Format %1; die Bilder eines Skins dürfen nur PNG- oder JPEG-Bilder sein</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <translation>contiene una imagen de %1 x %2 píxeles, más de los %3 píxeles que puede tener una imagen</translation>
     </message>
     <message>
+        <source>holds a %1 x %2 pixel picture of 16 bits a channel, more than the %3 pixels such a picture may have</source>
+        <translation>contiene una imagen de %1 x %2 píxeles de 16 bits por canal, más que los %3 píxeles que puede tener una imagen así</translation>
+    </message>
+    <message>
         <source>embeds a compressed SVG document</source>
         <translation>incrusta un documento SVG comprimido</translation>
     </message>
@@ -222,6 +226,10 @@
     <message>
         <source>embeds a picture that does not declare its size</source>
         <translation>incrusta una imagen que no declara su tamaño</translation>
+    </message>
+    <message>
+        <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
+        <translation>contiene una imagen en formato %1; las imágenes de un tema solo pueden ser PNG o JPEG</translation>
     </message>
 </context>
 <context>

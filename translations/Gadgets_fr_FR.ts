@@ -208,6 +208,10 @@
         <translation>contient une image de %1 x %2 pixels, plus que les %3 pixels autorisés pour une image</translation>
     </message>
     <message>
+        <source>holds a %1 x %2 pixel picture of 16 bits a channel, more than the %3 pixels such a picture may have</source>
+        <translation>contient une image de %1 x %2 pixels à 16 bits par canal, plus que les %3 pixels qu&apos;une telle image peut avoir</translation>
+    </message>
+    <message>
         <source>embeds a compressed SVG document</source>
         <translation>intègre un document SVG compressé</translation>
     </message>
@@ -222,6 +226,10 @@
     <message>
         <source>embeds a picture that does not declare its size</source>
         <translation>intègre une image qui n&apos;indique pas sa taille</translation>
+    </message>
+    <message>
+        <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
+        <translation>contient une image au format %1&#xa0;; les images d&apos;un habillage ne peuvent être que des images PNG ou JPEG</translation>
     </message>
 </context>
 <context>

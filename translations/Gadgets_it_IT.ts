@@ -208,6 +208,10 @@
         <translation>contiene un&apos;immagine di %1 x %2 pixel, oltre i %3 pixel consentiti per un&apos;immagine</translation>
     </message>
     <message>
+        <source>holds a %1 x %2 pixel picture of 16 bits a channel, more than the %3 pixels such a picture may have</source>
+        <translation>contiene un&apos;immagine di %1 x %2 pixel a 16 bit per canale, più dei %3 pixel che tale immagine può avere</translation>
+    </message>
+    <message>
         <source>embeds a compressed SVG document</source>
         <translation>incorpora un documento SVG compresso</translation>
     </message>
@@ -222,6 +226,10 @@
     <message>
         <source>embeds a picture that does not declare its size</source>
         <translation>incorpora un&apos;immagine che non dichiara la propria dimensione</translation>
+    </message>
+    <message>
+        <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
+        <translation>contiene un&apos;immagine in formato %1; le immagini di un tema possono essere solo PNG o JPEG</translation>
     </message>
 </context>
 <context>

@@ -20,14 +20,28 @@ QString shown(QStringView reference)
                                        : reference.toString();
 }
 
-QString pictureSizeProblem(const QSize& size)
+// A picture as its header declares it: its size, and the pixels decoding
+// it takes, counted at 32 bits each (a PNG picture of 16 bits a channel is
+// decoded to 64-bit pixels and counts twice).
+struct DeclaredPicture
 {
-    if (qint64(size.width()) * size.height() <= SkinFileCheck::MAX_BITMAP_PIXELS)
+    QSize size;
+    qint64 decodedPixels = 0;
+};
+
+QString pictureSizeProblem(const DeclaredPicture& picture)
+{
+    if (picture.decodedPixels <= SkinFileCheck::MAX_BITMAP_PIXELS)
         return QString();
-    return SkinFileCheck::tr("holds a %1 x %2 pixel picture, more than the %3 pixels a picture may have")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(SkinFileCheck::MAX_BITMAP_PIXELS);
+    const qint64 pixels = qint64(picture.size.width()) * picture.size.height();
+    const QString problem =
+        picture.decodedPixels > pixels
+            ? SkinFileCheck::tr("holds a %1 x %2 pixel picture of 16 bits a channel, more than the %3 pixels such a "
+                                "picture may have")
+            : SkinFileCheck::tr("holds a %1 x %2 pixel picture, more than the %3 pixels a picture may have");
+    return problem.arg(picture.size.width())
+        .arg(picture.size.height())
+        .arg(SkinFileCheck::MAX_BITMAP_PIXELS * pixels / picture.decodedPixels);
 }
 
 QString documentPicturesProblem(qint64 pixels)
@@ -45,6 +59,20 @@ bool isSvgFormat(const QByteArray& format)
     return format == "svg" || format == "svgz";
 }
 
+// The bitmap formats whose header tells the size the decoder gives the
+// picture, with nothing else in the file to decode.
+bool isSizedFormat(const QByteArray& format)
+{
+    return format == "png" || format == "jpeg";
+}
+
+QString formatProblem(const QByteArray& format)
+{
+    return SkinFileCheck::tr("holds a picture in the %1 format; a skin's pictures may be PNG or JPEG pictures "
+                             "only")
+        .arg(QString::fromLatin1(format.toUpper()));
+}
+
 // The format of a picture as Qt's image plugins see it; they only peek at
 // the first bytes for this.
 QByteArray pictureFormat(QByteArray& bytes)
@@ -54,19 +82,28 @@ QByteArray pictureFormat(QByteArray& bytes)
     return QImageReader::imageFormat(&buffer);
 }
 
-QSize declaredSize(QByteArray& bytes, const QByteArray& format)
+// An SVG document's header is the document: the image plugin loads it to
+// tell its size, and draws it into a picture of 32-bit pixels.
+DeclaredPicture declaredPicture(QByteArray& bytes, const QByteArray& format)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, format);
-    return reader.size();
+    DeclaredPicture picture;
+    picture.size = reader.size();
+    if (!picture.size.isValid())
+        return picture;
+    const bool wide = !isSvgFormat(format) && QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() > 32;
+    picture.decodedPixels = qint64(picture.size.width()) * picture.size.height() * (wide ? 2 : 1);
+    return picture;
 }
 
 // Qt's SVG renderer decodes an image given as base64 data with Qt's image
 // plugins, an SVG document among them, whole as it loads the document: the
-// picture's pixels, at the size its header declares, are added to pixels,
-// those of the document's pictures so far. An embedded SVG document is
-// checked like the skin's own and adds its own pictures as well; it is
-// drawn into a picture of its size (none when it has no size).
+// picture's decoded pixels, as its header declares them (which is what it
+// is decoded to, for the formats taken), are added to pixels, those of the
+// document's pictures so far. An embedded SVG document is checked like the
+// skin's own and adds its own pictures as well; it is drawn into a picture
+// of its size (none when it has no size).
 QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
 {
     const qsizetype base64 = dataUri.lastIndexOf(u"base64,");
@@ -87,15 +124,17 @@ QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
         const QString tooMany = documentPicturesProblem(pixels);
         if (!tooMany.isEmpty())
             return tooMany;
+    } else if (!isSizedFormat(format)) {
+        return formatProblem(format);
     }
     // A document's size is read by loading it, so only once its own
     // pictures are known to be within bounds; a bitmap's from its header.
-    const QSize size = declaredSize(bytes, format);
-    if (size.isValid()) {
-        const QString tooLarge = pictureSizeProblem(size);
+    const DeclaredPicture picture = declaredPicture(bytes, format);
+    if (picture.size.isValid()) {
+        const QString tooLarge = pictureSizeProblem(picture);
         if (!tooLarge.isEmpty())
             return tooLarge;
-        pixels += qint64(size.width()) * size.height();
+        pixels += picture.decodedPixels;
     } else if (format != "svg") {
         return SkinFileCheck::tr("embeds a picture that does not declare its size");
     }
@@ -221,20 +260,41 @@ QString SkinFileCheck::styleSheetProblem(const QByteArray& contents, const QStri
 
 QString SkinFileCheck::bitmapProblem(const QByteArray& contents)
 {
+    QString problem;
+    readBitmap(contents, &problem);
+    return problem;
+}
+
+QImage SkinFileCheck::readBitmap(const QByteArray& contents, QString* problem)
+{
     QByteArray bytes = contents;
     const QByteArray format = pictureFormat(bytes);
+    QString reason;
     if (format.isEmpty())
-        return tr("is not a picture");
-    if (isSvgFormat(format))
-        return tr("is an SVG document, not a bitmap");
-    const QString tooLarge = pictureSizeProblem(declaredSize(bytes, format));
-    if (!tooLarge.isEmpty())
-        return tooLarge;
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, format);
-    if (reader.read().isNull())
-        return tr("is not a readable picture (%1)").arg(reader.errorString());
-    return QString();
+        reason = tr("is not a picture");
+    else if (isSvgFormat(format))
+        reason = tr("is an SVG document, not a bitmap");
+    else if (!isSizedFormat(format))
+        reason = formatProblem(format);
+    else
+        reason = pictureSizeProblem(declaredPicture(bytes, format));
+    QImage image;
+    if (reason.isEmpty()) {
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, format);
+        if (!reader.read(&image)) {
+            image = QImage();
+            reason = tr("is not a readable picture (%1)").arg(reader.errorString());
+        }
+    }
+    if (problem)
+        *problem = reason;
+    return image;
+}
+
+void SkinFileCheck::limitDecodedPictures()
+{
+    QImageReader::setAllocationLimit(MAX_DECODED_MEGABYTES);
 }
 
 } // namespace Corvane::Gadgets

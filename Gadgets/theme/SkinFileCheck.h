@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -13,18 +14,23 @@ namespace Corvane::Gadgets {
 // skin. An SVG document may refer only to itself ("#id") or to data it
 // carries (data: URIs); a style sheet only to checked files of the skin
 // (__theme_<file>) and the program's resources (":/..."). Bitmaps, whole or
-// embedded, must be bitmaps (an SVG document in disguise would be rendered
-// by Qt's image plugin, references and all) and stay within
-// MAX_BITMAP_PIXELS. An SVG document stays within MAX_SVG_BYTES, which
-// bounds the time and memory the renderer spends on it, and all of a skin's
-// documents within MAX_SKIN_SVG_BYTES. The pictures a document embeds are
-// decoded whole as the renderer loads it: together they stay within
-// MAX_DOCUMENT_PICTURE_PIXELS, and those of all of a skin's documents within
-// MAX_SKIN_PICTURE_PIXELS, each counted at the size its header declares.
-// The check runs before any renderer sees a document, so a reference to a
-// device or a pipe is never opened; it decodes no picture, and loads an
-// embedded document (to learn its size) only once that document's own
-// pictures are known to be within bounds.
+// embedded, must be PNG or JPEG pictures, the formats whose header tells
+// the size the decoder gives the picture (an SVG document in disguise would
+// be rendered by Qt's image plugin, references and all; an icon file may
+// hold a picture larger than its directory says; a GIF frame may lie
+// outside the screen its header declares, and take long to decode), and
+// stay within MAX_BITMAP_PIXELS once decoded. An SVG document stays within
+// MAX_SVG_BYTES, which bounds the time and memory the renderer spends on
+// it, and all of a skin's documents within MAX_SKIN_SVG_BYTES. The pictures
+// a document embeds are decoded whole as the renderer loads it: together
+// they stay within MAX_DOCUMENT_PICTURE_PIXELS, and those of all of a
+// skin's documents within MAX_SKIN_PICTURE_PIXELS, each counted at the size
+// its header declares, which is the size it is decoded at, in 32-bit
+// pixels (a picture of 16 bits a channel counts twice). The check runs
+// before any renderer sees a document, so a reference to a device or a pipe
+// is never opened; it decodes no picture, and loads an embedded document
+// (to learn its size) only once that document's own pictures are known to
+// be within bounds.
 class SkinFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(Corvane::Gadgets::SkinFileCheck)
@@ -55,6 +61,9 @@ public:
     // loaded at once: without this bound, 30 small documents could hold a
     // gigabyte of pictures.
     static constexpr qint64 MAX_SKIN_PICTURE_PIXELS = 2 * MAX_BITMAP_PIXELS;
+    // The most megabytes one decoded picture may take: the largest bitmap
+    // at 32 bits a pixel.
+    static constexpr int MAX_DECODED_MEGABYTES = int(MAX_BITMAP_PIXELS * 4 / (1024 * 1024));
 
     SkinFileCheck() = delete;
 
@@ -69,6 +78,15 @@ public:
     static QString svgProblem(const QByteArray& contents, qint64* picturePixels = nullptr);
     static QString styleSheetProblem(const QByteArray& contents, const QStringList& skinFiles);
     static QString bitmapProblem(const QByteArray& contents);
+    // The bitmap contents, decoded, when it passes bitmapProblem; a null
+    // image and the reason in problem (when given) otherwise.
+    static QImage readBitmap(const QByteArray& contents, QString* problem = nullptr);
+
+    // Holds every picture decoded in this process, by whatever decodes it
+    // (the SVG renderer, style sheets, an icon file's inner picture), to
+    // MAX_DECODED_MEGABYTES, whatever its header says. Every program that
+    // loads skins calls it at start, before it decodes any picture.
+    static void limitDecodedPictures();
 
     // Whether an SVG reference stays inside its document.
     static bool isInsideReference(QStringView reference);

@@ -432,8 +432,19 @@ bool ThemeProvider::fileContentsToString(const QString& fileName, QString& text)
 
 bool ThemeProvider::renderImage(QPixmap& pixmap, const QString& fileName)
 {
+    // Decoded as the skin check decodes it: the archive may have changed
+    // since.
     QByteArray bytes;
-    return fileContentsToByteArray(fileName, bytes) && pixmap.loadFromData(bytes);
+    if (!fileContentsToByteArray(fileName, bytes))
+        return false;
+    QString problem;
+    const QImage image = SkinFileCheck::readBitmap(bytes, &problem);
+    if (image.isNull()) {
+        Logger(Logger::Error) << Q_FUNC_INFO << " Refused the picture \"" << fileName << "\": it " << problem;
+        return false;
+    }
+    pixmap = QPixmap::fromImage(image);
+    return true;
 }
 
 void ThemeProvider::renderElement(QPixmap& pixmap, const QString& rendererName, const QString& elementId)

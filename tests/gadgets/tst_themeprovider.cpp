@@ -88,6 +88,7 @@ private Q_SLOTS:
     void renderElementSize_data();
     void renderElementSize();
     void readsThemeFiles();
+    void bitmapChangedSinceTheCheckIsRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -614,6 +615,33 @@ void tst_ThemeProvider::readsThemeFiles()
     QCOMPARE(bytes, SkinIni);
     QVERIFY(ThemeProvider::fileContentsToByteArray(QString(), "theme.ini", bytes));
     QVERIFY(bytes.contains("skin_name=Fixture"));
+}
+
+// A skin's bitmap is decoded only as the skin check would take it, also
+// when the archive changed since the check: an icon file that says 16 x 16
+// and holds a far larger picture is refused, and the log says why.
+void tst_ThemeProvider::bitmapChangedSinceTheCheckIsRefused()
+{
+    const QString zipPath = m_dir.filePath("changed.zip");
+    QVERIFY(ZipBuilder().addFolder(FixtureFolder).write(zipPath));
+    ThemeProvider::setThemeFile(zipPath);
+    QCOMPARE(ThemeProvider::themeFile(), zipPath);
+    QPixmap pixmap;
+    QVERIFY(ThemeProvider::renderImage(pixmap, "slider_thumb.png"));
+    QCOMPARE(pixmap.size(), QSize(15, 12));
+
+    const QByteArray icon = EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)));
+    QVERIFY(ZipBuilder().addFolder(FixtureFolder, {"slider_thumb.png"}).add("slider_thumb.png", icon).write(zipPath));
+    for (int round = 0; round < 2; ++round) {
+        LogCapture log;
+        QVERIFY(!ThemeProvider::renderImage(pixmap, "slider_thumb.png"));
+        QCOMPARE(pixmap.size(), QSize(15, 12));
+        QCOMPARE(log.errors().size(), 1);
+        QVERIFY2(log.errors().first().endsWith("Refused the picture \"slider_thumb.png\": it holds a picture in the "
+                                               "ICO format; a skin's pictures may be PNG or JPEG pictures only"),
+                 qPrintable(log.errors().first()));
+    }
+    ThemeProvider::setThemeFile(QString());
 }
 
 QTEST_MAIN(tst_ThemeProvider)

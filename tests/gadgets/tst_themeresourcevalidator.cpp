@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +63,10 @@ private Q_SLOTS:
     void understatedSizeMakesTheDocumentUnreadable();
     void picturesOfAllDocumentsAreBoundTogether_data();
     void picturesOfAllDocumentsAreBoundTogether();
+    void skinOfPicturesThatUnderstateTheirDecodingIsRefused_data();
+    void skinOfPicturesThatUnderstateTheirDecodingIsRefused();
+    void decodingIsLimitedInTheWholeProcess_data();
+    void decodingIsLimitedInTheWholeProcess();
 
 private:
     QTemporaryDir m_dir;
@@ -246,6 +252,49 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
     QTest::newRow("embedded document one row larger")
         << "light.svg" << EmbeddedPictures::document({EmbeddedPictures::document({}, QSize(4096, 2049))})
         << "holds a 4096 x 2049 pixel picture, more than the 8388608 pixels a picture may have";
+    // Only the formats whose header tells the size they are decoded at, and
+    // those counted at that size: an icon file may hold a larger picture
+    // than its directory says, a GIF frame lie outside its screen.
+    const QByteArray lyingIcon = EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)));
+    const QByteArray lyingGif = EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896));
+    QTest::newRow("JPEG and PNG pictures at the bound")
+        << "light.svg"
+        << EmbeddedPictures::document({EmbeddedPictures::png(QSize(4096, 2047)), EmbeddedPictures::jpeg(QSize(4096, 1))})
+        << QString();
+    QTest::newRow("JPEG picture one pixel over")
+        << "light.svg" << EmbeddedPictures::document({largest, EmbeddedPictures::jpeg(QSize(1, 1))})
+        << overDocumentBound;
+    // A picture of 16 bits a channel is decoded to 64-bit pixels: it takes
+    // as much as two of 32 bits.
+    const QByteArray deepest = EmbeddedPictures::png(QSize(2048, 2048), QImage::Format_RGBA64);
+    QTest::newRow("largest picture of 16 bits a channel") << "light.svg" << EmbeddedPictures::document({deepest})
+                                                          << QString();
+    QTest::newRow("largest picture of 16 bits a channel and one pixel more")
+        << "light.svg" << EmbeddedPictures::document({deepest, onePixel}) << overDocumentBound;
+    QTest::newRow("picture of 16 bits a channel one row larger")
+        << "light.svg"
+        << EmbeddedPictures::document({EmbeddedPictures::png(QSize(2048, 2049), QImage::Format_RGBA64)})
+        << "holds a 2048 x 2049 pixel picture of 16 bits a channel, more than the 4194304 pixels such a picture may "
+           "have";
+    QTest::newRow("embedded icon file") << "light.svg" << EmbeddedPictures::document({lyingIcon})
+                                        << "holds a picture in the ICO format; a skin's pictures may be PNG or JPEG "
+                                           "pictures only";
+    QTest::newRow("embedded GIF picture") << "light.svg" << EmbeddedPictures::document({lyingGif})
+                                          << "holds a picture in the GIF format; a skin's pictures may be PNG or "
+                                             "JPEG pictures only";
+    QTest::newRow("icon file in an embedded document")
+        << "light.svg" << EmbeddedPictures::document({EmbeddedPictures::document({lyingIcon})})
+        << "holds a picture in the ICO format";
+    QTest::newRow("bitmap that is an icon file") << "slider_thumb.png" << lyingIcon
+                                                 << "holds a picture in the ICO format; a skin's pictures may be PNG "
+                                                    "or JPEG pictures only";
+    QTest::newRow("bitmap that is a GIF picture") << "slider_thumb.png" << lyingGif
+                                                  << "holds a picture in the GIF format";
+    QTest::newRow("bitmap of 16 bits a channel one row larger")
+        << "slider_thumb.png" << EmbeddedPictures::png(QSize(2048, 2049), QImage::Format_RGBA64)
+        << "holds a 2048 x 2049 pixel picture of 16 bits a channel";
+    QTest::newRow("bitmap that is a JPEG picture") << "slider_thumb.png" << EmbeddedPictures::jpeg(QSize(15, 12))
+                                                   << QString();
     QTest::newRow("picture without its size")
         << "light.svg" << EmbeddedPictures::document({onePixel.left(20)})
         << "embeds a picture that does not declare its size";
@@ -437,6 +486,82 @@ void tst_ThemeResourceValidator::picturesOfAllDocumentsAreBoundTogether()
                                  .arg(zipPath)
                                  .arg(refusedAt)
                                  .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS));
+}
+
+// The two skins of small files that Qt's decoders once took gigabytes and
+// a minute over: refused at the first document, before the renderer loads
+// any.
+void tst_ThemeResourceValidator::skinOfPicturesThatUnderstateTheirDecodingIsRefused_data()
+{
+    QTest::addColumn<int>("documents");
+    QTest::addColumn<QList<QByteArray>>("pictures");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("30 documents of an icon file declaring 16 x 16, holding a 2896 x 2896 PNG picture")
+        << 30 << QList<QByteArray>{EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)))}
+        << "ICO";
+    QTest::newRow("100 documents of 9 GIF pictures of a 16 x 16 screen and a 2896 x 2896 frame")
+        << 100 << QList<QByteArray>(9, EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896))) << "GIF";
+}
+
+void tst_ThemeResourceValidator::skinOfPicturesThatUnderstateTheirDecodingIsRefused()
+{
+    QFETCH(int, documents);
+    QFETCH(QList<QByteArray>, pictures);
+    QFETCH(QString, format);
+
+    QTemporaryDir reference;
+    const QString zipPath = m_dir.filePath("understating.zip");
+    ZipBuilder zip;
+    const QByteArray document = EmbeddedPictures::document(pictures);
+    for (int i = 0; i < documents; ++i) {
+        const QString name = QString("page%1.svg").arg(i, 3, 10, QChar('0'));
+        QFile file(reference.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        zip.add(name, document);
+    }
+    QVERIFY(zip.write(zipPath));
+    QVERIFY(QFileInfo(zipPath).size() < 250 * 1024);
+
+    QString error;
+    QVERIFY(!ThemeResourceValidator::containsAllResources(reference.path() + "/", zipPath, &error));
+    QCOMPARE(error, QString("Required file page000.svg in %1 holds a picture in the %2 format; a skin's pictures "
+                            "may be PNG or JPEG pictures only")
+                        .arg(zipPath, format));
+}
+
+// Whatever decodes a picture in a program that loads skins (the SVG
+// renderer, a style sheet, an icon file's inner picture) stops at the size
+// of the largest picture a skin may hold, however small the header says it
+// is: the largest picture decodes, one row more does not.
+void tst_ThemeResourceValidator::decodingIsLimitedInTheWholeProcess_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("largest picture") << QSize(4096, 2048) << true;
+    QTest::newRow("one row more") << QSize(4096, 2049) << false;
+}
+
+void tst_ThemeResourceValidator::decodingIsLimitedInTheWholeProcess()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decoded);
+
+    const QByteArray png = EmbeddedPictures::png(size, QImage::Format_ARGB32);
+    const QByteArray icon = EmbeddedPictures::icon(QSize(16, 16), png);
+    const int previous = QImageReader::allocationLimit();
+    QCOMPARE(QImage::fromData(icon).size(), size);
+
+    SkinFileCheck::limitDecodedPictures();
+    QCOMPARE(QImageReader::allocationLimit(), SkinFileCheck::MAX_DECODED_MEGABYTES);
+    QCOMPARE(qint64(SkinFileCheck::MAX_DECODED_MEGABYTES) * 1024 * 1024, SkinFileCheck::MAX_BITMAP_PIXELS * 4);
+    for (const QByteArray& picture : {png, icon}) {
+        const QImage image = QImage::fromData(picture);
+        QCOMPARE(image.isNull(), !decoded);
+        if (decoded)
+            QCOMPARE(image.size(), size);
+    }
+    QImageReader::setAllocationLimit(previous);
 }
 
 QTEST_GUILESS_MAIN(tst_ThemeResourceValidator)

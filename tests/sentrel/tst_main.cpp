@@ -1,19 +1,25 @@
 // The program as a whole: real starts of sentrel.
+#include "EmbeddedPictures.h"
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class tst_Main : public QObject
 {
@@ -24,11 +30,15 @@ private Q_SLOTS:
     void laterStartLogsTheArgumentsItDrops();
     void startWithoutPrivateFolderRunsUnguardedAndSaysSo();
     void skinOfTooManyDrawingsFallsBackToTheBuiltInTheme();
-    void startWithoutDisplaySaysSoAndEnds_data();
-    void startWithoutDisplaySaysSoAndEnds();
+    void skinPicturesAreCheckedAtStart_data();
+    void skinPicturesAreCheckedAtStart();
+    void startWithoutUsableDisplaySaysSoAndEnds_data();
+    void startWithoutUsableDisplaySaysSoAndEnds();
+    void startsOnAnX11DisplayWithoutOtherClients();
 
 private:
     QProcessEnvironment environment() const;
+    bool chooseSkin(const QString& skin) const;
     QString readLog() const;
     QTemporaryDir m_home;
 };
@@ -164,6 +174,17 @@ void tst_Main::startWithoutPrivateFolderRunsUnguardedAndSaysSo()
     QVERIFY(lone.waitForFinished(10000));
 }
 
+// The user settings name skin as the skin to use.
+bool tst_Main::chooseSkin(const QString& skin) const
+{
+    QFile settings(m_home.path() + "/config/corvane/UserConfiguration.xml");
+    if (!QDir(m_home.path()).mkpath("config/corvane") || !settings.open(QIODevice::WriteOnly))
+        return false;
+    settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userSettings format=\"1\"><gui skin=\""
+                   + skin.toUtf8() + "\"/></userSettings>\n");
+    return true;
+}
+
 // The skin of the user settings holds every file of the built-in theme and
 // 12 MiB of drawings besides, each small: the start refuses it for their
 // size together, says why and which skin, and goes on with the built-in
@@ -175,12 +196,7 @@ void tst_Main::skinOfTooManyDrawingsFallsBackToTheBuiltInTheme()
     zip.addFolder(QStringLiteral(BUILT_IN_THEME));
     PaddedDrawings::add(zip, "page", 12, 12 * 1024 * 1024);
     QVERIFY(zip.write(skin));
-    QVERIFY(QDir(m_home.path()).mkpath("config/corvane"));
-    QFile settings(m_home.path() + "/config/corvane/UserConfiguration.xml");
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userSettings format=\"1\"><gui skin=\""
-                   + skin.toUtf8() + "\"/></userSettings>\n");
-    settings.close();
+    QVERIFY(chooseSkin(skin));
 
     QProcess sentrel;
     sentrel.setProcessEnvironment(environment());
@@ -197,23 +213,107 @@ void tst_Main::skinOfTooManyDrawingsFallsBackToTheBuiltInTheme()
     QVERIFY(sentrel.waitForFinished(10000));
 }
 
-void tst_Main::startWithoutDisplaySaysSoAndEnds_data()
+// Skins of the built-in theme's files, some of its documents embedding
+// pictures: pictures whose header understates what decoding them takes (an
+// icon file holding a larger PNG picture, GIF frames larger than their
+// screen) make the start refuse the skin, say why and go on with the
+// built-in theme; the most pictures a skin may hold, on the gadget's first
+// page, are drawn.
+void tst_Main::skinPicturesAreCheckedAtStart_data()
+{
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<QList<QByteArray>>("pictures");
+    QTest::addColumn<QString>("refusal"); // empty when the skin is used
+
+    const QStringList theme = QDir(QStringLiteral(BUILT_IN_THEME)).entryList({"*.svg"}, QDir::Files, QDir::Name);
+    const QString formatRefusal = "Required file %1 in %2 holds a picture in the %3 format; a skin's pictures may be "
+                                  "PNG or JPEG pictures only";
+    QTest::newRow("icon files declaring 16 x 16, holding PNG pictures of 2896 x 2896")
+        << theme.mid(0, 30)
+        << QList<QByteArray>{EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)))}
+        << formatRefusal.arg(theme.first(), "%1", "ICO");
+    QTest::newRow("GIF pictures of a 16 x 16 screen and a 2896 x 2896 frame")
+        << theme.mid(0, 100) << QList<QByteArray>(9, EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896)))
+        << formatRefusal.arg(theme.first(), "%1", "GIF");
+    QTest::newRow("largest pictures, one on the navigation ring")
+        << QStringList{theme.first(), "navigation.svg"}
+        << QList<QByteArray>{EmbeddedPictures::png(QSize(4096, 2048), QImage::Format_RGB32)} << QString();
+}
+
+void tst_Main::skinPicturesAreCheckedAtStart()
+{
+    QFETCH(QStringList, documents);
+    QFETCH(QList<QByteArray>, pictures);
+    QFETCH(QString, refusal);
+
+    const QString skin = m_home.path() + "/pictures.zip";
+    ZipBuilder zip;
+    zip.addFolder(QStringLiteral(BUILT_IN_THEME), documents);
+    for (const QString& name : std::as_const(documents)) {
+        QFile document(QStringLiteral(BUILT_IN_THEME "/") + name);
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        zip.add(name, EmbeddedPictures::withPictures(document.readAll(), pictures));
+    }
+    QVERIFY(zip.write(skin));
+    QVERIFY(QFileInfo(skin).size() < 1024 * 1024);
+    QVERIFY(chooseSkin(skin));
+    QFile::remove(m_home.path() + "/state/corvane/TalveraVantrel.log");
+
+    QProcess sentrel;
+    sentrel.setProcessEnvironment(environment());
+    sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+    QVERIFY(sentrel.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), 20000);
+    const QString log = readLog();
+    const bool used = log.contains("Theme changed successfully to \"" + skin);
+    QCOMPARE(used, refusal.isEmpty());
+    QCOMPARE(log.contains("Reverting to default theme"), !used);
+    if (!used)
+        QVERIFY2(log.contains(refusal.arg(skin)), qPrintable(log));
+    QVERIFY2(!log.contains("Refused"), qPrintable(log));
+    QCOMPARE(sentrel.state(), QProcess::Running);
+    sentrel.terminate();
+    QVERIFY(sentrel.waitForFinished(10000));
+}
+
+void tst_Main::startWithoutUsableDisplaySaysSoAndEnds_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::newRow("platform not asked for") << QString();
-    QTest::newRow("X11 asked for") << QStringLiteral("xcb");
+    QTest::addColumn<bool>("unservedDisplay");
+    QTest::addColumn<QString>("line"); // %1: the display
+
+    const QString notSet = "Sentrel needs an X11 display, and DISPLAY is not set (on a Wayland session it runs "
+                           "through XWayland).";
+    const QString notOpened = "Sentrel cannot open the X11 display \"%1\" that DISPLAY names: no X server there "
+                              "lets it connect.";
+    QTest::newRow("no display, platform not asked for") << QString() << false << notSet;
+    QTest::newRow("no display, X11 asked for") << QStringLiteral("xcb") << false << notSet;
+    QTest::newRow("unserved display, platform not asked for") << QString() << true << notOpened;
+    QTest::newRow("unserved display, X11 asked for") << QStringLiteral("xcb") << true << notOpened;
 }
 
 // Started from a text console or over ssh: neither DISPLAY nor
-// WAYLAND_DISPLAY. One line says why, and the exit is an ordinary failure,
-// not Qt's abort.
-void tst_Main::startWithoutDisplaySaysSoAndEnds()
+// WAYLAND_DISPLAY, or a DISPLAY that no X server serves (a stale one over
+// ssh). One line says why, and the exit is an ordinary failure, not Qt's
+// abort.
+void tst_Main::startWithoutUsableDisplaySaysSoAndEnds()
 {
     QFETCH(QString, platform);
+    QFETCH(bool, unservedDisplay);
+    QFETCH(QString, line);
     QProcessEnvironment environment = this->environment();
     environment.remove("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         environment.insert("QT_QPA_PLATFORM", platform);
+    QString display;
+    if (unservedDisplay) {
+        int number = 99;
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+               || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            ++number;
+        display = QStringLiteral(":%1").arg(number);
+        environment.insert("DISPLAY", display);
+    }
 
     QProcess sentrel;
     sentrel.setProcessEnvironment(environment);
@@ -223,8 +323,70 @@ void tst_Main::startWithoutDisplaySaysSoAndEnds()
     QCOMPARE(sentrel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(sentrel.exitCode(), 1);
     const QStringList lines = QString::fromUtf8(sentrel.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith("Sentrel needs an X11 display"), qPrintable(lines.first()));
+    QCOMPARE(lines, QStringList{unservedDisplay ? line.arg(display) : line});
+}
+
+// On an X server of the test's own that has no other client, started as
+// display managers start theirs (with an authorisation file): the start's
+// own look at the display must not leave the server without clients
+// before the program has connected, or the server resets itself and drops
+// the program's connection (Qt's abort, now and then). No start of many
+// aborts: each paints its first frame, or, when it came while the server
+// reset itself after the previous start had ended, says in its line that
+// it cannot open the display.
+void tst_Main::startsOnAnX11DisplayWithoutOtherClients()
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xauth = QStandardPaths::findExecutable("xauth");
+    if (xvfb.isEmpty() || xauth.isEmpty())
+        QSKIP("needs Xvfb and xauth (Debian packages xvfb, xauth)");
+    const QString authority = m_home.path() + "/Xauthority";
+    QByteArray cookie;
+    for (int i = 0; i < 4; ++i)
+        cookie += QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+
+    // The server writes the display number it chose to descriptor 3 once
+    // it accepts connections.
+    int displayPipe[2];
+    QCOMPARE(pipe(displayPipe), 0);
+    QProcess server;
+    server.setChildProcessModifier([&displayPipe] { dup2(displayPipe[1], 3); });
+    server.start(xvfb, {"-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-auth", authority});
+    close(displayPipe[1]);
+    QVERIFY(server.waitForStarted());
+    QFile numbers;
+    QVERIFY(numbers.open(displayPipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QString display = ":" + QString::fromLatin1(numbers.readLine().trimmed());
+    QVERIFY(display.size() > 1);
+    QCOMPARE(QProcess::execute(xauth, {"-f", authority, "add", display, ".", QString::fromLatin1(cookie)}), 0);
+
+    QProcessEnvironment environment = this->environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", display);
+    environment.insert("XAUTHORITY", authority);
+    int painted = 0;
+    for (int start = 0; start < 30; ++start) {
+        QFile::remove(m_home.path() + "/state/corvane/TalveraVantrel.log");
+        QProcess sentrel;
+        sentrel.setProcessEnvironment(environment);
+        sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+        QVERIFY(sentrel.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readLog().contains("first frame painted") || sentrel.state() == QProcess::NotRunning, 20000);
+        if (readLog().contains("first frame painted")) {
+            ++painted;
+            sentrel.terminate();
+            QVERIFY(sentrel.waitForFinished(10000));
+            continue;
+        }
+        const QString said = QString::fromUtf8(sentrel.readAllStandardError());
+        QCOMPARE(sentrel.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(sentrel.exitCode() == 1 && said.startsWith("Sentrel cannot open the X11 display"),
+                 qPrintable(QString("start %1, exit %2: %3").arg(start).arg(sentrel.exitCode()).arg(said)));
+    }
+    QVERIFY2(painted >= 15, qPrintable(QString::number(painted)));
+    server.terminate();
+    QVERIFY(server.waitForFinished(10000));
 }
 
 QTEST_GUILESS_MAIN(tst_Main)

@@ -8,6 +8,16 @@
 //         pictures: the Talvera theme's files, 30 of its SVG documents each
 //         embedding a one-colour PNG picture of 2896 x 2896 (some 25 KB;
 //         about 1 GB once decoded, all of them);
+//     skin_check_bench write-icons <zip>   the Talvera theme's files, each
+//         SVG document embedding a one-colour PNG picture of 2896 x 2896
+//         inside an icon file whose directory says 16 x 16 (some 200 KB);
+//     skin_check_bench write-gifs <zip>   the Talvera theme's files, each
+//         SVG document embedding 9 GIF pictures that declare a screen of
+//         16 x 16 and hold a frame of 2896 x 2896 (some 130 KB);
+//     skin_check_bench write-largest <zip>   the Talvera theme's files, two
+//         of its SVG documents (the home page's navigation.svg among them)
+//         each embedding a PNG picture of 4096 x 2048 of 32-bit pixels: the
+//         most pictures a skin may hold;
 //     skin_check_bench check <zip>   checks it as Sentrel does at start and
 //         the skin list does, and prints
 //         skin_check ms=<x> usable=<0|1> reason=<text>
@@ -99,6 +109,33 @@ int writePictures(const QString& zipPath)
     });
 }
 
+int writeIcons(const QString& zipPath)
+{
+    const QByteArray picture =
+        EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896), QImage::Format_RGB32));
+    return write(zipPath, [&picture](const QByteArray& document, int) {
+        return EmbeddedPictures::withPictures(document, {picture});
+    });
+}
+
+int writeGifs(const QString& zipPath)
+{
+    const QList<QByteArray> pictures(9, EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896)));
+    return write(zipPath, [&pictures](const QByteArray& document, int) {
+        return EmbeddedPictures::withPictures(document, pictures);
+    });
+}
+
+int writeLargest(const QString& zipPath)
+{
+    const QByteArray picture = EmbeddedPictures::png(QSize(4096, 2048), QImage::Format_RGB32);
+    return write(zipPath, [&picture](const QByteArray& document, int index) {
+        // The first document and the navigation ring's, drawn at start.
+        const bool navigation = document.contains("home_default");
+        return index == 0 || navigation ? EmbeddedPictures::withPictures(document, {picture}) : document;
+    });
+}
+
 int check(const QString& zipPath)
 {
     QString reason;
@@ -122,5 +159,11 @@ int main(int argc, char** argv)
         return writePadded(arguments.at(2));
     if (arguments.at(1) == u"write-pictures")
         return writePictures(arguments.at(2));
+    if (arguments.at(1) == u"write-icons")
+        return writeIcons(arguments.at(2));
+    if (arguments.at(1) == u"write-gifs")
+        return writeGifs(arguments.at(2));
+    if (arguments.at(1) == u"write-largest")
+        return writeLargest(arguments.at(2));
     return arguments.at(1) == u"check" ? check(arguments.at(2)) : 2;
 }

@@ -1,0 +1,126 @@
+#include "EmbeddedPictures.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDataStream>
+#include <QHash>
+
+namespace {
+
+// Writes little-endian numbers, as icon and GIF files hold them.
+class LittleEndian
+{
+public:
+    explicit LittleEndian(QByteArray& bytes)
+        : m_buffer(&bytes)
+    {
+        m_buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+        m_stream.setDevice(&m_buffer);
+        m_stream.setByteOrder(QDataStream::LittleEndian);
+    }
+    LittleEndian& operator<<(quint8 value)
+    {
+        m_stream << value;
+        return *this;
+    }
+    LittleEndian& operator<<(quint16 value)
+    {
+        m_stream << value;
+        return *this;
+    }
+    LittleEndian& operator<<(quint32 value)
+    {
+        m_stream << value;
+        return *this;
+    }
+
+private:
+    QBuffer m_buffer;
+    QDataStream m_stream;
+};
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray imageElement(const QByteArray& picture)
+{
+    const QByteArray mediaType = picture.startsWith('<') ? "image/svg+xml" : "image/png";
+    return "<image xmlns:xlink='http://www.w3.org/1999/xlink' width='10' height='10' xlink:href='data:" + mediaType
+        + ";base64," + picture.toBase64() + "'/>";
+}
+
+} // namespace
+
+QByteArray EmbeddedPictures::png(const QSize& size, QImage::Format format)
+{
+    static QHash<QPair<QSize, QImage::Format>, QByteArray> made;
+    const QPair<QSize, QImage::Format> key(size, format);
+    auto it = made.find(key);
+    if (it != made.end())
+        return *it;
+    QImage image(size, format);
+    if (format == QImage::Format_Mono)
+        image.setColorTable({qRgb(0x20, 0x60, 0xa0), qRgb(0xff, 0xff, 0xff)});
+    image.fill(QColor(0x20, 0x60, 0xa0));
+    return *made.insert(key, encoded(image, "PNG"));
+}
+
+QByteArray EmbeddedPictures::jpeg(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(0xff2060a0);
+    return encoded(image, "JPEG");
+}
+
+QByteArray EmbeddedPictures::icon(const QSize& declared, const QByteArray& png)
+{
+    constexpr quint32 HeaderSize = 6 + 16;
+    QByteArray bytes;
+    LittleEndian(bytes) << quint16(0) << quint16(1) << quint16(1) // an icon file of one entry
+                        << quint8(declared.width()) << quint8(declared.height()) << quint8(0) << quint8(0)
+                        << quint16(1) << quint16(32) << quint32(png.size()) << HeaderSize;
+    return bytes + png;
+}
+
+QByteArray EmbeddedPictures::gif(const QSize& screen, const QSize& frame)
+{
+    QByteArray bytes = "GIF89a";
+    LittleEndian(bytes) << quint16(screen.width()) << quint16(screen.height())
+                        << quint8(0x80) << quint8(0) << quint8(0) // a table of two colours
+                        << quint8(0x20) << quint8(0x60) << quint8(0xa0) << quint8(0xff) << quint8(0xff)
+                        << quint8(0xff) << quint8(0x2c) << quint16(0) << quint16(0) << quint16(frame.width())
+                        << quint16(frame.height()) << quint8(0)
+                        // Codes of three bits: clear, colour 0, end.
+                        << quint8(2) << quint8(2) << quint8(0x44) << quint8(0x01) << quint8(0) << quint8(0x3b);
+    return bytes;
+}
+
+QList<QByteArray> EmbeddedPictures::pngs(int count, const QSize& size)
+{
+    return QList<QByteArray>(count, png(size));
+}
+
+QByteArray EmbeddedPictures::document(const QList<QByteArray>& pictures, const QSize& size)
+{
+    const QByteArray head = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                                           "<rect id='default' width='10' height='10'/></svg>")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .toLatin1();
+    return withPictures(head, pictures);
+}
+
+QByteArray EmbeddedPictures::withPictures(const QByteArray& document, const QList<QByteArray>& pictures)
+{
+    QByteArray elements;
+    for (const QByteArray& picture : pictures)
+        elements += imageElement(picture);
+    const qsizetype end = document.lastIndexOf("</svg>");
+    return document.left(end) + elements + document.mid(end);
+}
