@@ -54,22 +54,30 @@ qreal ElementPixmapCache::devicePixelRatio(const QPainter* painter)
 // device positions and sizes are divided by it for drawing.
 void ElementPixmapCache::drawDevicePixmap(QPainter* painter, const QRectF& target, const QPixmap& pixmap)
 {
-    const QTransform transform = painter->combinedTransform();
+    const QRect pixels = devicePixelRect(painter->combinedTransform(), target);
     painter->save();
-    if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
-        const QPointF topLeft = transform.map(target.topLeft());
+    if (!pixels.isNull()) {
         const qreal ratio = devicePixelRatio(painter);
         painter->resetTransform();
         // A 1:1 copy needs no filtering; with the hints on, Qt's raster
         // engine takes a far slower path for it.
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
-        const QPointF onPixel(qRound(topLeft.x()) / ratio, qRound(topLeft.y()) / ratio);
-        painter->drawPixmap(QRectF(onPixel, QSizeF(pixmap.size()) / ratio), pixmap, QRectF(pixmap.rect()));
+        painter->drawPixmap(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), pixmap,
+                            QRectF(pixmap.rect()));
     } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter->drawPixmap(target, pixmap, QRectF(pixmap.rect()));
     }
     painter->restore();
+}
+
+QRect ElementPixmapCache::devicePixelRect(const QTransform& toDevice, const QRectF& target)
+{
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
+        return QRect();
+    const QPointF topLeft = toDevice.map(target.topLeft());
+    return QRect(qRound(topLeft.x()), qRound(topLeft.y()), std::max(1, qRound(target.width() * toDevice.m11())),
+                 std::max(1, qRound(target.height() * toDevice.m22())));
 }
 
 void ElementPixmapCache::clear()

@@ -7,6 +7,7 @@
 
 class QPainter;
 class QSvgRenderer;
+class QTransform;
 
 namespace Corvane::Gadgets::Utilities {
 
@@ -30,6 +31,12 @@ public:
     // plain scale and translation it is copied 1:1 onto whole device pixels,
     // which is much cheaper than a filtered, scaled draw.
     static void drawDevicePixmap(QPainter* painter, const QRectF& target, const QPixmap& pixmap);
+    // The whole device pixels that drawDevicePixmap covers with a picture of
+    // target, toDevice mapping item coordinates to device pixels: the
+    // picture's rounded top-left corner and its rounded size. Null when
+    // toDevice does more than scale and translate, as the picture is then
+    // drawn filtered into target itself.
+    static QRect devicePixelRect(const QTransform& toDevice, const QRectF& target);
 
 private:
     struct Entry

@@ -260,14 +260,17 @@ bool SvgButton::hitTest(const QPointF& scenePos)
     return getMaskRegion().contains(QPoint(roundAway(local.x()), roundAway(local.y())));
 }
 
-void SvgButton::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+void SvgButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (const QString elementId = paintedElementId(); !elementId.isEmpty())
+        paintElement(painter, elementId);
+}
+
+QString SvgButton::paintedElementId() const
 {
     if (!m_paintable)
-        return;
-    if (hasElement(m_currentId))
-        paintElement(painter, m_currentId);
-    else
-        SvgElement::paint(painter, option, widget);
+        return QString();
+    return hasElement(m_currentId) ? m_currentId : fullElementId();
 }
 
 bool SvgButton::reactsToPointer() const

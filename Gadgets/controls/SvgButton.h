@@ -84,6 +84,7 @@ protected:
 
     // Drops the hit region; it is rebuilt at the next hit test.
     void dropMaskRegion();
+    QString paintedElementId() const override;
 
 private:
     QString stateElementId(const QString& candidate) const;

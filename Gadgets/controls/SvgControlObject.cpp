@@ -181,6 +181,11 @@ void SvgControlObject::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget
 {
 }
 
+bool SvgControlObject::paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel)
+{
+    return m_paintsItself && SvgControl::paintsDevicePixel(toDevice, pixel);
+}
+
 void SvgControlObject::updateCachedData()
 {
     SvgControl::updateCachedData();

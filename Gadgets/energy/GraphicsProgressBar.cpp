@@ -58,6 +58,7 @@ GraphicsProgressBar::GraphicsProgressBar(SvgControlObject* parent)
     , m_label(new TextLabel(QString(), this))
     , m_progressAnimation(new QPropertyAnimation(this, "progress", this))
 {
+    setPaintsItself(true);
     addToChildrensList(m_label);
     m_label->setMode(TextLabel::MultiLineAligned);
     m_label->hide();

@@ -478,7 +478,8 @@ void BaseSceneWindow::prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint
 {
     event.setAccepted(false);
     event.setScreenPos(globalPosition);
-    event.setScenePos(mapGlobalToScene(globalPosition));
+    const QPointF exact = m_view->exactPointer(globalPosition);
+    event.setScenePos(m_view->viewportTransform().inverted().map(m_view->viewport()->mapFromGlobal(exact)));
     event.setButton(Qt::LeftButton);
 }
 

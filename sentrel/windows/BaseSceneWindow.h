@@ -220,7 +220,8 @@ protected:
     Gadgets::SvgControlObject* controlOnTopAt(const QPointF& scenePos) const;
     void deliverGesture(QGraphicsSceneMouseEvent* event,
                         const std::function<void(Gadgets::SvgControlObject*)>& handle);
-    // A synthetic event at a global position, its scene position mapped.
+    // A synthetic event at a global position, its scene position mapped
+    // from where the pointer exactly is (SceneView::exactPointer).
     void prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint& globalPosition) const;
     QPoint cursorPosition() const;
     bool isWholeDesktopMode() const { return m_wholeDesktopMode; }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRectF>
+#include <QTransform>
 
 class QGraphicsScene;
 
@@ -36,15 +37,20 @@ public:
     // What the shown further controls paint, their items included, in
     // scene coordinates.
     QRectF paintedRect() const;
-    // The control drawn on top at the scene point, of the further controls
-    // and those given (drawn over the main control as well); null where
-    // none is drawn there, or the main control is drawn above it.
+    // The control drawn on top in the device pixel of the scene's view that
+    // holds the scene point, of the further controls and those given (drawn
+    // over the main control as well); null where none is drawn there, or
+    // the main control is drawn above it. What an item draws in a pixel is
+    // decided as its painting decides it, whole pixels and all.
     Gadgets::SvgControlObject* coveringAt(const QPointF& scenePos,
                                           const QList<Gadgets::SvgControlObject*>& others = {}) const;
 
 private:
     static bool drawsAnything(const QGraphicsItem* item);
+    static bool paints(QGraphicsItem* item, const QTransform& sceneToDevice, const QPoint& pixel);
     static bool holds(const QGraphicsItem* control, const QGraphicsItem* item);
+    // Scene coordinates to the device pixels of the view showing the scene.
+    QTransform sceneToDevice() const;
 
     QGraphicsScene* m_scene;
     Gadgets::SvgControlObject* m_mainControl;

@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
@@ -68,6 +69,31 @@ void SceneView::paintEvent(QPaintEvent* event)
     else
         QGraphicsView::paintEvent(event);
     Q_EMIT painted();
+}
+
+void SceneView::mousePressEvent(QMouseEvent* event)
+{
+    rememberPress(event);
+    QGraphicsView::mousePressEvent(event);
+}
+
+void SceneView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    rememberPress(event);
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+// The event's position in the viewport keeps the window system's precision;
+// its global position may come rounded to whole device-independent pixels
+// by the time it arrives.
+void SceneView::rememberPress(const QMouseEvent* event)
+{
+    m_pressPosition = viewport()->mapToGlobal(event->position());
+}
+
+QPointF SceneView::exactPointer(const QPoint& global) const
+{
+    return m_pressPosition && m_pressPosition->toPoint() == global ? *m_pressPosition : QPointF(global);
 }
 
 void SceneView::paintOpaque(QPaintEvent* event)

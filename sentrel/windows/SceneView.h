@@ -2,6 +2,8 @@
 
 #include <QGraphicsView>
 
+#include <optional>
+
 class QImage;
 
 namespace Corvane::Sentrel {
@@ -26,6 +28,13 @@ public:
     bool drawsOpaqueOnly() const { return m_opaqueOnly; }
     void setDrawsOpaqueOnly(bool opaqueOnly);
 
+    // The pointer's global position: that of the last press or double
+    // click where it is there still, at the window system's precision,
+    // else the point given. The cursor tells whole device-independent
+    // pixels only, coarser than the screen's pixels at a fractional device
+    // pixel ratio.
+    QPointF exactPointer(const QPoint& global) const;
+
     // Each pixel of a premultiplied image becomes opaque in its own colour
     // when it is at least OPAQUE_FROM opaque, else clear.
     static void makeOpaqueOrClear(QImage& image);
@@ -43,8 +52,11 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void rememberPress(const QMouseEvent* event);
     void paintOpaque(QPaintEvent* event);
     void reportDrawnBeyondShape(const QList<QRectF>& changed);
     // The scene in a part of the viewport, each pixel opaque or clear, and
@@ -53,6 +65,7 @@ private:
     static QRegion drawnIn(const QImage& layer);
 
     bool m_opaqueOnly = false;
+    std::optional<QPointF> m_pressPosition;
 };
 
 } // namespace Corvane::Sentrel

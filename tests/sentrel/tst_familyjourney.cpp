@@ -5,6 +5,7 @@
 // gadget (and of the favourite) in that folder.
 #include "CarouselLookup.h"
 #include "pages/automation/MotorsController.h"
+#include "pages/lighting/ActuatorsController.h"
 #include "pages/scenarios/ScenariosController.h"
 #include "pages/sensors/LightSensorsController.h"
 #include "pages/sensors/PresenceSensorsController.h"
@@ -21,6 +22,7 @@
 #include "dropdown/SvgDropDown.h"
 #include "dropdown/SvgDropDownItem.h"
 #include "dropdown/SvgDropDownPanel.h"
+#include "devices/ActuatorDevice.h"
 #include "devices/AmplifierDevice.h"
 #include "devices/LightSensorDevice.h"
 #include "devices/PresenceSensorDevice.h"
@@ -62,6 +64,7 @@ namespace Enums = Corvane::PravikDriver::PravikEnums;
 namespace {
 
 // Demo project devices.
+const int LIVING_ROOM_DIMMER = 4;
 const int LIVING_ROOM_SHUTTER = 10;
 const int GOOD_MORNING = 13;
 const int HOLIDAY_LIGHTS = 16;
@@ -128,6 +131,7 @@ private Q_SLOTS:
     void journey();
     void escapeClosesWhatIsOpenBeforeGoingHome_data();
     void escapeClosesWhatIsOpenBeforeGoingHome();
+    void upAndDownMoveADimmersSliderWhileItsRingIsOpen();
 
 private:
     void start();
@@ -145,6 +149,8 @@ private:
     void clickIcon(int id);
     // Escape as the keyboard sends it: to the window's focused widget.
     void pressEscape();
+    // A key pressed and let go, as the keyboard sends it.
+    void pressKey(Qt::Key key);
     SvgContentButton* ringButton(CommandControl* ring, const QString& buttonId) const;
     int segmentOf(int id) const;
     NavigationIcon shownIcon(int id) const;
@@ -221,8 +227,13 @@ void tst_FamilyJourney::click(BaseSceneWindow* window, SvgElement* element)
 
 void tst_FamilyJourney::pressEscape()
 {
+    pressKey(Qt::Key_Escape);
+}
+
+void tst_FamilyJourney::pressKey(Qt::Key key)
+{
     QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : m_fixture->window->view()->viewport(), Qt::Key_Escape);
+    QTest::keyClick(focused ? focused : m_fixture->window->view()->viewport(), key);
 }
 
 void tst_FamilyJourney::finishAnimations()
@@ -559,6 +570,48 @@ void tst_FamilyJourney::escapeClosesWhatIsOpenBeforeGoingHome()
 
         pressEscape();
         QCOMPARE(carousel()->currentPageId(), 0);
+    }
+}
+
+// The living room dimmer selected: with its ring closed Up and Down move
+// neither its label slider nor its level; with its ring open they move the
+// slider a step each and, once let go, set that level.
+void tst_FamilyJourney::upAndDownMoveADimmersSliderWhileItsRingIsOpen()
+{
+    m_fixture = std::make_unique<NavigationFixture>();
+    start();
+    m_fixture->window->activateWindow();
+    openPage(BaseController::LIGHTS_PAGE_ID);
+    const auto* dimmer = static_cast<const Corvane::Devices::ActuatorDevice*>(
+        controllerOf<ActuatorsController>(navigation())->getDeviceById(LIVING_ROOM_DIMMER));
+    QVERIFY(dimmer);
+    Corvane::Gadgets::NavigationLabels* labels = carousel()->labels();
+    for (int round = 0; round < 2; ++round) {
+        clickIcon(LIVING_ROOM_DIMMER);
+        pressEscape();
+        QTRY_VERIFY(!carousel()->commandControl1());
+        const int segment = segmentOf(LIVING_ROOM_DIMMER);
+        QCOMPARE(carousel()->selectedSegmentIndex(), segment);
+        const int level = dimmer->level();
+        const qreal value = labels->sliderValue(segment);
+        pressKey(Qt::Key_Up);
+        pressKey(Qt::Key_Down);
+        QCOMPARE(labels->sliderValue(segment), value);
+        QCOMPARE(dimmer->level(), level);
+
+        pressKey(Qt::Key_Return);
+        finishAnimations();
+        QVERIFY(carousel()->commandControl1());
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
+        const qreal lowered = labels->sliderValue(segment);
+        QVERIFY2(lowered < value || value == 0, qPrintable(QStringLiteral("%1 -> %2").arg(value).arg(lowered)));
+        pressKey(Qt::Key_Up);
+        const qreal raised = labels->sliderValue(segment);
+        QVERIFY2(raised > lowered, qPrintable(QStringLiteral("%1 -> %2").arg(lowered).arg(raised)));
+        QTRY_COMPARE(dimmer->level(), qRound(raised));
+        pressEscape();
+        QTRY_VERIFY(!carousel()->commandControl1());
     }
 }
 
