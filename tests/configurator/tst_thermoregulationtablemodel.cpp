@@ -123,7 +123,8 @@ void tst_ThermoregulationTableModel::parametersText_data()
     const QLocale c = QLocale::c();
     QTest::newRow("no trailing zeros") << c << 16.0 << 30.0 << 0.5 << "Min - 16, Max - 30, Step - 0.5";
     QTest::newRow("eighths") << c << 16.125 << 29.875 << 1.0 << "Min - 16.125, Max - 29.875, Step - 1";
-    QTest::newRow("six significant digits") << c << 18.1234567 << 26.0 << 0.5 << "Min - 18.1235, Max - 26, Step - 0.5";
+    QTest::newRow("six significant digits") << c << 18.1234567 << 26.0 << 0.5
+                                            << "Min - 18.1235, Max - 26, Step - 0.5";
     QTest::newRow("German decimal comma") << QLocale(QLocale::German, QLocale::Germany) << 16.125 << 29.875 << 0.5
                                           << "Min - 16,125, Max - 29,875, Step - 0,5";
     QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << 16.125 << 29.875 << 0.5
