@@ -5,7 +5,9 @@
 # offscreen tests never reach (scripts/sanitized-start-quit.sh). The first
 # report ends the program that raised it with an error, so the test or the
 # start fails, and so does this script. Line tables (-g1) give the reports
-# their file names and lines.
+# their file names and lines. The tests run in Arabic (its own digits and
+# decimal mark), where scripts/test.sh runs them in the machine's own
+# language: no test may rely on the C locale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +21,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVANE_TEST_TIMEOUT=600
 cmake --build build-sanitize --parallel "$(nproc)"
 
+export LC_ALL=ar_SA.UTF-8
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizer-leaks.supp:print_suppressions=0"

@@ -1,3 +1,4 @@
+#include "TestLocale.h"
 #include "devices/ThermoregulationDeviceProperties.h"
 #include "tablemodels/ThermoregulationTableModel.h"
 
@@ -113,23 +114,34 @@ void tst_ThermoregulationTableModel::commandsCount()
 
 void tst_ThermoregulationTableModel::parametersText_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<double>("step");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("no trailing zeros") << 16.0 << 30.0 << 0.5 << "Min - 16, Max - 30, Step - 0.5";
-    QTest::newRow("eighths") << 16.125 << 29.875 << 1.0 << "Min - 16.125, Max - 29.875, Step - 1";
-    QTest::newRow("six significant digits") << 18.1234567 << 26.0 << 0.5 << "Min - 18.1235, Max - 26, Step - 0.5";
+    const QLocale c = QLocale::c();
+    QTest::newRow("no trailing zeros") << c << 16.0 << 30.0 << 0.5 << "Min - 16, Max - 30, Step - 0.5";
+    QTest::newRow("eighths") << c << 16.125 << 29.875 << 1.0 << "Min - 16.125, Max - 29.875, Step - 1";
+    QTest::newRow("six significant digits") << c << 18.1234567 << 26.0 << 0.5
+                                            << "Min - 18.1235, Max - 26, Step - 0.5";
+    QTest::newRow("German decimal comma") << QLocale(QLocale::German, QLocale::Germany) << 16.125 << 29.875 << 0.5
+                                          << "Min - 16,125, Max - 29,875, Step - 0,5";
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << 16.125 << 29.875 << 0.5
+                                   << QString::fromUtf8("Min - \u0661\u0666\u066b\u0661\u0662\u0665, "
+                                                        "Max - \u0662\u0669\u066b\u0668\u0667\u0665, "
+                                                        "Step - \u0660\u066b\u0665");
 }
 
 void tst_ThermoregulationTableModel::parametersText()
 {
+    QFETCH(QLocale, locale);
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(double, step);
     QFETCH(QString, text);
 
+    const auto language = TestLocale::use(locale);
     auto device = makeDevice(4003);
     device->setMinTemperature(min);
     device->setMaxTemperature(max);

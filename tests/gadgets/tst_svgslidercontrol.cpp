@@ -271,6 +271,8 @@ void tst_SvgSliderControl::valueText_data()
     QTest::newRow("empty format") << c << "" << -1 << 12.5 << "";
     QTest::newRow("German, shortest form") << german << "%1 kW" << -1 << 2.5 << "2,5 kW";
     QTest::newRow("German, two decimals") << german << "%1 kW" << 2 << 1234.5 << "1.234,50 kW";
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << "%1%" << -1 << 12.5
+                                   << QString::fromUtf8("\u0661\u0662\u066b\u0665%");
 }
 
 void tst_SvgSliderControl::valueText()

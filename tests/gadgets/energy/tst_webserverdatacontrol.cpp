@@ -1,4 +1,5 @@
 #include "FaceFixtures.h"
+#include "TestLocale.h"
 
 #include "energy/WebServerDataControl.h"
 #include "scroll/ScrollArea.h"
@@ -127,20 +128,31 @@ void tst_WebServerDataControl::addressTypeAndUnivocalCode()
 
 void tst_WebServerDataControl::uptime_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("a day and more") << 93784 << "1d 02h 03m 04s";
-    QTest::newRow("no full day") << 59 << "0d 00h 00m 59s";
-    QTest::newRow("largest") << std::numeric_limits<int>::max() << "24855d 03h 14m 07s";
-    QTest::newRow("negative") << -1 << "";
+    const QLocale c = QLocale::c();
+    const int largest = std::numeric_limits<int>::max();
+    QTest::newRow("a day and more") << c << 93784 << "1d 02h 03m 04s";
+    QTest::newRow("no full day") << c << 59 << "0d 00h 00m 59s";
+    QTest::newRow("largest") << c << largest << "24855d 03h 14m 07s";
+    QTest::newRow("negative") << c << -1 << "";
+    QTest::newRow("English, no group mark") << QLocale(QLocale::English, QLocale::UnitedStates) << largest
+                                            << "24855d 03h 14m 07s";
+    QTest::newRow("German, no group mark") << QLocale(QLocale::German, QLocale::Germany) << largest
+                                           << "24855d 03h 14m 07s";
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << 93784
+                                   << QString::fromUtf8("\u0661d \u0660\u0662h \u0660\u0663m \u0660\u0664s");
 }
 
 void tst_WebServerDataControl::uptime()
 {
+    QFETCH(QLocale, locale);
     QFETCH(int, seconds);
     QFETCH(QString, text);
 
+    const auto language = TestLocale::use(locale);
     auto face = newFace();
     face->setUptimeSecs(seconds);
     QCOMPARE(face->isPropertyVisible(Face::Uptime), !text.isEmpty());
