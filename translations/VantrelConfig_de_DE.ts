@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
+    <message>
+        <source>%1 (not offered)</source>
+        <translation>%1 (nicht angeboten)</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::ScheduledScenarioEditor</name>
     <message>
         <source>Enable</source>
