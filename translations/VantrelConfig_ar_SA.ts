@@ -1214,16 +1214,16 @@
 <context>
     <name>QMessageBox</name>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
-        <translation>عدم الحفظ</translation>
+        <source>&amp;Don&apos;t save</source>
+        <translation>&amp;عدم الحفظ</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
     </message>
 </context>
 <context>

@@ -1214,16 +1214,16 @@
 <context>
     <name>QMessageBox</name>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
-        <translation>No guardar</translation>
+        <source>&amp;Don&apos;t save</source>
+        <translation>&amp;No guardar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

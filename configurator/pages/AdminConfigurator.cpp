@@ -455,10 +455,10 @@ void AdminConfigurator::addDevice()
     }
     saveColumnWidths();
     if (node == DevicesTreeModel::NodePlantList) {
-        m_configuration->addDevice(DefaultDevices::createWebServer());
+        const int id = m_configuration->addDevice(DefaultDevices::createWebServer());
         initializeDevicesTree();
         expandTreeNodes();
-        selectTreeNode(DevicesTreeModel::NodePlantList, -1);
+        showNewPlant(id);
     } else if (BaseDeviceProperties* device = DefaultDevices::createDevice(node)) {
         const int id = m_configuration->addDevice(serverId, device);
         updateDevicesTable(node, serverId);
@@ -469,6 +469,19 @@ void AdminConfigurator::addDevice()
     }
     emit contextChanged();
     trace("Device successfully added");
+}
+
+// The new plant's page, with the keyboard on its name: what is typed
+// names it, and its address is a Tab away.
+void AdminConfigurator::showNewPlant(int serverId)
+{
+    selectTreeNode(DevicesTreeModel::NodePlant, serverId);
+    const auto* gateway = qobject_cast<const TableModels::GatewayTreeModel*>(m_devicesTable->model());
+    if (!gateway)
+        return;
+    m_devicesTable->setCurrentIndex(gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::Description),
+                                                   TableModels::GatewayTreeModel::COLUMN_VALUE_INDEX));
+    m_devicesTable->setFocus(Qt::OtherFocusReason);
 }
 
 void AdminConfigurator::removeDevice()
