@@ -11,6 +11,7 @@
 #include "editing/SoundSystemEditDelegate.h"
 #include "log/Logger.h"
 #include "pages/DeviceTableView.h"
+#include "pages/FindingDelegate.h"
 #include "pages/PaneCycler.h"
 #include "tablemodels/AmplifiersTableModel.h"
 #include "tablemodels/BaseTableModel.h"
@@ -190,8 +191,7 @@ void AdminConfigurator::buildLayout()
 
     m_validationList->setObjectName(QStringLiteral("validationList"));
     m_validationList->setModel(m_validationModel);
-    // Every row is one line with an icon: no need to measure each.
-    m_validationList->setUniformItemSizes(true);
+    new FindingDelegate(m_validationList);
     mainSplitter->addWidget(horizontalSplitter);
     mainSplitter->addWidget(m_validationList);
     horizontalSplitter->setSizes({250, 750});
