@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 class QListView;
@@ -22,6 +24,10 @@ public:
 
 private:
     QListView* m_list;
+    // The sizes measured at one width and font, by text.
+    mutable QHash<QString, QSize> m_keptSizes;
+    mutable int m_keptWidth = -1;
+    mutable QFont m_keptFont;
 };
 
 } // namespace Corvane::Configurator
