@@ -50,15 +50,17 @@ void tst_DialogService::pressInNextBox(QKeyCombination key)
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll, key] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        // Its keys work once it is the active window.
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
             return;
         poll->deleteLater();
         for (const QAbstractButton* button : box->buttons())
             m_buttons << button->text();
         QTest::keyClick(box, key.key(), key.keyboardModifiers());
-        // A key that answers nothing leaves the box open: closed here, so
-        // that the test goes on to tell.
-        m_unanswered = box->isVisible();
+        // A button's key clicks it as the mouse does, pressed and then
+        // released. A key that answers nothing leaves the box open: closed
+        // here, so that the test goes on to tell.
+        m_unanswered = !QTest::qWaitFor([box] { return !box->isVisible(); });
         if (m_unanswered)
             box->reject();
     });
