@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
+    <message>
+        <source>%1 (not offered)</source>
+        <translation>%1 (غير متاحة)</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::ScheduledScenarioEditor</name>
     <message>
         <source>Enable</source>
@@ -1219,16 +1226,16 @@
 <context>
     <name>QMessageBox</name>
     <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
-        <translation>عدم الحفظ</translation>
+        <source>&amp;Don&apos;t save</source>
+        <translation>&amp;عدم الحفظ</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
     </message>
 </context>
 <context>

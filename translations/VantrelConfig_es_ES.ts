@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
+    <message>
+        <source>%1 (not offered)</source>
+        <translation>%1 (no ofrecido)</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::ScheduledScenarioEditor</name>
     <message>
         <source>Enable</source>
@@ -1219,16 +1226,16 @@
 <context>
     <name>QMessageBox</name>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
-        <translation>No guardar</translation>
+        <source>&amp;Don&apos;t save</source>
+        <translation>&amp;No guardar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

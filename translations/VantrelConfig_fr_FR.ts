@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
+    <message>
+        <source>%1 (not offered)</source>
+        <translation>%1 (non proposée)</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::ScheduledScenarioEditor</name>
     <message>
         <source>Enable</source>
@@ -1219,16 +1226,16 @@
 <context>
     <name>QMessageBox</name>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Don&apos;t save</source>
-        <translation>Ne pas enregistrer</translation>
+        <source>&amp;Don&apos;t save</source>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,7 @@ void UpdateManager::handleQuit()
 
 void UpdateManager::onCheckForNewVersionFinished(UpdaterResult result, const QString& newVersionLink)
 {
+    hideProgressDialog();
     const QString message = resultMessage(result, friendlyName(), newVersionLink);
     switch (result) {
     case UpdateChecker::NetworkUnavailable:
@@ -271,11 +272,13 @@ void UpdateManager::offerNewVersion(UpdaterResult result, const QString& newVers
 
 void UpdateManager::onUpdateDownloadFinished(UpdaterResult result, const QString&, const QString& fullFileName)
 {
-    switch (result) {
-    case UpdateChecker::DownloadCompleted:
+    if (result == UpdateChecker::DownloadCompleted) {
         if (m_progressDialog)
             m_progressDialog->setLabelText(tr("Saving in progress..."));
         return;
+    }
+    hideProgressDialog();
+    switch (result) {
     case UpdateChecker::DownloadSaved:
         askUser(QMessageBox::Information, resultMessage(result, friendlyName(), fullFileName), nullptr);
         break;
@@ -288,6 +291,17 @@ void UpdateManager::onUpdateDownloadFinished(UpdaterResult result, const QString
         break;
     }
     requestQuit();
+}
+
+// The job is over: its progress window goes before the box that tells the
+// outcome. Reset, it stays hidden (it would show itself again once its
+// showing delay ran out); closing it would cancel the job.
+void UpdateManager::hideProgressDialog()
+{
+    if (!m_progressDialog)
+        return;
+    m_progressDialog->reset();
+    m_progressDialog->hide();
 }
 
 void UpdateManager::onAppStartRequested(const QStringList&)

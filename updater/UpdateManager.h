@@ -103,6 +103,7 @@ protected:
 
 private:
     void showProgressDialog(QProgressDialog* dialog);
+    void hideProgressDialog();
     void offerNewVersion(UpdateChecker::UpdaterResult result, const QString& newVersionLink);
     void startDownload();
     // Ends the program when no job runs; otherwise asks the worker, in its

@@ -1,13 +1,14 @@
 #include "UpdateManager.h"
 #include "UpdaterArguments.h"
+#include "UpdaterLanguage.h"
 
 #include "log/Logger.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
-#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/SingleInstanceApplication.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QNetworkInformation>
 
 using namespace Corvane;
@@ -35,11 +36,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Talvera.png")));
 
     const Updater::UpdaterArguments arguments = Updater::UpdaterArguments::parse(QCoreApplication::arguments());
-    if (!arguments.locale.isEmpty()) {
-        auto* translators = Utilities::Localization::TranslatorsManager::instance();
-        translators->setAdditionalTranslatableTargets({Utilities::Globals::platformLibName()});
-        translators->updateTranslators(arguments.locale);
-    }
+    Updater::UpdaterLanguage::install(arguments.locale, QLocale::system().uiLanguages());
 
     // The boxes name failures only broadly; the log file keeps their causes.
     Log::Logger::initialize(Log::Logger::Errors, applicationName);

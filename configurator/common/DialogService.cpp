@@ -74,9 +74,11 @@ QMessageBox::StandardButton DialogService::showAskToSave(QWidget* parent, const 
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* save = box.addButton(QMessageBox::tr("Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QMessageBox::tr("Don't save"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QMessageBox::tr("Cancel"), QMessageBox::RejectRole);
+    // Each answer has its key (Alt and the marked letter), beside Return
+    // for Save and Escape for Cancel.
+    QPushButton* save = box.addButton(QMessageBox::tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QMessageBox::tr("&Don't save"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::tr("&Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

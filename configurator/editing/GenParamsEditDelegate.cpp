@@ -55,8 +55,9 @@ void GenParamsEditDelegate::setEditorData(QWidget* editor, const QModelIndex& in
 void GenParamsEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        // Only a choice is written: a language that is not offered opens
-        // on the first one and stays until the user chooses.
+        // Only a choice is written: the combo opens on the stored value
+        // (a language not offered among them), which stays until the user
+        // chooses.
         if (choseAnotherEntry(combo))
             model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
         return;

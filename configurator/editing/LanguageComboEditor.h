@@ -6,7 +6,8 @@
 namespace Corvane::Configurator::Editors {
 
 // The offered languages (display name, locale code as item data) with the
-// one of the given code current, else the first.
+// one of the given code current. A code that is not offered comes first,
+// marked as such, and is current; without a code no entry is current.
 class LanguageComboEditor : public ChoiceComboBox
 {
     Q_OBJECT

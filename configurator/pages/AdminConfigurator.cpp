@@ -11,6 +11,7 @@
 #include "editing/SoundSystemEditDelegate.h"
 #include "log/Logger.h"
 #include "pages/DeviceTableView.h"
+#include "pages/FindingDelegate.h"
 #include "pages/PaneCycler.h"
 #include "tablemodels/AmplifiersTableModel.h"
 #include "tablemodels/BaseTableModel.h"
@@ -189,8 +190,7 @@ void AdminConfigurator::buildLayout()
 
     m_validationList->setObjectName(QStringLiteral("validationList"));
     m_validationList->setModel(m_validationModel);
-    // Every row is one line with an icon: no need to measure each.
-    m_validationList->setUniformItemSizes(true);
+    new FindingDelegate(m_validationList);
     mainSplitter->addWidget(horizontalSplitter);
     mainSplitter->addWidget(m_validationList);
     horizontalSplitter->setSizes({250, 750});
@@ -469,10 +469,10 @@ void AdminConfigurator::addDevice()
     }
     saveColumnWidths();
     if (node == DevicesTreeModel::NodePlantList) {
-        m_configuration->addDevice(DefaultDevices::createWebServer());
+        const int id = m_configuration->addDevice(DefaultDevices::createWebServer());
         initializeDevicesTree();
         expandTreeNodes();
-        selectTreeNode(DevicesTreeModel::NodePlantList, -1);
+        showNewPlant(id);
     } else if (BaseDeviceProperties* device = DefaultDevices::createDevice(node)) {
         const int id = m_configuration->addDevice(serverId, device);
         updateDevicesTable(node, serverId);
@@ -483,6 +483,19 @@ void AdminConfigurator::addDevice()
     }
     emit contextChanged();
     trace("Device successfully added");
+}
+
+// The new plant's page, with the keyboard on its name: what is typed
+// names it, and its address is a Tab away.
+void AdminConfigurator::showNewPlant(int serverId)
+{
+    selectTreeNode(DevicesTreeModel::NodePlant, serverId);
+    const auto* gateway = qobject_cast<const TableModels::GatewayTreeModel*>(m_devicesTable->model());
+    if (!gateway)
+        return;
+    m_devicesTable->setCurrentIndex(gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::Description),
+                                                   TableModels::GatewayTreeModel::COLUMN_VALUE_INDEX));
+    m_devicesTable->setFocus(Qt::OtherFocusReason);
 }
 
 void AdminConfigurator::removeDevice()

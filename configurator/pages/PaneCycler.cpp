@@ -24,7 +24,9 @@ void PaneCycler::addKeys(QWidget* owner, const QList<QKeySequence>& keys, void (
 {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // Anywhere in the window: from the tool bar and its language button
+    // too, the keys lead into the panes.
+    action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, move);
     owner->addAction(action);
 }

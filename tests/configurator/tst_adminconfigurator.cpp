@@ -199,9 +199,10 @@ void tst_AdminConfigurator::addPlantAndDevice()
     select(Node::NodePlantList, -1);
     m_view->addDevice();
     QCOMPARE(m_view->configuration()->webServers().size(), 2);
-    QCOMPARE(m_view->devicesTree()->selectedNodeType(), Node::NodePlantList);
+    // The new plant's page is shown.
     const int added = m_view->configuration()->webServers().at(1)->id();
-    QVERIFY(m_view->devicesTree()->findIndex(Node::NodePlant, added).isValid());
+    QCOMPARE(m_view->devicesTree()->selectedNodeType(), Node::NodePlant);
+    QCOMPARE(m_view->devicesTree()->selectedServerId(), added);
     // The new gateway's unset IP is an error of the list, and its plant is tinted.
     QVERIFY(m_view->configuration()->deviceErrors(added).contains(0));
     select(Node::NodeThermoregulation, m_server);

@@ -166,24 +166,37 @@ void tst_GenParametersModel::writesReportTheirRow()
 void tst_GenParametersModel::languageEditor_data()
 {
     QTest::addColumn<QString>("current");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("offeredCount");
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("currentIndex");
 
-    QTest::newRow("offered") << "de" << 3 << 2;
-    QTest::newRow("not offered: the first") << "xx" << 3 << 0;
-    QTest::newRow("nothing offered") << "en" << 0 << -1;
+    const QStringList all{"English", "Italiano", "Deutsch"};
+    QTest::newRow("offered") << "de" << 3 << all << 2;
+    QTest::newRow("the first offered") << "en" << 3 << all << 0;
+    // The stored language stays in view, marked, before the offered ones.
+    QTest::newRow("not offered") << "xx" << 3 << (QStringList{"xx (not offered)"} + all) << 0;
+    QTest::newRow("not offered, one offered") << "pt_PT" << 1 << QStringList{"pt_PT (not offered)", "English"} << 0;
+    QTest::newRow("none stored") << "" << 3 << all << -1;
+    QTest::newRow("nothing offered") << "en" << 0 << QStringList() << -1;
+    QTest::newRow("nothing offered, none stored") << "xx" << 0 << QStringList() << -1;
 }
 
 void tst_GenParametersModel::languageEditor()
 {
     QFETCH(QString, current);
-    QFETCH(int, count);
+    QFETCH(int, offeredCount);
+    QFETCH(QStringList, entries);
     QFETCH(int, currentIndex);
 
     QList<LocaleData> offered{{"en", "English"}, {"it", "Italiano"}, {"de", "Deutsch"}};
-    Editors::LanguageComboEditor editor(current, offered.mid(0, count));
-    QCOMPARE(editor.count(), count);
+    Editors::LanguageComboEditor editor(current, offered.mid(0, offeredCount));
+    QStringList shown;
+    for (int entry = 0; entry < editor.count(); ++entry)
+        shown << editor.itemText(entry);
+    QCOMPARE(shown, entries);
     QCOMPARE(editor.currentIndex(), currentIndex);
+    if (currentIndex >= 0)
+        QCOMPARE(editor.currentData().toString(), current);
 }
 
 void tst_GenParametersModel::choicesAreWrittenAtOnce()
@@ -214,7 +227,9 @@ void tst_GenParametersModel::choicesAreWrittenAtOnce()
     auto* language = view.viewport()->findChild<Editors::LanguageComboEditor*>();
     QVERIFY(language);
     QCOMPARE(language->currentIndex(), 0);
-    language->setCurrentIndex(1);
+    QCOMPARE(language->currentData().toString(), QString("xx"));
+    // Entry 0 is the stored language; the offered ones follow it.
+    language->setCurrentIndex(2);
     QTRY_VERIFY(!view.viewport()->findChild<QComboBox*>());
     QCOMPARE(project.guiProperties().language(), MainWindow::locales().at(1).locale());
     QCOMPARE(model.index(0, 1).data().toString(), MainWindow::locales().at(1).displayName());
@@ -225,13 +240,15 @@ void tst_GenParametersModel::languageNotOfferedIsKeptUntilChosen_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("stored");
 
-    // pt_PT is not offered: the list opens on the first language.
+    // pt_PT is not offered: the list opens on it, marked, above the
+    // offered languages.
     QTest::newRow("double-click, click elsewhere") << "click elsewhere" << "pt_PT";
     QTest::newRow("double-click, Return") << "Return" << "pt_PT";
     QTest::newRow("double-click, Tab") << "Tab" << "pt_PT";
     QTest::newRow("double-click twice, click elsewhere") << "twice" << "pt_PT";
-    QTest::newRow("the shown first language picked") << "pick" << "en_US";
-    QTest::newRow("Down, Return") << "Down" << MainWindow::locales().value(1).locale();
+    QTest::newRow("the shown stored language picked") << "pick" << "pt_PT";
+    QTest::newRow("the first offered language picked") << "pick first offered" << "en_US";
+    QTest::newRow("Down, Return") << "Down" << MainWindow::locales().value(0).locale();
 }
 
 void tst_GenParametersModel::languageNotOfferedIsKeptUntilChosen()
@@ -258,13 +275,16 @@ void tst_GenParametersModel::languageNotOfferedIsKeptUntilChosen()
         QVERIFY(ConfiguratorTest::doubleClick(&view, cell));
         auto* combo = qobject_cast<QComboBox*>(view.indexWidget(cell));
         QVERIFY(combo);
+        // The editor shows what the project holds, marked as not offered.
         QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentText(), QString("pt_PT (not offered)"));
+        QCOMPARE(combo->currentData().toString(), QString("pt_PT"));
         if (way == "Return" || way == "Tab" || way == "Down") {
             if (way == "Down")
                 QTest::keyClick(combo, Qt::Key_Down);
             QTest::keyClick(combo, way == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
-        } else if (way == "pick") {
-            QVERIFY(ConfiguratorTest::pickInList(combo, 0));
+        } else if (way.startsWith("pick")) {
+            QVERIFY(ConfiguratorTest::pickInList(combo, way == "pick" ? 0 : 1));
         } else {
             QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(1, 1)).center());
         }

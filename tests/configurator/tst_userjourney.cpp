@@ -36,6 +36,7 @@ private Q_SLOTS:
     void newProjectToActivation();
     void scenarioBesideScenarioPlus();
     void findingsNameEveryDevice();
+    void gatewaysWithoutAddressShareNone();
 
 private:
     static QStringList validationLines(AdminConfigurator* admin);
@@ -299,9 +300,11 @@ void tst_UserJourney::findingsNameEveryDevice()
     DevicesTree* tree = admin->devicesTree();
     DeviceTableView* table = admin->devicesTable();
     QAction* add = ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION);
-    tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
-    add->trigger();
-    add->trigger();
+    // Each new plant's page comes up: the plant list again for the second.
+    for (int plant = 0; plant < 2; ++plant) {
+        tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
+        add->trigger();
+    }
     const QStringList plants {"Home", "Garage"};
     for (int i = 0; i < plants.size(); ++i) {
         const int server = window.config()->webServers().at(i)->id();
@@ -327,6 +330,46 @@ void tst_UserJourney::findingsNameEveryDevice()
     const QIcon warning(QStringLiteral(":/Images/sign_warning.png"));
     QCOMPARE(list->index(0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), error.pixmap(16).toImage());
     QCOMPARE(list->index(1).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), warning.pixmap(16).toImage());
+}
+
+// Two plants added and not yet given an address: each is told its address
+// is not set; none shares an address until two are given the same one.
+void tst_UserJourney::gatewaysWithoutAddressShareNone()
+{
+    ConfiguratorTest::ScriptedDialogService dialogs;
+    MainWindow window;
+    window.resize(950, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.newFile();
+    AdminConfigurator* admin = window.adminConfigurator();
+    DevicesTree* tree = admin->devicesTree();
+    DeviceTableView* table = admin->devicesTable();
+    QAction* add = ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION);
+    for (int plant = 0; plant < 2; ++plant) {
+        tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
+        add->trigger();
+    }
+    const QString notSet("Device \"WebServer\" (Plant list, row %1): the IP address is not set.");
+    QCOMPARE(validationLines(admin), (QStringList {notSet.arg(1), notSet.arg(2)}));
+
+    const auto typeIp = [&](int plant, const QString& ip) {
+        tree->setCurrentIndex(tree->findIndex(Node::NodePlant, window.config()->webServers().at(plant)->id()));
+        auto* gateway = qobject_cast<TableModels::GatewayTreeModel*>(table->model());
+        QVERIFY(gateway);
+        typeInto(table, gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::IpAddress), 1), ip);
+    };
+    typeIp(0, "192.168.1.35");
+    QCOMPARE(validationLines(admin), QStringList {notSet.arg(2)});
+    typeIp(1, "192.168.1.35");
+    QCOMPARE(validationLines(admin),
+             QStringList {"Several gateways use the IP address 192.168.1.35: \"WebServer\" (Plant list, row 1) and "
+                          "\"WebServer\" (Plant list, row 2)."});
+    // A third plant, again without an address.
+    tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
+    add->trigger();
+    QCOMPARE(validationLines(admin).size(), 2);
+    QCOMPARE(validationLines(admin).constFirst(), notSet.arg(3));
 }
 
 QTEST_MAIN(tst_UserJourney)

@@ -20,6 +20,7 @@ using namespace Corvane::Devices::Validation;
 
 using Fragment = std::function<void(Configuration&, int serverId)>;
 Q_DECLARE_METATYPE(Fragment)
+Q_DECLARE_METATYPE(QList<Corvane::Devices::DeviceNetworkAddress>)
 
 namespace {
 
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void differentKindsShareNoAddress_data();
     void differentKindsShareNoAddress();
     void gatewayFindingsFollowThePlantList();
+    void unsetGatewayAddressesAreNotShared_data();
+    void unsetGatewayAddressesAreNotShared();
     void ipAddressForms_data();
     void ipAddressForms();
     void temperaturesReadFromFileNamed();
@@ -387,6 +390,59 @@ void tst_ConfigurationValidator::gatewayFindingsFollowThePlantList()
         "Several gateways use the IP address 10.0.0.7: \"Gateway\" (Plant list, row 4) and \"Gateway\" (Plant list, row 7).",
         "Several gateways use the univocal code 42: \"Gateway\" (Plant list, row 8) and \"Gateway\" (Plant list, row 9).",
     }));
+}
+
+// Gateways whose address is not set share none: each is told its own, and
+// the gateways that do set one are still compared.
+void tst_ConfigurationValidator::unsetGatewayAddressesAreNotShared_data()
+{
+    QTest::addColumn<QList<DeviceNetworkAddress>>("addresses");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString password = QStringLiteral("12345");
+    const QString ipNotSet = QStringLiteral("Device \"Gateway\" (Plant list, row %1): the IP address is not set.");
+    const QString ucNotSet = QStringLiteral("Device \"Gateway\" (Plant list, row %1): the univocal code is not set.");
+    QTest::newRow("two new gateways") << QList<DeviceNetworkAddress>{DeviceNetworkAddress(), DeviceNetworkAddress()}
+                                      << QStringList{ipNotSet.arg(2), ipNotSet.arg(3)};
+    QTest::newRow("unset, written with zeros") << QList<DeviceNetworkAddress>{
+        DeviceNetworkAddress(0, QStringLiteral("000.000.000.000"), 0, password),
+        DeviceNetworkAddress(0, QStringLiteral("0.0.0.0"), 0, password),
+        DeviceNetworkAddress(0, QStringLiteral("0.00.0.0"), 0, password)}
+        << QStringList{ipNotSet.arg(2), ipNotSet.arg(3), ipNotSet.arg(4)};
+    QTest::newRow("univocal codes not set") << QList<DeviceNetworkAddress>{
+        DeviceNetworkAddress(1, QString(), 0, password), DeviceNetworkAddress(1, QString(), 0, password)}
+        << QStringList{ucNotSet.arg(2), ucNotSet.arg(3)};
+    QTest::newRow("negative univocal codes") << QList<DeviceNetworkAddress>{
+        DeviceNetworkAddress(1, QString(), -1, password), DeviceNetworkAddress(1, QString(), -1, password)}
+        << QStringList{ucNotSet.arg(2), ucNotSet.arg(3)};
+    QTest::newRow("unset beside a shared one") << QList<DeviceNetworkAddress>{
+        DeviceNetworkAddress(), DeviceNetworkAddress(0, QStringLiteral("192.168.1.2"), 0, password), DeviceNetworkAddress()}
+        << QStringList{ipNotSet.arg(2), ipNotSet.arg(4),
+                       "Several gateways use the IP address 192.168.1.2: \"Home\" (Plant list, row 1) and "
+                       "\"Gateway\" (Plant list, row 3)."};
+    QTest::newRow("smallest univocal code shared") << QList<DeviceNetworkAddress>{
+        DeviceNetworkAddress(1, QString(), 1, password), DeviceNetworkAddress(1, QString(), 1, password)}
+        << QStringList{"Several gateways use the univocal code 1: \"Gateway\" (Plant list, row 2) and "
+                       "\"Gateway\" (Plant list, row 3)."};
+}
+
+void tst_ConfigurationValidator::unsetGatewayAddressesAreNotShared()
+{
+    QFETCH(QList<DeviceNetworkAddress>, addresses);
+    QFETCH(QStringList, messages);
+
+    const auto project = projectWith([&addresses](Configuration& p, int) {
+        for (const DeviceNetworkAddress& address : addresses)
+            addGateway(p, QStringLiteral("Gateway"), address);
+    });
+    QList<ValidationItem> items;
+    QVERIFY(!ConfigurationValidator::validate(project.get(), items));
+    QStringList texts;
+    for (const ValidationItem& item : items) {
+        QCOMPARE(int(item.itemType()), int(ValidationItem::Error));
+        texts << item.itemString();
+    }
+    QCOMPARE(texts, messages);
 }
 
 void tst_ConfigurationValidator::ipAddressForms_data()

@@ -57,6 +57,8 @@ struct Box
     QString text;
     bool offersCheckBox;
     QString progressLabel;
+    // Whether the progress window was still on screen beside the box.
+    bool progressShown;
 };
 
 // The manager with scripted answers in place of the dialogs.
@@ -73,8 +75,9 @@ public:
 protected:
     QMessageBox::StandardButton askUser(QMessageBox::Icon icon, const QString& text, bool* checked) override
     {
-        const QString label = currentProgressDialog() ? currentProgressDialog()->labelText() : QString();
-        boxes.append({icon, text, checked != nullptr, label});
+        const QProgressDialog* progress = currentProgressDialog();
+        boxes.append({icon, text, checked != nullptr, progress ? progress->labelText() : QString(),
+                      progress && progress->isVisible()});
         if (checked)
             *checked = tickCheckBox;
         if (icon != QMessageBox::Question)
@@ -251,6 +254,7 @@ void tst_UpdateManager::interactiveCheckResults()
     QCOMPARE(int(manager.boxes.at(0).icon), icon);
     QCOMPARE(manager.boxes.at(0).text, text);
     QCOMPARE(manager.boxes.at(0).progressLabel, QString("Check for update..."));
+    QVERIFY(!manager.boxes.at(0).progressShown);
 }
 
 void tst_UpdateManager::declinedOfferEnds_data()
@@ -381,6 +385,7 @@ void tst_UpdateManager::downloadIsOfferedAndSaved()
     const Box done = manager.boxes.at(1);
     QCOMPARE(done.icon, QMessageBox::Information);
     QCOMPARE(done.progressLabel, QString("Saving in progress..."));
+    QVERIFY(!done.progressShown);
     QVERIFY2(done.text.contains(QString("<a href=\"%1\">%2</a>")
                                     .arg(QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded), target)),
              qPrintable(done.text));
@@ -449,6 +454,9 @@ void tst_UpdateManager::corruptKitIsReportedAsFailure()
     QCOMPARE(manager.boxes.size(), 2);
     QCOMPARE(manager.boxes.at(1).icon, QMessageBox::Critical);
     QCOMPARE(manager.boxes.at(1).text, QString("Error downloading file from the remote server for automatic update."));
+    // The download's progress window is gone before the box tells the failure.
+    QCOMPARE(manager.boxes.at(1).progressLabel, QString("Downloading..."));
+    QVERIFY(!manager.boxes.at(1).progressShown);
     QCOMPARE(QDir(m_downloads->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -115,6 +115,11 @@ QString normalizedIp(const QString& ip)
     return parts.join(QLatin1Char('.'));
 }
 
+bool isUcSet(int uc)
+{
+    return uc != DeviceNetworkAddress::UC_DEFAULT_VALUE && uc >= 0;
+}
+
 bool isPasswordValid(const QString& password)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{5,9}$"));
@@ -221,16 +226,20 @@ void ConfigurationValidator::validateWebServers(const Configuration& project, co
         return;
     }
     // Keyed in the order the gateways first use an address, so that the
-    // findings follow the plant list.
+    // findings follow the plant list. An address not set is no address:
+    // each gateway without one has its own finding, none is shared.
     QList<QPair<QString, QList<int>>> byIp;
     QList<QPair<int, QList<int>>> byUc;
     for (const WebServerDeviceProperties* server : servers) {
         validateWebServer(locator, *server, items);
         const DeviceNetworkAddress net = server->networkAddress();
-        if (net.ipAddressType() == DeviceNetworkAddress::StaticIp && isIpAddressValid(net.ip()))
-            groupedIn(byIp, normalizedIp(net.ip()), server->id());
-        else if (net.ipAddressType() == DeviceNetworkAddress::DynamicIp)
+        if (net.ipAddressType() == DeviceNetworkAddress::StaticIp && isIpAddressValid(net.ip())) {
+            const QString ip = normalizedIp(net.ip());
+            if (ip != DeviceNetworkAddress::IP_DEFAULT_VALUE)
+                groupedIn(byIp, ip, server->id());
+        } else if (net.ipAddressType() == DeviceNetworkAddress::DynamicIp && isUcSet(net.uc())) {
             groupedIn(byUc, net.uc(), server->id());
+        }
     }
     for (const auto& [ip, ids] : std::as_const(byIp)) {
         if (ids.size() > 1)
@@ -240,7 +249,7 @@ void ConfigurationValidator::validateWebServers(const Configuration& project, co
                                         ids, ValidationItem::DuplicateIp));
     }
     for (const auto& [uc, ids] : std::as_const(byUc)) {
-        if (ids.size() > 1 && uc != DeviceNetworkAddress::UC_DEFAULT_VALUE)
+        if (ids.size() > 1)
             items.append(ValidationItem(ValidationItem::Error,
                                         QCoreApplication::translate("Devices", "Several gateways use the univocal code %1: %2.")
                                             .arg(QString::number(uc), joinedNames(deviceNames(project, locator, ids))),
@@ -258,7 +267,7 @@ void ConfigurationValidator::validateWebServer(const DeviceLocator& locator, con
                      ValidationItem::InvalidIp);
         else if (normalizedIp(net.ip()) == DeviceNetworkAddress::IP_DEFAULT_VALUE)
             addError(items, locator, server, QCoreApplication::translate("Devices", "the IP address is not set."), ValidationItem::InvalidIp);
-    } else if (net.uc() == DeviceNetworkAddress::UC_DEFAULT_VALUE || net.uc() < 0) {
+    } else if (!isUcSet(net.uc())) {
         addError(items, locator, server, QCoreApplication::translate("Devices", "the univocal code is not set."), ValidationItem::InvalidUc);
     }
     if (!isPasswordValid(net.password()))
