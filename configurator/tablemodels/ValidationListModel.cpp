@@ -1,13 +1,13 @@
 #include "tablemodels/ValidationListModel.h"
 
-#include <QIcon>
-
 namespace Corvane::Configurator::TableModels {
 
 using Devices::Validation::ValidationItem;
 
 ValidationListModel::ValidationListModel(QObject* parent)
     : QAbstractListModel(parent)
+    , m_errorIcon(QStringLiteral(":/Images/error.png"))
+    , m_warningIcon(QStringLiteral(":/Images/sign_warning.png"))
 {
 }
 
@@ -33,9 +33,9 @@ QVariant ValidationListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DecorationRole)
         return {};
     if (item.itemType() == ValidationItem::Error)
-        return QIcon(QStringLiteral(":/Images/error.png"));
+        return m_errorIcon;
     if (item.itemType() == ValidationItem::Warning)
-        return QIcon(QStringLiteral(":/Images/sign_warning.png"));
+        return m_warningIcon;
     return {};
 }
 

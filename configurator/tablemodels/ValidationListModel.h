@@ -3,6 +3,7 @@
 #include "devices/validation/ValidationItem.h"
 
 #include <QAbstractListModel>
+#include <QIcon>
 #include <QList>
 
 namespace Corvane::Configurator::TableModels {
@@ -25,6 +26,10 @@ public:
 
 private:
     QList<Devices::Validation::ValidationItem> m_items;
+    // Made once: every row of a kind shows the same icon, and a list of
+    // thousands of findings asks for it row by row at each check.
+    QIcon m_errorIcon;
+    QIcon m_warningIcon;
 };
 
 } // namespace Corvane::Configurator::TableModels
