@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -399,16 +400,30 @@ void SceneWindowHints::activate(QWidget* widget)
         new WhenMapped(widget, window, [connection, window] { requestActivation(connection, window); });
 }
 
-void SceneWindowHints::raiseAbove(QWidget* widget, const QWidget* sibling)
+void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling)
 {
     xcb_connection_t* connection = x11Connection();
-    const xcb_window_t window = nativeWindowOf(widget);
-    const xcb_window_t below = nativeWindowOf(sibling);
-    if (connection && window != XCB_WINDOW_NONE && below != XCB_WINDOW_NONE
-        && isShownByWindowManager(connection, window) && isShownByWindowManager(connection, below))
+    const xcb_window_t below = connection ? nativeWindowOf(sibling) : xcb_window_t(XCB_WINDOW_NONE);
+    const bool siblingShown = below != XCB_WINDOW_NONE && isShownByWindowManager(connection, below);
+    const xcb_window_t root = connection ? rootOf(connection) : xcb_window_t(XCB_WINDOW_NONE);
+    const QList<xcb_window_t> stack = siblingShown ? stackingOrder(connection, root) : QList<xcb_window_t>();
+    const qsizetype siblingPlace = stack.indexOf(siblingShown ? topLevelOf(connection, below, root) : below);
+    // The windows below the sibling by their place, the upper ones first:
+    // each goes right above the sibling, under those restacked before it.
+    QList<std::pair<qsizetype, xcb_window_t>> lower;
+    for (QWidget* widget : windows) {
+        const xcb_window_t window = siblingShown ? nativeWindowOf(widget) : xcb_window_t(XCB_WINDOW_NONE);
+        if (window == XCB_WINDOW_NONE || !isShownByWindowManager(connection, window)) {
+            widget->raise();
+            continue;
+        }
+        const qsizetype place = stack.indexOf(topLevelOf(connection, window, root));
+        if (place < siblingPlace)
+            lower.append({place, window});
+    }
+    std::sort(lower.begin(), lower.end(), std::greater<>());
+    for (const auto& [place, window] : lower)
         requestRestackAbove(connection, window, below);
-    else
-        widget->raise();
 }
 
 bool SceneWindowHints::isCovered(const QRect& area) const
@@ -425,17 +440,11 @@ bool SceneWindowHints::isCovered(const QRect& area) const
             own.insert(topLevelOf(connection, native, root));
     }
     const xcb_window_t top = topLevelOf(connection, window, root);
-    const XcbReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
-    if (!tree)
-        return false;
-    // The root's children, from the bottom of the stack to its top.
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
     bool above = false;
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        if (children[i] == top)
+    for (const xcb_window_t child : stackingOrder(connection, root)) {
+        if (child == top)
             above = true;
-        else if (above && !own.contains(children[i]) && showsOver(connection, children[i], area))
+        else if (above && !own.contains(child) && showsOver(connection, child, area))
             return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -53,12 +54,13 @@ public:
     void activate() { activate(m_window); }
     // The same for any shown window of the program, such as a dialog.
     static void activate(QWidget* window);
-    // Stacks window right above sibling, both of the program. xfwm4 takes a
-    // window that raises itself to the top for one asking for the keyboard:
-    // a raise next to the sibling leaves the keyboard where it is. Where the
-    // window manager does not show both windows (yet), window is raised as
-    // usual.
-    static void raiseAbove(QWidget* window, const QWidget* sibling);
+    // Stacks each of windows that lies below sibling right above it, all of
+    // the program, the upper ones of them staying above the lower ones.
+    // xfwm4 takes a window that raises itself to the top for one asking for
+    // the keyboard: a raise next to the sibling leaves the keyboard where it
+    // is. Where the window manager does not show the sibling or one of
+    // windows (yet), that one is raised as usual.
+    static void raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling);
     // Compositing managers that honour the mark draw no shadow under the
     // window (a dragged icon's).
     static void castNoShadow(QWidget* window);

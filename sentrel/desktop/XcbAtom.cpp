@@ -25,6 +25,18 @@ QList<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb
     return atoms;
 }
 
+QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t root)
+{
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
+    QList<xcb_window_t> order;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        order = QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+    }
+    return order;
+}
+
 xcb_window_t compositingManagerWindow(xcb_connection_t* connection)
 {
     const xcb_atom_t selection = connection ? XcbAtom::of(connection, "_NET_WM_CM_S0", true) : xcb_atom_t(XCB_ATOM_NONE);
