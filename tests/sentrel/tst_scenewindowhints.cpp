@@ -70,6 +70,14 @@ void addWindowRows()
     QTest::newRow("favourite") << true;
 }
 
+// The window that holds the X server's input focus.
+xcb_window_t inputFocus()
+{
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &std::free);
+    return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 // A click of the user's at a point of the screen, through the X server and
 // the window manager (which raises the window clicked), as xdotool makes it.
 bool clickAt(const QPoint& point)
@@ -106,6 +114,7 @@ private Q_SLOTS:
     void draggedIconLeavesNothingOnTheDesktop();
     void bringToFrontRaisesACoveredWindow();
     void raiseAboveLeavesTheKeyboard();
+    void trayMenuShowGivesTheKeyboardBack();
     void favouritesStayAboveTheGadget();
     void nothingOutlivesTheWindow();
     void coveredOnlyByAnotherProgramsWindow();
@@ -737,6 +746,35 @@ void tst_SceneWindowHints::raiseAboveLeavesTheKeyboard()
         SceneWindowHints::raiseAbove({gadget.get()}, favourite.get());
         QVERIFY2(settles(stackedAbove(gadget, favourite)), name);
         QVERIFY2(settles(gadgetHasTheFocus), name);
+    }
+}
+
+// The tray menu's "Show/Hide main window" brings the hidden gadget back
+// with the keyboard, as the tray icon's click does: openbox leaves the focus
+// on a window of its own when the focused one hides, and the keys (Escape,
+// the arrows) would reach nothing until the gadget is clicked. Twice.
+void tst_SceneWindowHints::trayMenuShowGivesTheKeyboardBack()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    m_fixture.reset();
+    DemoWindows demo;
+    QVERIFY(demo.open());
+    NavigationWindow* gadget = demo.gadget();
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(gadget)), 1u, AnswerTimeoutMs);
+    QAction* showHide = demo.navigation()->menus()->trayShowHideAction();
+    const auto hasTheKeyboard = [&] {
+        return gadget->isVisible() && activeWindow() == windowOf(gadget) && inputFocus() == windowOf(gadget);
+    };
+    gadget->bringToFront();
+    QVERIFY(settles(hasTheKeyboard));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = QByteArray("round ") + QByteArray::number(round);
+        showHide->trigger();
+        QVERIFY2(!gadget->isShownOrShowing(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(gadget)), 0u, AnswerTimeoutMs);
+        showHide->trigger();
+        QVERIFY2(settles(hasTheKeyboard), name);
     }
 }
 
