@@ -1,5 +1,6 @@
 #include "desktop/SceneWindowHints.h"
 
+#include "desktop/StartupNotification.h"
 #include "desktop/XcbAtom.h"
 
 #include <QAbstractNativeEventFilter>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -71,17 +73,21 @@ xcb_window_t nativeWindowOf(const QWidget* widget)
     return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-void requestActivation(xcb_connection_t* connection, xcb_window_t window)
+// Source 2: a pager's request, granted whatever the time of the user's last
+// action; the time is the window manager's own (current) one. Source 1: the
+// application's own, granted when the user's action at time came last.
+enum class ActivationSource : uint32_t { Application = 1, Pager = 2 };
+
+void requestActivation(xcb_connection_t* connection, xcb_window_t window,
+                       ActivationSource source = ActivationSource::Pager, uint32_t time = XCB_CURRENT_TIME)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = XcbAtom::of(connection, "_NET_ACTIVE_WINDOW");
-    // Source 2: a pager's request, granted whatever the time of the user's
-    // last action; the time is the window manager's own (current) one.
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[0] = uint32_t(source);
+    message.data.data32[1] = time;
     xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
@@ -340,6 +346,8 @@ void SceneWindowHints::markForMapping()
                         states.constData());
     setNoShadow(connection, window);
     markNotMaximizable(connection, window);
+    if (m_launched)
+        m_launchTime = StartupNotification::markLaunchWindow(connection, window);
     xcb_flush(connection);
     // A confirmation waiting for a window that was made anew meanwhile would
     // never run.
@@ -368,10 +376,15 @@ void SceneWindowHints::mapInTheWidgetsState()
 void SceneWindowHints::confirmStates()
 {
     m_confirmation = nullptr;
+    m_launched = false;
+    const uint32_t launchTime = std::exchange(m_launchTime, 0);
     xcb_connection_t* connection = x11Connection();
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible())
         return;
+    // openbox gives a window kept out of the task bar no focus as it maps.
+    if (launchTime != 0)
+        requestActivation(connection, window, ActivationSource::Application, launchTime);
     QList<const char*> wanted(OutOfSwitchersStates.begin(), OutOfSwitchersStates.end());
     if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         wanted.append("_NET_WM_STATE_ABOVE");

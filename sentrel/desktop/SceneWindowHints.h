@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,10 @@ public:
     // top" or "stay on bottom" hint changed anew as it maps it; this makes
     // it anew at once (prepareToMap does it too).
     void remakeForNewFlags();
+    // Marks the window as the one the program's launch shows (see
+    // StartupNotification), and asks for its activation with the launch's
+    // time once it has mapped.
+    void markAsLaunched() { m_launched = true; }
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
     // mark a window that asks for itself (a later start of the program).
@@ -80,6 +85,8 @@ private:
     std::function<bool()> m_fullScreen;
     QPointer<QObject> m_confirmation;
     std::unique_ptr<QAbstractNativeEventFilter> m_frameMarker;
+    bool m_launched = false;
+    uint32_t m_launchTime = 0;
 };
 
 } // namespace Corvane::Sentrel
