@@ -418,9 +418,18 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
     xcb_connection_t* connection = x11Connection();
     const xcb_window_t below = connection ? nativeWindowOf(sibling) : xcb_window_t(XCB_WINDOW_NONE);
     const bool siblingShown = below != XCB_WINDOW_NONE && isShownByWindowManager(connection, below);
+    // The places in the stack as the window manager publishes them (it may
+    // publish a new order before it has restacked the frames), else by the
+    // frames' places.
     const xcb_window_t root = connection ? rootOf(connection) : xcb_window_t(XCB_WINDOW_NONE);
-    const QList<xcb_window_t> stack = siblingShown ? stackingOrder(connection, root) : QList<xcb_window_t>();
-    const qsizetype siblingPlace = stack.indexOf(siblingShown ? topLevelOf(connection, below, root) : below);
+    const QList<xcb_window_t> published = siblingShown ? publishedStackingOrder(connection, root)
+                                                       : QList<xcb_window_t>();
+    const QList<xcb_window_t> frames = siblingShown && published.isEmpty() ? stackingOrder(connection, root)
+                                                                           : QList<xcb_window_t>();
+    const auto placeOf = [&](xcb_window_t window) {
+        return published.isEmpty() ? frames.indexOf(topLevelOf(connection, window, root)) : published.indexOf(window);
+    };
+    const qsizetype siblingPlace = placeOf(below);
     // The windows below the sibling by their place, the upper ones first:
     // each goes right above the sibling, under those restacked before it.
     QList<std::pair<qsizetype, xcb_window_t>> lower;
@@ -430,7 +439,7 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
             widget->raise();
             continue;
         }
-        const qsizetype place = stack.indexOf(topLevelOf(connection, window, root));
+        const qsizetype place = placeOf(window);
         if (place < siblingPlace)
             lower.append({place, window});
     }

@@ -9,7 +9,7 @@
 namespace Corvane::Sentrel {
 
 // Tells when the window manager has changed the stacking order of the
-// desktop's windows: a window raised by a click on it, mapped, raised or
+// windows it manages: a window raised by a click on it, mapped, raised or
 // lowered. Window managers publish the order on the root window
 // (_NET_CLIENT_LIST_STACKING); a publication that leaves the order as it
 // was (a restack the window manager refused) tells nothing, so that an
