@@ -71,11 +71,11 @@ void tst_StackingWatch::tellsEveryRestack()
     for (int round = 1; round <= 2; ++round) {
         const QByteArray name = QByteArray("round ") + QByteArray::number(round);
         restacked.clear();
-        first.activate();
+        first.raise();
         QTRY_VERIFY2_WITH_TIMEOUT(isStackedAbove(first.window(), second.window()), name, AnswerTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(!restacked.isEmpty(), name, AnswerTimeoutMs);
         restacked.clear();
-        second.activate();
+        second.raise();
         QTRY_VERIFY2_WITH_TIMEOUT(isStackedAbove(second.window(), first.window()), name, AnswerTimeoutMs);
         QTRY_VERIFY2_WITH_TIMEOUT(!restacked.isEmpty(), name, AnswerTimeoutMs);
     }
