@@ -417,15 +417,17 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
 {
     xcb_connection_t* connection = x11Connection();
     const xcb_window_t below = connection ? nativeWindowOf(sibling) : xcb_window_t(XCB_WINDOW_NONE);
-    const bool siblingShown = below != XCB_WINDOW_NONE && isShownByWindowManager(connection, below);
+    if (below == XCB_WINDOW_NONE || !isShownByWindowManager(connection, below)) {
+        for (QWidget* widget : windows)
+            widget->raise();
+        return;
+    }
     // The places in the stack as the window manager publishes them (it may
     // publish a new order before it has restacked the frames), else by the
     // frames' places.
-    const xcb_window_t root = connection ? rootOf(connection) : xcb_window_t(XCB_WINDOW_NONE);
-    const QList<xcb_window_t> published = siblingShown ? publishedStackingOrder(connection, root)
-                                                       : QList<xcb_window_t>();
-    const QList<xcb_window_t> frames = siblingShown && published.isEmpty() ? stackingOrder(connection, root)
-                                                                           : QList<xcb_window_t>();
+    const xcb_window_t root = rootOf(connection);
+    const QList<xcb_window_t> published = publishedStackingOrder(connection, root);
+    const QList<xcb_window_t> frames = published.isEmpty() ? stackingOrder(connection, root) : QList<xcb_window_t>();
     const auto placeOf = [&](xcb_window_t window) {
         return published.isEmpty() ? frames.indexOf(topLevelOf(connection, window, root)) : published.indexOf(window);
     };
@@ -434,7 +436,7 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
     // each goes right above the sibling, under those restacked before it.
     QList<std::pair<qsizetype, xcb_window_t>> lower;
     for (QWidget* widget : windows) {
-        const xcb_window_t window = siblingShown ? nativeWindowOf(widget) : xcb_window_t(XCB_WINDOW_NONE);
+        const xcb_window_t window = nativeWindowOf(widget);
         if (window == XCB_WINDOW_NONE || !isShownByWindowManager(connection, window)) {
             widget->raise();
             continue;
