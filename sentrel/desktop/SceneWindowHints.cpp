@@ -436,9 +436,12 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
     // each goes right above the sibling, under those restacked before it.
     QList<std::pair<qsizetype, xcb_window_t>> lower;
     for (QWidget* widget : windows) {
+        // A window the window manager has yet to take in is stacked as it
+        // does, when it publishes the order it made.
         const xcb_window_t window = nativeWindowOf(widget);
         if (window == XCB_WINDOW_NONE || !isShownByWindowManager(connection, window)) {
-            widget->raise();
+            if (published.isEmpty())
+                widget->raise();
             continue;
         }
         const qsizetype place = placeOf(window);

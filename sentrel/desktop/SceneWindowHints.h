@@ -63,8 +63,10 @@ public:
     // the program, the upper ones of them staying above the lower ones.
     // xfwm4 takes a window that raises itself to the top for one asking for
     // the keyboard: a raise next to the sibling leaves the keyboard where it
-    // is. Where the window manager does not show the sibling or one of
-    // windows (yet), that one is raised as usual.
+    // is. Where the window manager does not show the sibling (yet), windows
+    // are raised as usual; one of windows it has yet to show is raised as
+    // usual unless the window manager publishes its stacking order (it will
+    // again once it shows the window).
     static void raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling);
     // Compositing managers that honour the mark draw no shadow under the
     // window (a dragged icon's).

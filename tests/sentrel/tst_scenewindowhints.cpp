@@ -779,10 +779,10 @@ void tst_SceneWindowHints::trayMenuShowGivesTheKeyboardBack()
 }
 
 // Each favourite stays right above the gadget, whatever stacks the gadget
-// over it: a click on the gadget (the window manager raises it), a project
-// switched to and back (its favourites are made anew while the gadget has
-// the keyboard, and openbox puts such windows under it), then a click
-// again; twice.
+// over it: a click on the gadget (the window manager raises it, and the
+// gadget keeps the keyboard), a project switched to and back as later starts
+// of the program name them (its favourites are made anew, and the gadget
+// comes to the front), then a click again; twice.
 void tst_SceneWindowHints::favouritesStayAboveTheGadget()
 {
     if (windowManager().isEmpty())
@@ -810,16 +810,20 @@ void tst_SceneWindowHints::favouritesStayAboveTheGadget()
                 return false;
         return clickAt(centre);
     };
+    // The gadget keeps the keyboard a click on it gave it.
+    const auto favouritesAboveTheGadgetAtWork = [&] {
+        return favouritesAbove() && activeWindow() == windowOf(gadget);
+    };
     QVERIFY(settles(favouritesAbove));
     for (int round = 1; round <= 2; ++round) {
         const QByteArray name = QByteArray("round ") + QByteArray::number(round);
         QVERIFY2(clickTheGadget(), name);
-        QVERIFY2(settles(favouritesAbove), name + " clicked");
+        QVERIFY2(settles(favouritesAboveTheGadgetAtWork), name + " clicked");
         demo.switchProject(other);
         demo.switchProject(QStringLiteral(DEMO_PROJECT));
         QVERIFY2(settles(favouritesAbove), name + " switched back");
         QVERIFY2(clickTheGadget(), name);
-        QVERIFY2(settles(favouritesAbove), name + " clicked after the switch");
+        QVERIFY2(settles(favouritesAboveTheGadgetAtWork), name + " clicked after the switch");
     }
 }
 
