@@ -4,6 +4,7 @@
 #include "common/Application.h"
 #include "common/ApplicationIcon.h"
 #include "common/CommandLine.h"
+#include "desktop/StartupNotification.h"
 #include "home/NavigationController.h"
 #include "settings/Settings.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
     if (!Sentrel::DisplayPlatform::prepare())
         return 1;
+    Sentrel::StartupNotification::readEnvironment();
 
     auto application = std::make_unique<Sentrel::Application>(
         argc, argv, Utilities::Globals::appKey(ApplicationName, OrganisationName));
@@ -111,7 +113,7 @@ int main(int argc, char** argv)
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         Sentrel::connectSessionEnd(*application, *window);
         window->applyStoredSettings();
-        window->showTo();
+        window->showAsLaunched();
         exitCode = application->exec();
         window.reset();
     }

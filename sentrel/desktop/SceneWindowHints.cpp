@@ -1,5 +1,6 @@
 #include "desktop/SceneWindowHints.h"
 
+#include "desktop/StartupNotification.h"
 #include "desktop/XcbAtom.h"
 
 #include <QAbstractNativeEventFilter>
@@ -10,9 +11,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -70,17 +73,21 @@ xcb_window_t nativeWindowOf(const QWidget* widget)
     return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-void requestActivation(xcb_connection_t* connection, xcb_window_t window)
+// Source 2: a pager's request, granted whatever the time of the user's last
+// action; the time is the window manager's own (current) one. Source 1: the
+// application's own, granted when the user's action at time came last.
+enum class ActivationSource : uint32_t { Application = 1, Pager = 2 };
+
+void requestActivation(xcb_connection_t* connection, xcb_window_t window,
+                       ActivationSource source = ActivationSource::Pager, uint32_t time = XCB_CURRENT_TIME)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = XcbAtom::of(connection, "_NET_ACTIVE_WINDOW");
-    // Source 2: a pager's request, granted whatever the time of the user's
-    // last action; the time is the window manager's own (current) one.
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[0] = uint32_t(source);
+    message.data.data32[1] = time;
     xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
@@ -339,6 +346,8 @@ void SceneWindowHints::markForMapping()
                         states.constData());
     setNoShadow(connection, window);
     markNotMaximizable(connection, window);
+    if (m_launched)
+        m_launchTime = StartupNotification::markLaunchWindow(connection, window);
     xcb_flush(connection);
     // A confirmation waiting for a window that was made anew meanwhile would
     // never run.
@@ -367,10 +376,15 @@ void SceneWindowHints::mapInTheWidgetsState()
 void SceneWindowHints::confirmStates()
 {
     m_confirmation = nullptr;
+    m_launched = false;
+    const uint32_t launchTime = std::exchange(m_launchTime, 0);
     xcb_connection_t* connection = x11Connection();
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible())
         return;
+    // openbox gives a window kept out of the task bar no focus as it maps.
+    if (launchTime != 0)
+        requestActivation(connection, window, ActivationSource::Application, launchTime);
     QList<const char*> wanted(OutOfSwitchersStates.begin(), OutOfSwitchersStates.end());
     if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         wanted.append("_NET_WM_STATE_ABOVE");
@@ -399,16 +413,44 @@ void SceneWindowHints::activate(QWidget* widget)
         new WhenMapped(widget, window, [connection, window] { requestActivation(connection, window); });
 }
 
-void SceneWindowHints::raiseAbove(QWidget* widget, const QWidget* sibling)
+void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling)
 {
     xcb_connection_t* connection = x11Connection();
-    const xcb_window_t window = nativeWindowOf(widget);
-    const xcb_window_t below = nativeWindowOf(sibling);
-    if (connection && window != XCB_WINDOW_NONE && below != XCB_WINDOW_NONE
-        && isShownByWindowManager(connection, window) && isShownByWindowManager(connection, below))
+    const xcb_window_t below = connection ? nativeWindowOf(sibling) : xcb_window_t(XCB_WINDOW_NONE);
+    if (below == XCB_WINDOW_NONE || !isShownByWindowManager(connection, below)) {
+        for (QWidget* widget : windows)
+            widget->raise();
+        return;
+    }
+    // The places in the stack as the window manager publishes them (it may
+    // publish a new order before it has restacked the frames), else by the
+    // frames' places.
+    const xcb_window_t root = rootOf(connection);
+    const QList<xcb_window_t> published = publishedStackingOrder(connection, root);
+    const QList<xcb_window_t> frames = published.isEmpty() ? stackingOrder(connection, root) : QList<xcb_window_t>();
+    const auto placeOf = [&](xcb_window_t window) {
+        return published.isEmpty() ? frames.indexOf(topLevelOf(connection, window, root)) : published.indexOf(window);
+    };
+    const qsizetype siblingPlace = placeOf(below);
+    // The windows below the sibling by their place, the upper ones first:
+    // each goes right above the sibling, under those restacked before it.
+    QList<std::pair<qsizetype, xcb_window_t>> lower;
+    for (QWidget* widget : windows) {
+        // A window the window manager has yet to take in is stacked as it
+        // does, when it publishes the order it made.
+        const xcb_window_t window = nativeWindowOf(widget);
+        if (window == XCB_WINDOW_NONE || !isShownByWindowManager(connection, window)) {
+            if (published.isEmpty())
+                widget->raise();
+            continue;
+        }
+        const qsizetype place = placeOf(window);
+        if (place < siblingPlace)
+            lower.append({place, window});
+    }
+    std::sort(lower.begin(), lower.end(), std::greater<>());
+    for (const auto& [place, window] : lower)
         requestRestackAbove(connection, window, below);
-    else
-        widget->raise();
 }
 
 bool SceneWindowHints::isCovered(const QRect& area) const
@@ -425,17 +467,11 @@ bool SceneWindowHints::isCovered(const QRect& area) const
             own.insert(topLevelOf(connection, native, root));
     }
     const xcb_window_t top = topLevelOf(connection, window, root);
-    const XcbReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
-    if (!tree)
-        return false;
-    // The root's children, from the bottom of the stack to its top.
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
     bool above = false;
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        if (children[i] == top)
+    for (const xcb_window_t child : stackingOrder(connection, root)) {
+        if (child == top)
             above = true;
-        else if (above && !own.contains(children[i]) && showsOver(connection, children[i], area))
+        else if (above && !own.contains(child) && showsOver(connection, child, area))
             return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -47,18 +49,25 @@ public:
     // top" or "stay on bottom" hint changed anew as it maps it; this makes
     // it anew at once (prepareToMap does it too).
     void remakeForNewFlags();
+    // Marks the window as the one the program's launch shows (see
+    // StartupNotification), and asks for its activation with the launch's
+    // time once it has mapped.
+    void markAsLaunched() { m_launched = true; }
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
     // mark a window that asks for itself (a later start of the program).
     void activate() { activate(m_window); }
     // The same for any shown window of the program, such as a dialog.
     static void activate(QWidget* window);
-    // Stacks window right above sibling, both of the program. xfwm4 takes a
-    // window that raises itself to the top for one asking for the keyboard:
-    // a raise next to the sibling leaves the keyboard where it is. Where the
-    // window manager does not show both windows (yet), window is raised as
-    // usual.
-    static void raiseAbove(QWidget* window, const QWidget* sibling);
+    // Stacks each of windows that lies below sibling right above it, all of
+    // the program, the upper ones of them staying above the lower ones.
+    // xfwm4 takes a window that raises itself to the top for one asking for
+    // the keyboard: a raise next to the sibling leaves the keyboard where it
+    // is. Where the window manager does not show the sibling (yet), windows
+    // are raised as usual; one of windows it has yet to show is raised as
+    // usual unless the window manager publishes its stacking order (it will
+    // again once it shows the window).
+    static void raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling);
     // Compositing managers that honour the mark draw no shadow under the
     // window (a dragged icon's).
     static void castNoShadow(QWidget* window);
@@ -78,6 +87,8 @@ private:
     std::function<bool()> m_fullScreen;
     QPointer<QObject> m_confirmation;
     std::unique_ptr<QAbstractNativeEventFilter> m_frameMarker;
+    bool m_launched = false;
+    uint32_t m_launchTime = 0;
 };
 
 } // namespace Corvane::Sentrel

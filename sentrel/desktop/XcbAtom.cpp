@@ -25,6 +25,33 @@ QList<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb
     return atoms;
 }
 
+QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t root)
+{
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr), &std::free);
+    QList<xcb_window_t> order;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        order = QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+    }
+    return order;
+}
+
+QList<xcb_window_t> publishedStackingOrder(xcb_connection_t* connection, xcb_window_t root)
+{
+    const xcb_atom_t stacking = XcbAtom::of(connection, "_NET_CLIENT_LIST_STACKING");
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, root, stacking, XCB_ATOM_WINDOW, 0, 4096), nullptr),
+        &std::free);
+    QList<xcb_window_t> order;
+    if (reply && reply->format == 32) {
+        const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        order = QList<xcb_window_t>(windows, windows + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    return order;
+}
+
 xcb_window_t compositingManagerWindow(xcb_connection_t* connection)
 {
     const xcb_atom_t selection = connection ? XcbAtom::of(connection, "_NET_WM_CM_S0", true) : xcb_atom_t(XCB_ATOM_NONE);

@@ -26,6 +26,16 @@ using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 // empty when it has none.
 QList<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property);
 
+// The root's children from the bottom of the stack to its top: the frames
+// of the managed windows and the unmanaged windows. Empty when the server
+// does not answer.
+QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t root);
+
+// The managed windows from the bottom of the stack to its top, as the window
+// manager publishes them (_NET_CLIENT_LIST_STACKING; it may publish a new
+// order before it has restacked the frames). Empty without one.
+QList<xcb_window_t> publishedStackingOrder(xcb_connection_t* connection, xcb_window_t root);
+
 // The X server's atom of a name, for the few X calls the scene windows make.
 class XcbAtom
 {

@@ -130,7 +130,7 @@ void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
     if (mainWindow->isShownOrShowing())
         mainWindow->hide();
     else
-        mainWindow->showTo();
+        mainWindow->bringToFront();
 }
 
 void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)

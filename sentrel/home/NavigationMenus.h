@@ -72,7 +72,10 @@ public:
     // Null until the desktop has a system tray.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // Hides a shown main window, shows a hidden one.
+    // Hides a shown main window, brings a hidden one to the front with the
+    // keyboard: the user chose it from the tray, away from the gadget, and
+    // window managers that refuse a window the focus it does not ask for as
+    // it shows (openbox) would leave the keys to nothing.
     static void toggleVisible(BaseSceneWindow* mainWindow);
     // Brings the favourites, then the main window, to the top, shown.
     static void moveWindowsToTop(BaseSceneWindow* mainWindow);

@@ -245,6 +245,12 @@ void BaseSceneWindow::showTo()
     showNormal();
 }
 
+void BaseSceneWindow::showAsLaunched()
+{
+    m_hints->markAsLaunched();
+    showTo();
+}
+
 void BaseSceneWindow::bringToFront()
 {
     showTo();

@@ -100,6 +100,9 @@ public:
     bool shouldDrawNonTransparentBackground() const;
 
     void showTo();
+    // Shows the window as the one the program's launch brings up: where the
+    // window manager gives a program just started the keyboard, it takes it.
+    void showAsLaunched();
     // Shows, raises and activates the window, also when the user's last
     // action went to another program (a later start of this one).
     void bringToFront();

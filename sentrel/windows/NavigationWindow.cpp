@@ -1,6 +1,7 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
 #include "desktop/SceneWindowHints.h"
+#include "desktop/StackingWatch.h"
 #include "desktop/WindowWithdrawal.h"
 
 #include "windows/CarouselController.h"
@@ -80,6 +81,8 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     }
     setWindowTitle(QCoreApplication::applicationName());
     new FocusReturn(this);
+    connect(new StackingWatch(this), &StackingWatch::restacked, this, &NavigationWindow::raiseFavorites,
+            Qt::QueuedConnection);
     updateTranslators(Settings::guiProperties().language());
 
     for (QScreen* screen : QGuiApplication::screens())
@@ -584,7 +587,9 @@ bool NavigationWindow::coversWholeWindow() const
 // restored at start-up before the gadget shows, or left above it before it
 // was hidden, they would sit under its desktop-wide window. Once the shown
 // window paints, the window system has put it up, and the favourites go back
-// above it. The full-screen face stays above everything.
+// above it; so they do whenever the window manager stacks the gadget over
+// them (a click on it, a favourite made while the gadget has the keyboard).
+// The full-screen face stays above everything.
 //
 // Shown again in full-screen mode (hidden by its corner button, shown by a
 // favourite's "Show main window"), the gadget fills the screen again, above
@@ -613,13 +618,18 @@ void NavigationWindow::paintEvent(QPaintEvent* event)
     }
 }
 
+// A favourite that is not "Always on top" stays under a gadget that is:
+// window managers keep it there.
 void NavigationWindow::raiseFavorites()
 {
     if (!isVisible() || isInFullScreenMode())
         return;
+    const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(this);
+    QList<QWidget*> favorites;
     for (BaseSceneWindow* favorite : favoriteWindows(this))
-        if (favorite->isVisible())
-            SceneWindowHints::raiseAbove(favorite, this);
+        if (favorite->isVisible() && (!onTop || Utilities::WidgetUtilities::isWidgetOnTop(favorite)))
+            favorites.append(favorite);
+    SceneWindowHints::raiseAbove(favorites, this);
 }
 
 void NavigationWindow::setFullScreenBackground()

@@ -219,6 +219,26 @@ public:
     }
     xcb_window_t window() const { return m_window; }
     void activate() { requestActivation(m_connection, m_window); }
+    // Asks the window manager to raise the window to the top, as the
+    // program itself (xfwm4 knows no other way) and as a pager (mutter
+    // refuses a program's raise of a window it does not focus).
+    void raise()
+    {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = XcbAtom::of(m_connection, "_NET_RESTACK_WINDOW");
+        message.data.data32[0] = 2; // from a pager
+        message.data.data32[1] = XCB_WINDOW_NONE;
+        message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+        xcb_send_event(m_connection, 0, xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
     bool isMapped() const
     {
         const XcbReply<xcb_get_window_attributes_reply_t> attributes(

@@ -1,9 +1,11 @@
 #include "desktop/SceneWindowHints.h"
+#include "home/ClosingHandshake.h"
 #include "home/NavigationMenus.h"
 #include "pagekit/BaseController.h"
 #include "pagekit/FavoriteContextMenu.h"
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
+#include "settings/LaterStartRequest.h"
 #include "navigation/CursorWidget.h"
 #include "utilities/WidgetUtilities.h"
 
@@ -15,9 +17,12 @@
 #include "X11Desktop.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdlib>
@@ -65,6 +70,24 @@ void addWindowRows()
     QTest::newRow("favourite") << true;
 }
 
+// The window that holds the X server's input focus.
+xcb_window_t inputFocus()
+{
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &std::free);
+    return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// A click of the user's at a point of the screen, through the X server and
+// the window manager (which raises the window clicked), as xdotool makes it.
+bool clickAt(const QPoint& point)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+                              QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")})
+           == 0;
+}
+
 } // namespace
 
 // The scene windows as window managers see them, read back from the X
@@ -91,6 +114,8 @@ private Q_SLOTS:
     void draggedIconLeavesNothingOnTheDesktop();
     void bringToFrontRaisesACoveredWindow();
     void raiseAboveLeavesTheKeyboard();
+    void trayMenuShowGivesTheKeyboardBack();
+    void favouritesStayAboveTheGadget();
     void nothingOutlivesTheWindow();
     void coveredOnlyByAnotherProgramsWindow();
 
@@ -227,6 +252,25 @@ public:
             navigation()->menus()->onTopAction()->trigger();
         }
     }
+    NavigationWindow* gadget() const { return m_fixture->window.get(); }
+    QList<BaseSceneWindow*> favourites() const { return NavigationWindow::favoriteWindows(gadget()); }
+    // The user's favourites are kept, and the project opens anew as a later
+    // start of the program names it.
+    void switchProject(const QString& project)
+    {
+        navigation()->saveUserConfiguration();
+        QSignalSpy answered(gadget()->laterStarts(), &LaterStartRequest::answered);
+        gadget()->onAppStartRequest({QStringLiteral("sentrel"), project});
+        QVERIFY(answered.wait(AnswerTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!navigation()->closingHandshake()->isWaitingForDrivers(), AnswerTimeoutMs);
+    }
+    QString copyOfTheProject(const QString& name) const
+    {
+        const QString path = m_fixture->settings.dataPath() + QLatin1Char('/') + name;
+        QFile::remove(path);
+        return QFile::copy(QStringLiteral(DEMO_PROJECT), path) ? path : QString();
+    }
+    NavigationController* navigation() const { return m_fixture->navigation(); }
     void hideAndShow(bool favourite)
     {
         if (favourite) {
@@ -240,7 +284,6 @@ public:
     }
 
 private:
-    NavigationController* navigation() { return m_fixture->navigation(); }
     FavoriteContextMenu* favoriteMenu() { return m_scenarios->favoriteWindowActions().contextMenu(); }
     void openFavoriteMenu()
     {
@@ -697,12 +740,90 @@ void tst_SceneWindowHints::raiseAboveLeavesTheKeyboard()
     QVERIFY(settles(gadgetHasTheFocus));
     for (int round = 1; round <= 2; ++round) {
         const QByteArray name = QByteArray("round ") + QByteArray::number(round);
-        SceneWindowHints::raiseAbove(favourite.get(), gadget.get());
+        SceneWindowHints::raiseAbove({favourite.get()}, gadget.get());
         QVERIFY2(settles(stackedAbove(favourite, gadget)), name);
         QVERIFY2(settles(gadgetHasTheFocus), name);
-        SceneWindowHints::raiseAbove(gadget.get(), favourite.get());
+        SceneWindowHints::raiseAbove({gadget.get()}, favourite.get());
         QVERIFY2(settles(stackedAbove(gadget, favourite)), name);
         QVERIFY2(settles(gadgetHasTheFocus), name);
+    }
+}
+
+// The tray menu's "Show/Hide main window" brings the hidden gadget back
+// with the keyboard, as the tray icon's click does: openbox leaves the focus
+// on a window of its own when the focused one hides, and the keys (Escape,
+// the arrows) would reach nothing until the gadget is clicked. Twice.
+void tst_SceneWindowHints::trayMenuShowGivesTheKeyboardBack()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    m_fixture.reset();
+    DemoWindows demo;
+    QVERIFY(demo.open());
+    NavigationWindow* gadget = demo.gadget();
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(gadget)), 1u, AnswerTimeoutMs);
+    QAction* showHide = demo.navigation()->menus()->trayShowHideAction();
+    const auto hasTheKeyboard = [&] {
+        return gadget->isVisible() && activeWindow() == windowOf(gadget) && inputFocus() == windowOf(gadget);
+    };
+    gadget->bringToFront();
+    QVERIFY(settles(hasTheKeyboard));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = QByteArray("round ") + QByteArray::number(round);
+        showHide->trigger();
+        QVERIFY2(!gadget->isShownOrShowing(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(gadget)), 0u, AnswerTimeoutMs);
+        showHide->trigger();
+        QVERIFY2(settles(hasTheKeyboard), name);
+    }
+}
+
+// Each favourite stays right above the gadget, whatever stacks the gadget
+// over it: a click on the gadget (the window manager raises it, and the
+// gadget keeps the keyboard), a project switched to and back as later starts
+// of the program name them (its favourites are made anew, and the gadget
+// comes to the front), then a click again; twice.
+void tst_SceneWindowHints::favouritesStayAboveTheGadget()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        QSKIP("needs xdotool");
+    m_fixture.reset();
+    DemoWindows demo;
+    QVERIFY(demo.open());
+    NavigationWindow* gadget = demo.gadget();
+    QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(gadget)), 1u, AnswerTimeoutMs);
+    const QString other = demo.copyOfTheProject(QStringLiteral("other.vtprj"));
+    QVERIFY(!other.isEmpty());
+    const auto favouritesAbove = [&] {
+        const QList<BaseSceneWindow*> favourites = demo.favourites();
+        return !favourites.isEmpty() && std::all_of(favourites.begin(), favourites.end(), [&](BaseSceneWindow* f) {
+            return f->isVisible() && wmState(windowOf(f)) == 1u && isStackedAbove(windowOf(f), windowOf(gadget));
+        });
+    };
+    // The gadget's centre, off every favourite.
+    const auto clickTheGadget = [&] {
+        const QPoint centre = gadget->customRect().center();
+        for (const BaseSceneWindow* favourite : demo.favourites())
+            if (favourite->customRect().contains(centre))
+                return false;
+        return clickAt(centre);
+    };
+    // The gadget keeps the keyboard a click on it gave it.
+    const auto favouritesAboveTheGadgetAtWork = [&] {
+        return favouritesAbove() && activeWindow() == windowOf(gadget);
+    };
+    QVERIFY(settles(favouritesAbove));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = QByteArray("round ") + QByteArray::number(round);
+        QVERIFY2(clickTheGadget(), name);
+        QVERIFY2(settles(favouritesAboveTheGadgetAtWork), name + " clicked");
+        demo.switchProject(other);
+        demo.switchProject(QStringLiteral(DEMO_PROJECT));
+        QVERIFY2(settles(favouritesAbove), name + " switched back");
+        QVERIFY2(clickTheGadget(), name);
+        QVERIFY2(settles(favouritesAboveTheGadgetAtWork), name + " clicked after the switch");
     }
 }
 

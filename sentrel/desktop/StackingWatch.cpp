@@ -1,0 +1,55 @@
+#include "desktop/StackingWatch.h"
+
+#include "desktop/XcbAtom.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace Corvane::Sentrel {
+
+StackingWatch::StackingWatch(QObject* parent)
+    : QObject(parent)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_connection = xcbConnection();
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_stacking = XcbAtom::of(m_connection, "_NET_CLIENT_LIST_STACKING");
+    // The root's property changes reach the program with the events it
+    // already asks for there.
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, m_root), nullptr),
+        &std::free);
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    }
+    m_order = publishedStackingOrder(m_connection, m_root);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+StackingWatch::~StackingWatch()
+{
+    if (m_connection && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool StackingWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (notify->window != m_root || notify->atom != m_stacking)
+        return false;
+    QList<xcb_window_t> order = publishedStackingOrder(m_connection, m_root);
+    if (order != m_order) {
+        m_order = std::move(order);
+        Q_EMIT restacked();
+    }
+    return false;
+}
+
+} // namespace Corvane::Sentrel
