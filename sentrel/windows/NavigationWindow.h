@@ -139,6 +139,12 @@ private:
     void openLaterStartProject(const QString& project);
     // Places and shows the hidden window in the mode it is now in.
     void showInMode();
+    // Switches the shown window to the mode it is now in, mapped all along.
+    void switchInPlace();
+    void recordPlaceBeforeFullScreen();
+    void setFullScreenFace();
+    void setUsualFace();
+    void emitMovedToTheGadget();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;
