@@ -883,11 +883,14 @@ void tst_BaseSceneWindow::showAndHideRequestsInABurstEndAsTheLastAsks()
             QVERIFY2(windowManagerCaughtUp(), when);
             QVERIFY2(!m_window->isShownOrShowing(), when);
         }
-        // Withdrawn, as at the start.
-        QTRY_VERIFY2_WITH_TIMEOUT(wmState(windowOf(m_window.get())) == 0 && !isMapped(windowOf(m_window.get())),
-                                  when, AnswerTimeoutMs);
-        QVERIFY2(windowManagerCaughtUp(), when);
-        QVERIFY2(!isMapped(windowOf(m_window.get())), when);
+        // Withdrawn, as at the start, and so it stays (a window manager that
+        // takes in a map late shows the hidden window for a moment, and the
+        // program withdraws it again).
+        QVERIFY2(settles([&] {
+                     return wmState(windowOf(m_window.get())) == 0 && !isMapped(windowOf(m_window.get()));
+                 }),
+                 when);
+        QVERIFY2(!m_window->isShownOrShowing(), when);
     }
 }
 
