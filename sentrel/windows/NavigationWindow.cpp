@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -530,6 +531,7 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
 {
     if (on == isInFullScreenMode())
         return;
+    m_modeAskedAgain = 0;
     if (isVisible()) {
         if (on)
             recordPlaceBeforeFullScreen();
@@ -567,6 +569,7 @@ void NavigationWindow::recordPlaceBeforeFullScreen()
 // the place alone makes the window fill the screen or the desktop.
 void NavigationWindow::switchInPlace()
 {
+    const QScopedValueRollback<bool> switching(m_switchingInPlace, true);
     if (isInFullScreenMode()) {
         setFullScreenFace();
         showFullScreen();
@@ -627,6 +630,29 @@ void NavigationWindow::emitMovedToTheGadget()
 {
     const QRect rect = customRect();
     Q_EMIT moved(QPointF((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
+}
+
+// A window manager may carry out the states asked for in quick succession
+// out of order, or give full screen on its own to a window as large as the
+// screen (mutter, now and then, with F11 pressed twice quickly): a state it
+// reports against the mode the window is in is asked for again, a few
+// times at most per switch, so as not to fight a window manager that
+// refuses it.
+void NavigationWindow::changeEvent(QEvent* event)
+{
+    BaseSceneWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_switchingInPlace && isVisible()
+        && windowState().testFlag(Qt::WindowFullScreen) != isInFullScreenMode()
+        && m_modeAskedAgain < MODE_ASKED_AGAIN_AT_MOST) {
+        ++m_modeAskedAgain;
+        QMetaObject::invokeMethod(this, &NavigationWindow::askForTheModeAgain, Qt::QueuedConnection);
+    }
+}
+
+void NavigationWindow::askForTheModeAgain()
+{
+    if (isVisible() && windowState().testFlag(Qt::WindowFullScreen) != isInFullScreenMode())
+        switchInPlace();
 }
 
 bool NavigationWindow::coversWholeWindow() const
