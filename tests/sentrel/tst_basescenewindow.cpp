@@ -694,8 +694,7 @@ public:
         isAskedToMap(XCB_WINDOW_NONE);
         answerQuestions();
     }
-    // Takes the window back, as the program asked (ICCCM's withdrawal):
-    // the state first, as some window managers do.
+    // Takes the window back, as the program asked (ICCCM's withdrawal).
     void withdraw(xcb_window_t window) { setState(window, 0, false); }
     int answeredCount() const { return m_answered; }
     // Whether the program told it that it withdrew window (ICCCM's
@@ -716,14 +715,16 @@ private:
                                  | XCB_CONFIG_WINDOW_HEIGHT,
                              values);
     }
+    // The state first, then the map or unmap: a window seen mapped holds
+    // its state already.
     void setState(xcb_window_t window, uint32_t state, bool mapped)
     {
-        if (mapped)
-            xcb_map_window(m_connection, window);
         const xcb_atom_t wmState = XcbAtom::of(m_connection, "WM_STATE");
         const uint32_t value[2] = {state, XCB_WINDOW_NONE};
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
-        if (!mapped)
+        if (mapped)
+            xcb_map_window(m_connection, window);
+        else
             xcb_unmap_window(m_connection, window);
         xcb_flush(m_connection);
     }
