@@ -1,5 +1,6 @@
 #include "desktop/WindowWithdrawal.h"
 
+#include "desktop/DesktopWindowManager.h"
 #include "desktop/XcbAtom.h"
 
 #include <QAbstractNativeEventFilter>
@@ -7,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
 #include <utility>
 
 namespace Corvane::Sentrel {
@@ -77,12 +79,19 @@ xcb_window_t nativeWindowOf(const QWidget* widget)
 // Follows the map and unmap notices of a window as the program takes them
 // in, in their order: whether a map asked for is still to be carried out
 // by the window manager, and whether the program takes the window for a
-// mapped one. Calls back on each notice.
+// mapped one. A window manager may never carry a map out: openbox drops
+// the map of a window hidden before it took the map in, and one that dies
+// or restarts loses it. Whether it dropped it shows after one round trip:
+// asked for the window's frame extents after the map (EWMH), the window
+// manager answers once it has taken the map in, carried out or not; with
+// no window manager, nothing carries the map out. Calls back on each
+// notice and on the answer.
 class WindowWithdrawal::MapNotices : public QAbstractNativeEventFilter
 {
 public:
     MapNotices(xcb_window_t window, std::function<void()> noticed)
         : m_window(window)
+        , m_frameExtents(XcbAtom::of(xcbConnection(), "_NET_FRAME_EXTENTS"))
         , m_noticed(std::move(noticed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -93,11 +102,47 @@ public:
             QCoreApplication::instance()->removeNativeEventFilter(this);
     }
     xcb_window_t window() const { return m_window; }
-    void mapAsked() { m_mapPending = true; }
+    void mapAsked()
+    {
+        m_mapPending = true;
+        m_askedAfterTheMap.reset();
+        m_answered = false;
+    }
     // The window manager has carried the map out: its notice may still be
     // on its way.
     void mapCarriedOut() { m_mapPending = false; }
     bool isSettled() const { return !m_mapPending && !m_heardMapped; }
+    // Whether the window manager mapped the window after the program had
+    // hidden it, and it has not been unmapped since: the map went on and
+    // the hiding was lost (xfwm4 keeps a window it mapped late).
+    bool isMappedWhileHidden(bool hidden) const { return hidden && m_heardMapped && !m_unmapAskedAgain; }
+    void unmapAskedAgain() { m_unmapAskedAgain = true; }
+    // Whether the window manager has taken in the map still pending without
+    // carrying it out (as far as the program has heard).
+    bool isMapLeftAside() const { return m_mapPending && !m_heardMapped && m_answered; }
+    // Asks the window manager for its round trip, once per map.
+    void askWindowManager()
+    {
+        if (!m_mapPending || m_heardMapped || m_askedAfterTheMap)
+            return;
+        xcb_connection_t* connection = xcbConnection();
+        if (!hasWindowManager(connection)) {
+            m_askedAfterTheMap = 0;
+            m_answered = true;
+            m_noticed();
+            return;
+        }
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = XcbAtom::of(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        m_askedAfterTheMap = xcb_send_event(connection, 0, rootOf(connection),
+                                            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                            reinterpret_cast<const char*>(&message))
+                                 .sequence;
+        xcb_flush(connection);
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
@@ -105,11 +150,20 @@ public:
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window == m_window && notify->atom == m_frameExtents && isAnswer(*event)) {
+                m_answered = true;
+                m_noticed();
+            }
+            return false;
+        }
         // Map and unmap notices both name the window in the same place.
         if ((type != XCB_MAP_NOTIFY && type != XCB_UNMAP_NOTIFY)
             || reinterpret_cast<const xcb_map_notify_event_t*>(event)->window != m_window)
             return false;
         m_heardMapped = type == XCB_MAP_NOTIFY;
+        m_unmapAskedAgain = false;
         if (m_heardMapped)
             m_mapPending = false;
         m_noticed();
@@ -117,10 +171,37 @@ public:
     }
 
 private:
+    // A change made after the server had the question: the events a
+    // client gets carry the number of its last request the server handled.
+    bool isAnswer(const xcb_generic_event_t& event) const
+    {
+        return m_askedAfterTheMap && int32_t(event.full_sequence - *m_askedAfterTheMap) >= 0;
+    }
+    // A window manager holds the ICCCM selection of the screen, or names
+    // itself (EWMH).
+    static bool hasWindowManager(xcb_connection_t* connection)
+    {
+        const XcbReply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(connection,
+                                          xcb_get_selection_owner(connection, XcbAtom::of(connection, "WM_S0")),
+                                          nullptr),
+            &std::free);
+        return (owner && owner->owner != XCB_WINDOW_NONE) || !DesktopWindowManager::name().isEmpty();
+    }
+    static xcb_window_t rootOf(xcb_connection_t* connection)
+    {
+        return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    }
+
     xcb_window_t m_window;
+    xcb_atom_t m_frameExtents;
     std::function<void()> m_noticed;
     bool m_mapPending = false;
     bool m_heardMapped = false;
+    bool m_unmapAskedAgain = false;
+    // The sequence number of the question asked after the pending map.
+    std::optional<uint32_t> m_askedAfterTheMap;
+    bool m_answered = false;
 };
 
 WindowWithdrawal::WindowWithdrawal(QWidget* window)
@@ -152,6 +233,8 @@ void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
     });
     if (!m_bound.isActive())
         m_bound.start();
+    if (m_notices && m_notices->window() == window)
+        m_notices->askWindowManager();
     check();
 }
 
@@ -191,8 +274,30 @@ void WindowWithdrawal::giveUp()
 
 void WindowWithdrawal::check()
 {
+    if (m_notices && m_notices->isMappedWhileHidden(!m_window->isVisible()))
+        withdrawAgain();
     if (m_request && isWithdrawn())
         finish();
+}
+
+// Hidden as the program holds the window, the window manager mapped it
+// still: it is withdrawn again as ICCCM has a client withdraw a window
+// (unmapped, and the window manager told so), which Qt does not repeat
+// for a window it holds hidden.
+void WindowWithdrawal::withdrawAgain()
+{
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = m_notices->window();
+    m_notices->unmapAskedAgain();
+    xcb_unmap_window(connection, window);
+    xcb_unmap_notify_event_t notice{};
+    notice.response_type = XCB_UNMAP_NOTIFY;
+    notice.event = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    notice.window = window;
+    xcb_send_event(connection, 0, notice.event,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&notice));
+    xcb_flush(connection);
 }
 
 // Withdrawn: no WM_STATE, or WithdrawnState, and back among the root's
@@ -205,8 +310,10 @@ bool WindowWithdrawal::isWithdrawn() const
         return true;
     // Hidden before the window manager carried out its map, the window is
     // still to be mapped by it, and withdrawn only after that; and only once
-    // the program has heard of the unmap.
-    if (m_notices && m_notices->window() == window && !m_notices->isSettled())
+    // the program has heard of the unmap. A map the window manager took in
+    // and left aside is not carried out any more: withdrawn, the window
+    // holds no state of it and is the root's child.
+    if (m_notices && m_notices->window() == window && !m_notices->isSettled() && !m_notices->isMapLeftAside())
         return false;
     const xcb_atom_t state = XcbAtom::of(connection, "WM_STATE");
     const XcbReply<xcb_get_property_reply_t> reply(

@@ -18,8 +18,10 @@ namespace Corvane::Sentrel {
 // still takes the old showing apart are lost on a busy machine (openbox
 // and KWin put the window back at the old frame's corner or keep it full
 // screen, xfwm4 now and then too). Off X11, without a window manager, or
-// for a window that no window manager took in, at once; after
-// WAIT_BOUND_MS at the latest. The bound is generous: a window manager
+// for a window that no window manager took in, at once; when the window
+// manager left a map aside (openbox drops the map of a window hidden
+// before it took it in), once it has shown so; after WAIT_BOUND_MS at the
+// latest. The bound is generous: a window manager
 // that still holds the window when it is shown loses it for good, and a
 // loaded machine can keep one busy for seconds.
 class WindowWithdrawal : public QObject
@@ -52,6 +54,7 @@ private:
 
     bool isWithdrawn() const;
     void check();
+    void withdrawAgain();
     void finish();
     void giveUp();
 

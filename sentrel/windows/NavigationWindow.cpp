@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -525,20 +526,29 @@ QPoint NavigationWindow::userPosition() const
 
 // --- Full-screen mode ------------------------------------------------------
 
+// A shown window switches where it is: the window manager is asked to
+// change its state (EWMH), and the window keeps the keyboard, so that a key
+// pressed right after (F11 again) reaches it. A hidden window is placed in
+// the mode and shown once the window manager has let go of it.
 void NavigationWindow::setIsInFullScreenMode(bool on)
 {
     if (on == isInFullScreenMode())
         return;
+    m_modeAskedAgain = 0;
+    if (isVisible()) {
+        if (on)
+            recordPlaceBeforeFullScreen();
+        if (m_navigationContainer)
+            m_navigationContainer->setIsInFullScreenMode(on);
+        switchInPlace();
+        return;
+    }
     // Taken once: switched back before the window showed again, the gadget
     // has not left its place.
     const bool takenAlready = withdrawal().isWaiting();
     hide();
-    if (on && !takenAlready) {
-        m_fullScreenUserPosition = userPosition();
-        m_fullScreenWrapperPos = wrapperPos();
-        m_fullScreenScalePercent = scalePercent();
-        m_fullScreenOpacity = windowOpacity();
-    }
+    if (on && !takenAlready)
+        recordPlaceBeforeFullScreen();
     if (m_navigationContainer)
         m_navigationContainer->setIsInFullScreenMode(on);
     // Placed and shown once the window manager has let go of the hidden
@@ -546,36 +556,106 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
     withdrawal().whenWithdrawn([this] { showInMode(); });
 }
 
+void NavigationWindow::recordPlaceBeforeFullScreen()
+{
+    m_fullScreenUserPosition = userPosition();
+    m_fullScreenWrapperPos = wrapperPos();
+    m_fullScreenScalePercent = scalePercent();
+    m_fullScreenOpacity = windowOpacity();
+}
+
+// Into full screen, the place goes first: a new place takes the widget
+// out of full screen (QWidget::setGeometry), and Qt would ask the window
+// manager to end the state it just asked for. Out of it, the state goes
+// first: window managers ignore a place asked of a window they show full
+// screen (xfwm4). With no window manager nothing takes the state in, and
+// the place alone makes the window fill the screen or the desktop.
+void NavigationWindow::switchInPlace()
+{
+    const QScopedValueRollback<bool> switching(m_switchingInPlace, true);
+    if (isInFullScreenMode()) {
+        setFullScreenFace();
+        showFullScreen();
+        raise();
+    } else {
+        showNormal();
+        setUsualFace();
+        // The favourites go back above the gadget once it has painted.
+        m_raiseFavoritesWhenPainted = true;
+        update();
+    }
+    emitMovedToTheGadget();
+    activateWindow();
+}
+
 void NavigationWindow::showInMode()
 {
     if (isInFullScreenMode()) {
-        // The native window keeps its translucent visual; the themed
-        // background is painted opaque over the whole screen instead.
-        setFullScreenBackground();
-        setArea(QRectF(currentScreenGeometry()).adjusted(0, 0, 1, 1));
-        setFullScreenScaleAndOffset();
-        // The opaque full-screen face takes clicks everywhere at once, not
-        // after the next (debounced) mask update.
-        setFirstInputMask();
+        setFullScreenFace();
         showFullScreen();
     } else {
-        // The desktop beside the panels, as the window had it before: the
-        // gadget's place in the window is its place on the screen again.
-        useWholeDesktopArea(true);
-        setScale(m_fullScreenScalePercent, false);
-        // The pages give their carousel back its scale outside full screen.
-        if (m_navigationController)
-            m_navigationController->handleFullScreenExit();
-        setWrapperPos(m_fullScreenWrapperPos);
-        setWindowOpacity(m_fullScreenOpacity);
-        // Back to the gadget's shape before the desktop-sized window shows.
-        setFirstInputMask();
+        setUsualFace();
         showNormal();
     }
-    const QRect rect = customRect();
-    Q_EMIT moved(QPointF((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
+    emitMovedToTheGadget();
     show();
     activateWindow();
+}
+
+void NavigationWindow::setFullScreenFace()
+{
+    // The native window keeps its translucent visual; the themed
+    // background is painted opaque over the whole screen instead.
+    setFullScreenBackground();
+    setArea(QRectF(currentScreenGeometry()).adjusted(0, 0, 1, 1));
+    setFullScreenScaleAndOffset();
+    // The opaque full-screen face takes clicks everywhere at once, not
+    // after the next (debounced) mask update.
+    setFirstInputMask();
+}
+
+void NavigationWindow::setUsualFace()
+{
+    // The desktop beside the panels, as the window had it before: the
+    // gadget's place in the window is its place on the screen again.
+    useWholeDesktopArea(true);
+    setScale(m_fullScreenScalePercent, false);
+    // The pages give their carousel back its scale outside full screen.
+    if (m_navigationController)
+        m_navigationController->handleFullScreenExit();
+    setWrapperPos(m_fullScreenWrapperPos);
+    setWindowOpacity(m_fullScreenOpacity);
+    // Back to the gadget's shape.
+    setFirstInputMask();
+}
+
+void NavigationWindow::emitMovedToTheGadget()
+{
+    const QRect rect = customRect();
+    Q_EMIT moved(QPointF((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
+}
+
+// A window manager may carry out the states asked for in quick succession
+// out of order, or give full screen on its own to a window as large as the
+// screen (mutter, now and then, with F11 pressed twice quickly): a state it
+// reports against the mode the window is in is asked for again, a few
+// times at most per switch, so as not to fight a window manager that
+// refuses it.
+void NavigationWindow::changeEvent(QEvent* event)
+{
+    BaseSceneWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_switchingInPlace && isVisible()
+        && windowState().testFlag(Qt::WindowFullScreen) != isInFullScreenMode()
+        && m_modeAskedAgain < MODE_ASKED_AGAIN_AT_MOST) {
+        ++m_modeAskedAgain;
+        QMetaObject::invokeMethod(this, &NavigationWindow::askForTheModeAgain, Qt::QueuedConnection);
+    }
+}
+
+void NavigationWindow::askForTheModeAgain()
+{
+    if (isVisible() && windowState().testFlag(Qt::WindowFullScreen) != isInFullScreenMode())
+        switchInPlace();
 }
 
 bool NavigationWindow::coversWholeWindow() const

@@ -108,6 +108,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool coversWholeWindow() const override;
     void updateScaleRange() override;
@@ -139,6 +140,13 @@ private:
     void openLaterStartProject(const QString& project);
     // Places and shows the hidden window in the mode it is now in.
     void showInMode();
+    // Switches the shown window to the mode it is now in, mapped all along.
+    void switchInPlace();
+    void recordPlaceBeforeFullScreen();
+    void setFullScreenFace();
+    void setUsualFace();
+    void emitMovedToTheGadget();
+    void askForTheModeAgain();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;
@@ -151,6 +159,9 @@ private:
     bool m_carouselResizeInProgress = false;
     double m_carouselResizeBaseFactor = 1.0;
     bool m_raiseFavoritesWhenPainted = false;
+    bool m_switchingInPlace = false;
+    static constexpr int MODE_ASKED_AGAIN_AT_MOST = 3;
+    int m_modeAskedAgain = 0;
 };
 
 } // namespace Corvane::Sentrel

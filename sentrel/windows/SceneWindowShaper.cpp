@@ -79,8 +79,10 @@ WId SceneWindowShaper::appliedTo() const
 void SceneWindowShaper::prepareToShow()
 {
     m_view->setDrawsOpaqueOnly(!m_shape->desktopBlends());
-    // A compositing manager may have a stale drop shadow ready for the frame.
-    if (m_shape->kind() == WindowShape::Kind::Input)
+    // A compositing manager may have a stale drop shadow ready for the frame
+    // it is to map; one it shows already (switched to or from full screen
+    // where it is) has the shadow it needs.
+    if (m_shape->kind() == WindowShape::Kind::Input && !m_window->isVisible())
         m_shadowReset->arm();
     applyForShowing();
 }

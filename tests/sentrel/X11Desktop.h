@@ -180,6 +180,55 @@ inline void requestActivation(xcb_connection_t* from, xcb_window_t window)
     xcb_flush(from);
 }
 
+// The window that holds the keyboard focus (none, or the root, when no
+// window does).
+inline xcb_window_t inputFocus()
+{
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &std::free);
+    return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The key code that types keysym without modifiers, 0 when none does.
+inline xcb_keycode_t keyCodeOf(uint32_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection());
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const XcbReply<xcb_get_keyboard_mapping_reply_t> mapping(
+        xcb_get_keyboard_mapping_reply(
+            connection(), xcb_get_keyboard_mapping(connection(), setup->min_keycode, uint8_t(count)), nullptr),
+        &std::free);
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int code = 0; code < count; ++code)
+        if (keysyms[code * mapping->keysyms_per_keycode] == keysym)
+            return xcb_keycode_t(setup->min_keycode + code);
+    return 0;
+}
+
+// A key pressed and released as the user types it: the X server hands it to
+// the window that holds the keyboard focus, and to no window of the
+// program when another window holds it, or none. The key names window, the
+// program's, as the one it is meant for.
+inline void typeKeyAtTheFocus(xcb_window_t window, uint32_t keysym)
+{
+    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = keyCodeOf(keysym);
+        key.time = XCB_CURRENT_TIME;
+        key.root = root();
+        key.event = window;
+        key.child = XCB_WINDOW_NONE;
+        key.same_screen = 1;
+        xcb_send_event(connection(), 0, XCB_SEND_EVENT_DEST_ITEM_FOCUS,
+                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char*>(&key));
+    }
+    xcb_flush(connection());
+}
+
 // A plain window of another program, on a connection of its own; or, as a
 // panel, a dock window that keeps its height at the top of the screen for
 // itself (the desktop's available area starts below it); or a window that

@@ -5,7 +5,9 @@
 #include "CompositorSelection.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
+#include "X11Desktop.h"
 #include "desktop/WindowShape.h"
+#include "desktop/WindowWithdrawal.h"
 #include "desktop/XcbAtom.h"
 
 #include "gestures/EventConsumer.h"
@@ -27,6 +29,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 using namespace Corvane::Sentrel;
 using Corvane::Utilities::InitSettings;
@@ -62,6 +65,9 @@ private Q_SLOTS:
     void shownAgainOnceTheWindowManagerLetsGo_data();
     void shownAgainOnceTheWindowManagerLetsGo();
     void hiddenBeforeTheWindowManagerMapsItShowsAfterIt();
+    void mapLeftAsideByTheWindowManagerShowsAgain();
+    void showAndHideRequestsInABurstEndAsTheLastAsks_data();
+    void showAndHideRequestsInABurstEndAsTheLastAsks();
     void shownUnderACompositorTheFrameChangesItsSizeOnce_data();
     void shownUnderACompositorTheFrameChangesItsSizeOnce();
     void firstPaintStartsTheWorkerAndDestroyReportsOnce();
@@ -625,8 +631,10 @@ bool isMapped(WId window)
 } // namespace
 
 // A window manager the test plays: it takes the maps of the root's children
-// on a connection of its own, and carries them out when told; the places
-// asked for, at once.
+// on a connection of its own, and carries them out or drops them when told;
+// the places asked for, at once. It holds the screen's window manager
+// selection, and answers the questions for a window's frame extents in
+// their order with the maps: once it has dealt with the maps asked before.
 class PlayedWindowManager
 {
 public:
@@ -639,6 +647,11 @@ public:
             m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &redirect));
         m_redirects = !error;
         std::free(error);
+        const xcb_window_t selectionOwner = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, selectionOwner, m_root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(m_connection, selectionOwner, XcbAtom::of(m_connection, "WM_S0"), XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
     }
     ~PlayedWindowManager() { xcb_disconnect(m_connection); }
     // False where another window manager runs.
@@ -657,15 +670,41 @@ public:
                 asked = true;
             else if (type == XCB_CONFIGURE_REQUEST)
                 place(*reinterpret_cast<xcb_configure_request_event_t*>(event));
+            else if (type == XCB_UNMAP_NOTIFY && (event->response_type & 0x80)
+                     && reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window == window)
+                m_toldOfWithdrawal = true;
+            else if (type == XCB_CLIENT_MESSAGE
+                     && reinterpret_cast<xcb_client_message_event_t*>(event)->type
+                            == XcbAtom::of(m_connection, "_NET_REQUEST_FRAME_EXTENTS"))
+                m_questions.append(reinterpret_cast<xcb_client_message_event_t*>(event)->window);
             std::free(event);
         }
         return asked;
     }
     // Carries a map out and shows the window.
-    void map(xcb_window_t window) { setState(window, 1, true); }
-    // Takes the window back, as the program asked (ICCCM's withdrawal):
-    // the state first, as some window managers do.
+    void map(xcb_window_t window)
+    {
+        setState(window, 1, true);
+        answerQuestions();
+    }
+    // Leaves the map asked for aside, as openbox does with the map of a
+    // window hidden before it took the map in.
+    void dropMap()
+    {
+        isAskedToMap(XCB_WINDOW_NONE);
+        answerQuestions();
+    }
+    // Takes the window back, as the program asked (ICCCM's withdrawal).
     void withdraw(xcb_window_t window) { setState(window, 0, false); }
+    int answeredCount() const { return m_answered; }
+    // Whether the program told it that it withdrew window (ICCCM's
+    // synthetic unmap notice), since asked last.
+    bool isToldOfWithdrawal(xcb_window_t window)
+    {
+        m_toldOfWithdrawal = false;
+        isAskedToMap(window);
+        return m_toldOfWithdrawal;
+    }
 
 private:
     void place(const xcb_configure_request_event_t& request)
@@ -676,30 +715,47 @@ private:
                                  | XCB_CONFIG_WINDOW_HEIGHT,
                              values);
     }
+    // The state first, then the map or unmap: a window seen mapped holds
+    // its state already.
     void setState(xcb_window_t window, uint32_t state, bool mapped)
     {
-        if (mapped)
-            xcb_map_window(m_connection, window);
         const xcb_atom_t wmState = XcbAtom::of(m_connection, "WM_STATE");
         const uint32_t value[2] = {state, XCB_WINDOW_NONE};
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
-        if (!mapped)
+        if (mapped)
+            xcb_map_window(m_connection, window);
+        else
             xcb_unmap_window(m_connection, window);
+        xcb_flush(m_connection);
+    }
+    void answerQuestions()
+    {
+        const uint32_t noFrame[4] = {0, 0, 0, 0};
+        for (const xcb_window_t window : std::exchange(m_questions, {})) {
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window,
+                                XcbAtom::of(m_connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, noFrame);
+            ++m_answered;
+        }
         xcb_flush(m_connection);
     }
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     bool m_redirects = false;
+    QList<xcb_window_t> m_questions;
+    int m_answered = 0;
+    bool m_toldOfWithdrawal = false;
 };
 
 // Hidden and shown again before the window manager has carried out its map
 // (F11 twice in quick succession), the window maps again only once the
 // window manager has mapped it and withdrawn it again: a place and a map
 // asked for meanwhile would reach it as asked of a window it manages, and
-// be lost (xfwm4 kept the full-screen window). Nor before the program has
-// heard of the window manager's unmap: Qt would take the window for a
-// mapped one. Twice.
+// be lost (xfwm4 kept the full-screen window). The window manager's late
+// map of the window the program holds hidden is undone: xfwm4 keeps such a
+// window shown. Nor does the window map before the program has heard of
+// the window manager's unmap: Qt would take the window for a mapped one.
+// Twice.
 void tst_BaseSceneWindow::hiddenBeforeTheWindowManagerMapsItShowsAfterIt()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -718,8 +774,12 @@ void tst_BaseSceneWindow::hiddenBeforeTheWindowManagerMapsItShowsAfterIt()
         m_window->showTo();
         QVERIFY2(!m_window->isVisible(), when);
         QVERIFY2(m_window->isShownOrShowing(), when);
+        // The hiding told the window manager; the map it still carries out
+        // is undone.
+        QVERIFY2(manager.isToldOfWithdrawal(window), when);
         manager.map(window);
-        QTRY_VERIFY2(isMapped(window), when);
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isToldOfWithdrawal(window); }), when);
+        QVERIFY2(!isMapped(window), when);
         QCoreApplication::processEvents();
         QVERIFY2(!m_window->isVisible(), when);
         QVERIFY2(!manager.isAskedToMap(window), when);
@@ -733,6 +793,105 @@ void tst_BaseSceneWindow::hiddenBeforeTheWindowManagerMapsItShowsAfterIt()
         m_window->hide();
         manager.withdraw(window);
         QTRY_VERIFY2(!m_window->isShownOrShowing() && !isMapped(window), when);
+    }
+}
+
+// Hidden before the window manager took its map in, the window's map is
+// left aside (openbox drops it): shown again, the window maps as soon as
+// the window manager has shown so, well before the bound. The next showing
+// waits as usual. Twice.
+void tst_BaseSceneWindow::mapLeftAsideByTheWindowManagerShowsAgain()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("called on mapped window")));
+    PlayedWindowManager manager;
+    if (!manager.redirects())
+        QSKIP("needs an X server without a window manager: the test plays one");
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        m_window->showTo();
+        const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
+
+        m_window->hide();
+        m_window->showTo();
+        QVERIFY2(!m_window->isVisible(), when);
+        QVERIFY2(m_window->isShownOrShowing(), when);
+        const int answered = manager.answeredCount();
+        manager.dropMap();
+        QCOMPARE(manager.answeredCount(), answered + 1);
+        QVERIFY2(QTest::qWaitFor([&] { return m_window->isVisible(); }, WindowWithdrawal::WAIT_BOUND_MS / 2), when);
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
+        manager.map(window);
+        QTRY_VERIFY2(isMapped(window), when);
+
+        // Shown and hidden again: the window manager's withdrawal is
+        // waited for.
+        m_window->hide();
+        m_window->showTo();
+        roundTrip();
+        QCoreApplication::processEvents();
+        QVERIFY2(!m_window->isVisible(), when);
+        manager.withdraw(window);
+        QTRY_VERIFY2(m_window->isVisible(), when);
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
+        manager.map(window);
+        QTRY_VERIFY2(isMapped(window), when);
+        m_window->hide();
+        manager.withdraw(window);
+        QTRY_VERIFY2(!m_window->isShownOrShowing() && !isMapped(window), when);
+    }
+}
+
+void tst_BaseSceneWindow::showAndHideRequestsInABurstEndAsTheLastAsks_data()
+{
+    QTest::addColumn<QList<bool>>("requests");
+    QTest::newRow("shown, hidden, shown") << QList<bool>{true, false, true};
+    QTest::newRow("five, ending shown") << QList<bool>{true, false, true, false, true};
+    QTest::newRow("four, ending hidden") << QList<bool>{true, false, true, false};
+}
+
+// Under a real window manager: showings and hidings asked for in a burst,
+// from hidden, leave the window as the last one asked, well before the
+// bound: a map the window manager left aside (openbox drops the map of a
+// window hidden before it took it in) is not waited for. Five rounds.
+void tst_BaseSceneWindow::showAndHideRequestsInABurstEndAsTheLastAsks()
+{
+    QFETCH(QList<bool>, requests);
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    for (int round = 1; round <= 5; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        for (const bool show : requests) {
+            if (show)
+                m_window->showTo();
+            else
+                m_window->hide();
+        }
+        if (requests.last()) {
+            QVERIFY2(QTest::qWaitFor([&] { return m_window->isVisible(); }, WindowWithdrawal::WAIT_BOUND_MS / 2),
+                     when);
+            QTRY_VERIFY2_WITH_TIMEOUT(wmState(windowOf(m_window.get())) == 1 && isMapped(windowOf(m_window.get())),
+                                      when, AnswerTimeoutMs);
+            QVERIFY2(windowManagerCaughtUp(), when);
+            QVERIFY2(isMapped(windowOf(m_window.get())), when);
+            m_window->hide();
+        } else {
+            QVERIFY2(windowManagerCaughtUp(), when);
+            QVERIFY2(!m_window->isShownOrShowing(), when);
+        }
+        // Withdrawn, as at the start, and so it stays (a window manager that
+        // takes in a map late shows the hidden window for a moment, and the
+        // program withdraws it again).
+        QVERIFY2(settles([&] {
+                     return wmState(windowOf(m_window.get())) == 0 && !isMapped(windowOf(m_window.get()));
+                 }),
+                 when);
+        QVERIFY2(!m_window->isShownOrShowing(), when);
     }
 }
 

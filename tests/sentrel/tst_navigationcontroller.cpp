@@ -14,6 +14,8 @@
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
 #include "NavigationFixture.h"
+#include "X11Desktop.h"
+#include "desktop/WindowWithdrawal.h"
 #include "time/ClockTimer.h"
 #include "simulation/PseudoDriver.h"
 
@@ -255,6 +257,8 @@ private Q_SLOTS:
     void trayIconOnceATrayAppears();
     void trayMenuShowsOrHidesTheGadget_data();
     void trayMenuShowsOrHidesTheGadget();
+    void trayShowHideBurstsEndAsTheLastAsks_data();
+    void trayShowHideBurstsEndAsTheLastAsks();
     void trayLeftClickToggles();
     void leavingFullScreenGivesTheCarouselItsScale();
 
@@ -1605,6 +1609,59 @@ void tst_NavigationController::trayMenuShowsOrHidesTheGadget()
         navigation()->menus()->trayShowHideAction()->trigger();
         menu->hide();
         QCOMPARE(m_window->isVisible(), shown != (i % 2 == 1));
+    }
+}
+
+void tst_NavigationController::trayShowHideBurstsEndAsTheLastAsks_data()
+{
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("five, 5 ms apart") << 5 << 5;
+    QTest::newRow("four, 5 ms apart") << 4 << 5;
+    QTest::newRow("five at once") << 5 << 0;
+    QTest::newRow("four at once") << 4 << 0;
+}
+
+// Under a real window manager: the tray's "Show/Hide main window" chosen
+// several times a few milliseconds apart, or all before the program takes
+// in anything from the window system, twenty bursts in a row. Each
+// burst leaves the gadget as its last request asked, well before the
+// bound of the wait for the window manager: shown and mapped, or hidden
+// and unmapped, and so it stays.
+void tst_NavigationController::trayShowHideBurstsEndAsTheLastAsks()
+{
+    QFETCH(int, requests);
+    QFETCH(int, gapMs);
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    QVERIFY(openWithTray());
+    QAction* showHide = navigation()->menus()->trayShowHideAction();
+    const auto isViewable = [](xcb_window_t window) {
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
+            &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    const auto endsAs = [&](bool shown) {
+        const xcb_window_t native = windowOf(m_window);
+        return m_window->isVisible() == shown && isViewable(native) == shown && (wmState(native) == 1) == shown;
+    };
+    bool shown = m_window->isShownOrShowing();
+    for (int burst = 1; burst <= 20; ++burst) {
+        const QByteArray when = "burst " + QByteArray::number(burst);
+        for (int request = 0; request < requests; ++request) {
+            showHide->trigger();
+            shown = !shown;
+            if (gapMs > 0)
+                QTest::qWait(gapMs);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return endsAs(shown); }, WindowWithdrawal::WAIT_BOUND_MS / 2), when);
+        // A window manager that takes in a map late shows the hidden window
+        // for a moment (xfwm4): the program withdraws it again.
+        QVERIFY2(settles([&] { return endsAs(shown); }), when);
     }
 }
 

@@ -44,6 +44,8 @@
 
 #include <sys/stat.h>
 
+#include <X11/keysym.h>
+
 using namespace Corvane::Sentrel;
 using Corvane::Gadgets::NavigationControl;
 using Corvane::Utilities::SingleInstanceGuard;
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void languagesListedOnceAfterASecondWindow();
     void fullScreenInAndOutRestores();
     void fullScreenKeyTwiceGivesThePlaceBack();
+    void fullScreenKeyPairsEndAsTheLastPressAsks();
     void fullScreenFaceIsCentredAtItsUsualSize();
     void fullScreenKeepsTheLabelsOnScreen();
     void hiddenWhileHoveredShowsNothingHovered();
@@ -258,6 +261,62 @@ void tst_NavigationWindow::fullScreenKeyTwiceGivesThePlaceBack()
         // X server has it.
         QVERIFY2(settles([&] { return m_window->geometry().topLeft() == desktop.topLeft(); }),
                  qPrintable(QString::number(round)));
+        QCOMPARE(m_window->customRect(), gadget);
+    }
+}
+
+// F11 pressed twice in quick succession, each press typed where the
+// keyboard is: the second press comes as the window manager takes in the
+// first one's full screen, and still reaches the gadget, which ends as the
+// last press asked; one press switches to full screen and the next one
+// back. The window holds the keyboard all along. Under a window manager the
+// window's state follows; on a bare X server the window fills the screen
+// and the desktop by itself. Three rounds.
+void tst_NavigationWindow::fullScreenKeyPairsEndAsTheLastPressAsks()
+{
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run-on-x11.sh)");
+    const bool managed = !windowManager().isEmpty();
+    if (managed && !waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // No panel on the test's X server (one a test before put up is gone).
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry(), screen, AnswerTimeoutMs);
+    m_window->useWholeDesktopArea(true);
+    m_window->moveTo(QPoint(300, 200));
+    m_window->bringToFront();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), AnswerTimeoutMs));
+    const xcb_window_t native = windowOf(m_window.get());
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), native, AnswerTimeoutMs);
+    const QRect desktop = screen.adjusted(0, 0, -1, -1);
+    const auto isFullScreenState = [&] {
+        return atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN"));
+    };
+    const auto showsInMode = [&](bool fullScreen) {
+        return m_window->isVisible() && geometryOf(topLevelOf(native)) == (fullScreen ? screen : desktop)
+               && (!managed || isFullScreenState() == fullScreen) && inputFocus() == native;
+    };
+    QVERIFY(settles([&] { return showsInMode(false); }));
+    const QRect gadget = m_window->customRect();
+
+    for (int round = 1; round <= 3; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        typeKeyAtTheFocus(native, XK_F11);
+        QTRY_VERIFY2(m_window->isInFullScreenMode(), when);
+        typeKeyAtTheFocus(native, XK_F11);
+        QTRY_VERIFY2_WITH_TIMEOUT(!m_window->isInFullScreenMode(), when, AnswerTimeoutMs);
+        QVERIFY2(settles([&] { return showsInMode(false); }), when);
+        QCOMPARE(windowOf(m_window.get()), native);
+        QCOMPARE(m_window->customRect(), gadget);
+
+        // One press, then the next once the first has been taken in.
+        typeKeyAtTheFocus(native, XK_F11);
+        QTRY_VERIFY2(m_window->isInFullScreenMode(), when);
+        QVERIFY2(settles([&] { return showsInMode(true); }), when);
+        typeKeyAtTheFocus(native, XK_F11);
+        QTRY_VERIFY2(!m_window->isInFullScreenMode(), when);
+        QVERIFY2(settles([&] { return showsInMode(false); }), when);
         QCOMPARE(m_window->customRect(), gadget);
     }
 }
