@@ -70,14 +70,6 @@ void addWindowRows()
     QTest::newRow("favourite") << true;
 }
 
-// The window that holds the X server's input focus.
-xcb_window_t inputFocus()
-{
-    const XcbReply<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &std::free);
-    return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
-}
-
 // A click of the user's at a point of the screen, through the X server and
 // the window manager (which raises the window clicked), as xdotool makes it.
 bool clickAt(const QPoint& point)
