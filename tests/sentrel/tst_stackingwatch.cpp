@@ -64,6 +64,9 @@ void tst_StackingWatch::tellsEveryRestack()
     OtherProgramWindow first(QRect(100, 100, 200, 200));
     OtherProgramWindow second(QRect(150, 150, 200, 200));
     QTRY_VERIFY(first.isMapped() && second.isMapped());
+    // mutter may map a window that takes no focus below the one before it:
+    // the order to start from is asked for, not taken from the maps.
+    second.raise();
     QTRY_VERIFY_WITH_TIMEOUT(isStackedAbove(second.window(), first.window()), AnswerTimeoutMs);
     QVERIFY(windowManagerCaughtUp());
     StackingWatch watch;
