@@ -8,6 +8,7 @@
 #include "editing/AmplifierEditDelegate.h"
 #include "editing/GatewayEditDelegate.h"
 #include "editing/GenParamsEditDelegate.h"
+#include "editing/PlantListDelegate.h"
 #include "editing/SoundSystemEditDelegate.h"
 #include "log/Logger.h"
 #include "pages/DeviceTableView.h"
@@ -17,6 +18,7 @@
 #include "tablemodels/BaseTableModel.h"
 #include "tablemodels/GatewayTreeModel.h"
 #include "tablemodels/GenParametersModel.h"
+#include "tablemodels/PlantListModel.h"
 #include "tablemodels/SoundSystemModel.h"
 #include "tablemodels/ValidationListModel.h"
 #include "tree/DefaultDevices.h"
@@ -340,6 +342,12 @@ void AdminConfigurator::updateDevicesTable(DevicesTreeModel::NodeType node, int 
         m_devicesTable->horizontalHeader()->hide();
         m_devicesTable->setRootIndex(QModelIndex());
         connect(model, &TableModels::GatewayTreeModel::serverDescChanged, this, &AdminConfigurator::serverDescChanged);
+    } else if (node == DevicesTreeModel::NodePlantList) {
+        auto* model = new TableModels::PlantListModel(m_configuration->webServers());
+        m_devicesTable->setModel(model);
+        m_devicesTable->setItemDelegate(new EditDelegates::PlantListDelegate(model));
+        m_devicesTable->horizontalHeader()->show();
+        connect(model, &TableModels::PlantListModel::serverDescChanged, this, &AdminConfigurator::serverDescChanged);
     } else if (node == DevicesTreeModel::NodeGeneralParams) {
         auto* model = new TableModels::GenParametersModel(m_configuration->guiProperties());
         m_devicesTable->setModel(model);
@@ -472,7 +480,10 @@ void AdminConfigurator::addDevice()
         const int id = m_configuration->addDevice(DefaultDevices::createWebServer());
         initializeDevicesTree();
         expandTreeNodes();
-        showNewPlant(id);
+        // The plant list stays current, so that Add adds the next plant.
+        selectTreeNode(DevicesTreeModel::NodePlantList, -1);
+        if (const auto* plants = qobject_cast<const TableModels::PlantListModel*>(m_devicesTable->model()))
+            giveKeyboardToRow(plants->rowOf(id));
     } else if (BaseDeviceProperties* device = DefaultDevices::createDevice(node)) {
         const int id = m_configuration->addDevice(serverId, device);
         updateDevicesTable(node, serverId);
@@ -480,21 +491,28 @@ void AdminConfigurator::addDevice()
         // widths as it lays out the selected row, and they would be saved.
         restoreColumnWidths();
         selectDevice(id);
+        giveKeyboardToRow(m_devicesTable->currentIndex().row());
     }
     emit contextChanged();
     trace("Device successfully added");
 }
 
-// The new plant's page, with the keyboard on its name: what is typed
-// names it, and its address is a Tab away.
-void AdminConfigurator::showNewPlant(int serverId)
+// The keyboard goes to the added row, wherever Add was asked from, on its
+// first cell that takes typing: what is typed names the new device or
+// plant, and Insert adds the next one.
+void AdminConfigurator::giveKeyboardToRow(int row)
 {
-    selectTreeNode(DevicesTreeModel::NodePlant, serverId);
-    const auto* gateway = qobject_cast<const TableModels::GatewayTreeModel*>(m_devicesTable->model());
-    if (!gateway)
+    const QAbstractItemModel* model = m_devicesTable->model();
+    if (!model || row < 0 || row >= model->rowCount())
         return;
-    m_devicesTable->setCurrentIndex(gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::Description),
-                                                   TableModels::GatewayTreeModel::COLUMN_VALUE_INDEX));
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(row, column);
+        if (model->flags(cell).testFlag(Qt::ItemIsEditable)) {
+            m_devicesTable->selectionModel()->setCurrentIndex(
+                cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            break;
+        }
+    }
     m_devicesTable->setFocus(Qt::OtherFocusReason);
 }
 

@@ -98,7 +98,7 @@ private:
     void initializeDevicesTree();
     void expandTreeNodes();
     void selectTreeNode(DevicesTreeModel::NodeType node, int serverId);
-    void showNewPlant(int serverId);
+    void giveKeyboardToRow(int row);
     void clearModel(QAbstractItemView* view);
     void showSoundSystemPage(int serverId);
     void showHelp(const QAbstractItemView* view);

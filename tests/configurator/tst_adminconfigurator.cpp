@@ -199,10 +199,11 @@ void tst_AdminConfigurator::addPlantAndDevice()
     select(Node::NodePlantList, -1);
     m_view->addDevice();
     QCOMPARE(m_view->configuration()->webServers().size(), 2);
-    // The new plant's page is shown.
+    // The plant list stays shown, the new plant's row current in its table.
+    QCOMPARE(m_view->devicesTree()->selectedNodeType(), Node::NodePlantList);
     const int added = m_view->configuration()->webServers().at(1)->id();
-    QCOMPARE(m_view->devicesTree()->selectedNodeType(), Node::NodePlant);
-    QCOMPARE(m_view->devicesTree()->selectedServerId(), added);
+    QVERIFY(m_view->devicesTree()->findIndex(Node::NodePlant, added).isValid());
+    QCOMPARE(m_view->devicesTable()->currentIndex(), m_view->devicesTable()->model()->index(1, 0));
     // The new gateway's unset IP is an error of the list, and its plant is tinted.
     QVERIFY(m_view->configuration()->deviceErrors(added).contains(0));
     select(Node::NodeThermoregulation, m_server);

@@ -1,10 +1,10 @@
 #include "ProjectFixture.h"
+#include "common/ActionManager.h"
 #include "ScriptedDialogService.h"
 #include "app/MainWindow.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "pages/AdminConfigurator.h"
 #include "pages/DeviceTableView.h"
-#include "tablemodels/GatewayTreeModel.h"
 #include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
 
@@ -30,12 +30,16 @@ private Q_SLOTS:
     void cleanup();
     void paneKeysFromTheToolBar_data();
     void paneKeysFromTheToolBar();
-    void insertOnPlantListNamesTheNewPlant();
+    void insertOnPlantListAddsPlantsOneAfterAnother_data();
+    void insertOnPlantListAddsPlantsOneAfterAnother();
+    void insertFromTheTreeNamesTheNewRow_data();
+    void insertFromTheTreeNamesTheNewRow();
 
 private:
     // The pane that holds the focus, by object name; empty outside them.
     QString focusedPane() const;
     void press(QKeyCombination key) const;
+    void type(const QString& text) const;
 
     QTemporaryDir m_dir;
     std::unique_ptr<ConfiguratorTest::ScriptedDialogService> m_dialogs;
@@ -132,43 +136,109 @@ void tst_KeyboardJourney::paneKeysFromTheToolBar()
     languages.constFirst()->trigger();
 }
 
-// Insert on "Plant list" adds a plant and leaves the keyboard on its name:
-// what is typed names it, twice in a row.
-void tst_KeyboardJourney::insertOnPlantListNamesTheNewPlant()
+// Insert on "Plant list", pressed again and again: each press adds a plant,
+// the plant list stays the page shown (so that Add stays enabled) and the
+// keyboard is on the new plant's name, so that what is typed names it.
+void tst_KeyboardJourney::insertOnPlantListAddsPlantsOneAfterAnother_data()
 {
+    QTest::addColumn<bool>("returnAfterName");
+    QTest::newRow("Return after each name") << true;
+    QTest::newRow("Insert right after the name") << false;
+}
+
+void tst_KeyboardJourney::insertOnPlantListAddsPlantsOneAfterAnother()
+{
+    QFETCH(bool, returnAfterName);
     m_window->newFile();
     AdminConfigurator* admin = m_window->adminConfigurator();
     DevicesTree* tree = admin->devicesTree();
     DeviceTableView* table = admin->devicesTable();
-    const QStringList names{"Garage", "Cellar"};
+    QAction* add = ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION);
+    QVERIFY(add);
+    tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
+    tree->setFocus(Qt::TabFocusReason);
+    const QStringList names{"Garage", "Cellar", "Attic"};
     for (int plant = 0; plant < names.size(); ++plant) {
-        tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
-        tree->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tree, Qt::Key_Insert);
+        press(QKeyCombination(Qt::Key_Insert));
         QCOMPARE(m_window->config()->webServers().size(), plant + 1);
-        const int server = m_window->config()->webServers().at(plant)->id();
-        QCOMPARE(tree->currentIndex(), tree->findIndex(Node::NodePlant, server));
+        QCOMPARE(tree->currentIndex(), tree->findIndex(Node::NodePlantList, -1));
+        QVERIFY(tree->selectionModel()->isSelected(tree->currentIndex()));
+        QVERIFY(add->isEnabled());
         QCOMPARE(focusedPane(), QStringLiteral("devicesTable"));
-        const auto* gateway = qobject_cast<const TableModels::GatewayTreeModel*>(table->model());
-        QVERIFY(gateway);
-        QCOMPARE(table->currentIndex(), gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::Description), 1));
-
-        // Each key to where the focus is: the first opens the cell's editor.
-        for (const QChar letter : names.at(plant))
-            QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
-        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(!table->isEditing());
-        QCOMPARE(m_window->config()->webServers().at(plant)->description(), names.at(plant));
-        QCOMPARE(tree->findIndex(Node::NodePlant, server).data().toString(), names.at(plant));
-        // The address is the next value, a Tab away.
-        press(QKeyCombination(Qt::Key_Tab));
-        press(QKeyCombination(Qt::Key_Tab));
-        QCOMPARE(table->currentIndex(), gateway->index(gateway->rowOf(TableModels::GatewayTreeModel::IpAddress), 1));
-        // Back to the pages.
-        press(QKeyCombination(Qt::ShiftModifier, Qt::Key_F6));
-        QCOMPARE(focusedPane(), QStringLiteral("devicesTree"));
+        QCOMPARE(table->model()->rowCount(), plant + 1);
+        QCOMPARE(table->currentIndex(), table->model()->index(plant, 0));
+        type(names.at(plant));
+        if (returnAfterName) {
+            press(QKeyCombination(Qt::Key_Return));
+            QTRY_VERIFY(!table->isEditing());
+        }
     }
+    press(QKeyCombination(Qt::Key_Return));
+    QTRY_VERIFY(!table->isEditing());
+    QStringList named;
+    for (const auto* server : m_window->config()->webServers()) {
+        named << server->description();
+        QCOMPARE(tree->findIndex(Node::NodePlant, server->id()).data().toString(), server->description());
+    }
+    QCOMPARE(named, names);
+    QCOMPARE(tree->currentIndex(), tree->findIndex(Node::NodePlantList, -1));
+    QVERIFY(add->isEnabled());
+}
+
+void tst_KeyboardJourney::insertFromTheTreeNamesTheNewRow_data()
+{
+    QTest::addColumn<Node>("page");
+    QTest::addColumn<QString>("name");
+    // Each name begins with a letter that the pages tree's type-ahead
+    // would jump with ("Gadget", "Plant list", "Scenarios", ...).
+    QTest::newRow("Lighting") << Node::NodeLights << "Porch light";
+    QTest::newRow("Sensors") << Node::NodeSensors << "Garden";
+    QTest::newRow("Automation") << Node::NodeAutomation << "Study blind";
+    QTest::newRow("Scenarios") << Node::NodeScenarios << "Evening";
+    QTest::newRow("Thermoregulation") << Node::NodeThermoregulation << "Lounge probe";
+    QTest::newRow("Sound system") << Node::NodeSoundSystem << "Gym amplifier";
+    QTest::newRow("Energy data") << Node::NodeEnergy << "Solar meter";
+    QTest::newRow("Load management") << Node::NodeLoad << "Heat pump";
+}
+
+// Insert pressed in the pages tree adds a row to the page and gives it the
+// keyboard, as Insert in the table does: what is typed names the new row,
+// twice in a row, and the tree stays on the page.
+void tst_KeyboardJourney::insertFromTheTreeNamesTheNewRow()
+{
+    QFETCH(Node, page);
+    QFETCH(QString, name);
+    m_window->newFile();
+    AdminConfigurator* admin = m_window->adminConfigurator();
+    DevicesTree* tree = admin->devicesTree();
+    DeviceTableView* table = admin->devicesTable();
+    tree->setCurrentIndex(tree->findIndex(Node::NodePlantList, -1));
+    tree->setFocus(Qt::TabFocusReason);
+    press(QKeyCombination(Qt::Key_Insert));
+    QCOMPARE(m_window->config()->webServers().size(), 1);
+    const int server = m_window->config()->webServers().constFirst()->id();
+    for (int added = 0; added < 2; ++added) {
+        const QString typed = name + QString::number(added + 1);
+        tree->setCurrentIndex(tree->findIndex(page, server));
+        tree->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusedPane(), QStringLiteral("devicesTree"));
+        press(QKeyCombination(Qt::Key_Insert));
+        QCOMPARE(table->devicesCount(), added + 1);
+        QCOMPARE(focusedPane(), QStringLiteral("devicesTable"));
+        QCOMPARE(table->currentIndex(), table->model()->index(added, 0));
+        type(typed);
+        press(QKeyCombination(Qt::Key_Return));
+        QTRY_VERIFY(!table->isEditing());
+        QCOMPARE(tree->currentIndex(), tree->findIndex(page, server));
+        QCOMPARE(table->devices().at(added)->description(), typed);
+    }
+}
+
+void tst_KeyboardJourney::type(const QString& text) const
+{
+    // Each key to where the focus is: the first opens the cell's editor.
+    for (const QChar letter : text)
+        QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
 }
 
 QTEST_MAIN(tst_KeyboardJourney)
