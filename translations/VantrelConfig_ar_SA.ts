@@ -140,16 +140,16 @@
 <context>
     <name>Corvane::Configurator::EditDelegates::GatewayEditDelegate</name>
     <message>
-        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots. The address was not changed.</source>
-        <translation>&quot;%1&quot; ليس عنوان IP صالحًا: يتكون العنوان من أربعة أرقام من 0 إلى 255 تفصل بينها نقاط. لم يتم تغيير العنوان.</translation>
-    </message>
-    <message>
         <source>The password must have 5 to 9 digits. The password was not changed.</source>
         <translation>يجب أن تتكون كلمة المرور من 5 إلى 9 أرقام. لم يتم تغيير كلمة المرور.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid univocal code: it is a whole number of up to 9 digits. The univocal code was not changed.</source>
         <translation>&quot;%1&quot; ليس رمزًا فريدًا صالحًا: يجب أن يكون الرمز الفريد عددًا صحيحًا من 9 أرقام كحد أقصى. لم يتم تغيير الرمز الفريد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots, such as 192.168.1.20. The address was not changed.</source>
+        <translation>&quot;%1&quot; ليس عنوان IP صالحًا: يتكون العنوان من أربعة أرقام من 0 إلى 255 تفصل بينها نقاط، مثل 192.168.1.20. لم يتم تغيير العنوان.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +803,17 @@
     <message>
         <source>Disabled</source>
         <translation>معطَّل</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::TableModels::PlantListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Set the name of the plant</source>
+        <translation>اضبط اسم المنشأة</translation>
     </message>
 </context>
 <context>

@@ -140,16 +140,16 @@
 <context>
     <name>Corvane::Configurator::EditDelegates::GatewayEditDelegate</name>
     <message>
-        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots. The address was not changed.</source>
-        <translation>„%1“ ist keine gültige IP-Adresse: Eine IP-Adresse besteht aus vier Zahlen von 0 bis 255, die durch Punkte getrennt sind. Die Adresse wurde nicht geändert.</translation>
-    </message>
-    <message>
         <source>The password must have 5 to 9 digits. The password was not changed.</source>
         <translation>Das Passwort muss aus 5 bis 9 Ziffern bestehen. Das Passwort wurde nicht geändert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid univocal code: it is a whole number of up to 9 digits. The univocal code was not changed.</source>
         <translation>„%1“ ist kein gültiger eindeutiger Code: Zulässig ist eine ganze Zahl mit höchstens 9 Ziffern. Der eindeutige Code wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots, such as 192.168.1.20. The address was not changed.</source>
+        <translation>„%1“ ist keine gültige IP-Adresse: Eine IP-Adresse besteht aus vier Zahlen von 0 bis 255, die durch Punkte getrennt sind, etwa 192.168.1.20. Die Adresse wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +803,17 @@
     <message>
         <source>Disabled</source>
         <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::TableModels::PlantListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Set the name of the plant</source>
+        <translation>Namen der Anlage festlegen</translation>
     </message>
 </context>
 <context>

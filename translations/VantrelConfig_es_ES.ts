@@ -140,16 +140,16 @@
 <context>
     <name>Corvane::Configurator::EditDelegates::GatewayEditDelegate</name>
     <message>
-        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots. The address was not changed.</source>
-        <translation>&quot;%1&quot; no es una dirección IP válida: una dirección IP consta de cuatro números del 0 al 255 separados por puntos. La dirección no se ha modificado.</translation>
-    </message>
-    <message>
         <source>The password must have 5 to 9 digits. The password was not changed.</source>
         <translation>La contraseña debe tener entre 5 y 9 dígitos. La contraseña no se ha modificado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid univocal code: it is a whole number of up to 9 digits. The univocal code was not changed.</source>
         <translation>&quot;%1&quot; no es un código único válido: el código único es un número entero de hasta 9 dígitos. El código único no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots, such as 192.168.1.20. The address was not changed.</source>
+        <translation>&quot;%1&quot; no es una dirección IP válida: una dirección IP consta de cuatro números del 0 al 255 separados por puntos, como 192.168.1.20. La dirección no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +803,17 @@
     <message>
         <source>Disabled</source>
         <translation>Deshabilitada</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::TableModels::PlantListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Set the name of the plant</source>
+        <translation>Defina el nombre de la instalación</translation>
     </message>
 </context>
 <context>

@@ -140,16 +140,16 @@
 <context>
     <name>Corvane::Configurator::EditDelegates::GatewayEditDelegate</name>
     <message>
-        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots. The address was not changed.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse IP valide&#xa0;: une adresse IP se compose de quatre nombres de 0 à 255 séparés par des points. L&apos;adresse n&apos;a pas été modifiée.</translation>
-    </message>
-    <message>
         <source>The password must have 5 to 9 digits. The password was not changed.</source>
         <translation>Le mot de passe doit comporter de 5 à 9 chiffres. Le mot de passe n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid univocal code: it is a whole number of up to 9 digits. The univocal code was not changed.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code unique valide&#xa0;: le code unique est un nombre entier de 9 chiffres au maximum. Le code unique n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots, such as 192.168.1.20. The address was not changed.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse IP valide&#xa0;: une adresse IP se compose de quatre nombres de 0 à 255 séparés par des points, par exemple 192.168.1.20. L&apos;adresse n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +803,17 @@
     <message>
         <source>Disabled</source>
         <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::TableModels::PlantListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Set the name of the plant</source>
+        <translation>Définir le nom de l&apos;installation</translation>
     </message>
 </context>
 <context>

@@ -140,16 +140,16 @@
 <context>
     <name>Corvane::Configurator::EditDelegates::GatewayEditDelegate</name>
     <message>
-        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots. The address was not changed.</source>
-        <translation>&quot;%1&quot; non è un indirizzo IP valido: un indirizzo IP è formato da quattro numeri da 0 a 255 separati da punti. L&apos;indirizzo non è stato modificato.</translation>
-    </message>
-    <message>
         <source>The password must have 5 to 9 digits. The password was not changed.</source>
         <translation>La password deve essere composta da 5 a 9 cifre. La password non è stata modificata.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid univocal code: it is a whole number of up to 9 digits. The univocal code was not changed.</source>
         <translation>&quot;%1&quot; non è un codice univoco valido: il codice univoco è un numero intero di massimo 9 cifre. Il codice univoco non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid IP address: it has four numbers from 0 to 255, separated by dots, such as 192.168.1.20. The address was not changed.</source>
+        <translation>&quot;%1&quot; non è un indirizzo IP valido: un indirizzo IP è formato da quattro numeri da 0 a 255 separati da punti, ad esempio 192.168.1.20. L&apos;indirizzo non è stato modificato.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +803,17 @@
     <message>
         <source>Disabled</source>
         <translation>Disabilitata</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::TableModels::PlantListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Set the name of the plant</source>
+        <translation>Imposta il nome dell&apos;impianto</translation>
     </message>
 </context>
 <context>

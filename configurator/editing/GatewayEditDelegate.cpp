@@ -9,12 +9,15 @@
 #include "devices/validation/ConfigurationValidator.h"
 #include "devices/validation/ValidationItem.h"
 #include "editing/IpTypeEditor.h"
+#include "editing/TypedDigitsValidator.h"
+#include "editing/TypedIpValidator.h"
+#include "editing/TypedNumber.h"
 #include "tablemodels/GatewayTreeModel.h"
 #include "utilities/GeneralUtilities.h"
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 namespace Corvane::Configurator::EditDelegates {
 
@@ -23,7 +26,6 @@ using Devices::Validation::ValidationItem;
 using TableModels::GatewayTreeModel;
 using Utilities::GeneralUtilities;
 
-const QChar GatewayEditDelegate::IP_MASK_BLANK = u'_';
 const QColor GatewayEditDelegate::WRONG_ADDRESS_TINT(255, 0, 0, 128);
 
 namespace {
@@ -103,16 +105,20 @@ void GatewayEditDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     if (model && lineEdit) {
         const GatewayTreeModel::FieldType field = model->getFieldType(index);
         if (field == GatewayTreeModel::IpAddress) {
-            // Every number keeps the digits typed, also above 255: the
-            // address is checked as a whole when it is committed, rather than
-            // keystrokes being dropped unseen (300 becoming 30).
-            lineEdit->setInputMask(QStringLiteral("000.000.000.000;") + IP_MASK_BLANK);
+            // What is typed shows as typed, in the order typed, in the
+            // user's own digits and separators: an address reads left to
+            // right in every language. Every number keeps the digits typed,
+            // also above 255: the address is checked as a whole when it is
+            // committed, rather than keystrokes being dropped unseen.
+            lineEdit->setLayoutDirection(Qt::LeftToRight);
+            lineEdit->setValidator(new TypedIpValidator(lineEdit));
             connect(lineEdit, &QLineEdit::textEdited, this, &GatewayEditDelegate::onIpAddressEdited, Qt::UniqueConnection);
         } else if (field == GatewayTreeModel::Password) {
-            // Digits only; the length is checked when committed. (An input
-            // mask would show a stored password shorter than it as blank.)
-            static const QRegularExpression digits(QStringLiteral("[0-9]{0,9}"));
-            lineEdit->setValidator(new QRegularExpressionValidator(digits, lineEdit));
+            // Digits only, in any script; the length is checked when
+            // committed. (An input mask would show a stored password
+            // shorter than it as blank.)
+            lineEdit->setLayoutDirection(Qt::LeftToRight);
+            lineEdit->setValidator(new TypedDigitsValidator(9, lineEdit));
         }
     }
     if (qobject_cast<QComboBox*>(editor))
@@ -135,23 +141,35 @@ void GatewayEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
             model->setData(index, *text, Qt::EditRole);
         return;
     }
-    if (gateway && lineEdit && !accepts(gateway->getFieldType(index), lineEdit->text(), editor, index))
+    if (!gateway || !lineEdit) {
+        BaseEditDelegate::setModelData(editor, model, index);
         return;
-    BaseEditDelegate::setModelData(editor, model, index);
+    }
+    // Numbers typed in the user's own digits are stored as the project
+    // writes them: ASCII digits, an address with dots.
+    const int field = gateway->getFieldType(index);
+    const QString typed = lineEdit->text();
+    QString stored = field == GatewayTreeModel::IpAddress ? TypedNumber::ipAddress(typed) : TypedNumber::asciiDigits(typed);
+    if (!accepts(field, typed, stored, editor, index))
+        return;
+    if (field == GatewayTreeModel::IpAddress)
+        GeneralUtilities::isIPAddressValid(stored, QChar(), true);
+    model->setData(index, stored, Qt::EditRole);
 }
 
-bool GatewayEditDelegate::accepts(int field, const QString& text, QWidget* editor, const QModelIndex& index) const
+bool GatewayEditDelegate::accepts(int field, const QString& typed, const QString& read, QWidget* editor,
+                                  const QModelIndex& index) const
 {
     QString refusal;
-    if (field == GatewayTreeModel::IpAddress && !Devices::Validation::ConfigurationValidator::isIpAddressValid(text))
-        refusal = tr("\"%1\" is not a valid IP address: it has four numbers from 0 to 255, separated by dots. "
-                     "The address was not changed.")
-                      .arg(text);
-    else if (field == GatewayTreeModel::UnivocalCode && !QRegularExpression(QStringLiteral("^[0-9]{1,9}$")).match(text).hasMatch())
+    if (field == GatewayTreeModel::IpAddress && !Devices::Validation::ConfigurationValidator::isIpAddressValid(read))
+        refusal = tr("\"%1\" is not a valid IP address: it has four numbers from 0 to 255, separated by dots, "
+                     "such as 192.168.1.20. The address was not changed.")
+                      .arg(typed);
+    else if (field == GatewayTreeModel::UnivocalCode && !QRegularExpression(QStringLiteral("^[0-9]{1,9}$")).match(read).hasMatch())
         refusal = tr("\"%1\" is not a valid univocal code: it is a whole number of up to 9 digits. "
                      "The univocal code was not changed.")
-                      .arg(text);
-    else if (field == GatewayTreeModel::Password && !QRegularExpression(QStringLiteral("^[0-9]{5,9}$")).match(text).hasMatch())
+                      .arg(typed);
+    else if (field == GatewayTreeModel::Password && !QRegularExpression(QStringLiteral("^[0-9]{5,9}$")).match(read).hasMatch())
         refusal = tr("The password must have 5 to 9 digits. The password was not changed.");
     return ValueRefusal::accepts(editor, index, refusal);
 }

@@ -9,8 +9,8 @@ class Configuration;
 namespace Corvane::Configurator::EditDelegates {
 
 // Editors of the gateway rows: combos for the address type and the viewer
-// flag (committed on choice), a masked IPv4 editor and a digits-only
-// password editor. An address with a number above 255, a univocal code
+// flag (committed on choice), an IPv4 editor and a digits-only password
+// editor that take the user's own digits and store the project's form. An address with a number above 255, a univocal code
 // that is not a number or a password of other than 5 to 9 digits is refused
 // (ValueRefusal), never changed into another value. Paints a wrong or conflicting IP address or univocal code
 // red.
@@ -19,7 +19,6 @@ class GatewayEditDelegate : public BaseEditDelegate
     Q_OBJECT
 
 public:
-    static const QChar IP_MASK_BLANK;
     static const QColor WRONG_ADDRESS_TINT;
 
     explicit GatewayEditDelegate(const Devices::Configuration* project, QObject* parent = nullptr);
@@ -38,7 +37,9 @@ private Q_SLOTS:
 
 private:
     // Whether text may be stored in the row of field; tells the user why not.
-    bool accepts(int field, const QString& text, QWidget* editor, const QModelIndex& index) const;
+    // Whether read, the project's form of the typed text, is a value of
+    // field; otherwise refuses typed with its reason.
+    bool accepts(int field, const QString& typed, const QString& read, QWidget* editor, const QModelIndex& index) const;
 
     const Devices::Configuration* m_project;
 };

@@ -1,6 +1,7 @@
 #include "editing/ValueRefusal.h"
 
 #include "common/DialogService.h"
+#include "editing/TypedNumber.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,17 +59,9 @@ QAbstractItemView* ValueRefusal::viewOf(QWidget* editor)
 std::optional<double> ValueRefusal::numberWithin(QWidget* editor, const QModelIndex& cell, const QString& text,
                                                  double low, double high, int decimals, const QString& refusal)
 {
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    // Numbers are shown without group separators, so one typed is no thousands
-    // mark: "1.5" in German is the plain form of 1,5, not fifteen.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    double value = locale.toDouble(trimmed, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(trimmed, &ok);
-    if (ok && value >= low && value <= high)
-        return std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    const std::optional<double> value = TypedNumber::toDouble(text);
+    if (value && *value >= low && *value <= high)
+        return std::round(*value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
     accepts(editor, cell, refusal.arg(text, numberText(low), numberText(high)));
     return std::nullopt;
 }

@@ -147,6 +147,12 @@ void tst_EconomicEvalDelegate::tariffInTheChosenLanguage_data()
                                    << QString::fromUtf8("\u0660\u066b\u0663") << "0.3";
     QTest::newRow("Arabic plain point") << "ar_SA" << "0.3" << true << QString::fromUtf8("\u0660\u066b\u0663")
                                         << "0.3";
+    QTest::newRow("Arabic digits, plain point") << "ar_SA" << QString::fromUtf8("\u0660.\u0663") << true
+                                                << QString::fromUtf8("\u0660\u066b\u0663") << "0.3";
+    QTest::newRow("Arabic digits, German") << "de_DE" << QString::fromUtf8("\u0660,\u0663") << true << "0,3" << "0.3";
+    QTest::newRow("Arabic digits, two points refused")
+        << "ar_SA" << QString::fromUtf8("\u0660.\u0663.\u0661") << false << QString::fromUtf8("\u0660\u066b\u0662\u0665")
+        << "0.25";
 }
 
 // The language chosen sets how the tariff is typed and shown; the project

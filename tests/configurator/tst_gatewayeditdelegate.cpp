@@ -1,6 +1,8 @@
 #include "CellEditing.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
+#include "TestLocale.h"
+#include "TypedKeys.h"
 #include "devices/DeviceNetworkAddress.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "editing/GatewayEditDelegate.h"
@@ -9,6 +11,7 @@
 #include "utilities/InitSettings.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void ipNormalizedKeepingCursor();
     void ipAboveRangeRefused();
     void ipRefusedOnReturn();
+    void numbersInTheUsersDigits_data();
+    void numbersInTheUsersDigits();
     void univocalCode_data();
     void univocalCode();
     void password_data();
@@ -108,7 +113,10 @@ void tst_GatewayEditDelegate::ipNormalizedKeepingCursor()
 {
     QLineEdit* editor = openLineEditor(GatewayTreeModel::IpAddress);
     QVERIFY(editor);
-    QCOMPARE(editor->inputMask(), QString("000.000.000.000;_"));
+    // No input mask: its blanks and fixed dots reorder an address typed
+    // in a right-to-left language, and it drops the separator typed.
+    QCOMPARE(editor->inputMask(), QString());
+    QCOMPARE(editor->layoutDirection(), Qt::LeftToRight);
     editor->clear();
     editor->setCursorPosition(0);
     QTest::keyClicks(editor, "10.2.3.0");
@@ -116,8 +124,8 @@ void tst_GatewayEditDelegate::ipNormalizedKeepingCursor()
     QTest::keyClicks(editor, "4");
     // "10.2.3.04" is written back as "10.2.3.4", the cursor after the 4.
     QCOMPARE(editor->text(), QString("10.2.3.4"));
-    QCOMPARE(editor->displayText(), QString("10_.2__.3__.4__"));
-    QCOMPARE(editor->cursorPosition(), 14);
+    QCOMPARE(editor->displayText(), QString("10.2.3.4"));
+    QCOMPARE(editor->cursorPosition(), 8);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(m_server->networkAddress().ip(), QString("10.2.3.4"));
 }
@@ -154,10 +162,93 @@ void tst_GatewayEditDelegate::ipRefusedOnReturn()
     QTRY_COMPARE(dialogs.boxes.size(), 1);
     QCOMPARE(dialogs.boxes.constFirst().icon, QMessageBox::Warning);
     QCOMPARE(dialogs.boxes.constFirst().text,
-             QString("\"192.168.1.\" is not a valid IP address: it has four numbers from 0 to 255, separated by dots. "
-                     "The address was not changed."));
+             QString("\"192.168.1\" is not a valid IP address: it has four numbers from 0 to 255, separated by dots, "
+                     "such as 192.168.1.20. The address was not changed."));
     QCOMPARE(m_view->currentIndex(), m_model->index(m_model->rowOf(GatewayTreeModel::IpAddress), 1));
     QCOMPARE(m_server->networkAddress().ip(), QString("10.0.0.7"));
+}
+
+void tst_GatewayEditDelegate::numbersInTheUsersDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<GatewayTreeModel::FieldType>("field");
+    QTest::addColumn<QString>("typed");
+    // What the editor shows once typed, in the order typed.
+    QTest::addColumn<QString>("shown");
+    // What the project holds afterwards; the stored value when refused.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("refused");
+
+    using F = GatewayTreeModel;
+    const QString arabicIp = QString::fromUtf8("\u0661\u0669\u0662.\u0661\u0666\u0668.\u0661.\u0662\u0660");
+    const QString arabicMarks = QString::fromUtf8("\u0661\u0669\u0662\u066b\u0661\u0666\u0668\u066b\u0661\u066b\u0662\u0660");
+    QTest::newRow("Arabic digits, points") << "ar_SA" << F::IpAddress << arabicIp << arabicIp << "192.168.1.20" << false;
+    QTest::newRow("Arabic digits, Arabic marks")
+        << "ar_SA" << F::IpAddress << arabicMarks << arabicMarks << "192.168.1.20" << false;
+    QTest::newRow("Arabic, ASCII digits") << "ar_SA" << F::IpAddress << "10.0.0.9" << "10.0.0.9" << "10.0.0.9" << false;
+    QTest::newRow("Arabic digits, leading zero")
+        << "ar_SA" << F::IpAddress << QString::fromUtf8("\u0661\u0660.\u0660\u0660\u0662.\u0663.\u0664")
+        << QString::fromUtf8("\u0661\u0660.\u0660\u0660\u0662.\u0663.\u0664") << "10.2.3.4" << false;
+    QTest::newRow("Arabic digits, three numbers refused")
+        << "ar_SA" << F::IpAddress << QString::fromUtf8("\u0661\u0669\u0662.\u0661\u0666\u0668.\u0661")
+        << QString::fromUtf8("\u0661\u0669\u0662.\u0661\u0666\u0668.\u0661") << "10.0.0.7" << true;
+    QTest::newRow("Arabic digits above 255 refused")
+        << "ar_SA" << F::IpAddress << QString::fromUtf8("\u0663\u0660\u0660.\u0661.\u0661.\u0661")
+        << QString::fromUtf8("\u0663\u0660\u0660.\u0661.\u0661.\u0661") << "10.0.0.7" << true;
+    QTest::newRow("German commas") << "de_DE" << F::IpAddress << "192,168,1,20" << "192,168,1,20" << "192.168.1.20" << false;
+    QTest::newRow("German points") << "de_DE" << F::IpAddress << "192.168.1.20" << "192.168.1.20" << "192.168.1.20" << false;
+    QTest::newRow("German, letters not taken")
+        << "de_DE" << F::IpAddress << "192.16x8.1.20" << "192.168.1.20" << "192.168.1.20" << false;
+    QTest::newRow("German, five numbers not taken")
+        << "de_DE" << F::IpAddress << "1.2.3.4.5" << "1.2.3.45" << "1.2.3.45" << false;
+    QTest::newRow("German, two commas refused") << "de_DE" << F::IpAddress << "192,,168,1" << "192,,168,1" << "10.0.0.7" << true;
+    QTest::newRow("Arabic password") << "ar_SA" << F::Password << QString::fromUtf8("\u0661\u0662\u0663\u0664\u0665\u0666")
+                                     << QString::fromUtf8("\u0661\u0662\u0663\u0664\u0665\u0666") << "123456" << false;
+    QTest::newRow("Arabic password too short")
+        << "ar_SA" << F::Password << QString::fromUtf8("\u0661\u0662\u0663") << QString::fromUtf8("\u0661\u0662\u0663")
+        << "55555" << true;
+    QTest::newRow("Arabic univocal code") << "ar_SA" << F::UnivocalCode << QString::fromUtf8("\u0664\u0662")
+                                          << QString::fromUtf8("\u0664\u0662") << "42" << false;
+}
+
+// A number or an address typed in the digits and separators of the user's
+// language is read as meant and stored in the project's form; what cannot
+// be read is refused, saying what is expected in the project's form.
+void tst_GatewayEditDelegate::numbersInTheUsersDigits()
+{
+    QFETCH(QString, language);
+    QFETCH(GatewayTreeModel::FieldType, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    QFETCH(bool, refused);
+    const auto locale = TestLocale::use(QLocale(language));
+    ConfiguratorTest::ScriptedDialogService dialogs;
+    m_server->setNetAddress(m_server->networkAddress().cloneWithIP("10.0.0.7").cloneWithPass("55555"));
+    if (field == GatewayTreeModel::UnivocalCode) {
+        const QModelIndex type = m_model->index(m_model->rowOf(GatewayTreeModel::AddressType), 1);
+        QVERIFY(m_model->setData(type, 1, Qt::EditRole));
+    }
+    const QModelIndex cell = m_model->index(m_model->rowOf(field), 1);
+    QLineEdit* editor = openLineEditor(field);
+    QVERIFY(editor);
+    editor->selectAll();
+    TypedKeys::type(editor, typed);
+    QCOMPARE(editor->displayText(), shown);
+    const QPointer<QWidget> typedInto(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (refused)
+        QVERIFY(ConfiguratorTest::editedAgain<QLineEdit>(m_view, cell, typedInto));
+    else
+        QTRY_VERIFY(ConfiguratorTest::editorClosed<QLineEdit>(m_view));
+    QCOMPARE(dialogs.boxes.size(), refused ? 1 : 0);
+    const DeviceNetworkAddress address = m_server->networkAddress();
+    const QString value = field == GatewayTreeModel::IpAddress ? address.ip()
+        : field == GatewayTreeModel::Password                  ? address.password()
+                                                               : QString::number(address.uc());
+    QCOMPARE(value, stored);
+    if (refused && field == GatewayTreeModel::IpAddress)
+        QVERIFY(dialogs.boxes.constFirst().text.contains("such as 192.168.1.20."));
 }
 
 void tst_GatewayEditDelegate::univocalCode_data()
