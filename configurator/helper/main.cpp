@@ -31,7 +31,12 @@
 // - The administrator's folder: root writes it, so every folder on the way,
 //   the named one included, must be root's alone (no other owner, no write
 //   right of a group or of others without the sticky bit); else code 5,
-//   naming the folder. Only the named folder itself is made when missing.
+//   naming the folder. A link root owns there (/srv -> /data/srv) is root's
+//   choice and is followed, if it still leads where it did when the
+//   destination was checked; one another account owns is refused, naming
+//   where it leads. Only the named folder itself is made when missing, and
+//   only a folder this helper's mkdirat made is given root's owner and mode:
+//   one that takes the name meanwhile is checked as any folder on the way.
 //   The project there belongs to root and is readable by all (0644), as the
 //   folder is (0755): every account's programs read it.
 // - The user's own folder: root's rights are not needed there, and none are

@@ -67,13 +67,9 @@ int FolderWalk::open()
     m_linkTarget.clear();
     if (m_folder.empty() || m_folder[0] != '/')
         return stopAt(Stop::Failed, m_folder, EINVAL);
-    const std::vector<std::string> components = componentsOf(m_folder);
     std::vector<Step> steps;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (components[i] == "." || components[i] == "..")
-            return stopAt(Stop::Link, m_folder, ELOOP);
-        steps.push_back({components[i], m_maker && i + m_madeCount >= components.size()});
-    }
+    if (!namedSteps(steps))
+        return -1;
     int linksFollowed = 0;
     std::vector<std::string> walked; // the folders held so far, below "/"
     int fd = openRoot();
@@ -109,12 +105,10 @@ int FolderWalk::open()
                 ahead.push_back({name, false});
         }
         // Walked anew from "/": the folders held, the link's target, the rest.
-        std::vector<Step> again;
-        for (const std::string& name : walked)
-            again.push_back({name, false});
-        again.insert(again.end(), ahead.begin(), ahead.end());
-        again.insert(again.end(), steps.begin() + std::ptrdiff_t(i) + 1, steps.end());
-        steps = std::move(again);
+        ahead.insert(ahead.end(), steps.begin() + std::ptrdiff_t(i) + 1, steps.end());
+        steps = std::move(ahead);
+        for (auto name = walked.rbegin(); name != walked.rend(); ++name)
+            steps.insert(steps.begin(), Step{*name, false});
         walked.clear();
         i = 0;
         ::close(fd);
@@ -127,6 +121,19 @@ int FolderWalk::open()
         return stopAt(Stop::Elsewhere, pathOf(walked), ENOENT);
     }
     return fd;
+}
+
+bool FolderWalk::namedSteps(std::vector<Step>& steps)
+{
+    const std::vector<std::string> components = componentsOf(m_folder);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i] == "." || components[i] == "..") {
+            stopAt(Stop::Link, m_folder, ELOOP);
+            return false;
+        }
+        steps.push_back({components[i], m_maker && i + m_madeCount >= components.size()});
+    }
+    return true;
 }
 
 bool FolderWalk::isOffTheExpectedWay(const std::string& path) const

@@ -85,6 +85,8 @@ private:
         bool makeable = false;
     };
 
+    // The steps of the folder asked for; false, stopped, when it names "." or "..".
+    bool namedSteps(std::vector<Step>& steps);
     int openRoot();
     int step(int parent, const std::string& path, const Step& next, std::string& linkTarget);
     bool isOffTheExpectedWay(const std::string& path) const;
