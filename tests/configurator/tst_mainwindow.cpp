@@ -1241,7 +1241,8 @@ void tst_MainWindow::refusalIsToldBeforeTheOverwriteQuestion()
                    .arg(folder, QDir::toNativeSeparators(shared));
     } else {
         QVERIFY(QFile::link(shared, link));
-        QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+        constexpr uid_t NOBODY = 65534; // the user "nobody" of Debian
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), NOBODY, NOBODY), 0);
         nameAdministratorsFolder(root, link + "/corvane");
         activator->setSystemRoot(root);
         told = QString("The active configuration is not written into %1 with administrator privileges: %2 is a "
