@@ -2,13 +2,19 @@
 # Shows, as root, where the privileged activation helper writes and where it
 # refuses to, with real accounts: the administrator's folder in a group folder
 # that another account may change, a folder swapped between two steps of the
-# helper's walk, and the invoking user's own folder. The helper built for the
-# tests (bin/corvane-activate-project-fakeroot) looks the accounts' homes and
-# the administrator's file up under a scratch folder standing for "/"; a
+# helper's walk, the invoking user's own folder, a folder a user renames onto
+# the name the helper makes (2,000 runs), and the administrator's folder
+# under a link root owns. The helper built for the tests
+# (bin/corvane-activate-project-fakeroot) looks the accounts' homes and the
+# administrator's file up under a scratch folder standing for "/"; a
 # recording stand-in for pkexec runs it as root with PKEXEC_UID, as pkexec
-# does. Then the Configurator's direct activation into an administrator's
-# folder the user may write is run by the test that does it as "nobody" and
-# reads the result as "daemon".
+# does. Then the real pkexec (Debian packages pkexec and polkitd; a system
+# D-Bus and polkitd are started when none runs, and stopped afterwards) runs
+# the helper itself for a user whose folder an earlier version left root's.
+# Then the Configurator's direct activations into an administrator's folder
+# the user may write are run by the tests that do them as "nobody" and
+# "daemon". The accounts, groups, files and daemons it adds are removed when
+# it ends.
 #
 #     sudo scripts/show-activation-helper.sh [build folder]
 set -euo pipefail
@@ -18,16 +24,38 @@ helper=$build/bin/corvane-activate-project-fakeroot
 [ "$(id -u)" = 0 ] || { echo "run as root" >&2; exit 1; }
 [ -x "$helper" ] || { echo "build $helper first" >&2; exit 1; }
 
-getent group corvane-office >/dev/null || groupadd corvane-office
+root=$(mktemp -d /tmp/corvane-show.XXXXXX)
+added_accounts=()
+added_groups=()
+started=()
+policy=/usr/share/polkit-1/actions/org.corvane.configurator.activate-project.policy
+rule=/etc/polkit-1/rules.d/49-corvane-show.rules
+policy_added=
+bus_started=
+cleanup() {
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -z "$bus_started" ] || { sleep 1; rm -f /run/dbus/pid /run/dbus/system_bus_socket; }
+    [ -z "$policy_added" ] || rm -f "$policy" "$rule"
+    for account in "${added_accounts[@]}"; do
+        userdel "$account" 2>/dev/null || true
+        rm -rf "/home/$account"
+    done
+    for group in "${added_groups[@]}"; do groupdel "$group" 2>/dev/null || true; done
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+getent group corvane-office >/dev/null || { groupadd corvane-office; added_groups+=(corvane-office); }
 for account in corvane-alice corvane-bob; do
-    id "$account" >/dev/null 2>&1 || useradd --no-create-home --home-dir "/home/$account" "$account"
+    if ! id "$account" >/dev/null 2>&1; then
+        useradd --no-create-home --home-dir "/home/$account" "$account"
+        added_accounts+=("$account")
+    fi
 done
 usermod -aG corvane-office corvane-alice
 alice=$(id -u corvane-alice)
 bob=$(id -u corvane-bob)
 
-root=$(mktemp -d /tmp/corvane-show.XXXXXX)
-trap 'rm -rf "$root"' EXIT
 chmod 755 "$root"
 mkdir -p "$root/bin" "$root/etc/xdg/corvane" "$root/etc/bash_completion.d" "$root/srv"
 echo 'complete -F _longopt ls' > "$root/etc/bash_completion.d/existing-completion"
@@ -100,10 +128,106 @@ activate "$alice" "" "$root/home/corvane-alice/.config/corvane" 2>&1 | sed "s|$r
 show ls -A "$root/home/corvane-alice"
 
 echo
+echo "== 4. 2,000 runs while alice renames a folder of her own onto the name the helper makes"
+echo "   (<root>/srv/shared: root's, sticky and writable by all, as /tmp; the administrator names <root>/srv/shared/corvane)"
+install -d -o root -g root -m 1777 "$root/srv/shared"
+echo "$root/srv/shared/corvane" > "$root/etc/xdg/corvane/ActiveProjectFolder"
+runuser -u corvane-alice -- sh -c "
+    while [ ! -e '$root/stop' ]; do
+        mkdir -p '$root/srv/shared/alice' && echo 'alice notes' > '$root/srv/shared/alice/notes'
+        mv -T '$root/srv/shared/alice' '$root/srv/shared/corvane' 2>/dev/null || true
+    done" &
+renamer=$!
+started+=("$renamer")
+taken=0 refused=0 written=0
+folder=$root/srv/shared/corvane
+for run in $(seq 2000); do
+    code=0
+    env -i PKEXEC_UID="$alice" CORVANE_FAKE_ROOT="$root" "$helper" -- "$root/project.vtprj" \
+        "$folder/ActiveProject.vtprj" 2>/dev/null || code=$?
+    if [ -e "$folder/notes" ] && [ "$(stat -c %u "$folder")" = 0 ]; then taken=$((taken + 1)); fi
+    if [ "$code" = 0 ]; then written=$((written + 1)); else refused=$((refused + 1)); fi
+    rm -rf "$folder" 2>/dev/null || true
+done
+touch "$root/stop"
+wait "$renamer" || true
+echo "runs: $run; written into a folder the helper made: $written; refused (alice's folder was there): $refused"
+echo "alice's folder made root's: $taken"
+
+echo
+echo "== 5. The administrator's folder under a link root owns (<root>/srv -> <root>/data/srv)"
+mkdir -p "$root/data"
+mv "$root/srv" "$root/data/srv"
+ln -s "$root/data/srv" "$root/srv"
+install -d -o root -g root -m 755 "$root/data/srv/office"
+echo "$root/srv/office/corvane" > "$root/etc/xdg/corvane/ActiveProjectFolder"
+show ls -ld "$root/srv" "$root/data/srv/office"
+activate "$alice" "" "$root/srv/office/corvane" 2>&1 | sed "s|$root|<root>|g"
+show ls -ln "$root/data/srv/office/corvane"
+echo "-- the same link made alice's"
+rm -rf "$root/data/srv/office/corvane"
+chown -h corvane-alice "$root/srv"
+activate "$alice" "" "$root/srv/office/corvane" 2>&1 | sed "s|$root|<root>|g"
+show ls -A "$root/data/srv/office"
+rm "$root/srv"
+mv "$root/data/srv" "$root/srv"
+
+echo
 echo "== pkexec runs recorded (user ids: alice $alice, bob $bob)"
 sed "s|$root|<root>|g" "$root/pkexec-record"
 
 echo
-echo "== 4. The Configurator's direct activation into an administrator's folder the user may write"
+echo "== 6. The real pkexec: alice's folder, left root's and readable by all by an earlier version"
+if [ ! -x /usr/bin/pkexec ] || [ ! -x /usr/lib/polkit-1/polkitd ]; then
+    echo "pkexec or polkitd is not installed (apt-get install pkexec polkitd): skipped"
+elif [ ! -u /usr/bin/pkexec ]; then
+    echo "/usr/bin/pkexec lacks the set-user-ID bit it is installed with: skipped"
+elif [ -e "$policy" ] || [ -e "$rule" ]; then
+    echo "$policy or $rule exists already: skipped"
+else
+    if [ ! -S /run/dbus/system_bus_socket ]; then
+        dbus-daemon --system --fork --print-pid > "$root/dbus.pid"
+        bus_started=1
+        started+=("$(cat "$root/dbus.pid")")
+    fi
+    mkdir -p "$root/prefix/libexec/corvane"
+    installed=$root/prefix/libexec/corvane/corvane-activate-project
+    cp "$build/libexec/corvane/corvane-activate-project" "$installed"
+    policy_added=1
+    sed "s|@CORVANE_ACTIVATE_HELPER@|$installed|" configurator/polkit/org.corvane.configurator.activate-project.policy.in \
+        > "$policy"
+    # The test accounts run the helper without a password.
+    cat > "$rule" <<EOF
+polkit.addRule(function(action, subject) {
+    if (action.id == "org.corvane.configurator.activate-project" && subject.user.indexOf("corvane-") == 0)
+        return polkit.Result.YES;
+});
+EOF
+    if ! pgrep -x polkitd >/dev/null; then
+        /usr/lib/polkit-1/polkitd --no-debug &
+        started+=("$!")
+        sleep 1
+    fi
+    home=$(getent passwd corvane-alice | cut -d: -f6)
+    [ -d "$home" ] || install -d -o corvane-alice -g corvane-alice -m 755 "$home"
+    rm -rf "$home/.config/corvane"
+    install -d -o root -g root -m 755 "$home/.config/corvane"
+    install -o root -g root -m 644 /dev/null "$home/.config/corvane/ActiveProject.vtprj"
+    show ls -lnd "$home/.config" "$home/.config/corvane" "$home/.config/corvane/ActiveProject.vtprj"
+    for round in 1 2; do
+        code=0
+        runuser -u corvane-alice -- pkexec "$installed" -- "$root/project.vtprj" \
+            "$home/.config/corvane/ActiveProject.vtprj" || code=$?
+        echo "-- pkexec run $round as alice, exit code: $code"
+        show ls -lnd "$home/.config" "$home/.config/corvane" "$home/.config/corvane/ActiveProject.vtprj"
+    done
+    rm -rf "$home/.config/corvane"
+fi
+
+echo
+echo "== 7. The Configurator's direct activations into an administrator's folder the user may write:"
+echo "   read by every account; two members of an office group in turn into its group folder; a folder"
+echo "   above it that keeps other accounts out told instead of success; and the helper's make seam"
 QT_QPA_PLATFORM=offscreen "$build/bin/tst_projectactivator" directCopyIntoTheAdministratorsFolderIsReadByAll \
+    membersOfAnOfficeActivateInTurn projectOutOfOthersReachIsToldApart helperGivesNoFolderItDidNotMake \
     | grep -E '^(PASS|FAIL|SKIP)|Totals'

@@ -498,6 +498,14 @@
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>لا تُكتب التهيئة النشطة في %1 بصلاحيات المسؤول: يمكن لحسابات غير root تغيير %2، فتضع مجلدًا آخر مكانه. اطلب من المسؤول أن يجعله قابلاً للكتابة من root وحده. لم يتم تغيير أي شيء.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
+        <translation>لا تُكتب التهيئة النشطة في %1 بصلاحيات المسؤول: %2 رابط رمزي إلى %3 يملكه حساب غير root، وقد يقود النسخة إلى أي مكان. اطلب من المسؤول أن يستبدله بمجلد أو برابط يملكه root. لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>تم تفعيل التهيئة في %1، لكن الحسابات الأخرى لا تصل إليها: لا يُسمح لها بدخول %2، فتبقى برامجها على تهيئتها النشطة الخاصة. اطلب من المسؤول أن يسمح لكل حساب بدخول %2.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>

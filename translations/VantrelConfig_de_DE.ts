@@ -498,6 +498,14 @@
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>Die aktive Konfiguration wird nicht mit Administratorrechten in %1 geschrieben: %2 kann von anderen Konten als root geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Bitten Sie Ihren Administrator, ihn nur für root beschreibbar zu machen. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
+        <translation>Die aktive Konfiguration wird nicht mit Administratorrechten in %1 geschrieben: %2 ist eine symbolische Verknüpfung nach %3, die einem anderen Konto als root gehört und die Kopie überallhin leiten könnte. Bitten Sie Ihren Administrator, sie durch einen Ordner oder eine Verknüpfung von root zu ersetzen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>Die Konfiguration wurde in %1 aktiviert, aber andere Konten erreichen sie nicht: Sie dürfen %2 nicht betreten, daher arbeiten ihre Programme weiter mit ihrer eigenen aktiven Konfiguration. Bitten Sie Ihren Administrator, jedem Konto das Betreten von %2 zu erlauben.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>

@@ -498,6 +498,14 @@
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>La configuración activa no se escribe en %1 con privilegios de administrador: %2 puede ser modificada por cuentas distintas de root, que podrían poner otra carpeta en su lugar. Pida a su administrador que la haga modificable solo por root. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
+        <translation>La configuración activa no se escribe en %1 con privilegios de administrador: %2 es un enlace simbólico a %3 que pertenece a una cuenta distinta de root, que podría llevar la copia a cualquier lugar. Pida a su administrador que lo sustituya por una carpeta o un enlace de root. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>La configuración se ha activado en %1, pero las demás cuentas no pueden alcanzarla: no pueden entrar en %2, así que sus programas siguen con su propia configuración activa. Pida a su administrador que permita a todas las cuentas entrar en %2.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>

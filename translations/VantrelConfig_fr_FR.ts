@@ -498,6 +498,14 @@
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre&#xa0;: ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>

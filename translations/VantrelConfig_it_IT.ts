@@ -498,6 +498,14 @@
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>La configurazione attiva non viene scritta in %1 con i privilegi di amministratore: %2 può essere modificata da account diversi da root, che potrebbero mettere un'altra cartella al suo posto. Chieda al suo amministratore di renderla scrivibile solo da root. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
+        <translation>La configurazione attiva non viene scritta in %1 con i privilegi di amministratore: %2 è un collegamento simbolico a %3 che appartiene a un account diverso da root e potrebbe portare la copia ovunque. Chieda al suo amministratore di sostituirlo con una cartella o un collegamento di root. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>La configurazione è stata attivata in %1, ma gli altri account non possono raggiungerla: non possono entrare in %2, quindi i loro programmi continuano con la propria configurazione attiva. Chieda al suo amministratore di permettere a ogni account di entrare in %2.</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::ProjectFileGuard</name>

@@ -728,6 +728,13 @@ void MainWindow::activateConfiguration()
         }
     }
     const QString active = PathProvider::configPrjFullName();
+    // What cannot be written is told before the user is asked anything.
+    if (const ProjectActivator::Result refused = m_activator->refusal(active);
+        refused != ProjectActivator::Result::Activated) {
+        Logger(Logger::Warning) << Q_FUNC_INFO << ": the active configuration cannot be written";
+        showBox(this, QMessageBox::Critical, tr("Error"), activationFailureText(refused, active));
+        return;
+    }
     if (QFileInfo::exists(active)
         && DialogService::instance()->message(
                this, QMessageBox::Warning, title,
@@ -748,6 +755,17 @@ void MainWindow::activateConfiguration()
     const ProjectActivator::Result result = m_activator->activate(working, active, project->id(), project->version());
     if (!hadChanges)
         project->clearChanges();
+    if (result == ProjectActivator::Result::ActivatedOutOfOthersReach) {
+        showBox(this, QMessageBox::Warning, title,
+                tr("The configuration was activated in %1, but other accounts cannot reach it: they may not enter "
+                   "%2, so their programs go on with their own active configuration. Ask your administrator to let "
+                   "every account enter %2.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(active).absolutePath()),
+                         QDir::toNativeSeparators(m_activator->unreachableFolder())));
+        updateActionStates();
+        trace(QStringLiteral("Activate config successful, out of other accounts' reach"));
+        return;
+    }
     if (result != ProjectActivator::Result::Activated) {
         Logger(Logger::Warning) << Q_FUNC_INFO << ": could not copy from temp to config folder";
         showBox(this, QMessageBox::Critical, tr("Error"), activationFailureText(result, active));
@@ -780,6 +798,12 @@ QString MainWindow::activationFailureText(ProjectActivator::Result result, const
                   "by other accounts than root, which could put another folder in its place. Ask your administrator "
                   "to make it writable by root alone. Nothing was changed.")
             .arg(folder, QDir::toNativeSeparators(m_activator->refusedFolder()));
+    case ProjectActivator::Result::LinkOthersOwn:
+        return tr("The active configuration is not written into %1 with administrator privileges: %2 is a symbolic "
+                  "link to %3 that another account than root owns, which could lead the copy anywhere. Ask your "
+                  "administrator to replace it with a folder or a link of root's. Nothing was changed.")
+            .arg(folder, QDir::toNativeSeparators(m_activator->refusedFolder()),
+                 QDir::toNativeSeparators(m_activator->refusedLinkTarget()));
     case ProjectActivator::Result::DestinationRefused:
         return tr("The active configuration is not written into %1: with administrator privileges it is written "
                   "only into your own configuration folder %2 or into the folder that an administrator names in "

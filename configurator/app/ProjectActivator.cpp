@@ -60,6 +60,20 @@ std::optional<QByteArray> readSource(const QString& source)
     return content;
 }
 
+// Makes the missing folder path in parent readable by all. Where parent
+// gives its group write (an office's group folder, root:office 2775), the
+// folder keeps that group, its write right and the set-group-ID bit, so that
+// every member may replace the project in it later.
+bool makeSharedFolderIn(const QByteArray& path, const struct stat& parent)
+{
+    if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    mode_t mode = SHARED_FOLDER_MODE;
+    if ((parent.st_mode & S_IWGRP) != 0 && ::chown(path.constData(), uid_t(-1), parent.st_gid) == 0)
+        mode |= S_IWGRP | (parent.st_mode & S_ISGID);
+    return ::chmod(path.constData(), mode) == 0;
+}
+
 // Makes folder and its missing parents readable by all; a folder of the
 // user's that others may not read or search becomes so.
 bool makeSharedFolder(const QString& folder)
@@ -71,9 +85,9 @@ bool makeSharedFolder(const QString& folder)
         missing.prepend(existing);
     }
     for (const QString& made : std::as_const(missing)) {
-        const QByteArray path = QFile::encodeName(made);
-        if ((::mkdir(path.constData(), SHARED_FOLDER_MODE) != 0 && errno != EEXIST)
-            || ::chmod(path.constData(), SHARED_FOLDER_MODE) != 0)
+        struct stat parent {};
+        if (::stat(QFile::encodeName(QFileInfo(made).absolutePath()).constData(), &parent) != 0
+            || !makeSharedFolderIn(QFile::encodeName(made), parent))
             return false;
     }
     struct stat status {};
@@ -198,7 +212,7 @@ bool ProjectActivator::isAdministratorsFolder(const QString& destination) const
         == Activation::ActiveProjectFolders::Place::Administrator;
 }
 
-QString ProjectActivator::administratorsFolderOthersMayChange() const
+ProjectActivator::Result ProjectActivator::administratorsWayRefusal()
 {
     // The way the helper walks: the folder as the administrator names it.
     Activation::FolderWalk walk(m_folders.administratorsNamedFolder());
@@ -206,12 +220,50 @@ QString ProjectActivator::administratorsFolderOthersMayChange() const
     const int fd = walk.open();
     if (fd >= 0)
         ::close(fd);
-    const bool refused = walk.stop() == Activation::FolderWalk::Stop::Link
-        || walk.stop() == Activation::FolderWalk::Stop::OthersMayChange;
-    return refused ? QFile::decodeName(walk.stoppedAt().c_str()) : QString();
+    m_refusedFolder = QFile::decodeName(walk.stoppedAt().c_str());
+    m_refusedLinkTarget = QFile::decodeName(walk.linkTarget().c_str());
+    switch (walk.stop()) {
+    case Activation::FolderWalk::Stop::OthersLink:
+        Logger(Logger::Error) << Q_FUNC_INFO << ": " << m_refusedFolder << " is a link to " << m_refusedLinkTarget
+                              << " that another account than root owns";
+        return Result::LinkOthersOwn;
+    case Activation::FolderWalk::Stop::Link:
+    case Activation::FolderWalk::Stop::OthersMayChange:
+        Logger(Logger::Error) << Q_FUNC_INFO << ": " << m_refusedFolder
+                              << " may be changed by another account than root";
+        return Result::FolderOthersMayChange;
+    default:
+        m_refusedFolder.clear();
+        return Result::Activated;
+    }
 }
 
-ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source, const QString& destination)
+QString ProjectActivator::outOfOthersReach(const QString& destination) const
+{
+    // Others reach the folder as named, through its links, and where it lies.
+    const QString named = QFile::decodeName(m_folders.administratorsNamedFolder().c_str());
+    const QString lying = QFileInfo(QFileInfo(destination).absolutePath()).canonicalFilePath();
+    for (const QString& folder : {named, lying}) {
+        QString path;
+        for (const QString& name : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            path += QLatin1Char('/') + name;
+            struct stat status {};
+            if (::stat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & S_IXOTH) == 0)
+                return path;
+        }
+    }
+    struct stat project {};
+    if (::stat(QFile::encodeName(destination).constData(), &project) == 0 && (project.st_mode & S_IROTH) == 0)
+        return destination;
+    return {};
+}
+
+ProjectActivator::Result ProjectActivator::refusal(const QString& destination)
+{
+    return m_folderWritable(destination) ? Result::Activated : privilegedRefusal(destination);
+}
+
+ProjectActivator::Result ProjectActivator::privilegedRefusal(const QString& destination)
 {
     if (!isHelpersDestination(destination)) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": " << destination
@@ -219,17 +271,20 @@ ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source,
         return Result::DestinationRefused;
     }
     if (isAdministratorsFolder(destination)) {
-        m_refusedFolder = administratorsFolderOthersMayChange();
-        if (!m_refusedFolder.isEmpty()) {
-            Logger(Logger::Error) << Q_FUNC_INFO << ": " << m_refusedFolder
-                                  << " may be changed by another account than root";
-            return Result::FolderOthersMayChange;
-        }
+        if (const Result wayRefused = administratorsWayRefusal(); wayRefused != Result::Activated)
+            return wayRefused;
     }
     if (!QFileInfo(m_pkexecPath).isExecutable()) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": pkexec is not available at " << m_pkexecPath;
         return Result::NoPkexec;
     }
+    return Result::Activated;
+}
+
+ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source, const QString& destination)
+{
+    if (const Result refused = privilegedRefusal(destination); refused != Result::Activated)
+        return refused;
     const int code = m_runner(m_pkexecPath, pkexecArguments(m_helperPath, source, destination));
     if (code != 0 && !QFileInfo(m_pkexecPath).isExecutable()) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": pkexec is no longer available at " << m_pkexecPath;
@@ -273,6 +328,13 @@ ProjectActivator::Result ProjectActivator::activate(const QString& source, const
         || activeVersion != version) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": the active project does not read back as the activated one";
         return Result::NotVerified;
+    }
+    // Every account's programs read the administrator's folder; one they
+    // cannot reach leaves them on their own active projects.
+    m_unreachableFolder = isAdministratorsFolder(destination) ? outOfOthersReach(destination) : QString();
+    if (!m_unreachableFolder.isEmpty()) {
+        Logger(Logger::Warning) << Q_FUNC_INFO << ": other accounts cannot reach " << m_unreachableFolder;
+        return Result::ActivatedOutOfOthersReach;
     }
     return Result::Activated;
 }

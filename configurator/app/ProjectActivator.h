@@ -21,9 +21,12 @@ namespace Corvane::Configurator {
 // when root alone may change every folder on the way to it; any other
 // destination is refused here before anyone is asked for a password.
 // Whoever writes it, the project in the administrator's folder is readable by
-// every account (0644, a folder made 0755); the user's own copy, with the
-// gateways' passwords, is the user's alone. Success only once the active file
-// reads back with the project's id and version.
+// every account (0644, a folder made 0755, or, in a folder that gives its
+// group write, one that keeps that group, its write and set-group-ID bits);
+// the user's own copy, with the gateways' passwords, is the user's alone.
+// Success only once the active file reads back with the project's id and
+// version; a project in the administrator's folder that other accounts cannot
+// reach is told apart.
 class ProjectActivator
 {
 public:
@@ -36,6 +39,8 @@ public:
         DestinationRefused,  // not a folder the helper writes (checked first; helper's 5)
         FolderOthersMayChange, // the administrator's folder, or one on the way, is not root's alone (refusedFolder())
         NotVerified,  // the file in place is not the project
+        LinkOthersOwn, // a link on the way to the administrator's folder is another account's (refusedFolder())
+        ActivatedOutOfOthersReach, // activated, but other accounts cannot search unreachableFolder()
     };
 
     // Runs program with arguments and returns its exit code, or -1 when it
@@ -45,6 +50,11 @@ public:
     ProjectActivator();
 
     Result activate(const QString& source, const QString& destination, const QUuid& id, int version);
+    // What refuses to write destination before anything is asked or written:
+    // a folder the user may not write whose privileged copy is refused
+    // (DestinationRefused, FolderOthersMayChange, LinkOthersOwn, NoPkexec);
+    // Activated when nothing does.
+    Result refusal(const QString& destination);
 
     // "<helper> -- <source> <destination>", the paths made absolute and the
     // destination's folder without symbolic links (see withoutLinks()).
@@ -73,8 +83,15 @@ public:
     void setSystemRoot(const QString& root);
     // The user's own configuration folder, as the helper finds it.
     QString accountFolder() const;
-    // The folder that others than root may change, after FolderOthersMayChange.
+    // The folder that others than root may change, after FolderOthersMayChange,
+    // or the link another account owns, after LinkOthersOwn.
     QString refusedFolder() const { return m_refusedFolder; }
+    // Where that link leads.
+    QString refusedLinkTarget() const { return m_refusedLinkTarget; }
+    // The folder on the way to the administrator's that other accounts may
+    // not search (or the project, when they may not read it), after
+    // ActivatedOutOfOthersReach.
+    QString unreachableFolder() const { return m_unreachableFolder; }
     QString pkexecPath() const { return m_pkexecPath; }
     QString helperPath() const { return m_helperPath; }
     // The helper installed with the program: CORVANE_ACTIVATE_HELPER when
@@ -85,12 +102,18 @@ public:
 
 private:
     Result copyPrivileged(const QString& source, const QString& destination);
+    // What refuses the privileged copy before pkexec is run.
+    Result privilegedRefusal(const QString& destination);
     bool isHelpersDestination(const QString& destination) const;
-    // The first folder on the way to the administrator's folder that is a
-    // link or that others than root may change, as the helper walks it;
-    // empty when none is.
-    QString administratorsFolderOthersMayChange() const;
+    // Walks to the administrator's folder as the helper does: the first
+    // folder on the way that is no folder or that others than root may
+    // change, or a link another account owns, sets m_refusedFolder.
+    Result administratorsWayRefusal();
     bool isAdministratorsFolder(const QString& destination) const;
+    // The first folder on the way to destination's that other accounts may
+    // not search, else destination when they may not read it; empty when
+    // they reach it.
+    QString outOfOthersReach(const QString& destination) const;
 
     Runner m_runner;
     QString m_pkexecPath;
@@ -98,6 +121,8 @@ private:
     std::function<bool(const QString&)> m_folderWritable;
     Activation::ActiveProjectFolders m_folders;
     QString m_refusedFolder;
+    QString m_refusedLinkTarget;
+    QString m_unreachableFolder;
 };
 
 } // namespace Corvane::Configurator

@@ -89,6 +89,7 @@ int AccountFolder::openBelow(int parent, uid_t parentOwner, const std::string& p
         ::close(fd);
         return stopAt(FolderWalk::Stop::Failed, path);
     }
+    m_givenBack = rootsInUsersOwn;
     if (m_hook)
         m_hook(path);
     return fd;
@@ -111,7 +112,8 @@ bool AccountFolder::giveBack(int fd)
     const passwd* entry = ::getpwuid(m_user);
     const gid_t group = entry ? entry->pw_gid : static_cast<gid_t>(-1);
     bool given = false;
-    return m_rights.asRoot([&] { given = ::fchown(fd, m_user, group) == 0; }) && given;
+    return m_rights.asRoot([&] { given = ::fchown(fd, m_user, group) == 0 && ::fchmod(fd, PRIVATE_FOLDER_MODE) == 0; })
+        && given;
 }
 
 int AccountFolder::stopAt(FolderWalk::Stop stop, const std::string& path)

@@ -15,7 +15,8 @@ class UserRights;
 // any other (no symbolic link followed), the missing folders below it are
 // made the user's alone (0700). A folder there that an earlier version left
 // root's, in a folder of the user's, is opened and given back to the user
-// through its descriptor, with root's rights for that one call alone.
+// through its descriptor, the user's alone (0700) as if just made, with
+// root's rights for that one call alone.
 class AccountFolder
 {
 public:
@@ -26,6 +27,8 @@ public:
     int open();
     Activation::FolderWalk::Stop stop() const { return m_stop; }
     const std::string& stoppedAt() const { return m_stoppedAt; }
+    // Whether the folder opened was given back to the user.
+    bool givenBack() const { return m_givenBack; }
 
 private:
     int openBelow(int parent, uid_t parentOwner, const std::string& path, const std::string& name);
@@ -39,6 +42,7 @@ private:
     Activation::FolderWalk::StepHook m_hook;
     Activation::FolderWalk::Stop m_stop = Activation::FolderWalk::Stop::None;
     std::string m_stoppedAt;
+    bool m_givenBack = false;
 };
 
 } // namespace Corvane::ActivationHelper

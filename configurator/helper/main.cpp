@@ -31,7 +31,12 @@
 // - The administrator's folder: root writes it, so every folder on the way,
 //   the named one included, must be root's alone (no other owner, no write
 //   right of a group or of others without the sticky bit); else code 5,
-//   naming the folder. Only the named folder itself is made when missing.
+//   naming the folder. A link root owns there (/srv -> /data/srv) is root's
+//   choice and is followed, if it still leads where it did when the
+//   destination was checked; one another account owns is refused, naming
+//   where it leads. Only the named folder itself is made when missing, and
+//   only a folder this helper's mkdirat made is given root's owner and mode:
+//   one that takes the name meanwhile is checked as any folder on the way.
 //   The project there belongs to root and is readable by all (0644), as the
 //   folder is (0755): every account's programs read it.
 // - The user's own folder: root's rights are not needed there, and none are
@@ -40,7 +45,8 @@
 //   (0700); a new project (with the gateways' passwords) is the user's alone
 //   (0600), a replaced one keeps its mode. A folder there that an earlier
 //   version left root's is given back to the user through the descriptor held
-//   open, and no file in it is touched as root.
+//   open, the user's alone (0700), and no file in it is touched as root; the
+//   project replaced in it is then the user's alone (0600) too.
 // No shell is involved and no path is interpreted.
 #include "AccountFolder.h"
 #include "UserRights.h"
@@ -135,13 +141,27 @@ bool giveOwnerAndMode(int fd, Owner owner)
     return owned && ::fchmod(fd, owner.mode) == 0;
 }
 
-// Makes the missing folder name in parent with its owner and mode.
+// Makes the missing folder name in parent with its owner and mode, and
+// returns it open. Only a folder this very call made gets them: when the name
+// is taken meanwhile (another account may put its own folder there in a
+// folder that the sticky bit shares), what bears it is opened as found, for
+// the walk to check like any other folder on the way. A folder made here
+// cannot be swapped afterwards: the parent is root's alone, or sticky, where
+// only root may move root's folder.
 int makeFolder(int parent, const char* name, Owner owner)
 {
-    if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
-        return -1;
+    if (::mkdirat(parent, name, 0700) != 0)
+        return errno == EEXIST ? FolderWalk::openIn(parent, name) : -1;
     const int fd = FolderWalk::openIn(parent, name);
-    if (fd >= 0 && !giveOwnerAndMode(fd, owner)) {
+    if (fd < 0)
+        return -1;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || made.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EEXIST;
+        return -1;
+    }
+    if (!giveOwnerAndMode(fd, owner)) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -223,21 +243,23 @@ bool readsAsProject(const QByteArray& data)
 // The owner and mode of the project in place: the administrator's folder's
 // is root's, readable by all; in the user's folder the user writes it, and a
 // replaced project keeps its mode and, where the user is in it, its group; a
-// new one is the user's alone.
-Owner projectOwner(Place place, uid_t user, const struct stat* replaced)
+// new one, and one in a folder just given back to the user (left root's and
+// readable by all by an earlier version), is the user's alone.
+Owner projectOwner(Place place, uid_t user, const struct stat* replaced, bool folderGivenBack)
 {
-    if (place == Place::Account && replaced)
+    if (place == Place::Account && replaced && !folderGivenBack)
         return {user, replaced->st_gid, mode_t(replaced->st_mode & 07777)};
     return newProjectOwner(place, user);
 }
 
-// Runs the program that CORVANE_WALK_STEP names after each step of the walk,
-// with the folder just opened: in the helper built for the tests alone, a
-// seam to change the folders between two steps.
-FolderWalk::StepHook stepHook()
+// Runs the program that the environment variable names with the folder
+// just reached: in the helper built for the tests alone, a seam to change the
+// folders between two steps of the walk (CORVANE_WALK_STEP) or between the
+// look that finds a folder missing and its making (CORVANE_WALK_MAKE).
+FolderWalk::StepHook testHook([[maybe_unused]] const char* variable)
 {
 #ifdef CORVANE_FAKE_ROOT_VARIABLE
-    const char* program = std::getenv("CORVANE_WALK_STEP");
+    const char* program = std::getenv(variable);
     if (!program || *program == '\0')
         return {};
     return [program = std::string(program)](const std::string& folder) {
@@ -255,11 +277,20 @@ FolderWalk::StepHook stepHook()
 #endif
 }
 
+FolderWalk::StepHook stepHook()
+{
+    return testHook("CORVANE_WALK_STEP");
+}
+
 int walkFailure(const FolderWalk& walk)
 {
     switch (walk.stop()) {
     case FolderWalk::Stop::OthersMayChange:
         return refuse(walk.stoppedAt() + " may be changed by another account than root: nothing is written below it",
+                      WrongDestination);
+    case FolderWalk::Stop::OthersLink:
+        return refuse(walk.stoppedAt() + " is a symbolic link to " + walk.linkTarget()
+                          + " that another account than root owns: nothing is written through it",
                       WrongDestination);
     case FolderWalk::Stop::Link:
     case FolderWalk::Stop::Missing:
@@ -270,8 +301,10 @@ int walkFailure(const FolderWalk& walk)
 }
 
 // The administrator's folder, root's alone all the way from "/"; the named
-// folder itself is made when missing.
-int openAdministratorsFolder(const std::string& folder)
+// folder itself is made when missing. The links root put on the way are
+// followed, and must lead where they led when the destination was checked
+// (resolved): a way changed meanwhile is refused.
+int openAdministratorsFolder(const std::string& folder, const std::string& resolved)
 {
     FolderWalk walk(folder);
     walk.setRootsAloneRequired(true);
@@ -279,11 +312,16 @@ int openAdministratorsFolder(const std::string& folder)
         return makeFolder(parent, name, Owner{0, 0, SHARED_FOLDER_MODE});
     });
     walk.setStepHook(stepHook());
+    walk.setMakeHook(testHook("CORVANE_WALK_MAKE"));
+    walk.setExpectedFolder(resolved);
     const int fd = walk.open();
+    if (fd < 0 && walk.stop() == FolderWalk::Stop::Elsewhere)
+        return -refuse("the way to " + folder + " changed: it leads to " + walk.stoppedAt(), WrongDestination);
     return fd >= 0 ? fd : -walkFailure(walk);
 }
 
-int install(const QByteArray& content, int folder, const std::string& destination, Place place, uid_t user)
+int install(const QByteArray& content, int folder, const std::string& destination, Place place, uid_t user,
+            bool folderGivenBack = false)
 {
     const std::string name = ActiveProjectFolders::nameOf(destination);
     struct stat existing {};
@@ -292,7 +330,7 @@ int install(const QByteArray& content, int folder, const std::string& destinatio
         return refuse("the destination is not a regular file", WrongDestination);
     Corvane::AtomicWrite::FileReplacer replacer(folder, name);
     replacer.setCreateMode(USERS_FILE_MODE);
-    replacer.setFinish([owner = projectOwner(place, user, replacing ? &existing : nullptr)](int fd) {
+    replacer.setFinish([owner = projectOwner(place, user, replacing ? &existing : nullptr, folderGivenBack)](int fd) {
         return giveOwnerAndMode(fd, owner);
     });
     if (!replacer.replace(content.constData(), size_t(content.size())))
@@ -336,7 +374,7 @@ int readProject(const std::string& source, uid_t user, QByteArray& project)
 
 int activateAsAdministrator(const QByteArray& project, const std::string& folderPath, const std::string& destination)
 {
-    const int folder = openAdministratorsFolder(folderPath);
+    const int folder = openAdministratorsFolder(folderPath, ActiveProjectFolders(systemRoot()).administratorFolder());
     if (folder < 0)
         return -folder;
     const int code = install(project, folder, destination, Place::Administrator, 0);
@@ -354,7 +392,7 @@ int activateAsUser(const QByteArray& project, const std::string& folderPath, con
             return fail(Failed, "cannot open or create " + account.stoppedAt());
         return fail(WrongDestination, "the way to " + account.stoppedAt() + " changed");
     }
-    const int code = install(project, folder, destination, Place::Account, user);
+    const int code = install(project, folder, destination, Place::Account, user, account.givenBack());
     ::close(folder);
     return code;
 }

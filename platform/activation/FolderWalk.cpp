@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstddef>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +19,15 @@ void closeKeepingErrno(int fd)
     const int error = errno;
     ::close(fd);
     errno = error;
+}
+
+// The absolute path of the folders names, one below the other from "/".
+std::string pathOf(const std::vector<std::string>& names)
+{
+    std::string path;
+    for (const std::string& name : names)
+        path += '/' + name;
+    return path.empty() ? std::string("/") : path;
 }
 
 } // namespace
@@ -53,29 +64,89 @@ std::vector<std::string> FolderWalk::componentsOf(const std::string& path)
 int FolderWalk::open()
 {
     m_stop = Stop::None;
+    m_linkTarget.clear();
     if (m_folder.empty() || m_folder[0] != '/')
         return stopAt(Stop::Failed, m_folder, EINVAL);
-    const std::vector<std::string> components = componentsOf(m_folder);
-    for (const std::string& name : components) {
-        if (name == "." || name == "..")
-            return stopAt(Stop::Link, m_folder, ELOOP);
-    }
-    int fd = ::open("/", FOLDER_FLAGS);
-    if (fd < 0)
-        return stopAt(Stop::Failed, "/", errno);
-    if (!accepted(fd, "/"))
+    std::vector<Step> steps;
+    if (!namedSteps(steps))
         return -1;
-    std::string path;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        const bool makeable = m_maker && i + m_madeCount >= components.size();
-        path += '/' + components[i];
-        const int next = step(fd, path, components[i], makeable);
+    int linksFollowed = 0;
+    std::vector<std::string> walked; // the folders held so far, below "/"
+    int fd = openRoot();
+    for (std::size_t i = 0; fd >= 0 && i < steps.size();) {
+        const Step next = steps[i];
+        std::vector<Step> ahead; // what a followed link puts in the place of next
+        if (next.name == ".") {
+            ++i;
+            continue;
+        }
+        if (next.name == "..") {
+            // Only a link's target goes up: to the folder above the ones held.
+            if (!walked.empty())
+                walked.pop_back();
+        } else {
+            const std::string path = (walked.empty() ? std::string() : pathOf(walked)) + '/' + next.name;
+            std::string target;
+            const int opened = step(fd, path, next, target);
+            if (opened >= 0 || target.empty()) {
+                ::close(fd);
+                fd = opened;
+                walked.push_back(next.name);
+                ++i;
+                continue;
+            }
+            if (++linksFollowed > MAX_LINKS_FOLLOWED) {
+                ::close(fd);
+                return stopAt(Stop::Link, path, ELOOP);
+            }
+            if (target[0] == '/')
+                walked.clear();
+            for (const std::string& name : componentsOf(target))
+                ahead.push_back({name, false});
+        }
+        // Walked anew from "/": the folders held, the link's target, the rest.
+        ahead.insert(ahead.end(), steps.begin() + std::ptrdiff_t(i) + 1, steps.end());
+        steps = std::move(ahead);
+        for (auto name = walked.rbegin(); name != walked.rend(); ++name)
+            steps.insert(steps.begin(), Step{*name, false});
+        walked.clear();
+        i = 0;
         ::close(fd);
-        if (next < 0)
-            return -1;
-        fd = next;
+        fd = openRoot();
+    }
+    if (fd < 0)
+        return -1;
+    if (!m_expected.empty() && pathOf(walked) != m_expected) {
+        ::close(fd);
+        return stopAt(Stop::Elsewhere, pathOf(walked), ENOENT);
     }
     return fd;
+}
+
+bool FolderWalk::namedSteps(std::vector<Step>& steps)
+{
+    const std::vector<std::string> components = componentsOf(m_folder);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i] == "." || components[i] == "..") {
+            stopAt(Stop::Link, m_folder, ELOOP);
+            return false;
+        }
+        steps.push_back({components[i], m_maker && i + m_madeCount >= components.size()});
+    }
+    return true;
+}
+
+bool FolderWalk::isOffTheExpectedWay(const std::string& path) const
+{
+    return !m_expected.empty() && m_expected != path && m_expected.rfind(path + '/', 0) != 0;
+}
+
+int FolderWalk::openRoot()
+{
+    const int fd = ::open("/", FOLDER_FLAGS);
+    if (fd < 0)
+        return stopAt(Stop::Failed, "/", errno);
+    return accepted(fd, "/") ? fd : -1;
 }
 
 int FolderWalk::openIn(int parent, const char* name)
@@ -83,17 +154,46 @@ int FolderWalk::openIn(int parent, const char* name)
     return ::openat(parent, name, FOLDER_FLAGS);
 }
 
-int FolderWalk::step(int parent, const std::string& path, const std::string& name, bool makeable)
+// The folder name in parent, open and accepted; or -1: stopped, or, where
+// linkTarget is then set, a link of root's to follow.
+int FolderWalk::step(int parent, const std::string& path, const Step& next, std::string& linkTarget)
 {
-    int fd = openIn(parent, name.c_str());
-    if (fd < 0 && errno == ENOENT && makeable)
-        fd = m_maker(parent, name.c_str());
-    if (fd < 0) {
-        if (errno == ELOOP || errno == ENOTDIR)
-            return stopAt(Stop::Link, path, errno);
-        return stopAt(errno == ENOENT ? Stop::Missing : Stop::Failed, path, errno);
+    int fd = openIn(parent, next.name.c_str());
+    if (fd < 0 && errno == ENOENT && next.makeable) {
+        if (isOffTheExpectedWay(path))
+            return stopAt(Stop::Elsewhere, path, ENOENT);
+        if (m_makeHook)
+            m_makeHook(path);
+        fd = m_maker(parent, next.name.c_str());
     }
-    return accepted(fd, path) ? fd : -1;
+    if (fd >= 0)
+        return accepted(fd, path) ? fd : -1;
+    if (errno == ELOOP || errno == ENOTDIR) {
+        if (m_rootsAlone)
+            return linkStep(parent, path, next.name, linkTarget);
+        return stopAt(Stop::Link, path, errno);
+    }
+    return stopAt(errno == ENOENT ? Stop::Missing : Stop::Failed, path, errno);
+}
+
+// A step that is no folder, in a folder only root may change: a link that
+// root owns is followed, any other refused.
+int FolderWalk::linkStep(int parent, const std::string& path, const std::string& name, std::string& linkTarget)
+{
+    const int error = errno;
+    struct stat link {};
+    if (::fstatat(parent, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode))
+        return stopAt(Stop::Link, path, error);
+    char target[PATH_MAX];
+    const ssize_t length = ::readlinkat(parent, name.c_str(), target, sizeof target);
+    if (length <= 0 || std::size_t(length) >= sizeof target)
+        return stopAt(Stop::Link, path, length < 0 ? errno : ENAMETOOLONG);
+    if (link.st_uid != 0) {
+        m_linkTarget.assign(target, std::size_t(length));
+        return stopAt(Stop::OthersLink, path, error);
+    }
+    linkTarget.assign(target, std::size_t(length));
+    return -1;
 }
 
 // Checks the folder just opened; closes it when it is refused.

@@ -46,6 +46,12 @@ private Q_SLOTS:
     void swapBetweenStepsIsNotFollowed();
     void rootsAloneEveryStep_data();
     void rootsAloneEveryStep();
+    void makeHookRunsBetweenTheLookAndTheMake_data();
+    void makeHookRunsBetweenTheLookAndTheMake();
+    void rootsLinksAreFollowed_data();
+    void rootsLinksAreFollowed();
+    void wayLeadingElsewhereMakesNothing_data();
+    void wayLeadingElsewhereMakesNothing();
 
 private:
     QString path(const QString& relative) const { return m_dir->filePath(relative); }
@@ -226,6 +232,169 @@ void tst_FolderWalk::rootsAloneEveryStep()
     QCOMPARE(walk.stop(), refused ? FolderWalk::Stop::OthersMayChange : FolderWalk::Stop::None);
     if (refused)
         QCOMPARE(QFile::decodeName(walk.stoppedAt().c_str()), path(changed));
+}
+
+void tst_FolderWalk::makeHookRunsBetweenTheLookAndTheMake_data()
+{
+    QTest::addColumn<bool>("rootsAlone");
+    QTest::addColumn<QString>("putThere"); // what appears at the name in the hook: "", "folder", "nobody's folder"
+    QTest::addColumn<FolderWalk::Stop>("stop");
+
+    QTest::newRow("nothing appears") << false << QString() << FolderWalk::Stop::None;
+    QTest::newRow("nothing appears, root's alone") << true << QString() << FolderWalk::Stop::None;
+    QTest::newRow("root's folder appears, root's alone") << true << "folder" << FolderWalk::Stop::None;
+    QTest::newRow("another account's folder appears, root's alone")
+        << true << "nobody's folder" << FolderWalk::Stop::OthersMayChange;
+}
+
+// The hook runs for each folder found missing, after the look and before the
+// make; what appears there then is checked as any folder found on the way.
+void tst_FolderWalk::makeHookRunsBetweenTheLookAndTheMake()
+{
+    QFETCH(bool, rootsAlone);
+    QFETCH(QString, putThere);
+    QFETCH(FolderWalk::Stop, stop);
+    if (rootsAlone && ::geteuid() != 0)
+        QSKIP("Folders root's alone are made by root only");
+    FolderWalk walk(encoded(path("a/b/x/d")));
+    walk.setRootsAloneRequired(rootsAlone);
+    QStringList events;
+    walk.setMakeHook([&](const std::string& folder) {
+        events.append("look " + QFile::decodeName(folder.c_str()));
+        if (!putThere.isEmpty() && folder == encoded(path("a/b/x"))) {
+            QVERIFY(QDir().mkpath(path("a/b/x")));
+            if (putThere == "nobody's folder")
+                QCOMPARE(::chown(QFile::encodeName(path("a/b/x")).constData(), NOBODY, NOBODY), 0);
+        }
+    });
+    walk.setMaker(2, [&](int parent, const char* name) {
+        events.append(QStringLiteral("make ") + name);
+        if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST)
+            return -1;
+        return FolderWalk::openIn(parent, name);
+    });
+    const int fd = walk.open();
+    if (fd >= 0)
+        ::close(fd);
+    QCOMPARE(walk.stop(), stop);
+    if (stop != FolderWalk::Stop::None) {
+        QCOMPARE(events, (QStringList{"look " + path("a/b/x"), "make x"}));
+        QCOMPARE(QFile::decodeName(walk.stoppedAt().c_str()), path("a/b/x"));
+        QCOMPARE(statOf(path("a/b/x")).st_uid, NOBODY);
+        QVERIFY(!QFileInfo::exists(path("a/b/x/d")));
+        return;
+    }
+    QCOMPARE(events, (QStringList{"look " + path("a/b/x"), "make x", "look " + path("a/b/x/d"), "make d"}));
+    QVERIFY(QFileInfo(path("a/b/x/d")).isDir());
+}
+
+void tst_FolderWalk::rootsLinksAreFollowed_data()
+{
+    QTest::addColumn<QString>("walked"); // relative to the test folder
+    QTest::addColumn<int>("made");
+    QTest::addColumn<FolderWalk::Stop>("stop");
+    QTest::addColumn<QString>("at"); // opened, or where the walk stopped
+
+    // "abs" leads to the test folder's "a" by its absolute path, "rel" to
+    // "a/b" relatively, "a/up" to "../a/b", "chain" to "abs", "nobodys"
+    // (another account's) to "a", "open" to the folder "shared" others may
+    // write, "loop1" and "loop2" to each other, "fresh" to the missing
+    // "a/b/new".
+    QTest::newRow("root's link, absolute") << "abs/b/c" << 0 << FolderWalk::Stop::None << "a/b/c";
+    QTest::newRow("root's link, relative") << "rel/c" << 0 << FolderWalk::Stop::None << "a/b/c";
+    QTest::newRow("root's link going up") << "a/up/c" << 0 << FolderWalk::Stop::None << "a/b/c";
+    QTest::newRow("root's link to a root's link") << "chain/b/c" << 0 << FolderWalk::Stop::None << "a/b/c";
+    QTest::newRow("root's link at the end") << "a/b/tail" << 0 << FolderWalk::Stop::None << "a/b/c";
+    QTest::newRow("root's link, the rest made") << "abs/b/c/d" << 1 << FolderWalk::Stop::None << "a/b/c/d";
+    QTest::newRow("another account's link") << "nobodys/b/c" << 0 << FolderWalk::Stop::OthersLink << "nobodys";
+    QTest::newRow("root's link to a folder others may change")
+        << "open/c" << 0 << FolderWalk::Stop::OthersMayChange << "shared";
+    QTest::newRow("root's links in a loop") << "loop1/c" << 0 << FolderWalk::Stop::Link << "loop1";
+    QTest::newRow("nothing made through a link") << "fresh" << 1 << FolderWalk::Stop::Missing << "a/b/new";
+}
+
+// Where every step must be root's alone, a link root owns is root's choice:
+// its target is walked from "/" by the same rule; another account's link is
+// refused, saying where it leads.
+void tst_FolderWalk::rootsLinksAreFollowed()
+{
+    QFETCH(QString, walked);
+    QFETCH(int, made);
+    QFETCH(FolderWalk::Stop, stop);
+    QFETCH(QString, at);
+    if (::geteuid() != 0)
+        QSKIP("Links and folders root's alone are made by root only");
+    QVERIFY(QDir().mkpath(path("shared/c")));
+    QCOMPARE(::chmod(QFile::encodeName(path("shared")).constData(), 0777), 0);
+    const QList<QPair<QString, QString>> links{{"abs", path("a")},         {"rel", "a/b"},
+                                              {"a/up", "../a/b"},         {"chain", path("abs")},
+                                              {"a/b/tail", "c"},          {"nobodys", path("a")},
+                                              {"open", path("shared")},   {"loop1", path("loop2")},
+                                              {"loop2", path("loop1")},   {"fresh", path("a/b/new")}};
+    for (const auto& [name, target] : links)
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path(name)).constData()), 0);
+    QCOMPARE(::lchown(QFile::encodeName(path("nobodys")).constData(), NOBODY, NOBODY), 0);
+    FolderWalk walk(encoded(path(walked)));
+    walk.setRootsAloneRequired(true);
+    walk.setMaker(std::size_t(made), [](int parent, const char* name) {
+        return ::mkdirat(parent, name, 0755) == 0 ? FolderWalk::openIn(parent, name) : -1;
+    });
+    const int fd = walk.open();
+    QCOMPARE(walk.stop(), stop);
+    if (stop == FolderWalk::Stop::None) {
+        struct stat opened {};
+        QCOMPARE(::fstat(fd, &opened), 0);
+        ::close(fd);
+        QCOMPARE(opened.st_ino, statOf(path(at)).st_ino);
+        return;
+    }
+    QCOMPARE(fd, -1);
+    QCOMPARE(QFile::decodeName(walk.stoppedAt().c_str()), path(at));
+    QCOMPARE(QFile::decodeName(walk.linkTarget().c_str()),
+             stop == FolderWalk::Stop::OthersLink ? path("a") : QString());
+    if (stop == FolderWalk::Stop::Link)
+        QCOMPARE(walk.error(), ELOOP);
+    QVERIFY(!QFileInfo::exists(path("a/b/new")));
+}
+
+void tst_FolderWalk::wayLeadingElsewhereMakesNothing_data()
+{
+    QTest::addColumn<QString>("walked"); // "abs" is root's link to the test folder's "a"
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<FolderWalk::Stop>("stop");
+    QTest::addColumn<QString>("at");
+
+    QTest::newRow("led where expected, made") << "abs/b/c/d" << "a/b/c/d" << FolderWalk::Stop::None << "a/b/c/d";
+    QTest::newRow("led elsewhere, nothing made") << "abs/b/c/d" << "x/b/c/d" << FolderWalk::Stop::Elsewhere
+                                                 << "a/b/c/d";
+    QTest::newRow("led elsewhere, found") << "abs/b/c" << "x/b/c" << FolderWalk::Stop::Elsewhere << "a/b/c";
+}
+
+// A walk told where its links led when they were checked stops where they
+// lead elsewhere now, before it makes anything there.
+void tst_FolderWalk::wayLeadingElsewhereMakesNothing()
+{
+    QFETCH(QString, walked);
+    QFETCH(QString, expected);
+    QFETCH(FolderWalk::Stop, stop);
+    QFETCH(QString, at);
+    if (::geteuid() != 0)
+        QSKIP("Links and folders root's alone are made by root only");
+    QVERIFY(QFile::link(path("a"), path("abs")));
+    FolderWalk walk(encoded(path(walked)));
+    walk.setRootsAloneRequired(true);
+    walk.setExpectedFolder(encoded(path(expected)));
+    walk.setMaker(1, [](int parent, const char* name) {
+        return ::mkdirat(parent, name, 0755) == 0 ? FolderWalk::openIn(parent, name) : -1;
+    });
+    const int fd = walk.open();
+    if (fd >= 0)
+        ::close(fd);
+    QCOMPARE(walk.stop(), stop);
+    QCOMPARE(fd >= 0, stop == FolderWalk::Stop::None);
+    if (stop != FolderWalk::Stop::None)
+        QCOMPARE(QFile::decodeName(walk.stoppedAt().c_str()), path(at));
+    QCOMPARE(QFileInfo::exists(path("a/b/c/d")), stop == FolderWalk::Stop::None && walked.endsWith("/d"));
 }
 
 QTEST_GUILESS_MAIN(tst_FolderWalk)

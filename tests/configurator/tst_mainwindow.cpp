@@ -170,6 +170,15 @@ void nameAdministratorsFolder(const QString& root, const QString& folder)
     file.write(QFile::encodeName(folder) + '\n');
 }
 
+// Copies source to destination as the activation helper writes the
+// administrator's folder: readable by every account.
+bool copyAsTheHelper(const QString& source, const QString& destination)
+{
+    return QFile::copy(source, destination)
+        && QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
 QString descriptionIn(const QString& path)
 {
     const std::unique_ptr<Configuration> project(XmlSerializer::read(path));
@@ -223,6 +232,9 @@ private Q_SLOTS:
     void refusedAuthorisationIsToldApart();
     void destinationOutsideTheHelpersFoldersRefusedFirst();
     void administratorsFolderOthersMayChangeRefusedFirst();
+    void refusalIsToldBeforeTheOverwriteQuestion_data();
+    void refusalIsToldBeforeTheOverwriteQuestion();
+    void outOfOthersReachIsToldInsteadOfSuccess();
     void activationOverReadOnlyActiveProjectFails();
     void copiesWithPasswordsAreTheUsers_data();
     void copiesWithPasswordsAreTheUsers();
@@ -277,6 +289,10 @@ void tst_MainWindow::initTestCase()
     const QString home = m_dir.filePath(FAKE_ROOT) + QFile::decodeName(::getpwuid(::getuid())->pw_dir);
     QVERIFY(QDir().mkpath(QFileInfo(home).absolutePath()));
     QVERIFY(QFile::link(m_dir.filePath("home"), home));
+    // Other accounts may pass through the test folder, as through /srv.
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                    | QFileDevice::ExeOther));
 }
 
 ProjectActivator* tst_MainWindow::privilegedActivator() const
@@ -1028,9 +1044,10 @@ void tst_MainWindow::failedActivationKeepsChangeMark()
     activator->setPkexecPath(m_dir.filePath("no-pkexec"));
     m_dialogs->answers = {QMessageBox::Yes};
     m_window->activateConfiguration();
-    QCOMPARE(m_dialogs->boxes.size(), 2);
-    QCOMPARE(m_dialogs->boxes.at(1).title, QString("Error"));
-    QVERIFY(m_dialogs->boxes.at(1).text.contains(QDir::toNativeSeparators(PathProvider::configPath())));
+    // Told before the overwrite question, which is not asked.
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes.at(0).title, QString("Error"));
+    QVERIFY(m_dialogs->boxes.at(0).text.contains(QDir::toNativeSeparators(PathProvider::configPath())));
     QVERIFY(m_window->config()->hasChanges());
     QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
 }
@@ -1073,9 +1090,10 @@ void tst_MainWindow::refusedAuthorisationIsToldApart()
     m_dialogs->answers = {QMessageBox::Yes};
     ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
     QCOMPARE(runs, pkexecPresent ? 1 : 0);
-    QCOMPARE(m_dialogs->boxes.size(), 2);
-    QCOMPARE(m_dialogs->boxes.at(1).icon, QMessageBox::Critical);
-    QCOMPARE(m_dialogs->boxes.at(1).text, told.arg(QDir::toNativeSeparators(PathProvider::configPath())));
+    // A missing pkexec is told before the overwrite question, which is not asked.
+    QCOMPARE(m_dialogs->boxes.size(), pkexecPresent ? 2 : 1);
+    QCOMPARE(m_dialogs->boxes.constLast().icon, QMessageBox::Critical);
+    QCOMPARE(m_dialogs->boxes.constLast().text, told.arg(QDir::toNativeSeparators(PathProvider::configPath())));
     QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
 }
 
@@ -1094,11 +1112,11 @@ void tst_MainWindow::destinationOutsideTheHelpersFoldersRefusedFirst()
     m_dialogs->answers = {QMessageBox::Yes};
     ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
     QCOMPARE(runs, 0);
-    QCOMPARE(m_dialogs->boxes.size(), 2);
-    QCOMPARE(m_dialogs->boxes.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes.at(0).icon, QMessageBox::Critical);
     const QString account = QFileInfo(QFile::decodeName(::getpwuid(::getuid())->pw_dir)).canonicalFilePath()
         + "/.config/corvane";
-    QCOMPARE(m_dialogs->boxes.at(1).text,
+    QCOMPARE(m_dialogs->boxes.at(0).text,
              QString("The active configuration is not written into %1: with administrator privileges it is written "
                      "only into your own configuration folder %2 or into the folder that an administrator names in "
                      "/etc/xdg/corvane/ActiveProjectFolder. Nothing was changed.")
@@ -1113,13 +1131,13 @@ void tst_MainWindow::destinationOutsideTheHelpersFoldersRefusedFirst()
     activator->setSystemRoot(root);
     activator->setRunner([&runs, active = PathProvider::configPrjFullName()](const QString&, const QStringList& arguments) {
         ++runs;
-        return QFile::remove(active) && QFile::copy(arguments.at(2), active) ? 0 : 4;
+        return QFile::remove(active) && copyAsTheHelper(arguments.at(2), active) ? 0 : 4;
     });
     m_dialogs->answers = {QMessageBox::Yes};
     ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
     QCOMPARE(runs, 1);
-    QCOMPARE(m_dialogs->boxes.size(), 4);
-    QCOMPARE(m_dialogs->boxes.at(3).text, QString("Configuration activated successfully!"));
+    QCOMPARE(m_dialogs->boxes.size(), 3);
+    QCOMPARE(m_dialogs->boxes.at(2).text, QString("Configuration activated successfully!"));
 }
 
 // An administrator's folder on whose way another account than root may
@@ -1144,7 +1162,7 @@ void tst_MainWindow::administratorsFolderOthersMayChangeRefusedFirst()
     activator->setRunner([&runs, active = PathProvider::configPrjFullName()](const QString&, const QStringList& arguments) {
         ++runs;
         QFile::remove(active);
-        return QFile::copy(arguments.at(2), active) ? 0 : 4;
+        return copyAsTheHelper(arguments.at(2), active) ? 0 : 4;
     });
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_dialogs->boxes.clear();
@@ -1168,6 +1186,120 @@ void tst_MainWindow::administratorsFolderOthersMayChangeRefusedFirst()
     QCOMPARE(runs, 1);
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes.at(0).text, QString("Configuration activated successfully!"));
+}
+
+void tst_MainWindow::refusalIsToldBeforeTheOverwriteQuestion_data()
+{
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("pkexec missing") << "pkexec missing";
+    QTest::newRow("no folder of the helper's") << "no folder of the helper's";
+    QTest::newRow("a folder on the way others may change") << "others may change";
+    QTest::newRow("a link on the way another account owns") << "another's link";
+}
+
+// An active project that cannot be replaced is told before the user is
+// asked whether to overwrite it: nothing is asked, raised or written.
+void tst_MainWindow::refusalIsToldBeforeTheOverwriteQuestion()
+{
+    QFETCH(QString, refusal);
+    const bool administrators = refusal == "others may change" || refusal == "another's link";
+    if (administrators && ::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's");
+    QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 0), PathProvider::configPrjFullName()));
+    const QByteArray active = readAll(PathProvider::configPrjFullName());
+    QVERIFY(m_window->openConfig(writeProjectFile("refused-first.vtprj")));
+    const int version = m_window->config()->version();
+    ProjectActivator* activator = privilegedActivator();
+    activator->setPkexecPath(refusal == "pkexec missing" ? m_dir.filePath("no-pkexec")
+                                                         : QCoreApplication::applicationFilePath());
+    int runs = 0;
+    activator->setRunner([&runs](const QString&, const QStringList&) { return ++runs, 0; });
+    const QString folder = QDir::toNativeSeparators(PathProvider::configPath());
+    const QString shared = QFileInfo(PathProvider::configPath()).absolutePath();
+    const QString link = m_dir.filePath("linked");
+    const QString root = m_dir.filePath("admin-root");
+    QString told;
+    if (refusal == "pkexec missing") {
+        told = QString("Could not write the active configuration into %1: the folder needs administrator privileges, "
+                       "and pkexec, which asks for them, is not installed. Nothing was changed.")
+                   .arg(folder);
+    } else if (refusal == "no folder of the helper's") {
+        activator->setSystemRoot({}); // the real root: the test folder is no account's
+        told = QString("The active configuration is not written into %1: with administrator privileges it is "
+                       "written only into your own configuration folder %2 or into the folder that an "
+                       "administrator names in /etc/xdg/corvane/ActiveProjectFolder. Nothing was changed.")
+                   .arg(folder, QFileInfo(QFile::decodeName(::getpwuid(::getuid())->pw_dir)).canonicalFilePath()
+                                    + "/.config/corvane");
+    } else if (refusal == "others may change") {
+        nameAdministratorsFolder(root, PathProvider::configPath());
+        activator->setSystemRoot(root);
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0775), 0);
+        told = QString("The active configuration is not written into %1 with administrator privileges: %2 may be "
+                       "changed by other accounts than root, which could put another folder in its place. Ask your "
+                       "administrator to make it writable by root alone. Nothing was changed.")
+                   .arg(folder, QDir::toNativeSeparators(shared));
+    } else {
+        QVERIFY(QFile::link(shared, link));
+        constexpr uid_t NOBODY = 65534; // the user "nobody" of Debian
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), NOBODY, NOBODY), 0);
+        nameAdministratorsFolder(root, link + "/corvane");
+        activator->setSystemRoot(root);
+        told = QString("The active configuration is not written into %1 with administrator privileges: %2 is a "
+                       "symbolic link to %3 that another account than root owns, which could lead the copy "
+                       "anywhere. Ask your administrator to replace it with a folder or a link of root's. Nothing "
+                       "was changed.")
+                   .arg(folder, QDir::toNativeSeparators(link), QDir::toNativeSeparators(shared));
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_dialogs->boxes.clear();
+        m_dialogs->answers = {QMessageBox::Yes};
+        ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+        QCOMPARE(m_dialogs->boxes.size(), 1);
+        QCOMPARE(m_dialogs->boxes.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(m_dialogs->boxes.at(0).title, QString("Error"));
+        QCOMPARE(m_dialogs->boxes.at(0).text, told);
+        QCOMPARE(runs, 0);
+        QCOMPARE(m_window->config()->version(), version);
+        QCOMPARE(readAll(PathProvider::configPrjFullName()), active);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    QFile::remove(link);
+}
+
+// A project activated into the administrator's folder that other accounts
+// cannot reach is told, naming the folder that keeps them out; once they
+// may enter it, activation succeeds plainly.
+void tst_MainWindow::outOfOthersReachIsToldInsteadOfSuccess()
+{
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    const QString root = m_dir.filePath("admin-root");
+    nameAdministratorsFolder(root, PathProvider::configPath());
+    const QString home = m_dir.filePath("home");
+    QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+    QVERIFY(m_window->openConfig(writeProjectFile("out-of-reach.vtprj")));
+    m_window->activator()->setSystemRoot(root);
+    const QString told = QString("The configuration was activated in %1, but other accounts cannot reach it: they may "
+                                 "not enter %2, so their programs go on with their own active configuration. Ask your "
+                                 "administrator to let every account enter %2.")
+                             .arg(QDir::toNativeSeparators(PathProvider::configPath()), QDir::toNativeSeparators(home));
+    for (const bool reachable : {false, false, true, true}) {
+        if (reachable)
+            QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0755), 0);
+        makeChange();
+        m_dialogs->boxes.clear();
+        m_dialogs->answers = {QMessageBox::Yes};
+        ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+        QVERIFY(!m_dialogs->boxes.isEmpty());
+        const auto& box = m_dialogs->boxes.constLast();
+        QCOMPARE(box.icon, reachable ? QMessageBox::Information : QMessageBox::Warning);
+        QCOMPARE(box.text, reachable ? QString("Configuration activated successfully!") : told);
+        QUuid id;
+        int activeVersion = -1;
+        QVERIFY(XmlSerializer::readIdVersion(PathProvider::configPrjFullName(), id, activeVersion));
+        QCOMPARE(activeVersion, m_window->config()->version());
+    }
 }
 
 void tst_MainWindow::activationOverReadOnlyActiveProjectFails()

@@ -126,6 +126,14 @@ private Q_SLOTS:
     void helperWritesTheUsersFolderAsTheUser();
     void directCopyIntoTheAdministratorsFolderIsReadByAll_data();
     void directCopyIntoTheAdministratorsFolderIsReadByAll();
+    void helperGivesNoFolderItDidNotMake_data();
+    void helperGivesNoFolderItDidNotMake();
+    void administratorsFolderBehindLinks_data();
+    void administratorsFolderBehindLinks();
+    void membersOfAnOfficeActivateInTurn_data();
+    void membersOfAnOfficeActivateInTurn();
+    void projectOutOfOthersReachIsToldApart_data();
+    void projectOutOfOthersReachIsToldApart();
 
 private:
     QString writeProject(int version);
@@ -167,10 +175,13 @@ void tst_ProjectActivator::initTestCase()
     writeFile(stub, "#!/bin/sh\n"
                     "printf '%s\\n' \"$*\" >> \"$PKEXEC_RECORD\"\n"
                     "exec env -i PKEXEC_UID=\"${STUB_PKEXEC_UID:-$(id -u)}\" CORVANE_FAKE_ROOT=\"$CORVANE_FAKE_ROOT\" "
-                    "CORVANE_WALK_STEP=\"$CORVANE_WALK_STEP\" \"$@\"\n");
+                    "CORVANE_WALK_STEP=\"$CORVANE_WALK_STEP\" CORVANE_WALK_MAKE=\"$CORVANE_WALK_MAKE\" "
+                    "\"$@\"\n");
     QVERIFY(QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     qputenv("PKEXEC_RECORD", QFile::encodeName(m_dir.filePath("pkexec-record")));
     qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")) + ':' + qgetenv("PATH"));
+    // Other accounts may pass through the test folder, as through /srv.
+    QVERIFY(QFile::setPermissions(m_dir.path(), OPEN_FOLDER));
 }
 
 void tst_ProjectActivator::init()
@@ -1187,7 +1198,8 @@ void tst_ProjectActivator::helperWritesTheUsersFolderAsTheUser_data()
 
 // Under the invoking user's home the helper uses no rights but the user's:
 // it makes, opens and writes with the user's ids; a folder there that an
-// earlier version left root's is given back to the user.
+// earlier version left root's (and readable by all) is given back to the
+// user, the user's alone, and so is the project replaced in it.
 void tst_ProjectActivator::helperWritesTheUsersFolderAsTheUser()
 {
     QFETCH(QString, layout);
@@ -1220,13 +1232,22 @@ void tst_ProjectActivator::helperWritesTheUsersFolderAsTheUser()
         QCOMPARE(treeOf(home), before);
         return;
     }
-    QCOMPARE(readAll(destination), readAll(source));
-    QCOMPARE(statOf(destination).st_uid, NOBODY);
-    QCOMPARE(statOf(destination).st_mode & 07777, layout == "home" ? mode_t(0600) : mode_t(0644));
-    for (const QString& made : {config, folder}) {
-        QCOMPARE(statOf(made).st_uid, NOBODY);
-        if (layout == "home")
+    // The folders made, or given back, and the project in them are the
+    // user's alone, as they hold the gateways' passwords; the next
+    // activation keeps them so.
+    for (const int version : {4, 5}) {
+        const QString project = version == 4 ? source : writeProject(version);
+        QVERIFY(QFile::setPermissions(project, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ReadOther));
+        if (version == 5)
+            QCOMPARE(pkexec(FAKE_ROOT_HELPER, project, destination, QString::number(NOBODY)), 0);
+        QCOMPARE(readAll(destination), readAll(project));
+        QCOMPARE(statOf(destination).st_uid, NOBODY);
+        QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0600));
+        for (const QString& made : {config, folder}) {
+            QCOMPARE(statOf(made).st_uid, NOBODY);
             QCOMPARE(statOf(made).st_mode & 07777, mode_t(0700));
+        }
     }
 }
 
@@ -1287,6 +1308,274 @@ void tst_ProjectActivator::directCopyIntoTheAdministratorsFolderIsReadByAll()
         QCOMPARE(readAs(DAEMON, destination), readAll(source));
     }
 }
+
+namespace {
+
+// What an activation run as another account ended with.
+struct Outcome
+{
+    int result = -1; // a ProjectActivator::Result
+    QString unreachable;
+};
+
+// Runs activator.activate() as the account user with the groups given (the
+// user's own first), the way that account's Configurator would.
+Outcome activateAs(uid_t user, const std::vector<gid_t>& groups, ProjectActivator& activator, const QString& source,
+                   const QString& destination, const QUuid& id, int version)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(groups.at(0), groups.at(0), groups.at(0)) != 0
+            || ::setresuid(user, user, user) != 0)
+            ::_exit(255);
+        const ProjectActivator::Result result = activator.activate(source, destination, id, version);
+        const QByteArray unreachable = QFile::encodeName(activator.unreachableFolder());
+        static_cast<void>(::write(pipeFds[1], unreachable.constData(), size_t(unreachable.size())));
+        ::_exit(int(result));
+    }
+    ::close(pipeFds[1]);
+    Outcome outcome;
+    char buffer[4096];
+    for (ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer); got > 0; got = ::read(pipeFds[0], buffer, sizeof buffer))
+        outcome.unreachable += QFile::decodeName(QByteArray(buffer, int(got)));
+    ::close(pipeFds[0]);
+    int status = -1;
+    if (::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        outcome.result = WEXITSTATUS(status);
+    return outcome;
+}
+
+// An office's group: no account has it as its own.
+constexpr gid_t OFFICE = 4242;
+
+} // namespace
+
+void tst_ProjectActivator::helperGivesNoFolderItDidNotMake_data()
+{
+    QTest::addColumn<QString>("putThere"); // what appears at the name between the look and the make
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("a user's folder renamed onto the name") << "nobody" << 5;
+    QTest::newRow("a user's open folder renamed onto the name") << "nobody 0777" << 5;
+    QTest::newRow("a folder of root's alone") << "root" << 0;
+}
+
+// The administrator's folder is to be made in a folder every account may
+// add to (sticky, as /tmp): a folder a user renames onto the name between the
+// helper's look and its make stays the user's, with what it holds, and is
+// refused like any folder of another account's on the way.
+void tst_ProjectActivator::helperGivesNoFolderItDidNotMake()
+{
+    QFETCH(QString, putThere);
+    QFETCH(int, code);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's");
+    const QString folder = makeOfficeFolder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+    changeMode(fake("/srv/office"), 01777);
+    const QString owner = putThere.section(' ', 0, 0);
+    const QString mode = putThere.section(' ', 1).isEmpty() ? QStringLiteral("700") : putThere.section(' ', 1);
+    const QString hook = m_dir.filePath("walk-make");
+    writeFile(hook, QStringLiteral("#!/bin/sh\n"
+                                   "[ -n '%2' ] && [ \"$1\" = '%1' ] || exit 0\n"
+                                   "mkdir '%1.own' && echo notes > '%1.own/notes' && chown -R %2 '%1.own' "
+                                   "&& chmod %3 '%1.own' && mv '%1.own' '%1'\n")
+                        .arg(folder, owner, mode)
+                        .toUtf8());
+    QVERIFY(QFile::setPermissions(hook, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    qputenv("CORVANE_WALK_MAKE", QFile::encodeName(hook));
+    const QString source = writeProject(3);
+    const int result = pkexec(FAKE_ROOT_HELPER, source, folder + "/ActiveProject.vtprj");
+    qunsetenv("CORVANE_WALK_MAKE");
+    QCOMPARE(result, code);
+    if (owner.isEmpty()) {
+        QCOMPARE(statOf(folder).st_uid, uid_t(0));
+        QCOMPARE(statOf(folder).st_mode & 07777, mode_t(0755));
+        QCOMPARE(readAll(folder + "/ActiveProject.vtprj"), readAll(source));
+        return;
+    }
+    // What was put there keeps its owner, its mode and its content.
+    QCOMPARE(statOf(folder).st_uid, owner == "nobody" ? NOBODY : uid_t(0));
+    QCOMPARE(statOf(folder).st_mode & 07777, mode_t(mode.toUInt(nullptr, 8)));
+    QCOMPARE(readAll(folder + "/notes"), QByteArray("notes\n"));
+    QCOMPARE(QFileInfo::exists(folder + "/ActiveProject.vtprj"), code == 0);
+}
+
+void tst_ProjectActivator::administratorsFolderBehindLinks_data()
+{
+    QTest::addColumn<QString>("link");   // what "/srv" of the fake root is: a link to "/data/srv"
+    QTest::addColumn<QString>("change"); // what is done to "/data/srv"
+    QTest::addColumn<int>("result");     // a ProjectActivator::Result
+    QTest::addColumn<QString>("refused");
+
+    const int activated = int(ProjectActivator::Result::Activated);
+    QTest::newRow("root's link") << "absolute" << QString() << activated << QString();
+    QTest::newRow("root's relative link") << "relative" << QString() << activated << QString();
+    QTest::newRow("root's link to a folder others may change")
+        << "absolute" << "0777" << int(ProjectActivator::Result::FolderOthersMayChange) << "/data/srv";
+    QTest::newRow("another account's link")
+        << "nobody's" << QString() << int(ProjectActivator::Result::LinkOthersOwn) << "/srv";
+}
+
+// "/srv -> /data/srv", a common layout: a link root owns in a folder only
+// root may change is followed, its target walked from "/" by the same rule;
+// one another account owns is refused, naming it and where it leads, by the
+// Configurator before pkexec and by the helper.
+void tst_ProjectActivator::administratorsFolderBehindLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, change);
+    QFETCH(int, result);
+    QFETCH(QString, refused);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file, folders and links must be root's");
+    QVERIFY(!makeOfficeFolder().isEmpty());
+    QVERIFY(QDir().mkpath(fake("/data")));
+    QVERIFY(QFile::rename(fake("/srv"), fake("/data/srv")));
+    QVERIFY(QFile::link(link == "relative" ? QString("data/srv") : fake("/data/srv"), fake("/srv")));
+    if (link == "nobody's")
+        changeOwner(fake("/srv"), NOBODY);
+    if (!change.isEmpty())
+        changeMode(fake("/data/srv"), mode_t(change.toUInt(nullptr, 8)));
+    const QString destination = fake("/srv/office/corvane/ActiveProject.vtprj");
+    const QString source = writeProject(5);
+
+    ProjectActivator activator;
+    runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
+    QCOMPARE(int(activator.activate(source, destination, m_id, 5)), result);
+    if (refused.isEmpty()) {
+        QCOMPARE(pkexecRuns(), 1);
+        const QString written = fake("/data/srv/office/corvane/ActiveProject.vtprj");
+        QCOMPARE(readAll(written), readAll(source));
+        QCOMPARE(statOf(written).st_uid, uid_t(0));
+        QCOMPARE(statOf(written).st_mode & 07777, mode_t(0644));
+        return;
+    }
+    QCOMPARE(pkexecRuns(), 0);
+    QCOMPARE(activator.refusedFolder(), fake(refused));
+    QCOMPARE(activator.refusedLinkTarget(), link == "nobody's" ? fake("/data/srv") : QString());
+    // The helper refuses it too, saying what it is.
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PKEXEC_UID", QString::number(::getuid()));
+    helper.setProcessEnvironment(environment);
+    helper.start(FAKE_ROOT_HELPER, {"--", source, destination});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 5);
+    const QString said = QString::fromLocal8Bit(helper.readAllStandardError());
+    if (link == "nobody's")
+        QVERIFY2(said.contains(fake("/srv") + " is a symbolic link to " + fake("/data/srv")), qPrintable(said));
+    else
+        QVERIFY2(said.contains(fake(refused) + " may be changed by another account"), qPrintable(said));
+    QVERIFY(!QFileInfo::exists(fake("/data/srv/office/corvane/ActiveProject.vtprj")));
+}
+
+void tst_ProjectActivator::membersOfAnOfficeActivateInTurn_data()
+{
+    QTest::addColumn<uint>("officeMode"); // of "/srv/office", root's and the office's
+    QTest::addColumn<uint>("madeMode");   // of the "corvane" folder the first member makes
+
+    QTest::newRow("group folder with the set-group-ID bit") << 02775u << 02775u;
+    QTest::newRow("group folder") << 0775u << 0775u;
+}
+
+// Two members of an office, "nobody" and "daemon", activate one after the
+// other, twice, into the office's group folder: the folder the first makes
+// keeps the office's group and write right, so the other replaces the
+// project directly, and every account reads it.
+void tst_ProjectActivator::membersOfAnOfficeActivateInTurn()
+{
+    QFETCH(uint, officeMode);
+    QFETCH(uint, madeMode);
+    if (::geteuid() != 0)
+        QSKIP("The office's folder must be root's, and the accounts other ones");
+    const QString folder = makeOfficeFolder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(::chown(QFile::encodeName(fake("/srv/office")).constData(), 0, OFFICE), 0);
+    changeMode(fake("/srv/office"), mode_t(officeMode));
+    const QString destination = folder + "/ActiveProject.vtprj";
+    ProjectActivator activator;
+    activator.setSystemRoot(m_root->path());
+    activator.setPkexecPath(m_dir.filePath("no-pkexec"));
+    int version = 3;
+    for (int round = 0; round < 2; ++round) {
+        for (const uid_t member : {NOBODY, DAEMON}) {
+            const QString source = writeProject(version);
+            QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            const Outcome outcome = activateAs(member, {member, OFFICE}, activator, source, destination, m_id, version);
+            QCOMPARE(outcome.result, int(ProjectActivator::Result::Activated));
+            QCOMPARE(readAll(destination), readAll(source));
+            QCOMPARE(statOf(destination).st_uid, member);
+            QCOMPARE(statOf(destination).st_mode & 07777, mode_t(0644));
+            QCOMPARE(statOf(folder).st_uid, NOBODY);
+            QCOMPARE(statOf(folder).st_gid, OFFICE);
+            QCOMPARE(statOf(folder).st_mode & 07777, mode_t(madeMode));
+            QCOMPARE(readAs(DAEMON == member ? NOBODY : DAEMON, destination), readAll(source));
+            ++version;
+        }
+    }
+}
+
+void tst_ProjectActivator::projectOutOfOthersReachIsToldApart_data()
+{
+    QTest::addColumn<QString>("writer");   // "member": a user who may write it; "helper": through pkexec
+    QTest::addColumn<uint>("officeMode");  // of "/srv/office"
+    QTest::addColumn<QString>("unreachable");
+
+    QTest::newRow("member, office others may enter") << "member" << 0711u << QString();
+    QTest::newRow("member, office others may not enter") << "member" << 0700u << "/srv/office";
+    QTest::newRow("member, office others may only read") << "member" << 0704u << "/srv/office";
+    QTest::newRow("helper, office others may enter") << "helper" << 0755u << QString();
+    QTest::newRow("helper, office others may not enter") << "helper" << 0700u << "/srv/office";
+}
+
+// The project in the administrator's folder is for every account: when a
+// folder on the way keeps other accounts out, activation says so, naming
+// it, instead of a plain success.
+void tst_ProjectActivator::projectOutOfOthersReachIsToldApart()
+{
+    QFETCH(QString, writer);
+    QFETCH(uint, officeMode);
+    QFETCH(QString, unreachable);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's, and the accounts other ones");
+    const QString folder = makeOfficeFolder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+    if (writer == "member")
+        changeOwner(fake("/srv/office"), NOBODY);
+    changeMode(fake("/srv/office"), mode_t(officeMode));
+    const QString destination = folder + "/ActiveProject.vtprj";
+    const ProjectActivator::Result expected = unreachable.isEmpty()
+        ? ProjectActivator::Result::Activated
+        : ProjectActivator::Result::ActivatedOutOfOthersReach;
+    ProjectActivator activator;
+    for (int version : {3, 4}) {
+        const QString source = writeProject(version);
+        if (writer == "member") {
+            activator.setSystemRoot(m_root->path());
+            QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            const Outcome outcome = activateAs(NOBODY, {NOBODY}, activator, source, destination, m_id, version);
+            QCOMPARE(outcome.result, int(expected));
+            QCOMPARE(outcome.unreachable, unreachable.isEmpty() ? QString() : fake(unreachable));
+        } else {
+            runHelperThroughPkexec(activator, FAKE_ROOT_HELPER);
+            QCOMPARE(activator.activate(source, destination, m_id, version), expected);
+            QCOMPARE(activator.unreachableFolder(), unreachable.isEmpty() ? QString() : fake(unreachable));
+        }
+        // Written all the same: this account's programs read it.
+        QCOMPARE(readAll(destination), readAll(source));
+        QCOMPARE(readAs(DAEMON, destination).isEmpty(), !unreachable.isEmpty());
+    }
+}
+
 
 QTEST_GUILESS_MAIN(tst_ProjectActivator)
 #include "tst_projectactivator.moc"
