@@ -85,7 +85,7 @@
     <name>Corvane::Sentrel::Controllers::SoundController</name>
     <message>
         <source>Select sound source</source>
-        <translation>Audioquelle auswählen</translation>
+        <translation>Quelle wählen</translation>
     </message>
     <message>
         <source> - track #</source>

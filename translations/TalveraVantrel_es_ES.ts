@@ -85,7 +85,7 @@
     <name>Corvane::Sentrel::Controllers::SoundController</name>
     <message>
         <source>Select sound source</source>
-        <translation>Seleccionar fuente sonora</translation>
+        <translation>Elegir fuente</translation>
     </message>
     <message>
         <source> - track #</source>

@@ -85,7 +85,7 @@
     <name>Corvane::Sentrel::Controllers::SoundController</name>
     <message>
         <source>Select sound source</source>
-        <translation>Sélectionner la source audio</translation>
+        <translation>Choisir la source</translation>
     </message>
     <message>
         <source> - track #</source>

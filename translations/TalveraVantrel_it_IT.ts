@@ -85,7 +85,7 @@
     <name>Corvane::Sentrel::Controllers::SoundController</name>
     <message>
         <source>Select sound source</source>
-        <translation>Seleziona la sorgente sonora</translation>
+        <translation>Scegli sorgente</translation>
     </message>
     <message>
         <source> - track #</source>

@@ -304,6 +304,15 @@ void SvgButton::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
         setState(Normal);
 }
 
+// A hidden button gets no hover leave: the pointer that was over it when
+// it went away would leave it lit for the next time it shows.
+QVariant SvgButton::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool() && m_state == Hover)
+        setState(Normal);
+    return SvgElement::itemChange(change, value);
+}
+
 void SvgButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!reactsToPointer() || !hitTest(event->scenePos())) {

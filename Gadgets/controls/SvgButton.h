@@ -81,6 +81,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event, void* pressConsumer) override;
     void mouseClickEvent(QGraphicsSceneMouseEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     // Drops the hit region; it is rebuilt at the next hit test.
     void dropMaskRegion();

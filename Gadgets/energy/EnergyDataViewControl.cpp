@@ -10,6 +10,7 @@
 #include "energy/EnergyTimespanEdit.h"
 #include "energy/GraphicsProgressBar.h"
 #include "models/NavigationIcon.h"
+#include "text/DirectionIsolate.h"
 #include "text/TextLabel.h"
 #include "theme/RendererContainer.h"
 #include "theme/ThemeProvider.h"
@@ -451,7 +452,9 @@ void EnergyDataViewControl::resetConsumptionLabelText(ConsumptionType type)
         value = m_averageValue;
         break;
     }
-    consumptionLabel(type)->setText(format.arg(value, value.isEmpty() ? QString() : unitText(type)));
+    const QString unit = value.isEmpty() ? QString() : unitText(type);
+    consumptionLabel(type)->setText(
+        format.arg(DirectionIsolate::inSentence(value), DirectionIsolate::inSentence(unit)));
 }
 
 QString EnergyDataViewControl::unitText(ConsumptionType type) const
@@ -475,7 +478,8 @@ void EnergyDataViewControl::resetDisplayTitle()
         return;
     }
     const QString format = timespanView() == AnnualView ? tr("%1 updated to %2") : tr("Data %1 updated to %2");
-    m_titleLabel->setText(format.arg(m_dateEdit->startDateText(), DataFaceDates::momentText(m_lastUpdated)));
+    m_titleLabel->setText(format.arg(DirectionIsolate::inSentence(m_dateEdit->startDateText()),
+                                     DirectionIsolate::inSentence(DataFaceDates::momentText(m_lastUpdated))));
 }
 
 void EnergyDataViewControl::resetAxisTitles()

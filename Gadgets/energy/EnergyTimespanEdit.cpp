@@ -168,13 +168,16 @@ QString EnergyTimespanEdit::annualViewDateText() const
     return {};
 }
 
+// The date the editor shows, written in the locale's own order: an editor's
+// text() runs backwards in a right-to-left language (year first), and would
+// read the other way round from the other dates of a sentence.
 QString EnergyTimespanEdit::startDateText() const
 {
     switch (m_timespanView) {
     case DailyView:
-        return m_dailyEditor->text();
+        return m_dailyEditor->locale().toString(m_dailyEditor->date(), m_dailyEditor->displayFormat());
     case MonthlyView:
-        return m_monthlyEditor->text();
+        return m_monthlyEditor->locale().toString(m_monthlyEditor->date(), m_monthlyEditor->displayFormat());
     case AnnualView:
         return annualViewDateText();
     }

@@ -5,7 +5,9 @@
 #include "energy/GraphicsTableCell.h"
 
 #include <QGradientStops>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QStyle>
 
 #include <cmath>
 
@@ -31,6 +33,13 @@ const TableModelRoles EditRoles =
 bool isEditable(Qt::ItemFlags flags)
 {
     return flags.testFlag(Qt::ItemIsEditable);
+}
+
+// A text set at a column's start keeps to it when the columns run from the
+// right.
+Qt::Alignment visualAlignment(const QVariant& alignment)
+{
+    return QStyle::visualAlignment(QGuiApplication::layoutDirection(), Qt::Alignment(alignment.toInt()));
 }
 
 } // namespace
@@ -256,7 +265,7 @@ void GraphicsTable::obtainCellData(int row, int column, TableModelRoles roles, G
     if (const QVariant v = ask(BorderColorRole); v.isValid())
         cell->setBorderColor(v.value<QColor>());
     if (const QVariant v = ask(TextAlignmentRole); v.isValid())
-        cell->setTextAlignment(Qt::Alignment(v.toInt()));
+        cell->setTextAlignment(visualAlignment(v));
     if (roles.testFlag(TextRole) || roles.testFlag(EditTextRole)) {
         if (const QVariant v = m_model->data(row, column, TextRole); v.isValid())
             cell->setText(cellText(v, cell));
@@ -295,7 +304,7 @@ void GraphicsTable::obtainHeaderData(Qt::Orientation orientation, int section, T
     if (const QVariant v = ask(BorderColorRole); v.isValid())
         header->setBorderColor(v.value<QColor>());
     if (const QVariant v = ask(TextAlignmentRole); v.isValid())
-        header->setTextAlignment(Qt::Alignment(v.toInt()));
+        header->setTextAlignment(visualAlignment(v));
     if (roles.testFlag(TextRole) || roles.testFlag(EditTextRole)) {
         if (const QVariant v = m_model->headerData(orientation, section, TextRole); v.isValid())
             header->setText(cellText(v, header));
@@ -376,9 +385,24 @@ QRectF GraphicsTable::overriddenCellBounds(int row, int column) const
             overriddenCellSize(row, column)};
 }
 
-QRectF GraphicsTable::cellBounds(int row, int column) const
+QRectF GraphicsTable::logicalCellBounds(int row, int column) const
 {
     return m_overrideModelDimensions ? overriddenCellBounds(row, column) : modelCellBounds(row, column);
+}
+
+QRectF GraphicsTable::cellBounds(int row, int column) const
+{
+    return visualBounds(logicalCellBounds(row, column));
+}
+
+// In a right-to-left language the columns run from the right, as the
+// language's own tables do: the first column is the rightmost.
+QRectF GraphicsTable::visualBounds(const QRectF& logical) const
+{
+    if (!QGuiApplication::isRightToLeft() || logical.isEmpty())
+        return logical;
+    const QRectF table = tableBounds();
+    return {table.left() + table.right() - logical.right(), logical.top(), logical.width(), logical.height()};
 }
 
 QSizeF GraphicsTable::cellSize(int row, int column) const
@@ -388,7 +412,7 @@ QSizeF GraphicsTable::cellSize(int row, int column) const
 
 QRectF GraphicsTable::headerBounds(Qt::Orientation orientation, int section) const
 {
-    return modelHeaderBounds(orientation, section);
+    return visualBounds(modelHeaderBounds(orientation, section));
 }
 
 QSizeF GraphicsTable::headerSize(Qt::Orientation orientation, int section) const
@@ -401,7 +425,7 @@ QRectF GraphicsTable::tableBounds() const
     const QPointF origin = boundingRect().topLeft();
     if (!m_model)
         return {origin, QSizeF(0, 0)};
-    const QRectF last = cellBounds(m_model->rowCount() - 1, m_model->columnCount() - 1);
+    const QRectF last = logicalCellBounds(m_model->rowCount() - 1, m_model->columnCount() - 1);
     if (last.width() == 0.0 && last.height() == 0.0)
         return {origin, QSizeF(0, 0)};
     return QRectF(origin, last.bottomRight());

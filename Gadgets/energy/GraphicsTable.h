@@ -54,6 +54,7 @@ public:
     int borderWidth() const { return int(m_borderWidth); }
     void setBorderWidth(int width);
 
+    // Where a cell lies on screen: mirrored in a right-to-left language.
     QRectF cellBounds(int row, int column) const;
     QSizeF cellSize(int row, int column) const;
     QRectF headerBounds(Qt::Orientation orientation, int section) const;
@@ -110,6 +111,8 @@ private:
     void showHeaders(Qt::Orientation orientation, int count, bool visible);
     void modelDimensionsChanged();
     QString cellText(const QVariant& answer, const GraphicsTableCell* cell) const;
+    QRectF logicalCellBounds(int row, int column) const;
+    QRectF visualBounds(const QRectF& logical) const;
 
     double m_borderWidth = BORDER_WIDTH_DEFAULT;
     QList<QList<GraphicsTableCell*>> m_cells;

@@ -21,6 +21,8 @@ GraphicsTableCell::GraphicsTableCell(SvgControlObject* parent)
     setPaintsItself(true);
     addToChildrensList(m_textLabel);
     m_textLabel->setTextHeightFitsToBoundsHeight(true);
+    m_textLabel->setDirectionFromText(true);
+    m_textLabel->setEditsOnClick(true);
     connect(m_textLabel, &TextLabel::textChanged, this, &GraphicsTableCell::textChanged);
 }
 

@@ -5,6 +5,7 @@
 #include "controls/SvgElement.h"
 #include "energy/DataFaceDates.h"
 #include "models/NavigationIcon.h"
+#include "text/DirectionIsolate.h"
 #include "theme/ThemeProvider.h"
 
 #include <QBrush>
@@ -144,7 +145,8 @@ void LoadManagementDataControl::setInstantData(double value, const QString& unit
 void LoadManagementDataControl::resetInstantText()
 {
     const QString value = m_unit.isEmpty() ? QString() : valueText(m_value);
-    m_instantText->setText(tr("Instant consumption: %1 %2").arg(value, m_unit));
+    m_instantText->setText(
+        tr("Instant consumption: %1 %2").arg(DirectionIsolate::inSentence(value), DirectionIsolate::inSentence(m_unit)));
 }
 
 void LoadManagementDataControl::setUpdateTime(const QDateTime& time)
@@ -155,7 +157,7 @@ void LoadManagementDataControl::setUpdateTime(const QDateTime& time)
 
 void LoadManagementDataControl::resetUpdateTimeText()
 {
-    m_lastUpdateText->setText(tr("Updated %1").arg(DataFaceDates::momentText(m_updateTime)));
+    m_lastUpdateText->setText(tr("Updated %1").arg(DirectionIsolate::inSentence(DataFaceDates::momentText(m_updateTime))));
 }
 
 void LoadManagementDataControl::setCounterData(Counter counter, const QDateTime& updateTime, double value,
@@ -177,9 +179,11 @@ void LoadManagementDataControl::resetCounterText(Counter counter)
 {
     const bool known = m_counters.contains(counter);
     const CounterData data = m_counters.value(counter);
-    const QString from = tr("From %1").arg(DataFaceDates::momentText(data.updateTime));
+    const QString from = tr("From %1").arg(DirectionIsolate::inSentence(DataFaceDates::momentText(data.updateTime)));
     const QString number = QLocale().toString(counter == FirstCounter ? 1 : 2);
-    const QString line2 = tr("Counter %1 (%2): %3").arg(number, data.unit, known ? valueText(data.value) : QString());
+    const QString value = known ? valueText(data.value) : QString();
+    const QString line2 = tr("Counter %1 (%2): %3")
+                              .arg(number, DirectionIsolate::inSentence(data.unit), DirectionIsolate::inSentence(value));
     counterText(counter)->setText(from + QChar(QChar::LineSeparator) + line2);
 }
 

@@ -671,7 +671,7 @@ void TextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
     const QRectF rect = boundingRect();
     // Within the clip of its ancestors (a scroll area), never instead of it.
     painter->setClipRect(rect, Qt::IntersectClip);
-    const Qt::LayoutDirection direction = QApplication::layoutDirection();
+    const Qt::LayoutDirection direction = textDirection();
     if (shouldScrollText()) {
         const qreal sign = direction == Qt::RightToLeft ? -1.0 : 1.0;
         QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
@@ -691,6 +691,21 @@ void TextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         painter->drawText(rect, m_displayedText, option);
     }
     painter->restore();
+}
+
+void TextLabel::setDirectionFromText(bool fromText)
+{
+    if (fromText == m_directionFromText)
+        return;
+    m_directionFromText = fromText;
+    update();
+}
+
+Qt::LayoutDirection TextLabel::textDirection() const
+{
+    if (!m_directionFromText)
+        return QApplication::layoutDirection();
+    return m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void TextLabel::updateHovering(const QPointF& scenePos)
@@ -729,6 +744,17 @@ void TextLabel::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     } else {
         SvgControlObject::mouseDoubleClickEvent(event);
     }
+}
+
+void TextLabel::mouseClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_editsOnClick && m_isEditable && !m_isInEditState && pointIsInBounds(event->scenePos())) {
+        event->accept();
+        onStartEditing();
+        m_editor->selectAll();
+        return;
+    }
+    SvgControlObject::mouseClickEvent(event);
 }
 
 void TextLabel::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -90,6 +90,18 @@ public:
 
     bool isEditable() const { return m_isEditable; }
     void setIsEditable(bool editable);
+    // A field of a form (a table's value) is edited from a single click,
+    // its whole text selected so that typing replaces it; other labels
+    // are edited from a double click.
+    bool editsOnClick() const { return m_editsOnClick; }
+    void setEditsOnClick(bool onClick) { m_editsOnClick = onClick; }
+    // A table's data (a unit, a number, a name) reads in the direction of
+    // its own first letter, whatever the language around it: "€/kWh" stays
+    // "€/kWh" in a right-to-left language.
+    bool directionFromText() const { return m_directionFromText; }
+    void setDirectionFromText(bool fromText);
+    // The direction the text is laid out in.
+    Qt::LayoutDirection textDirection() const;
     bool isInEditState() const { return m_isInEditState; }
     void setIsInEditState(bool inEditState);
     void onStartEditing();
@@ -146,6 +158,7 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseClickEvent(QGraphicsSceneMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
@@ -187,6 +200,8 @@ private:
     TextLabelMode m_mode = SingleLineElidedHoverScroll;
     QGraphicsDropShadowEffect* m_textShadow = nullptr;
     bool m_isEditable = false;
+    bool m_editsOnClick = false;
+    bool m_directionFromText = false;
     bool m_isInEditState = false;
     LineTextEditor* m_editor = nullptr;
     QGraphicsProxyWidget* m_editorProxy = nullptr;

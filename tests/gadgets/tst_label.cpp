@@ -31,6 +31,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <tuple>
@@ -130,6 +131,49 @@ private slots:
     void initTestCase() { qRegisterMetaType<const DropDownItemModel*>(); }
     void init() { useTheme(QStringLiteral(":/TalveraTheme")); }
     void cleanupTestCase() { ThemeProvider::clear(); }
+
+    // The sound page's prompt in the source drop-down of an amplifier's
+    // label, in the carousel and in a favourite, reads whole in every
+    // language and both built-in themes.
+    void soundSourcePromptReadsWhole_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("controlId");
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<QString>("renderer");
+        QTest::addColumn<QString>("language");
+        const QStringList languages = QStringLiteral(CORVANE_OFFERED_LOCALES).split(u' ');
+        for (const QString& theme : {QStringLiteral(":/CorvaneTheme"), QStringLiteral(":/TalveraTheme")}) {
+            for (const QString& language : languages) {
+                QTest::addRow("%s carousel %s", qPrintable(theme), qPrintable(language))
+                    << theme << QStringLiteral("label_navigation") << 1 << ThemeProvider::TOOLTIP << language;
+                QTest::addRow("%s favourite %s", qPrintable(theme), qPrintable(language))
+                    << theme << QStringLiteral("label_favorite") << -1 << ThemeProvider::FAVORITE_LABEL << language;
+            }
+        }
+    }
+
+    void soundSourcePromptReadsWhole()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, controlId);
+        QFETCH(int, tail);
+        QFETCH(QString, renderer);
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        const bool english = language == u"en_US";
+        QVERIFY(english || catalogue.load(QStringLiteral("TalveraVantrel_") + language, QStringLiteral(CORVANE_QM_DIR)));
+        const char* source = "Select sound source";
+        const QString prompt = english ? QString::fromLatin1(source)
+                                       : catalogue.translate("Corvane::Sentrel::Controllers::SoundController", source);
+        QVERIFY(!prompt.isEmpty());
+
+        useTheme(theme);
+        Fixture fixture(controlId, tail, renderer);
+        fixture.label->setIsDoubleRowLabel(true);
+        fixture.label->setRow2DropDownModel(Models::DropDownModel({}, prompt));
+        QCOMPARE(fixture.label->row2DropDown()->textLabel()->displayedText(), prompt);
+    }
 
     void textLayout_data()
     {

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void hoverMoveIsReportedWhenThePointerMoved();
     void releaseAndWheelAreReported();
     void fullScreenButtonsFollowTheFace();
+    void fullScreenCloseComesBackUnlit();
     void pressOnFullScreenButtonIsClickThenBaseHandling();
     void fullScreenPlacement_data();
     void fullScreenPlacement();
@@ -591,6 +592,25 @@ void tst_NavigationContainer::releaseAndWheelAreReported()
 
     QCOMPARE(released.size(), 1);
     QCOMPARE(wheeled.size(), 1);
+}
+
+// The pointer over the close button when full-screen mode ends leaves no
+// light on it for the next time the mode starts: a hidden button is sent
+// no hover leave. Twice, and the pointer still lights it each time.
+void tst_NavigationContainer::fullScreenCloseComesBackUnlit()
+{
+    Fixture f;
+    SvgButton* close = f.container->fullScreenCloseButton();
+    for (int round = 0; round < 2; ++round) {
+        f.container->setIsInFullScreenMode(true);
+        QCOMPARE(close->state(), SvgButton::Normal);
+        auto move = mouseEvent(QEvent::GraphicsSceneMouseMove, close->sceneBoundingRect().center());
+        move->setButton(Qt::NoButton);
+        move->setButtons(Qt::NoButton);
+        QCoreApplication::sendEvent(&f.scene, move.get());
+        QCOMPARE(close->state(), SvgButton::Hover);
+        f.container->setIsInFullScreenMode(false);
+    }
 }
 
 void tst_NavigationContainer::fullScreenButtonsFollowTheFace()

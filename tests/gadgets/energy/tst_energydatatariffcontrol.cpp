@@ -1,4 +1,5 @@
 #include "FaceFixtures.h"
+#include "VisualOrder.h"
 
 #include "energy/EnergyDataTariffControl.h"
 #include "energy/EnergyDataTariffModel.h"
@@ -9,6 +10,7 @@
 #include "text/TextLabel.h"
 #include "theme/ThemeProvider.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -61,7 +63,14 @@ private slots:
     void tableInItsScrollArea();
     void typedTariffs_data();
     void typedTariffs();
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void singleClickTakesTyping();
+    void columnsRunInTheLanguagesDirection_data();
+    void columnsRunInTheLanguagesDirection();
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 };
 
 void tst_EnergyDataTariffControl::okButton()
@@ -152,6 +161,79 @@ void tst_EnergyDataTariffControl::typedTariffs()
     QCOMPARE(typeIntoCell(face->table()->cell(0, 3), keys), shown);
     QCOMPARE(changed.size(), writes);
     QCOMPARE(model.energyItemAt(7).value(), written);
+}
+
+// A single click into the value, as into any form's field, takes the keys
+// typed next: they replace the value shown, and Return stores it. Twice on
+// the same cell, then once more from a double click.
+void tst_EnergyDataTariffControl::singleClickTakesTyping()
+{
+    QGraphicsScene scene;
+    Models::EnergyDataTariffModel model;
+    auto face = newFace();
+    scene.addItem(face.get());
+    model.setThemeElementId("energy_tariff");
+    model.addEnergyItem(7, Models::EnergyTariffItemData("Meter", 1, "Electricity", 0.25, "EUR", "kWh"));
+    face->setTariffTableModel(&model);
+    QSignalSpy changed(&model, &Models::EnergyDataTariffModel::energyTariffItemDataChanged);
+    TextLabel* label = face->table()->cell(0, 3)->label();
+
+    for (const QString& typed : {QStringLiteral("0.3"), QStringLiteral("0.125")}) {
+        const auto click = SceneTestHelpers::mouseEvent(QEvent::GraphicsSceneMouseRelease,
+                                                        label->sceneBoundingRect().center());
+        face->handleMouseClick(click.get());
+        QVERIFY(label->isInEditState());
+        QTest::keyClicks(label->editor(), typed);
+        QTest::keyClick(label->editor(), Qt::Key_Return);
+        QVERIFY(!label->isInEditState());
+        QCOMPARE(model.energyItemAt(7).value(), typed.toDouble());
+    }
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(typeIntoCell(face->table()->cell(0, 3), QStringLiteral("0.5")), QStringLiteral("0.125"));
+    QCOMPARE(model.energyItemAt(7).value(), 0.5);
+    QCOMPARE(changed.size(), 3);
+}
+
+void tst_EnergyDataTariffControl::columnsRunInTheLanguagesDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// In a right-to-left language the first column (the description) is the
+// rightmost, headers above their cells, its text at the column's start;
+// the unit reads "€/kWh" in either language.
+void tst_EnergyDataTariffControl::columnsRunInTheLanguagesDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
+    Models::EnergyDataTariffModel model;
+    auto face = newFace();
+    model.setThemeElementId("energy_tariff");
+    model.addEnergyItem(7, Models::EnergyTariffItemData("Meter", 1, "Electricity", 0.25, QString::fromUtf8("€"), "kWh"));
+    face->setTariffTableModel(&model);
+    GraphicsTable* table = face->table();
+
+    const bool mirrored = direction == Qt::RightToLeft;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QRectF cell = table->cell(0, column)->sceneBoundingRect();
+        const QRectF header = table->header(Qt::Horizontal, column)->sceneBoundingRect();
+        QCOMPARE(header.left(), cell.left());
+        QCOMPARE(header.width(), cell.width());
+        if (column > 0) {
+            const QRectF before = table->cell(0, column - 1)->sceneBoundingRect();
+            QCOMPARE(mirrored ? cell.right() : cell.left(), mirrored ? before.left() : before.right());
+        }
+    }
+    const QRectF first = table->cell(0, 0)->sceneBoundingRect();
+    const QRectF whole = table->sceneBoundingRect();
+    QCOMPARE(mirrored ? first.right() : first.left(), mirrored ? whole.right() : whole.left());
+    const Qt::Alignment side = table->cell(0, 0)->textAlignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+    QCOMPARE(side, mirrored ? Qt::AlignRight : Qt::AlignLeft);
+
+    TextLabel* unit = table->cell(0, 4)->label();
+    QCOMPARE(shownLeftToRight(unit->text(), unit->textDirection()), QString::fromUtf8("€/kWh"));
 }
 
 QTEST_MAIN(tst_EnergyDataTariffControl)

@@ -1,5 +1,7 @@
 #include "FaceFixtures.h"
+#include "VisualOrder.h"
 
+#include "energy/DataFaceDates.h"
 #include "energy/EnergyConsumptionDisplay.h"
 #include "energy/EnergyConsumptionTableDisplay.h"
 #include "energy/EnergyDataViewTableModel.h"
@@ -10,11 +12,13 @@
 #include "theme/ThemeProvider.h"
 #include "utilities/DateUtilities.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <limits>
 #include <memory>
@@ -50,6 +54,41 @@ struct Spies
     QSignalSpy timespan, date, ok, currency, tariff, monthly;
 };
 
+// The face's sentences as the Arabic catalogue words them.
+class ArabicSentences : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        static const QHash<QByteArray, QString> sentences{
+            {"Tot: %1 %2", QString::fromUtf8("الإجمالي: %1 %2")},
+            {"Inst: %1 %2", QString::fromUtf8("اللحظي: %1 %2")},
+            {"Avg: %1 %2", QString::fromUtf8("المتوسط: %1 %2")},
+            {"Data %1 updated to %2", QString::fromUtf8("بيانات %1 محدّثة حتى %2")},
+        };
+        return sentences.value(QByteArray(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Arabic sentences, laid out right to left, for the life of a test.
+struct RightToLeftArabic
+{
+    RightToLeftArabic()
+    {
+        QCoreApplication::installTranslator(&sentences);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::SaudiArabia));
+    }
+    ~RightToLeftArabic()
+    {
+        QCoreApplication::removeTranslator(&sentences);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+    }
+    ArabicSentences sentences;
+};
+
 bool isDisabled(SvgContentBackButton* button)
 {
     return button->state() == SvgButton::Disabled && button->iconElement() == "disabled";
@@ -72,6 +111,10 @@ private slots:
     void valueLabels_data();
     void valueLabels();
     void dataTypeChangesTheAxisAtOnceAndLabelsLater();
+    void valuesKeepTheirOrderRightToLeft_data();
+    void valuesKeepTheirOrderRightToLeft();
+    void datesReadAlikeRightToLeft_data();
+    void datesReadAlikeRightToLeft();
     void buttons_data();
     void buttons();
     void olderMonthFallsBackToDays();
@@ -149,6 +192,74 @@ void tst_EnergyDataViewControl::dataTypeChangesTheAxisAtOnceAndLabelsLater()
     QCOMPARE(face->consumptionLabel(Face::TotalConsumption)->text(), QString("Tot: 7 kWh"));
     face->setTotalConsumption("7");
     QCOMPARE(face->consumptionLabel(Face::TotalConsumption)->text(), QString("Tot: 7 EUR"));
+}
+
+void tst_EnergyDataViewControl::valuesKeepTheirOrderRightToLeft_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("energy") << 0 << QStringList{"kWh", "kW", "kWh"};
+    QTest::newRow("money") << 1 << QStringList{QString::fromUtf8("€"), QString::fromUtf8("€/h"), QString::fromUtf8("€")};
+}
+
+// In a right-to-left language a value and its unit read as in any other
+// (a cost per hour stays "€/h"), the unit on the same side of the value in
+// the total, the instant and the average alike.
+void tst_EnergyDataViewControl::valuesKeepTheirOrderRightToLeft()
+{
+    QFETCH(int, dataType);
+    QFETCH(QStringList, units);
+    RightToLeftArabic arabic;
+    auto face = newFace();
+    face->setTimespanView(MonthlyView);
+    face->setDataType(DataType(dataType));
+    face->setMeasurementUnit("kWh");
+    face->setCurrency(QString::fromUtf8("€"));
+    face->setInstantUnits("kW", QString::fromUtf8("€/h"));
+    const QStringList values{"12.5", "3", "4.25"};
+    face->setTotalConsumption(values[0]);
+    face->setInstantConsumption(values[1]);
+    face->setAverageConsumption(values[2]);
+
+    const QList<Face::ConsumptionType> types{Face::TotalConsumption, Face::InstantConsumption,
+                                             Face::AverageConsumption};
+    for (int i = 0; i < types.size(); ++i) {
+        TextLabel* label = face->consumptionLabel(types[i]);
+        const QString shown = shownLeftToRight(label->text(), label->textDirection());
+        QVERIFY2(shown.contains(units[i]) && shown.contains(values[i]), qPrintable(shown));
+        QVERIFY2(shown.indexOf(units[i]) < shown.indexOf(values[i]), qPrintable(shown));
+    }
+}
+
+void tst_EnergyDataViewControl::datesReadAlikeRightToLeft_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::newRow("day") << int(DailyView);
+    QTest::newRow("month") << int(MonthlyView);
+}
+
+// The title's two dates, the one shown and the last update, read in one
+// order, the language's: as each reads on its own.
+void tst_EnergyDataViewControl::datesReadAlikeRightToLeft()
+{
+    QFETCH(int, view);
+    RightToLeftArabic arabic;
+    auto face = newFace();
+    const QDate shownDate(2024, 6, 3);
+    const QDateTime updated(QDate(2024, 6, 4), QTime(8, 5));
+    face->setDailyViewDate(QDateTime(shownDate, QTime(0, 0)));
+    face->setMonthlyViewDate(QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+    face->setTimespanView(TimespanView(view));
+    face->setLastUpdated(updated);
+
+    const QLocale arabicLocale;
+    const QString date = view == DailyView ? DataFaceDates::dayText(shownDate)
+                                           : arabicLocale.toString(QDate(2024, 5, 1), DataFaceDates::monthFormat());
+    const QString shown = shownLeftToRight(face->titleLabel()->text(), face->titleLabel()->textDirection());
+    for (const QString& part : {date, DataFaceDates::momentText(updated)}) {
+        const QString alone = shownLeftToRight(part, Qt::RightToLeft);
+        QVERIFY2(shown.contains(alone), qPrintable(shown + QStringLiteral(" | ") + alone));
+    }
 }
 
 void tst_EnergyDataViewControl::buttons_data()
