@@ -103,11 +103,15 @@ QList<int> ColumnWidthFitter::floorsFor(int tableWidth) const
     for (int column = 0; column < count; ++column)
         widest = std::max(widest, m_contents.width(column));
     // The widest cut that lets every column fit the table, from the least
-    // share a column keeps up to no cut at all.
+    // share a column keeps up to no cut at all. When even that share is too
+    // much, the table scrolls and only a column wider than the table is
+    // cut, to the table's width: no room would be won by cutting the others.
     int fits = tableWidth / CUT_COLUMN_SHARE_DIVISOR;
     int cuts = widest;
-    if (needed(widest) <= tableWidth || needed(fits) > tableWidth) {
-        fits = needed(widest) <= tableWidth ? widest : fits;
+    if (needed(widest) <= tableWidth) {
+        fits = widest;
+    } else if (needed(fits) > tableWidth) {
+        fits = tableWidth;
     } else {
         while (cuts - fits > 1) {
             const int middle = fits + (cuts - fits) / 2;

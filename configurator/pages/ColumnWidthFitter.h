@@ -17,7 +17,8 @@ namespace Corvane::Configurator {
 // room. When the cells need more than the table's width, the widest
 // columns give way first, down to the same width, never below a share of
 // the table: their longest texts show elided (the whole text in their tool
-// tip) and every column stays in view.
+// tip) and every column stays in view. Where even that share leaves too
+// little room, the table scrolls; no column is then wider than the table.
 //
 // A column's floor comes from every row of the table; once measured, only
 // the cells that change are measured again, and a column follows its widest

@@ -200,7 +200,8 @@ void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut_data()
 
 // A text far wider than the table: its column takes the room the others
 // leave, down to a share of the table, so that every column stays in view;
-// below that share the table scrolls.
+// where that share leaves too little room the table scrolls, the long
+// column no wider than the table.
 void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut()
 {
     QFETCH(int, tableWidth);
@@ -228,6 +229,7 @@ void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut()
             QVERIFY(table.view.columnWidth(column) >= std::min(share, table.needed(QStringLiteral("Row 49"))));
         QCOMPARE(table.total() == width, inView);
         QCOMPARE(table.total() > width, !inView);
+        QVERIFY(table.view.columnWidth(2) <= width);
     }
 }
 
