@@ -2,11 +2,9 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
-#include <QSet>
 #include <QTableView>
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -50,70 +48,18 @@ void shrink(QList<int>& widths, const QList<int>& floors, int excess)
 
 } // namespace
 
-const int ColumnWidthFitter::LONGEST_ROWS = 16;
-
 ColumnWidthFitter::ColumnWidthFitter(QTableView& view, std::function<int(const QModelIndex&)> cellWidth)
     : m_view(view)
     , m_cellWidth(std::move(cellWidth))
+    , m_contents(view, m_cellWidth)
 {
+    QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, &view,
+                     [this](int column, int, int width) { userResized(column, width); });
 }
 
 int ColumnWidthFitter::columnCount() const
 {
     return m_view.model() ? m_view.model()->columnCount(m_view.rootIndex()) : 0;
-}
-
-int ColumnWidthFitter::rowCount() const
-{
-    return m_view.model() ? m_view.model()->rowCount(m_view.rootIndex()) : 0;
-}
-
-// The rows a screen of the table shows from its first visible row on.
-QList<int> ColumnWidthFitter::shownRows() const
-{
-    const QHeaderView* header = m_view.verticalHeader();
-    const int count = rowCount();
-    const int first = std::max(0, header->visualIndexAt(0));
-    const int perScreen = m_view.viewport()->height() / std::max(1, header->defaultSectionSize()) + 1;
-    QList<int> rows;
-    for (int visual = first; visual < std::min(count, first + perScreen); ++visual)
-        rows.append(header->logicalIndex(visual));
-    return rows;
-}
-
-// The rows whose cells in column read longest, all of them in a short table.
-QList<int> ColumnWidthFitter::longestTextRows(int column) const
-{
-    const QAbstractItemModel* model = m_view.model();
-    QList<std::pair<qsizetype, int>> lengths;
-    for (int row = 0; row < rowCount(); ++row)
-        lengths.append({model->index(row, column, m_view.rootIndex()).data().toString().size(), row});
-    const auto longest = lengths.begin() + std::min<qsizetype>(LONGEST_ROWS, lengths.size());
-    std::nth_element(lengths.begin(), longest, lengths.end(), std::greater<>());
-    QList<int> rows;
-    for (auto it = lengths.begin(); it != longest; ++it)
-        rows.append(it->second);
-    return rows;
-}
-
-int ColumnWidthFitter::contentWidth(int column, const QList<int>& shownRows) const
-{
-    QList<int> rows = shownRows + longestTextRows(column);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Cells that read alike, with or without an icon alike, need the same
-    // width: each is measured once.
-    QSet<std::pair<QString, bool>> measured;
-    int width = 0;
-    for (int row : std::as_const(rows)) {
-        const QModelIndex cell = m_view.model()->index(row, column, m_view.rootIndex());
-        const std::pair<QString, bool> look{cell.data().toString(), cell.data(Qt::DecorationRole).isNull()};
-        if (measured.contains(look))
-            continue;
-        measured.insert(look);
-        width = std::max(width, m_cellWidth(cell));
-    }
-    return width;
 }
 
 QList<int> ColumnWidthFitter::widths() const
@@ -124,33 +70,85 @@ QList<int> ColumnWidthFitter::widths() const
     return widths;
 }
 
-void ColumnWidthFitter::measureFloors()
+void ColumnWidthFitter::measure()
 {
-    m_floors.clear();
     m_view.ensurePolished();
     const QHeaderView* header = m_view.horizontalHeader();
-    const QList<int> shown = shownRows();
-    for (int column = 0; column < columnCount(); ++column) {
-        const int title = header->isHidden() ? 0 : header->sectionSizeHint(column);
-        m_floors.append(std::max(title, contentWidth(column, shown)));
+    m_titles.clear();
+    for (int column = 0; column < columnCount(); ++column)
+        m_titles.append(header->isHidden() ? 0 : header->sectionSizeHint(column));
+    if (m_minimums.size() != columnCount())
+        m_minimums = QList<int>(columnCount(), 0);
+    m_contents.measure();
+}
+
+// A column's floor when its cells are cut at cut pixels: never below its
+// title.
+int ColumnWidthFitter::widthCut(int column, int cut) const
+{
+    return std::max(m_titles.at(column), std::min(m_contents.width(column), cut));
+}
+
+QList<int> ColumnWidthFitter::floorsFor(int tableWidth) const
+{
+    const int count = int(m_titles.size());
+    // The table's width taken by the columns with their cells cut at cut.
+    const auto needed = [this, count](int cut) {
+        int total = 0;
+        for (int column = 0; column < count; ++column)
+            total += std::max(widthCut(column, cut), m_minimums.at(column));
+        return total;
+    };
+    int widest = 0;
+    for (int column = 0; column < count; ++column)
+        widest = std::max(widest, m_contents.width(column));
+    // The widest cut that lets every column fit the table, from the least
+    // share a column keeps up to no cut at all. When even that share is too
+    // much, the table scrolls and only a column wider than the table is
+    // cut, to the table's width: no room would be won by cutting the others.
+    int fits = tableWidth / CUT_COLUMN_SHARE_DIVISOR;
+    int cuts = widest;
+    if (needed(widest) <= tableWidth) {
+        fits = widest;
+    } else if (needed(fits) > tableWidth) {
+        fits = tableWidth;
+    } else {
+        while (cuts - fits > 1) {
+            const int middle = fits + (cuts - fits) / 2;
+            (needed(middle) <= tableWidth ? fits : cuts) = middle;
+        }
     }
+    QList<int> floors;
+    for (int column = 0; column < count; ++column)
+        floors.append(widthCut(column, fits));
+    return floors;
+}
+
+void ColumnWidthFitter::layOut()
+{
+    const int tableWidth = m_view.viewport()->width();
+    m_floors = floorsFor(tableWidth);
+    QList<int> fitted = m_floors;
+    for (int column = 0; column < fitted.size(); ++column)
+        fitted[column] = std::max(fitted.at(column), m_minimums.at(column));
+    // Widths wider than the table are kept (a scroll bar shows them);
+    // room left over is shared out.
+    const int room = tableWidth - sum(fitted);
+    if (room > 0 && !fitted.isEmpty())
+        grow(fitted, room);
+    apply(fitted);
 }
 
 void ColumnWidthFitter::fit(const QList<int>& widths)
 {
-    measureFloors();
-    QList<int> fitted = m_floors;
-    if (widths.size() == fitted.size()) {
-        for (int column = 0; column < fitted.size(); ++column)
-            fitted[column] = std::max(fitted.at(column), widths.at(column));
-    }
-    // Widths wider than the table are kept (a scroll bar shows them);
-    // room left over is shared out.
-    m_viewportWidth = m_view.viewport()->width();
-    const int room = m_viewportWidth - sum(fitted);
-    if (room > 0)
-        grow(fitted, room);
-    apply(fitted);
+    m_minimums = widths.size() == columnCount() ? widths : QList<int>(columnCount(), 0);
+    measure();
+    layOut();
+}
+
+void ColumnWidthFitter::refit()
+{
+    fit(m_minimums);
 }
 
 void ColumnWidthFitter::fitChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -158,21 +156,28 @@ void ColumnWidthFitter::fitChanged(const QModelIndex& topLeft, const QModelIndex
     if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != m_view.rootIndex())
         return;
     if (m_floors.size() != columnCount()) {
-        fit(widths());
+        refit();
         return;
     }
+    QList<int> contentsBefore;
+    for (int column = 0; column < columnCount(); ++column)
+        contentsBefore.append(m_contents.width(column));
+    m_contents.update(topLeft, bottomRight);
+    bool narrowed = false;
+    for (int column = 0; column < columnCount(); ++column)
+        narrowed = narrowed || m_contents.width(column) < contentsBefore.at(column);
+    if (narrowed) {
+        layOut();
+        return;
+    }
+    const int tableWidth = m_view.viewport()->width();
+    m_floors = floorsFor(tableWidth);
     const QList<int> before = widths();
     QList<int> current = before;
     bool widened = false;
-    for (int column = topLeft.column(); column <= bottomRight.column() && column < m_floors.size(); ++column) {
-        int needed = 0;
-        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-            needed = std::max(needed, m_cellWidth(m_view.model()->index(row, column, m_view.rootIndex())));
-        if (needed <= m_floors.at(column))
-            continue;
-        m_floors[column] = needed;
-        if (current.at(column) < needed) {
-            current[column] = needed;
+    for (int column = 0; column < current.size(); ++column) {
+        if (current.at(column) < m_floors.at(column)) {
+            current[column] = m_floors.at(column);
             widened = true;
         }
     }
@@ -180,26 +185,28 @@ void ColumnWidthFitter::fitChanged(const QModelIndex& topLeft, const QModelIndex
         return;
     // Columns that fitted the table keep fitting while others have room
     // to spare.
-    const int excess = sum(current) - m_view.viewport()->width();
-    if (excess > 0 && sum(before) <= m_view.viewport()->width())
-        shrink(current, m_floors, excess);
+    QList<int> least = m_floors;
+    for (int column = 0; column < least.size(); ++column)
+        least[column] = std::max(least.at(column), m_minimums.at(column));
+    const int excess = sum(current) - tableWidth;
+    if (excess > 0 && sum(before) <= tableWidth)
+        shrink(current, least, excess);
     apply(current);
 }
 
 void ColumnWidthFitter::shareOut()
 {
     if (m_floors.size() != columnCount())
-        measureFloors();
-    const int previousWidth = std::exchange(m_viewportWidth, m_view.viewport()->width());
-    if (m_floors.isEmpty())
+        measure();
+    if (m_titles.isEmpty())
         return;
-    QList<int> current = widths();
-    const int room = m_viewportWidth - sum(current);
-    if (room > 0)
-        grow(current, room);
-    else if (sum(current) <= previousWidth)
-        shrink(current, m_floors, -room);
-    apply(current);
+    layOut();
+}
+
+void ColumnWidthFitter::userResized(int column, int width)
+{
+    if (!m_resizing && column >= 0 && column < m_minimums.size())
+        m_minimums[column] = width;
 }
 
 void ColumnWidthFitter::apply(const QList<int>& widths)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ColumnContentWidths.h"
+
 #include <QList>
 
 #include <functional>
@@ -9,35 +11,43 @@ class QTableView;
 
 namespace Corvane::Configurator {
 
-// Keeps the columns of a table at least as wide as their titles and cells
-// (their floors) and shares the rest of the table's width out among them:
-// no text is cut while there is room, and no column takes all the room.
+// Keeps the columns of a table at least as wide as their titles and widest
+// cells (their floors) and shares the rest of the table's width out among
+// them: no text is cut while there is room, and no column takes all the
+// room. When the cells need more than the table's width, the widest
+// columns give way first, down to the same width, never below a share of
+// the table: their longest texts show elided (the whole text in their tool
+// tip) and every column stays in view. Where even that share leaves too
+// little room, the table scrolls; no column is then wider than the table.
 //
-// Laying out a cell's text is dear, so a column's cells are measured over a
-// sample when a page is shown (the rows a screen shows and those with the
-// longest texts), and afterwards only the cells that change.
+// A column's floor comes from every row of the table; once measured, only
+// the cells that change are measured again, and a column follows its widest
+// cell both ways. Widths the user dragged are the least their columns get.
 class ColumnWidthFitter
 {
 public:
-    // Rows with the longest texts measured per column besides those shown.
-    static const int LONGEST_ROWS;
+    // The least a column cut to fit keeps, as a share of the table's width.
+    static constexpr int CUT_COLUMN_SHARE_DIVISOR = 3;
 
     // cellWidth gives the width a cell needs.
     ColumnWidthFitter(QTableView& view, std::function<int(const QModelIndex&)> cellWidth);
 
-    // Measures the floors anew and sets each column to its floor, or to its
-    // entry in widths when that is wider (widths holds one per column, or
-    // is ignored), then shares out the room left in the table.
+    // Measures the titles and cells anew and sets each column to its floor,
+    // or to its entry in widths when that is wider (widths holds one per
+    // column, or is ignored: the widths the user gave them), then shares
+    // out the room left in the table.
     void fit(const QList<int>& widths);
+    // As fit, keeping the widths the user gave the columns.
+    void refit();
     // After the cells from topLeft to bottomRight changed: measures those
-    // cells alone and widens a column only where one of them needs more
-    // room than its floor, taking the room from columns wider than their
-    // floors while there is some. A cell that now needs less changes nothing.
+    // cells alone. A column whose floor grows past its width widens, taking
+    // the room from columns wider than their floors while there is some; a
+    // column whose widest cell shrank gives its room back to all.
     void fitChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    // After a change of the table's width: the room gained is shared out
-    // equally; room lost by columns that fitted the table is taken from
-    // those wider than their floors (columns made wider than the table by
-    // hand are left as they are).
+    // Rows were added, removed or moved: the next change measures them all.
+    void rowsChanged() { m_contents.invalidate(); }
+    // After a change of the table's width: the floors follow the new width
+    // and the room left is shared out again.
     void shareOut();
     QList<int> widths() const;
     QList<int> floors() const { return m_floors; }
@@ -47,18 +57,22 @@ public:
 
 private:
     int columnCount() const;
-    int rowCount() const;
-    QList<int> shownRows() const;
-    QList<int> longestTextRows(int column) const;
-    int contentWidth(int column, const QList<int>& shownRows) const;
-    void measureFloors();
+    void measure();
+    // The floors for a table width: each column's title and widest cell,
+    // the widest ones cut to a common width when all would not fit.
+    QList<int> floorsFor(int tableWidth) const;
+    int widthCut(int column, int cut) const;
+    void layOut();
+    void userResized(int column, int width);
     void apply(const QList<int>& widths);
 
     QTableView& m_view;
     std::function<int(const QModelIndex&)> m_cellWidth;
+    ColumnContentWidths m_contents;
+    QList<int> m_titles;
+    // Per column: the width the user gave it, 0 for none.
+    QList<int> m_minimums;
     QList<int> m_floors;
-    // The table's width when the columns were last fitted or shared out.
-    int m_viewportWidth = 0;
     bool m_resizing = false;
 };
 

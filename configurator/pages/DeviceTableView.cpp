@@ -23,11 +23,18 @@ void DeviceTableView::setModel(QAbstractItemModel* model)
 {
     QTableView::setModel(model);
     if (model) {
-        // A cell that now reads longer widens its column.
+        // A cell that now reads longer widens its column, one that was the
+        // widest and reads shorter narrows it.
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                     m_columnFitter.fitChanged(topLeft, bottomRight);
                 });
+        const auto rowsChanged = [this] { m_columnFitter.rowsChanged(); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+        connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged);
+        connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged);
     }
 }
 
@@ -49,7 +56,7 @@ void DeviceTableView::fitColumns(const QList<int>& widths)
 
 void DeviceTableView::refitColumns()
 {
-    m_columnFitter.fit(m_columnFitter.widths());
+    m_columnFitter.refit();
 }
 
 QModelIndex DeviceTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -28,9 +28,11 @@ public:
     using QTableView::edit;
 
     void setModel(QAbstractItemModel* model) override;
-    // Fits every column to its title and cells, at least as wide as its
-    // entry in widths (one per column, else ignored), and shares the rest
-    // of the table's width out.
+    // Fits every column to its title and widest cell, at least as wide as
+    // its entry in widths (one per column, else ignored), and shares the
+    // rest of the table's width out; when the cells need more than the
+    // table's width, the widest columns are cut to fit and their long
+    // texts show elided, whole in their tool tips.
     void fitColumns(const QList<int>& widths = {});
     // Whether the columns are being fitted now (a column resized meanwhile
     // was not resized by the user).

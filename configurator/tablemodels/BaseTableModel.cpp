@@ -6,6 +6,7 @@
 #include "log/Logger.h"
 #include "tablemodels/AddressSnapper.h"
 
+#include <QHash>
 #include <QIcon>
 
 namespace Corvane::Configurator::TableModels {
@@ -101,11 +102,20 @@ QVariant BaseTableModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::DecorationRole) {
         if (column == Column::Type)
-            return QIcon(ConfigUtilities::getDeviceIconPath(device->deviceType()));
+            return icon(ConfigUtilities::getDeviceIconPath(device->deviceType()));
         if (column == Column::Pul)
-            return QIcon(ConfigUtilities::getBoolIconPath(address.pul()));
+            return icon(ConfigUtilities::getBoolIconPath(address.pul()));
     }
     return {};
+}
+
+QIcon BaseTableModel::icon(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    auto known = icons.constFind(path);
+    if (known == icons.cend())
+        known = icons.insert(path, QIcon(path));
+    return *known;
 }
 
 QString BaseTableModel::columnTitle(Column column)

@@ -3,6 +3,7 @@
 #include "tablemodels/BaseModel.h"
 #include "tablemodels/Column.h"
 
+#include <QIcon>
 #include <QList>
 
 namespace Corvane::Devices {
@@ -47,6 +48,9 @@ public:
 protected:
     // The device of a served index, else null.
     Devices::BaseDeviceProperties* deviceAt(const QModelIndex& index) const;
+    // The icon of an image file, made once: the table asks for a cell's
+    // icon each time it paints or measures it.
+    static QIcon icon(const QString& path);
 
 private:
     QList<Devices::BaseDeviceProperties*> m_devices;

@@ -62,7 +62,7 @@ QVariant LoadTableModel::data(const QModelIndex& index, int role) const
         if (column == columnIndex(Column::EconomicEvaluation))
             return load->isEconomicEvaluationEnabled() ? tr("Enabled") : tr("Disabled");
     } else if (role == Qt::DecorationRole && column == columnIndex(Column::CentralUnitPresence)) {
-        return QIcon(ConfigUtilities::getBoolIconPath(load->hasCentralUnit()));
+        return icon(ConfigUtilities::getBoolIconPath(load->hasCentralUnit()));
     }
     return BaseTableModel::data(index, role);
 }

@@ -73,7 +73,7 @@ QVariant ThermoregulationTableModel::data(const QModelIndex& index, int role) co
         if (column == columnIndex(Column::CommandsParameters) && commandsApply(device->deviceType()))
             return commandsOrParameters(*device);
     } else if (role == Qt::DecorationRole && column == columnIndex(Column::Fancoil)) {
-        return QIcon(ConfigUtilities::getBoolIconPath(device->hasFancoil()));
+        return icon(ConfigUtilities::getBoolIconPath(device->hasFancoil()));
     }
     return BaseTableModel::data(index, role);
 }

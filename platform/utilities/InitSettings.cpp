@@ -96,14 +96,32 @@ QString readColor(const QSettings& settings, const QString& key, const QString& 
     return values.join(QStringLiteral(", "));
 }
 
-// Entries "page:width" in the map's iteration order (per page newest
-// first); read back in reverse so that insertion restores that order.
+// Marks the widths of today's form: 0 for a fitted column, else the width
+// the user dragged the column to. A line without it was written by a
+// version that stored the width every column showed, also where the
+// table chose it: those widths are read as fitted columns.
+const QString DRAGGED_WIDTHS_MARK = QStringLiteral("dragged");
+
+// The mark, then entries "page:width" in the map's iteration order (per
+// page newest first); read back in reverse so that insertion restores that
+// order.
 QString columnWidthsToString(const QMultiMap<int, int>& widths)
 {
-    QStringList entries;
+    QStringList entries{DRAGGED_WIDTHS_MARK};
     for (auto it = widths.cbegin(); it != widths.cend(); ++it)
         entries.append(QStringLiteral("%1:%2").arg(it.key()).arg(it.value()));
     return entries.join(u' ');
+}
+
+// Drops the pages stored in the earlier form: a page holding a fitted
+// column (0) was written in today's form without the mark; one without
+// any had every width stored as shown, which the table fits anew.
+void dropShownWidths(QMultiMap<int, int>& widths)
+{
+    for (const int page : widths.uniqueKeys()) {
+        if (!widths.values(page).contains(0))
+            widths.remove(page);
+    }
 }
 
 QMultiMap<int, int> columnWidthsFromString(const QString& text)
@@ -119,6 +137,8 @@ QMultiMap<int, int> columnWidthsFromString(const QString& text)
         if (pair.size() == 2 && keyOk && widthOk && width >= 0)
             widths.insert(key, width);
     }
+    if (entries.value(0) != DRAGGED_WIDTHS_MARK)
+        dropShownWidths(widths);
     return widths;
 }
 

@@ -87,8 +87,11 @@ public:
     // Folder of the last opened or saved project; assigned in place.
     static QString& lastOpenedPath();
     // Device table column widths per page, assigned in place. values(page)
-    // gives the widths newest first, as inserted; 0 stands for a column
-    // without a width of its own.
+    // gives the widths newest first, as inserted: the width the user
+    // dragged a column to, 0 for a column without a width of its own.
+    // Widths stored by earlier versions, one for every column as it
+    // showed, are not read (the table fits those columns); the file gets
+    // today's form when the settings are written.
     static QMultiMap<int, int>& configuratorColumnWidths();
     static void setLocale(const QString& locale);
     // Stores the values a program changes while it runs (locale, last

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void storedWidthsNeverCut_data();
     void storedWidthsNeverCut();
     void onlyDraggedWidthsAreStored();
+    void widestTextOnScreenWhicheverRow();
     void validationMarksAndList();
     void descriptionOfPlantUpdatesTree();
     void soundSystemPage();
@@ -525,6 +526,37 @@ void tst_AdminConfigurator::onlyDraggedWidthsAreStored()
         QCoreApplication::processEvents();
         checkNoColumnCut();
         QCOMPARE(storedLightsWidths(), (QList<int>{0, 0, 0, pulWidth, groupsWidth}));
+    }
+}
+
+// A page of 200 rows: a text of capitals far down needs more room than the
+// texts with more characters above it; its column is as wide as it needs,
+// on the page shown, again after a page switch and after an edit elsewhere.
+void tst_AdminConfigurator::widestTextOnScreenWhicheverRow()
+{
+    auto project = ConfiguratorTest::makeProject(1, 0);
+    const int server = project->webServers().constFirst()->id();
+    const QString capitals = QStringLiteral("WOHNZIMMER DECKENLEUCHTE MITTE");
+    const QString narrow = QStringLiteral("lilt fill little lilt fill little lilt");
+    for (int row = 0; row < 200; ++row) {
+        const QString text = row == 180 ? capitals : row >= 100 && row < 140 ? narrow : QStringLiteral("Light %1").arg(row);
+        ConfiguratorTest::addLight(*project, server, text);
+    }
+    m_view->setConfiguration(project.release());
+    // Room enough for every column whole.
+    m_view->resize(1100, 600);
+    DeviceTableView* table = m_view->devicesTable();
+    QVERIFY(table->fontMetrics().horizontalAdvance(capitals) > table->fontMetrics().horizontalAdvance(narrow));
+    for (int round = 0; round < 2; ++round) {
+        select(Node::NodeLights, server);
+        QCoreApplication::processEvents();
+        QCOMPARE(table->model()->index(180, 0).data().toString(), capitals);
+        table->scrollTo(table->model()->index(180, 0));
+        checkNoColumnCut();
+        QVERIFY(table->model()->setData(table->model()->index(3, 0), QStringLiteral("Hall")));
+        checkNoColumnCut();
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        select(Node::NodeSensors, server);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +15,8 @@ using namespace Corvane::Configurator;
 namespace {
 
 const QString LONG_TEXT = QStringLiteral("A text far longer than any other cell of the table");
+const QString CAPITALS = QStringLiteral("WOHNZIMMER DECKENLEUCHTE MITTE");
+const QString NARROW_TEXT = QStringLiteral("lilt fill little lilt fill little lilt");
 
 // A table of rows x 3 cells reading "Row <n>", shown, with a fitter whose
 // cells need their text's width and which counts the cells it measures.
@@ -36,10 +39,6 @@ struct Table
     }
 
     int needed(const QString& text) const { return view.fontMetrics().horizontalAdvance(text) + 10; }
-    int rowsOnScreen() const
-    {
-        return view.viewport()->height() / view.verticalHeader()->defaultSectionSize() + 1;
-    }
     int total() const
     {
         const QList<int> widths = fitter->widths();
@@ -66,43 +65,55 @@ class tst_ColumnWidthFitter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fitMeasuresShownAndLongestRows_data();
-    void fitMeasuresShownAndLongestRows();
+    void fitTakesTheWidestCellOfEveryRow_data();
+    void fitTakesTheWidestCellOfEveryRow();
     void changedCellsAloneAreMeasured_data();
     void changedCellsAloneAreMeasured();
+    void widestCellShrinkingNarrowsItsColumn();
+    void cellsWiderThanTheTableAreCut_data();
+    void cellsWiderThanTheTableAreCut();
     void alikeCellsAreMeasuredOnce();
     void fitterResizesAreTold();
 };
 
-void tst_ColumnWidthFitter::fitMeasuresShownAndLongestRows_data()
+void tst_ColumnWidthFitter::fitTakesTheWidestCellOfEveryRow_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("longRow"); // the row whose second cell reads LONG_TEXT
+    QTest::addColumn<int>("wideRow"); // the row whose second cell reads wideText
+    QTest::addColumn<QString>("wideText");
 
-    QTest::newRow("short table, every row") << 10 << 9;
-    QTest::newRow("long table, first row") << 1000 << 0;
-    QTest::newRow("long table, far below the screen") << 1000 << 777;
-    QTest::newRow("long table, last row") << 1000 << 999;
+    QTest::newRow("short table, every row") << 10 << 9 << LONG_TEXT;
+    QTest::newRow("long table, first row") << 1000 << 0 << LONG_TEXT;
+    QTest::newRow("long table, far below the screen") << 1000 << 777 << LONG_TEXT;
+    QTest::newRow("long table, last row") << 1000 << 999 << LONG_TEXT;
+    // Fewer characters than the narrow texts of many rows, yet wider.
+    QTest::newRow("capitals below narrow longer texts") << 200 << 180 << CAPITALS;
 }
 
-void tst_ColumnWidthFitter::fitMeasuresShownAndLongestRows()
+// Whichever row holds the widest cell, its column is as wide as that cell:
+// every cell is measured, each text once.
+void tst_ColumnWidthFitter::fitTakesTheWidestCellOfEveryRow()
 {
     QFETCH(int, rows);
-    QFETCH(int, longRow);
+    QFETCH(int, wideRow);
+    QFETCH(QString, wideText);
 
     Table table(rows);
-    table.model.item(longRow, 1)->setText(LONG_TEXT);
+    // Texts with more characters than wideText, yet narrower, in more
+    // rows than a screen shows.
+    for (int row = rows / 2; row < rows / 2 + 40 && row < rows; ++row)
+        table.model.item(row, 1)->setText(NARROW_TEXT);
+    table.model.item(wideRow, 1)->setText(wideText);
+    QVERIFY(table.needed(NARROW_TEXT) < table.needed(wideText));
     table.fitter->fit({});
 
-    QVERIFY(table.view.columnWidth(1) >= table.needed(LONG_TEXT));
-    QCOMPARE(table.fitter->floors().at(1), table.needed(LONG_TEXT));
+    QVERIFY(table.view.columnWidth(1) >= table.needed(wideText));
+    QCOMPARE(table.fitter->floors().at(1), table.needed(wideText));
     QCOMPARE(table.total(), table.view.viewport()->width());
-    // Each column measures the rows a screen shows and the longest texts,
-    // not the whole table.
-    const int bound = 3 * std::min(rows, table.rowsOnScreen() + ColumnWidthFitter::LONGEST_ROWS);
-    QVERIFY2(table.measured <= bound, qPrintable(QStringLiteral("%1 > %2").arg(table.measured).arg(bound)));
-    if (rows <= ColumnWidthFitter::LONGEST_ROWS)
-        QCOMPARE(table.measured, 3 * rows);
+    QSet<QString> texts;
+    for (int row = 0; row < rows; ++row)
+        texts.insert(table.model.item(row, 1)->text());
+    QCOMPARE(table.measured, 2 * rows + int(texts.size()));
 }
 
 void tst_ColumnWidthFitter::changedCellsAloneAreMeasured_data()
@@ -147,6 +158,79 @@ void tst_ColumnWidthFitter::changedCellsAloneAreMeasured()
     table.measured = 0;
     table.fitter->fitChanged(table.model.index(row, 0), table.model.index(row, 2));
     QCOMPARE(table.measured, 3);
+}
+
+// The widest cell reads shorter: its column narrows to the next widest
+// cell, the others share the room given back; twice over, and the column
+// widens again when the text grows back.
+void tst_ColumnWidthFitter::widestCellShrinkingNarrowsItsColumn()
+{
+    Table table(1000);
+    table.model.item(600, 1)->setText(LONG_TEXT);
+    table.model.item(900, 1)->setText(CAPITALS);
+    table.fitter->fit({});
+    const int fittedWidth = table.view.columnWidth(1);
+
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(table.fitter->floors().at(1), table.needed(LONG_TEXT));
+        table.edit(600, 1, QStringLiteral("Short"));
+        QCOMPARE(table.fitter->floors().at(1), table.needed(CAPITALS));
+        QVERIFY(table.view.columnWidth(1) < fittedWidth);
+        QVERIFY(table.view.columnWidth(1) >= table.needed(CAPITALS));
+        QCOMPARE(table.total(), table.view.viewport()->width());
+        // The next widest goes too: the column fits "Row <n>".
+        table.edit(900, 1, QStringLiteral("Short"));
+        QCOMPARE(table.fitter->floors().at(1), table.needed(QStringLiteral("Row 999")));
+        QCOMPARE(table.view.columnWidth(0), table.view.columnWidth(1));
+        table.edit(900, 1, CAPITALS);
+        table.edit(600, 1, LONG_TEXT);
+        QVERIFY(table.view.columnWidth(1) >= table.needed(LONG_TEXT));
+    }
+}
+
+void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut_data()
+{
+    QTest::addColumn<int>("tableWidth");
+    QTest::addColumn<bool>("inView"); // every column in view, no scroll bar
+
+    QTest::newRow("wide table, nothing cut") << 2400 << true;
+    QTest::newRow("narrow table, the long text cut") << 500 << true;
+    QTest::newRow("too narrow for a share each") << 90 << false;
+}
+
+// A text far wider than the table: its column takes the room the others
+// leave, down to a share of the table, so that every column stays in view;
+// where that share leaves too little room the table scrolls, the long
+// column no wider than the table.
+void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut()
+{
+    QFETCH(int, tableWidth);
+    QFETCH(bool, inView);
+
+    const QString longest = QString(LONG_TEXT + u' ').repeated(6);
+    Table table(50);
+    table.model.item(30, 2)->setText(longest);
+    table.view.resize(tableWidth, 300);
+    // Twice: fitted, then after the window changed width and back.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) {
+            table.fitter->fit({});
+        } else {
+            table.view.resize(tableWidth + 300, 300);
+            table.fitter->shareOut();
+            table.view.resize(tableWidth, 300);
+            table.fitter->shareOut();
+        }
+        const int width = table.view.viewport()->width();
+        const int share = width / ColumnWidthFitter::CUT_COLUMN_SHARE_DIVISOR;
+        QCOMPARE(table.view.columnWidth(2) < table.needed(longest), width < table.needed(longest));
+        QVERIFY(table.view.columnWidth(2) >= share);
+        for (int column : {0, 1})
+            QVERIFY(table.view.columnWidth(column) >= std::min(share, table.needed(QStringLiteral("Row 49"))));
+        QCOMPARE(table.total() == width, inView);
+        QCOMPARE(table.total() > width, !inView);
+        QVERIFY(table.view.columnWidth(2) <= width);
+    }
 }
 
 void tst_ColumnWidthFitter::alikeCellsAreMeasuredOnce()

@@ -37,8 +37,12 @@
 #include <QTextLayout>
 #include <QProcess>
 #include <QTest>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <csignal>
@@ -248,6 +252,8 @@ private Q_SLOTS:
     void deviceCommandsInMenuAndKeys_data();
     void deviceCommandsInMenuAndKeys();
     void columnWidthsReachTheSettingsFile();
+    void longDescriptionLeavesEveryColumnInView();
+    void draggedWidthKeptAcrossReopen();
     void languageSwitchKeepsTypedText();
     void typedTextReachesEveryCommand_data();
     void typedTextReachesEveryCommand();
@@ -1546,6 +1552,155 @@ void tst_MainWindow::columnWidthsReachTheSettingsFile()
     QCOMPARE(saved.at(saved.size() - 2), 122);
     // The columns the user left alone are stored as fitted (0).
     QCOMPARE(saved.first(saved.size() - 2), QList<int>(saved.size() - 2, 0));
+}
+
+namespace {
+
+// Checks that every column of table but skipped is as wide as its title
+// and the cells on screen need, and that the columns stay within the table.
+void checkColumnsInView(const DeviceTableView* table, int skipped = -1)
+{
+    const auto* view = static_cast<const QAbstractItemView*>(table);
+    int total = 0;
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        total += table->columnWidth(column);
+        const int needed = std::max(table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+        QVERIFY2(column == skipped || table->columnWidth(column) >= needed,
+                 qPrintable(QStringLiteral("%1: %2 < %3").arg(column).arg(table->columnWidth(column)).arg(needed)));
+    }
+    QVERIFY2(total <= table->viewport()->width(), qPrintable(QString::number(total)));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+}
+
+// The tool tip that the table shows over cell; empty for none.
+QString toolTipOver(DeviceTableView* table, const QModelIndex& cell)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(an earlier tool tip stays)");
+    const QPoint at = table->visualRect(cell).center();
+    QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(table->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+// A description far longer than the editor allows, from a file: at the
+// window's first size every column of the page stays in view, the long
+// text elided with the whole of it as tool tip; shortened in its editor,
+// its column narrows. Twice, the project opened anew; saving then cuts the
+// text to the editor's length.
+void tst_MainWindow::longDescriptionLeavesEveryColumnInView()
+{
+    const QString longText =
+        QStringLiteral("Ceiling light of the living room, the one by the window facing the garden, dimmed by the "
+                       "switch beside the door and the scene of the evening.")
+            .leftJustified(150, u'.');
+    QCOMPARE(longText.size(), 150);
+    auto project = ConfiguratorTest::makeProject(1, 4);
+    const int server = project->webServers().constFirst()->id();
+    // Longer than this program writes: as another tool or a hand edit
+    // leaves it in the file.
+    ConfiguratorTest::addLight(*project, server, QStringLiteral("LONG_TEXT"));
+    const QString path = m_dir.filePath("projects/long.vtprj");
+    QVERIFY(XmlSerializer::write(*project, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll().replace("LONG_TEXT", longText.toUtf8());
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    m_window->resize(950, 600);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    AdminConfigurator* admin = m_window->adminConfigurator();
+    DeviceTableView* table = admin->devicesTable();
+
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(m_window->openConfig(path));
+        admin->devicesTree()->setCurrentIndex(admin->devicesTree()->findIndex(
+            DevicesTreeModel::NodeLights, m_window->config()->webServers().constFirst()->id()));
+        QCoreApplication::processEvents();
+        const QModelIndex cell = table->model()->index(4, 0);
+        QCOMPARE(cell.data().toString(), longText);
+        checkColumnsInView(table, 0);
+        QVERIFY(table->columnWidth(0) < table->sizeHintForIndex(cell).width());
+        QCOMPARE(toolTipOver(table, cell), longText);
+        QCOMPARE(toolTipOver(table, table->model()->index(0, 0)), QString());
+
+        const int cutWidth = table->columnWidth(0);
+        auto* editor = ConfiguratorTest::openEditor<QLineEdit>(table, cell);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Porch");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!table->isEditing());
+        QCOMPARE(cell.data().toString(), QString("Porch"));
+        QVERIFY2(table->columnWidth(0) < cutWidth, qPrintable(QString::number(table->columnWidth(0))));
+        checkColumnsInView(table);
+        m_window->config()->clearChanges();
+    }
+
+    QVERIFY(m_window->openConfig(path));
+    QVERIFY(m_window->saveAction());
+    const std::unique_ptr<Configuration> saved(XmlSerializer::read(path));
+    QList<BaseDeviceProperties*> lights;
+    saved->getDevicesByGroup(lights, BaseDeviceProperties::Lights, saved->webServers().constFirst()->id(), true);
+    QCOMPARE(lights.constLast()->description(), longText.left(InitSettings::maxDescriptionChars()));
+}
+
+// A column the user dragged keeps its width across page switches, the
+// project opened anew and the settings written and read (the program
+// started again); twice. Widths an earlier version stored as the columns
+// showed are fitted instead, and written anew in today's form.
+void tst_MainWindow::draggedWidthKeptAcrossReopen()
+{
+    QSettings(PathProvider::iniFilePath(), QSettings::IniFormat)
+        .setValue(InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY,
+                  QStringLiteral("%1:130 %1:130 %1:130 %1:260 %1:240").arg(int(DevicesTreeModel::NodeLights)));
+    InitSettings::readSettings();
+    const QString path = writeProjectFile("dragged.vtprj", 3);
+    m_window->resize(950, 600);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    AdminConfigurator* admin = m_window->adminConfigurator();
+    DeviceTableView* table = admin->devicesTable();
+    const auto showPage = [&](DevicesTreeModel::NodeType node) {
+        admin->devicesTree()->setCurrentIndex(
+            admin->devicesTree()->findIndex(node, m_window->config()->webServers().constFirst()->id()));
+        QCoreApplication::processEvents();
+    };
+    QVERIFY(m_window->openConfig(path));
+    showPage(DevicesTreeModel::NodeLights);
+    // Fitted: every column in view, Type and Address no wider than the
+    // room shared out gives them.
+    checkColumnsInView(table);
+    QVERIFY(table->columnWidth(0) < 240 || table->columnWidth(1) < 260);
+
+    const int pul = 3;
+    const int pulWidth = table->columnWidth(pul) + 70;
+    table->horizontalHeader()->resizeSection(pul, pulWidth);
+    for (int round = 0; round < 2; ++round) {
+        showPage(DevicesTreeModel::NodeSensors);
+        showPage(DevicesTreeModel::NodeLights);
+        QVERIFY(table->columnWidth(pul) >= pulWidth);
+        checkColumnsInView(table);
+        m_window->config()->clearChanges();
+        QVERIFY(m_window->openConfig(path));
+        showPage(DevicesTreeModel::NodeLights);
+        QVERIFY(table->columnWidth(pul) >= pulWidth);
+        showPage(DevicesTreeModel::NodeSensors);
+        QVERIFY(InitSettings::writeSettings());
+        const QString written = QSettings(PathProvider::iniFilePath(), QSettings::IniFormat)
+                                    .value(InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY)
+                                    .toString();
+        QCOMPARE(written, QStringLiteral("dragged %1:0 %1:%2 %1:0 %1:0 %1:0")
+                              .arg(int(DevicesTreeModel::NodeLights))
+                              .arg(pulWidth));
+        InitSettings::readSettings();
+    }
 }
 
 void tst_MainWindow::languageSwitchKeepsTypedText()

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void maxDevicesPerType();
     void writeSettingsStoresEditorValuesAndKeepsOthers();
     void columnWidthsComeBackNewestFirst();
+    void widthsShownByEarlierVersionsAreFitted_data();
+    void widthsShownByEarlierVersionsAreFitted();
     void configurationFolderIsMadePrivate();
 
 private:
@@ -234,12 +236,49 @@ void tst_InitSettings::columnWidthsComeBackNewestFirst()
     QCOMPARE(InitSettings::configuratorColumnWidths().values(7), lights);
     QCOMPARE(InitSettings::configuratorColumnWidths().values(4), (QList<int>{300, 200}));
 
-    writeIni({{InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY, "7:100 bad 4:-5 x:3 8:90 9:0 9:80"}});
+    writeIni({{InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY, "dragged 7:100 bad 4:-5 x:3 8:90 9:0 9:80"}});
     InitSettings::readSettings();
     QCOMPARE(InitSettings::configuratorColumnWidths().size(), 4);
     QCOMPARE(InitSettings::configuratorColumnWidths().values(8), QList<int>{90});
     // 0 marks a column without a width of its own, kept in its place.
     QCOMPARE(InitSettings::configuratorColumnWidths().values(9), (QList<int>{0, 80}));
+}
+
+using Widths = QMap<int, QList<int>>;
+
+void tst_InitSettings::widthsShownByEarlierVersionsAreFitted_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<Widths>("read"); // per page, newest first
+
+    QTest::newRow("every column's width as shown") << "7:130 7:130 7:130 7:130 7:130" << Widths{};
+    QTest::newRow("fitted columns (0) without the mark") << "7:0 7:150 7:0" << Widths{{7, {0, 150, 0}}};
+    QTest::newRow("pages of both forms") << "7:130 7:130 4:0 4:90" << Widths{{4, {0, 90}}};
+    QTest::newRow("marked, every column dragged") << "dragged 7:130 7:140" << Widths{{7, {130, 140}}};
+    QTest::newRow("marked, nothing dragged") << "dragged" << Widths{};
+}
+
+// Widths stored by an earlier version, every column as it showed, come
+// back as fitted columns (none) and are written anew with the mark; the
+// user's dragged widths keep theirs across a write and a read, twice.
+void tst_InitSettings::widthsShownByEarlierVersionsAreFitted()
+{
+    QFETCH(QString, stored);
+    QFETCH(Widths, read);
+
+    writeIni({{InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY, stored}});
+    for (int round = 0; round < 2; ++round) {
+        InitSettings::readSettings();
+        Widths widths;
+        const QMultiMap<int, int>& all = InitSettings::configuratorColumnWidths();
+        for (int page : all.uniqueKeys())
+            widths.insert(page, all.values(page));
+        QCOMPARE(widths, read);
+        QVERIFY(InitSettings::writeSettings());
+        const QString written =
+            QSettings(PathProvider::iniFilePath(), QSettings::IniFormat).value(InitSettings::CONFIGURATOR_COLUMN_WIDTHS_KEY).toString();
+        QVERIFY2(written.startsWith("dragged"), qPrintable(written));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_InitSettings)
