@@ -153,8 +153,8 @@ void SkinBrowser::generateSetSkinNumberText()
 }
 
 // Skins left out because they could not be applied are named where the user
-// looks for them, below the name, each with the reason, also on the counter's
-// and the name's tooltips.
+// looks for them, below the name, each with the reason; the tooltips of the
+// counter, the name and those lines name each skin by its whole path.
 void SkinBrowser::showRejectedSkins()
 {
     const QStringList rejected = m_preview->rejectedSkins();
@@ -165,6 +165,7 @@ void SkinBrowser::showRejectedSkins()
                                   + u'\n' + rejected.join(u'\n');
     m_numberLabel->setToolTip(tip);
     m_nameLabel->setToolTip(tip);
+    m_problemLabel->setToolTip(tip);
     // On screen each skin is named by its file alone: the folder is the
     // skins folder.
     QStringList lines;

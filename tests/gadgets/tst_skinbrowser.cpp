@@ -163,6 +163,7 @@ private slots:
         QVERIFY(browser.skin().isEmpty());
         const QString why = reason.arg(path);
         QVERIFY2(browser.numberLabel()->toolTip().contains(why), qPrintable(browser.numberLabel()->toolTip()));
+        QVERIFY(browser.problemLabel()->toolTip().contains(why));
         // On screen, the skin named by its file in the skins folder.
         const QString shown = "Not offered: " + reason.arg(fileName);
         QVERIFY2(browser.problemLabel()->text().startsWith(shown), qPrintable(browser.problemLabel()->text()));
