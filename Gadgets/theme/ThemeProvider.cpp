@@ -165,8 +165,9 @@ struct ThemeState
     qint64 loadedPicturePixels = 0;
     std::unique_ptr<ThemeSettings> settings;
     // The theme's bitmaps decoded so far, by file name; a null one was
-    // refused.
+    // refused. The theme they come from: the built-in folder may change too.
     std::map<QString, QPixmap> bitmaps;
+    QString bitmapsTheme;
     // Containers and the renderers they hold, by renderer name.
     std::map<QString, std::unique_ptr<RendererContainer>> renderers;
 };
@@ -456,6 +457,11 @@ bool ThemeProvider::renderImage(QPixmap& pixmap, const QString& fileName)
     // switch to full screen), as the skin check decodes it: the archive may
     // have changed since.
     auto& bitmaps = theme().bitmaps;
+    const QString from = theme().themeFileName.isEmpty() ? DefaultThemeFolder : theme().themeFileName;
+    if (theme().bitmapsTheme != from) {
+        bitmaps.clear();
+        theme().bitmapsTheme = from;
+    }
     auto decoded = bitmaps.find(fileName);
     if (decoded == bitmaps.end()) {
         QByteArray bytes;

@@ -678,7 +678,25 @@ void tst_ThemeProvider::bitmapIsDecodedOncePerTheme()
         decoded.insert(first.cacheKey());
     }
     QCOMPARE(decoded.size(), themes.size());
+
+    // Another built-in folder is another theme.
     ThemeProvider::setThemeFile(QString());
+    QPixmap builtIn;
+    QVERIFY(ThemeProvider::renderImage(builtIn, "slider_thumb.png"));
+    QCOMPARE(builtIn.size(), QSize(15, 12));
+    QTemporaryDir folder;
+    for (const QString& name : QDir(FixtureFolder).entryList(QDir::Files))
+        QVERIFY(QFile::copy(FixtureFolder + u'/' + name, folder.filePath(name)));
+    QFile::remove(folder.filePath("slider_thumb.png"));
+    QFile thumb(folder.filePath("slider_thumb.png"));
+    QVERIFY(thumb.open(QIODevice::WriteOnly));
+    thumb.write(EmbeddedPictures::progressiveJpeg(QSize(20, 10)));
+    thumb.close();
+    ThemeProvider::DefaultThemeFolder = folder.path();
+    const auto restore = qScopeGuard([] { ThemeProvider::DefaultThemeFolder = FixtureFolder; });
+    QPixmap otherBuiltIn;
+    QVERIFY(ThemeProvider::renderImage(otherBuiltIn, "slider_thumb.png"));
+    QCOMPARE(otherBuiltIn.size(), QSize(20, 10));
 }
 
 QTEST_MAIN(tst_ThemeProvider)
