@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     bool ok = Sentrel::setTempConfigFile(projectPath);
     if (!ok)
         ok = Sentrel::setTempConfigFile(application->lastFileOpenPath());
-    Gadgets::ThemeProvider::setThemeFile(Settings::guiProperties().skin());
+    Sentrel::applyChosenSkin();
 
     int exitCode = 0;
     if (Sentrel::shouldShowMainWindow()) {
@@ -109,6 +109,7 @@ int main(int argc, char** argv)
             [] {
                 Sentrel::setApplicationIcon();
                 Utilities::GeneralUtilities::startAutoUpdateIfNeeded();
+                Sentrel::tellRefusedSkin();
             },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         Sentrel::connectSessionEnd(*application, *window);

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Gadgets::PictureStructure</name>
+    <message>
+        <source>holds a PNG picture whose compressed text and colour profile chunks (zTXt, iTXt, iCCP) take %1 bytes, more than the %2 bytes a picture&apos;s may take</source>
+        <translation>تحتوي على صورة PNG تشغل مقاطع النص وملف تعريف الألوان المضغوطة فيها (zTXt وiTXt وiCCP) %1 بايت، أكثر من %2 بايت المسموح بها للصورة</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
+        <translation>تحتوي على صورة JPEG من %1 مسحًا، أكثر من %2 مسحًا المسموح بها للصورة</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Gadgets::SkinBrowser</name>
     <message>
         <source>Skins not offered:</source>
@@ -279,6 +290,10 @@
     <message>
         <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
         <translation>تتضمن مستندات SVG في السمة %1 صورًا لا تقل عن %2 بكسل، أكثر من %3 بكسل المسموح بها لصور السمة مجتمعةً</translation>
+    </message>
+    <message>
+        <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
+        <translation>الملف المطلوب %1 مفقود في %2: تحتويه السمة في المجلد %3، لكن يجب أن تكون ملفات السمة في المستوى الأعلى من ملف zip (اضغط الملفات، لا مجلدها)</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Gadgets::PictureStructure</name>
+    <message>
+        <source>holds a PNG picture whose compressed text and colour profile chunks (zTXt, iTXt, iCCP) take %1 bytes, more than the %2 bytes a picture&apos;s may take</source>
+        <translation>enthält ein PNG-Bild, dessen komprimierte Text- und Farbprofil-Chunks (zTXt, iTXt, iCCP) %1 Byte belegen, mehr als die %2 Byte, die sie in einem Bild belegen dürfen</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
+        <translation>enthält ein JPEG-Bild aus %1 Scans, mehr als die %2 Scans, die ein Bild haben darf</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Gadgets::SkinBrowser</name>
     <message>
         <source>Skins not offered:</source>
@@ -279,6 +290,10 @@
     <message>
         <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
         <translation>Die SVG-Dokumente des Skins %1 betten Bilder mit mindestens %2 Pixeln ein, mehr als die %3 Pixel, die die Bilder eines Skins zusammen haben dürfen</translation>
+    </message>
+    <message>
+        <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
+        <translation>Die benötigte Datei %1 fehlt in %2: Der Skin enthält sie im Ordner %3, aber die Dateien eines Skins müssen auf der obersten Ebene der ZIP-Datei liegen (packen Sie die Dateien, nicht ihren Ordner)</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Gadgets::PictureStructure</name>
+    <message>
+        <source>holds a PNG picture whose compressed text and colour profile chunks (zTXt, iTXt, iCCP) take %1 bytes, more than the %2 bytes a picture&apos;s may take</source>
+        <translation>contiene una imagen PNG cuyos bloques comprimidos de texto y de perfil de color (zTXt, iTXt, iCCP) ocupan %1 bytes, más de los %2 bytes permitidos para una imagen</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
+        <translation>contiene una imagen JPEG de %1 barridos, más de los %2 barridos que puede tener una imagen</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Gadgets::SkinBrowser</name>
     <message>
         <source>Skins not offered:</source>
@@ -279,6 +290,10 @@
     <message>
         <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
         <translation>Los documentos SVG del tema %1 incrustan imágenes de al menos %2 píxeles, más que los %3 píxeles que pueden tener juntas las imágenes de un tema</translation>
+    </message>
+    <message>
+        <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
+        <translation>Falta el archivo requerido %1 en %2: el tema lo contiene en la carpeta %3, pero los archivos de un tema deben estar en el nivel superior del archivo zip (comprima los archivos, no su carpeta)</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Gadgets::PictureStructure</name>
+    <message>
+        <source>holds a PNG picture whose compressed text and colour profile chunks (zTXt, iTXt, iCCP) take %1 bytes, more than the %2 bytes a picture&apos;s may take</source>
+        <translation>contient une image PNG dont les blocs compressés de texte et de profil de couleurs (zTXt, iTXt, iCCP) occupent %1 octets, plus que les %2 octets permis pour une image</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
+        <translation>contient une image JPEG de %1 passes, plus que les %2 passes qu&apos;une image peut avoir</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Gadgets::SkinBrowser</name>
     <message>
         <source>Skins not offered:</source>
@@ -279,6 +290,10 @@
     <message>
         <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
         <translation>Les documents SVG de l&apos;habillage %1 intègrent des images d&apos;au moins %2 pixels, plus que les %3 pixels que peuvent avoir ensemble les images d&apos;un habillage</translation>
+    </message>
+    <message>
+        <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
+        <translation>Le fichier requis %1 manque dans %2 : l&apos;habillage le contient dans le dossier %3, mais les fichiers d&apos;un habillage doivent se trouver à la racine du fichier zip (compressez les fichiers, pas leur dossier)</translation>
     </message>
 </context>
 <context>

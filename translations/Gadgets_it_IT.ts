@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Gadgets::PictureStructure</name>
+    <message>
+        <source>holds a PNG picture whose compressed text and colour profile chunks (zTXt, iTXt, iCCP) take %1 bytes, more than the %2 bytes a picture&apos;s may take</source>
+        <translation>contiene un&apos;immagine PNG i cui blocchi compressi di testo e di profilo colore (zTXt, iTXt, iCCP) occupano %1 byte, più dei %2 byte consentiti per un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
+        <translation>contiene un&apos;immagine JPEG di %1 scansioni, più delle %2 scansioni che un&apos;immagine può avere</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Gadgets::SkinBrowser</name>
     <message>
         <source>Skins not offered:</source>
@@ -279,6 +290,10 @@
     <message>
         <source>The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more than the %3 pixels a skin&apos;s pictures may have together</source>
         <translation>I documenti SVG del tema %1 incorporano immagini di almeno %2 pixel, più dei %3 pixel che le immagini di un tema possono avere insieme</translation>
+    </message>
+    <message>
+        <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
+        <translation>Il file richiesto %1 manca in %2: il tema lo contiene nella cartella %3, ma i file di un tema devono trovarsi al primo livello del file zip (comprima i file, non la loro cartella)</translation>
     </message>
 </context>
 <context>

@@ -159,5 +159,17 @@
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>تم تغيير التهيئة الافتراضية. هل تريد تحميلها بدلًا من التهيئة الحالية؟</translation>
     </message>
+    <message>
+        <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
+
+%1
+
+Choose another skin under &quot;Change skin&quot; in the settings, or mend this one.</source>
+        <translation>لا يمكن استخدام السمة التي اخترتها، لذا تعرض الأداة سمتها المدمجة.
+
+%1
+
+اختر سمة أخرى من &quot;تغيير السمة&quot; في الإعدادات، أو أصلح هذه السمة.</translation>
+    </message>
 </context>
 </TS>

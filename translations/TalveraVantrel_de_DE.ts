@@ -159,5 +159,17 @@
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>Die Standardkonfiguration wurde geändert. Möchten Sie sie anstelle der aktuellen Konfiguration laden?</translation>
     </message>
+    <message>
+        <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
+
+%1
+
+Choose another skin under &quot;Change skin&quot; in the settings, or mend this one.</source>
+        <translation>Der gewählte Skin kann nicht verwendet werden, daher zeigt das Gadget seinen eingebauten Skin.
+
+%1
+
+Wählen Sie in den Einstellungen unter &quot;Skin ändern&quot; einen anderen Skin, oder bessern Sie diesen aus.</translation>
+    </message>
 </context>
 </TS>

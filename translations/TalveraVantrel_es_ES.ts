@@ -159,5 +159,17 @@
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>La configuración predeterminada ha cambiado. ¿Desea cargarla en lugar de la configuración actual?</translation>
     </message>
+    <message>
+        <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
+
+%1
+
+Choose another skin under &quot;Change skin&quot; in the settings, or mend this one.</source>
+        <translation>El tema elegido no se puede usar, así que el gadget muestra su tema integrado.
+
+%1
+
+Elija otro tema en &quot;Cambiar tema&quot; en la configuración, o corrija este.</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,17 @@
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>La configuration par défaut a été modifiée. Voulez-vous la charger à la place de la configuration actuelle&#xa0;?</translation>
     </message>
+    <message>
+        <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
+
+%1
+
+Choose another skin under &quot;Change skin&quot; in the settings, or mend this one.</source>
+        <translation>L&apos;habillage choisi ne peut pas être utilisé ; le gadget affiche donc son habillage intégré.
+
+%1
+
+Choisissez un autre habillage sous &quot;Changer d&apos;habillage&quot; dans les réglages, ou corrigez celui-ci.</translation>
+    </message>
 </context>
 </TS>

@@ -159,5 +159,17 @@
         <source>The default configuration has been changed. Would you like to load it instead of the current configuration?</source>
         <translation>La configurazione predefinita è stata modificata. Vuoi caricarla al posto della configurazione corrente?</translation>
     </message>
+    <message>
+        <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
+
+%1
+
+Choose another skin under &quot;Change skin&quot; in the settings, or mend this one.</source>
+        <translation>Il tema scelto non può essere usato, quindi il gadget mostra il suo tema incorporato.
+
+%1
+
+Scelga un altro tema in &quot;Cambia tema&quot; nelle impostazioni, oppure corregga questo.</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,8 @@ SkinBrowser::SkinBrowser(QWidget* parent)
     m_nextButton = arrowButton(ThemeProvider::RIGHT_ARROW, QStringLiteral("skinNext"), this);
     m_nameLabel = namedLabel(QStringLiteral("skinName"), this);
     m_problemLabel = namedLabel(QStringLiteral("skinProblems"), this);
+    m_problemLabel->setWordWrap(true);
+    m_problemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_numberLabel, 0, 0, 1, 3, Qt::AlignCenter);
@@ -137,8 +139,11 @@ void SkinBrowser::retranslateUi()
 
 void SkinBrowser::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        m_preview->retranslateRejectedSkins();
+        showRejectedSkins();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -148,8 +153,8 @@ void SkinBrowser::generateSetSkinNumberText()
 }
 
 // Skins left out because they could not be applied are named where the user
-// looks for them, below the name, with the reasons on the counter, the name
-// and that line.
+// looks for them, below the name, each with the reason; the tooltips of the
+// counter, the name and those lines name each skin by its whole path.
 void SkinBrowser::showRejectedSkins()
 {
     const QStringList rejected = m_preview->rejectedSkins();
@@ -161,11 +166,28 @@ void SkinBrowser::showRejectedSkins()
     m_numberLabel->setToolTip(tip);
     m_nameLabel->setToolTip(tip);
     m_problemLabel->setToolTip(tip);
-    m_problemLabel->setText(rejected.isEmpty() ? QString()
-                                               : QCoreApplication::translate("Corvane::Gadgets::SkinBrowser",
-                                                                             "Not offered: %1")
-                                                     .arg(m_preview->rejectedSkinFiles().join(QStringLiteral(", "))));
+    // On screen each skin is named by its file alone: the folder is the
+    // skins folder.
+    QStringList lines;
+    for (qsizetype i = 0; i < rejected.size(); ++i) {
+        const QString reason = QString(rejected.at(i)).replace(m_preview->rejectedSkinPaths().value(i),
+                                                                m_preview->rejectedSkinFiles().value(i));
+        lines << QCoreApplication::translate("Corvane::Gadgets::SkinBrowser", "Not offered: %1").arg(reason);
+    }
+    m_problemLabel->setText(lines.join(u'\n'));
     m_problemLabel->setVisible(!rejected.isEmpty());
+    fitRejectedSkins();
+}
+
+// The reasons wrap within the width of the arrows and the preview, and take
+// the height they need: the dialog grows to show them whole.
+void SkinBrowser::fitRejectedSkins()
+{
+    const int spacing = layout() ? layout()->spacing() : 0;
+    const int width = m_previousButton->sizeHint().width() + m_preview->sizeHint().width()
+                      + m_nextButton->sizeHint().width() + 2 * spacing;
+    m_problemLabel->setFixedWidth(width);
+    m_problemLabel->setMinimumHeight(m_problemLabel->text().isEmpty() ? 0 : m_problemLabel->heightForWidth(width));
 }
 
 } // namespace Corvane::Gadgets

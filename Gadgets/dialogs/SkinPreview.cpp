@@ -99,26 +99,42 @@ void SkinPreview::addSkins(const QString& folder)
     }
 }
 
+// Why the theme engine would fall back to the built-in theme for the skin
+// path; empty when it would not.
+QString SkinPreview::refusalOf(const QString& path)
+{
+    QString reason;
+    if (!QFileInfo(path).isFile() || !path.endsWith(SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive))
+        reason = QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file").arg(path);
+    else
+        ThemeResourceValidator::containsAllResources(ThemeProvider::DefaultThemeFolder + u'/', path, &reason);
+    return reason;
+}
+
 bool SkinPreview::acceptsSkinPath(const QString& path)
 {
     if (path == ThemeProvider::DefaultThemeFolder)
         return true;
-    QString reason;
-    if (!QFileInfo(path).isFile() || !path.endsWith(SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive)) {
-        reason = QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file").arg(path);
-    } else if (!ThemeResourceValidator::containsAllResources(ThemeProvider::DefaultThemeFolder + u'/', path,
-                                                             &reason)) {
-        // The theme engine would fall back to the built-in theme for this skin.
-    } else {
+    const QString reason = refusalOf(path);
+    if (reason.isEmpty())
         return true;
-    }
     Logger(Logger::Error) << Q_FUNC_INFO << " Skin not offered: " << reason;
     const QString fileName = QFileInfo(path).fileName();
     if (!m_rejectedSkinFiles.contains(fileName)) {
         m_rejectedSkinFiles.append(fileName);
         m_rejectedSkins.append(reason);
+        m_rejectedSkinPaths.append(path);
     }
     return false;
+}
+
+void SkinPreview::retranslateRejectedSkins()
+{
+    for (qsizetype i = 0; i < m_rejectedSkinPaths.size(); ++i) {
+        const QString reason = refusalOf(m_rejectedSkinPaths.at(i));
+        if (!reason.isEmpty())
+            m_rejectedSkins[i] = reason;
+    }
 }
 
 void SkinPreview::addSkin(const QString& name, const QString& path)

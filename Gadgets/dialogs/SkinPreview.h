@@ -64,6 +64,11 @@ public:
     QStringList rejectedSkins() const { return m_rejectedSkins; }
     // The file names of those skins, in the same order.
     QStringList rejectedSkinFiles() const { return m_rejectedSkinFiles; }
+    // Their paths, as the reasons name them, in the same order.
+    QStringList rejectedSkinPaths() const { return m_rejectedSkinPaths; }
+    // Says again why each of those skins was not listed, in the language
+    // now in use.
+    void retranslateRejectedSkins();
 
     QSize previewSize() const { return m_previewSize; }
     void setPreviewSize(const QSize& size);
@@ -90,6 +95,7 @@ protected:
 
 private:
     bool acceptsSkinPath(const QString& path);
+    static QString refusalOf(const QString& path);
     QSize sizeHintCustom(bool withReflection) const;
     void calcDrawOrigin();
     void onCurrentSkinChanged();
@@ -103,6 +109,7 @@ private:
     bool m_hasMirrorReflection = true;
     QStringList m_rejectedSkins;
     QStringList m_rejectedSkinFiles;
+    QStringList m_rejectedSkinPaths;
 };
 
 } // namespace Corvane::Gadgets

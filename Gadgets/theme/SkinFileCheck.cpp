@@ -1,5 +1,7 @@
 #include "theme/SkinFileCheck.h"
 
+#include "theme/PictureStructure.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -66,6 +68,14 @@ bool isSizedFormat(const QByteArray& format)
     return format == "png" || format == "jpeg";
 }
 
+// The inflated text and profiles of a picture's compressed chunks stay with
+// the decoded picture as long as its document is loaded: they count with
+// the document's pictures as the 32-bit pixels they could fill at most.
+qint64 packedPixels(qint64 packedBytes)
+{
+    return packedBytes * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE / 4;
+}
+
 QString formatProblem(const QByteArray& format)
 {
     return SkinFileCheck::tr("holds a picture in the %1 format; a skin's pictures may be PNG or JPEG pictures "
@@ -127,6 +137,12 @@ QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
     } else if (!isSizedFormat(format)) {
         return formatProblem(format);
     }
+    // A bitmap's chunks are walked before its header is read: reading the
+    // header of a PNG picture inflates the chunks before its pixels.
+    qint64 packedBytes = 0;
+    const QString overworked = PictureStructure::problemOf(bytes, format, &packedBytes);
+    if (!overworked.isEmpty())
+        return overworked;
     // A document's size is read by loading it, so only once its own
     // pictures are known to be within bounds; a bitmap's from its header.
     const DeclaredPicture picture = declaredPicture(bytes, format);
@@ -134,7 +150,7 @@ QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
         const QString tooLarge = pictureSizeProblem(picture);
         if (!tooLarge.isEmpty())
             return tooLarge;
-        pixels += picture.decodedPixels;
+        pixels += picture.decodedPixels + packedPixels(packedBytes);
     } else if (format != "svg") {
         return SkinFileCheck::tr("embeds a picture that does not declare its size");
     }
@@ -277,6 +293,8 @@ QImage SkinFileCheck::readBitmap(const QByteArray& contents, QString* problem)
     else if (!isSizedFormat(format))
         reason = formatProblem(format);
     else
+        reason = PictureStructure::problemOf(bytes, format);
+    if (reason.isEmpty() && isSizedFormat(format))
         reason = pictureSizeProblem(declaredPicture(bytes, format));
     QImage image;
     if (reason.isEmpty()) {

@@ -18,15 +18,19 @@ namespace Corvane::Gadgets {
 // the size the decoder gives the picture (an SVG document in disguise would
 // be rendered by Qt's image plugin, references and all; an icon file may
 // hold a picture larger than its directory says; a GIF frame may lie
-// outside the screen its header declares, and take long to decode), and
-// stay within MAX_BITMAP_PIXELS once decoded. An SVG document stays within
+// outside the screen its header declares, and take long to decode), give
+// their decoder no more work beside their pixels than PictureStructure
+// allows (compressed text and profile chunks, scans), and stay within
+// MAX_BITMAP_PIXELS once decoded. An SVG document stays within
 // MAX_SVG_BYTES, which bounds the time and memory the renderer spends on
 // it, and all of a skin's documents within MAX_SKIN_SVG_BYTES. The pictures
 // a document embeds are decoded whole as the renderer loads it: together
 // they stay within MAX_DOCUMENT_PICTURE_PIXELS, and those of all of a
 // skin's documents within MAX_SKIN_PICTURE_PIXELS, each counted at the size
 // its header declares, which is the size it is decoded at, in 32-bit
-// pixels (a picture of 16 bits a channel counts twice). The check runs
+// pixels (a picture of 16 bits a channel counts twice; the text and
+// profiles its compressed chunks could inflate to count as the pixels they
+// could fill). The check runs
 // before any renderer sees a document, so a reference to a device or a pipe
 // is never opened; it decodes no picture, and loads an embedded document
 // (to learn its size) only once that document's own pictures are known to

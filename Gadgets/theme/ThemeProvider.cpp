@@ -155,11 +155,19 @@ namespace {
 struct ThemeState
 {
     QString themeFileName;
+    // The skin last asked for, and why it is not the active theme (empty
+    // when it is).
+    QString askedThemeFileName;
+    QString refusal;
     // Bytes of the skin's SVG documents loaded since it became active, and
     // pixels of the pictures they embed.
     qint64 loadedDrawingBytes = 0;
     qint64 loadedPicturePixels = 0;
     std::unique_ptr<ThemeSettings> settings;
+    // The theme's bitmaps decoded so far, by file name; a null one was
+    // refused. The theme they come from: the built-in folder may change too.
+    std::map<QString, QPixmap> bitmaps;
+    QString bitmapsTheme;
     // Containers and the renderers they hold, by renderer name.
     std::map<QString, std::unique_ptr<RendererContainer>> renderers;
 };
@@ -180,18 +188,20 @@ void ThemeProvider::initResources()
 void ThemeProvider::setThemeFile(const QString& zipPath)
 {
     QString candidate = zipPath;
-    if (!zipPath.isEmpty()) {
-        QString error;
-        if (!ThemeResourceValidator::containsAllResources(DefaultThemeFolder + u'/', zipPath, &error)) {
-            Logger(Logger::Error) << Q_FUNC_INFO << " " << error << "\n" << "Reverting to default theme";
-            candidate.clear();
-        }
+    QString error;
+    if (!zipPath.isEmpty()
+        && !ThemeResourceValidator::containsAllResources(DefaultThemeFolder + u'/', zipPath, &error)) {
+        Logger(Logger::Error) << Q_FUNC_INFO << " " << error << "\n" << "Reverting to default theme";
+        candidate.clear();
     }
+    theme().askedThemeFileName = zipPath;
+    theme().refusal = error;
     theme().themeFileName = candidate;
     theme().loadedDrawingBytes = 0;
     theme().loadedPicturePixels = 0;
     updateRenderers();
     theme().settings.reset();
+    theme().bitmaps.clear();
 
     if (candidate == zipPath) {
         const QString name = zipPath.isEmpty() ? builtInSkinLogName() : zipPath;
@@ -202,6 +212,16 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
 QString ThemeProvider::themeFile()
 {
     return theme().themeFileName;
+}
+
+QString ThemeProvider::askedThemeFile()
+{
+    return theme().askedThemeFileName;
+}
+
+QString ThemeProvider::refusalOfAskedTheme()
+{
+    return theme().refusal;
 }
 
 QString ThemeProvider::builtInSkinLogName()
@@ -297,6 +317,7 @@ void ThemeProvider::clear()
         delete entry.second->loadedRenderer();
     theme().renderers.clear();
     theme().settings.reset();
+    theme().bitmaps.clear();
 }
 
 void ThemeProvider::sync()
@@ -432,18 +453,31 @@ bool ThemeProvider::fileContentsToString(const QString& fileName, QString& text)
 
 bool ThemeProvider::renderImage(QPixmap& pixmap, const QString& fileName)
 {
-    // Decoded as the skin check decodes it: the archive may have changed
-    // since.
-    QByteArray bytes;
-    if (!fileContentsToByteArray(fileName, bytes))
-        return false;
-    QString problem;
-    const QImage image = SkinFileCheck::readBitmap(bytes, &problem);
-    if (image.isNull()) {
-        Logger(Logger::Error) << Q_FUNC_INFO << " Refused the picture \"" << fileName << "\": it " << problem;
-        return false;
+    // Decoded once for the theme (the full-screen background at every
+    // switch to full screen), as the skin check decodes it: the archive may
+    // have changed since.
+    auto& bitmaps = theme().bitmaps;
+    const QString from = theme().themeFileName.isEmpty() ? DefaultThemeFolder : theme().themeFileName;
+    if (theme().bitmapsTheme != from) {
+        bitmaps.clear();
+        theme().bitmapsTheme = from;
     }
-    pixmap = QPixmap::fromImage(image);
+    auto decoded = bitmaps.find(fileName);
+    if (decoded == bitmaps.end()) {
+        QByteArray bytes;
+        if (!fileContentsToByteArray(fileName, bytes))
+            return false;
+        QString problem;
+        const QImage image = SkinFileCheck::readBitmap(bytes, &problem);
+        if (image.isNull())
+            Logger(Logger::Error) << Q_FUNC_INFO << " Refused the picture \"" << fileName << "\": it " << problem;
+        if (bitmaps.empty() && theme().renderers.empty())
+            qAddPostRoutine(&ThemeProvider::clear);
+        decoded = bitmaps.emplace(fileName, QPixmap::fromImage(image)).first;
+    }
+    if (decoded->second.isNull())
+        return false;
+    pixmap = decoded->second;
     return true;
 }
 

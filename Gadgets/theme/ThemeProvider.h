@@ -169,6 +169,12 @@ public:
     static void setThemeFile(const QString& zipPath);
     // Path of the active skin zip; empty while the built-in folder is active.
     static QString themeFile();
+    // The skin last given to setThemeFile, used or not: a caller that asks
+    // for the same skin again would only have it checked again.
+    static QString askedThemeFile();
+    // Why that skin is not the active theme, in the user's language, naming
+    // the skin; empty when it is.
+    static QString refusalOfAskedTheme();
     // The built-in theme's name as the log writes it: the one its theme.ini
     // gives (the name the skin list shows), else the untranslated "Default".
     static QString builtInSkinLogName();

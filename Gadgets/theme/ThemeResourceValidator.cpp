@@ -39,6 +39,18 @@ QString picturesProblem(qint64 pixels, const QString& zipPath)
         .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS);
 }
 
+// A skin zipped from its folder holds its files in that folder.
+QString missingFileProblem(const Corvane::Utilities::Zip::Unzipper& zip, const QString& name, const QString& zipPath)
+{
+    const QString folder = zip.folderHolding(name);
+    if (folder.isEmpty())
+        return ThemeResourceValidator::tr("Required file %1 missing in %2").arg(name, zipPath);
+    return ThemeResourceValidator::tr("Required file %1 missing in %2: the skin holds it in the folder %3, but a "
+                                      "skin's files must lie at the top of the zip file (zip the files, not their "
+                                      "folder)")
+        .arg(name, zipPath, folder);
+}
+
 using Documents = QList<QPair<QString, QByteArray>>;
 
 // Reads each file within the archive reader's limits and checks what it
@@ -93,7 +105,7 @@ QString firstProblem(const QStringList& required, const QString& zipPath)
         return ThemeResourceValidator::tr("Cannot open the skin %1: %2").arg(zipPath, zip.errorString());
     for (const QString& name : required) {
         if (!zip.gotoFile(name))
-            return ThemeResourceValidator::tr("Required file %1 missing in %2").arg(name, zipPath);
+            return missingFileProblem(zip, name, zipPath);
     }
     const QString tooMuch = drawingsProblem(zip, zipPath);
     if (!tooMuch.isEmpty())

@@ -10,6 +10,7 @@
 
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
+#include "theme/ThemeProvider.h"
 
 #include <QApplication>
 
@@ -50,6 +51,28 @@ void tellProjectProblemsInMessageBoxes()
             break;
         }
     });
+}
+
+void applyChosenSkin()
+{
+    const QString skin = Settings::guiProperties().skin();
+    if (!skin.isEmpty())
+        Settings::reloadTranslations(true);
+    Gadgets::ThemeProvider::setThemeFile(skin);
+}
+
+void tellRefusedSkin()
+{
+    const QString refusal = Gadgets::ThemeProvider::refusalOfAskedTheme();
+    if (refusal.isEmpty() || Gadgets::ThemeProvider::askedThemeFile() != Settings::guiProperties().skin())
+        return;
+    MessageBoxes::instance()->warning(
+        nullptr, QCoreApplication::applicationName(),
+        QCoreApplication::translate("Corvane::Sentrel::StartUp",
+                                    "The skin you chose cannot be used, so the gadget shows its built-in skin.\n\n"
+                                    "%1\n\nChoose another skin under \"Change skin\" in the settings, or mend "
+                                    "this one.")
+            .arg(refusal));
 }
 
 bool shouldShowMainWindow()

@@ -16,6 +16,14 @@ bool setTempConfigFile(const QString& path);
 // one as a warning.
 void tellProjectProblemsInMessageBoxes();
 
+// Applies the skin of the user settings, checking it once; the reasons of
+// a refusal are in the user's language.
+void applyChosenSkin();
+
+// When the skin of the user settings was refused, tells the user which skin
+// and why in a message box: the gadget shows the built-in skin instead.
+void tellRefusedSkin();
+
 // Asks once whether a changed active project should replace the project the
 // user works with; false only when the user cancels (the program then ends).
 bool shouldShowMainWindow();

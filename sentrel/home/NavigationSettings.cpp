@@ -67,10 +67,10 @@ void NavigationSettings::loadGuiSettings(const Devices::GuiProperties& current,
         Q_EMIT languageChanged();
     }
     // At start-up the program has already drawn the gadget in the skin it
-    // chose: applying the same skin again would only redo that work. What
-    // the page controllers made before (favourites, their menus) still
-    // takes it.
-    const bool skinChanged = firstLoad ? current.skin() != Gadgets::ThemeProvider::themeFile()
+    // chose, or refused it: applying the same skin again would only redo
+    // that work. What the page controllers made before (favourites, their
+    // menus) still takes it.
+    const bool skinChanged = firstLoad ? current.skin() != Gadgets::ThemeProvider::askedThemeFile()
                                        : current.skin() != previous.skin();
     if (skinChanged)
         applyTheme(current.skin());

@@ -58,9 +58,10 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
 {
     s_locales = LanguageSettings::locales(metaObject()->className());
     // The program chose the skin before building the scene; choosing it again
-    // would parse every drawing of the scene a second time.
+    // would check it and parse every drawing of the scene a second time,
+    // also when it was refused.
     const QString skin = Settings::guiProperties().skin();
-    if (skin != Gadgets::ThemeProvider::themeFile())
+    if (skin != Gadgets::ThemeProvider::askedThemeFile())
         Gadgets::ThemeProvider::setThemeFile(skin);
 
     m_navigationContainer = qobject_cast<NavigationContainer*>(mainControl());

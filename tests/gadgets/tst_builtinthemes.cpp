@@ -421,7 +421,7 @@ QList<StyleSheetText> styleSheetTexts()
     for (const QString& name : QStringList{"#preferences", "#changeSkin", "#openProject", "#changeLanguage", "#widgetDimension",
                                 "#widgetTransparency", "#hideLabels", "#goHomepage", "#temperatureUnit",
                                 "#launchAtStartup", "#minTick", "#maxTick", "#valueText", "#skinName", "#skinNumber",
-                                "#projectFilePath", "#changeLanguageChoice", "#hideLabelsChoice",
+                                "#skinProblems", "#projectFilePath", "#changeLanguageChoice", "#hideLabelsChoice",
                                 "#goHomepageChoice", "#temperatureUnitChoice", "#launchAtStartupChoice"})
         texts << onStyleSheet("dialog " + name, dialog, name, "color", "#content", "background-color");
     texts << onStyleSheet("dialog title", dialog, "#titleContent QLabel", "color", "#titleContent", "background");

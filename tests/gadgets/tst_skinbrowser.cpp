@@ -164,13 +164,57 @@ private slots:
         const QString why = reason.arg(path);
         QVERIFY2(browser.numberLabel()->toolTip().contains(why), qPrintable(browser.numberLabel()->toolTip()));
         QVERIFY(browser.problemLabel()->toolTip().contains(why));
-        QCOMPARE(browser.problemLabel()->text(), "Not offered: " + fileName);
+        // On screen, the skin named by its file in the skins folder.
+        const QString shown = "Not offered: " + reason.arg(fileName);
+        QVERIFY2(browser.problemLabel()->text().startsWith(shown), qPrintable(browser.problemLabel()->text()));
         QVERIFY(!browser.problemLabel()->isHidden());
         QVERIFY(log.contains(why));
 
         // Looking at the folder again names the skin once.
         browser.addSkins(folder.path());
-        QCOMPARE(browser.problemLabel()->text(), "Not offered: " + fileName);
+        QVERIFY(browser.problemLabel()->text().startsWith(shown));
+        QVERIFY(!browser.problemLabel()->text().contains(u'\n'));
+    }
+
+    // Each refused skin's reason is on screen, whole, below the skin's name,
+    // and says it again in the language the user switches to.
+    void refusedSkinsAreToldOnScreenInTheUsersLanguage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeSkin(folder.filePath("complete.zip"), QStringLiteral("Complete")));
+        QVERIFY(writeSkin(folder.filePath("partial.zip"), QStringLiteral("Partial"), DialogsTheme::Folder,
+                          {"window_frame.svg"}));
+        ZipBuilder inFolder;
+        for (const QString& name : QDir(DialogsTheme::Folder).entryList(QDir::Files))
+            inFolder.add("Zipped/" + name, QByteArray("x"));
+        QVERIFY(inFolder.write(folder.filePath("zipped.zip")));
+
+        SkinBrowser browser;
+        browser.addSkins(folder.path());
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QCOMPARE(browser.preview()->rejectedSkinFiles(), (QStringList{"partial.zip", "zipped.zip"}));
+        const QStringList lines = browser.problemLabel()->text().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), "Not offered: Required file window_frame.svg missing in partial.zip");
+        QVERIFY2(lines.at(1).startsWith("Not offered: Required file ") && lines.at(1).contains("missing in zipped.zip: "
+                                                                                           "the skin holds it in the "
+                                                                                           "folder Zipped/"),
+                 qPrintable(lines.at(1)));
+        QLabel* label = browser.problemLabel();
+        QVERIFY(label->isVisible());
+        QVERIFY(browser.rect().contains(QRect(label->mapTo(&browser, QPoint(0, 0)), label->size())));
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QString("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        QVERIFY(label->width() <= browser.width());
+
+        CatalogueTranslator catalogue;
+        QVERIFY(catalogue.addCatalogue(QStringLiteral("Gadgets_de_DE.ts")));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto restore = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        QTRY_VERIFY(CatalogueTranslator::isMarked(browser.problemLabel()->text()));
+        for (const QString& line : browser.problemLabel()->text().split(u'\n'))
+            QVERIFY2(line.count(CatalogueTranslator::MARK_BEGIN) == 2, qPrintable(line));
     }
 
     // Drawings over the bound together are refused from the archive's
@@ -204,7 +248,7 @@ private slots:
                                 .arg(Bound + 1)
                                 .arg(Bound);
         QCOMPARE(browser.preview()->rejectedSkins(), QStringList{why});
-        QCOMPARE(browser.problemLabel()->text(), QStringLiteral("Not offered: heavy.zip"));
+        QCOMPARE(browser.problemLabel()->text(), "Not offered: " + QString(why).replace(over, "heavy.zip"));
         QVERIFY(log.contains(why));
     }
 

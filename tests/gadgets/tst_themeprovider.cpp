@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void renderElementSize();
     void readsThemeFiles();
     void bitmapChangedSinceTheCheckIsRefused();
+    void bitmapIsDecodedOncePerTheme();
 
 private:
     QTemporaryDir m_dir;
@@ -334,8 +336,14 @@ void tst_ThemeProvider::refusedSkinReverts()
     QVERIFY(!log.contains("Theme changed successfully"));
     QVERIFY(!log.contains("DownArrow.png") || zipName == "incomplete.zip");
     QVERIFY(ThemeProvider::themeFile().isEmpty());
+    QCOMPARE(ThemeProvider::askedThemeFile(), zipPath);
+    QVERIFY(ThemeProvider::refusalOfAskedTheme().endsWith(reason.arg(zipPath)));
     QVERIFY(container->renderer()->elementExists("default"));
     QCOMPARE(ThemeProvider::getText("skin_name"), QString("Fixture"));
+
+    ThemeProvider::setThemeFile(m_skin);
+    QCOMPARE(ThemeProvider::askedThemeFile(), m_skin);
+    QVERIFY(ThemeProvider::refusalOfAskedTheme().isEmpty());
 }
 
 // Drawings deep or large but within what the renderer and the check take.
@@ -620,28 +628,75 @@ void tst_ThemeProvider::readsThemeFiles()
 // A skin's bitmap is decoded only as the skin check would take it, also
 // when the archive changed since the check: an icon file that says 16 x 16
 // and holds a far larger picture is refused, and the log says why.
+// Changed after the skin check and before it is first drawn, a bitmap is
+// checked as it is decoded, and refused once for the theme.
 void tst_ThemeProvider::bitmapChangedSinceTheCheckIsRefused()
 {
     const QString zipPath = m_dir.filePath("changed.zip");
     QVERIFY(ZipBuilder().addFolder(FixtureFolder).write(zipPath));
     ThemeProvider::setThemeFile(zipPath);
     QCOMPARE(ThemeProvider::themeFile(), zipPath);
-    QPixmap pixmap;
-    QVERIFY(ThemeProvider::renderImage(pixmap, "slider_thumb.png"));
-    QCOMPARE(pixmap.size(), QSize(15, 12));
 
     const QByteArray icon = EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)));
     QVERIFY(ZipBuilder().addFolder(FixtureFolder, {"slider_thumb.png"}).add("slider_thumb.png", icon).write(zipPath));
+    LogCapture log;
+    QPixmap pixmap;
     for (int round = 0; round < 2; ++round) {
-        LogCapture log;
         QVERIFY(!ThemeProvider::renderImage(pixmap, "slider_thumb.png"));
-        QCOMPARE(pixmap.size(), QSize(15, 12));
-        QCOMPARE(log.errors().size(), 1);
-        QVERIFY2(log.errors().first().endsWith("Refused the picture \"slider_thumb.png\": it holds a picture in the "
-                                               "ICO format; a skin's pictures may be PNG or JPEG pictures only"),
-                 qPrintable(log.errors().first()));
+        QVERIFY(pixmap.isNull());
     }
+    QCOMPARE(log.errors().size(), 1);
+    QVERIFY2(log.errors().first().endsWith("Refused the picture \"slider_thumb.png\": it holds a picture in the "
+                                           "ICO format; a skin's pictures may be PNG or JPEG pictures only"),
+             qPrintable(log.errors().first()));
     ThemeProvider::setThemeFile(QString());
+}
+
+// A bitmap (the full-screen background, at every switch to full screen) is
+// decoded once for its theme: again only after a theme switch, from the
+// theme then active.
+void tst_ThemeProvider::bitmapIsDecodedOncePerTheme()
+{
+    const QString other = m_dir.filePath("jpeg-thumb.zip");
+    QVERIFY(ZipBuilder()
+                .addFolder(FixtureFolder, {"slider_thumb.png"})
+                .add("slider_thumb.png", EmbeddedPictures::progressiveJpeg(QSize(20, 10)))
+                .write(other));
+    const QList<QPair<QString, QSize>> themes = {{m_skin, QSize(15, 12)}, {other, QSize(20, 10)}, {m_skin, QSize(15, 12)}};
+    QSet<qint64> decoded;
+    for (const auto& [skin, size] : themes) {
+        ThemeProvider::setThemeFile(skin);
+        QCOMPARE(ThemeProvider::themeFile(), skin);
+        QPixmap first;
+        QVERIFY(ThemeProvider::renderImage(first, "slider_thumb.png"));
+        QCOMPARE(first.size(), size);
+        for (int round = 0; round < 2; ++round) {
+            QPixmap again;
+            QVERIFY(ThemeProvider::renderImage(again, "slider_thumb.png"));
+            QCOMPARE(again.cacheKey(), first.cacheKey());
+        }
+        decoded.insert(first.cacheKey());
+    }
+    QCOMPARE(decoded.size(), themes.size());
+
+    // Another built-in folder is another theme.
+    ThemeProvider::setThemeFile(QString());
+    QPixmap builtIn;
+    QVERIFY(ThemeProvider::renderImage(builtIn, "slider_thumb.png"));
+    QCOMPARE(builtIn.size(), QSize(15, 12));
+    QTemporaryDir folder;
+    for (const QString& name : QDir(FixtureFolder).entryList(QDir::Files))
+        QVERIFY(QFile::copy(FixtureFolder + u'/' + name, folder.filePath(name)));
+    QFile::remove(folder.filePath("slider_thumb.png"));
+    QFile thumb(folder.filePath("slider_thumb.png"));
+    QVERIFY(thumb.open(QIODevice::WriteOnly));
+    thumb.write(EmbeddedPictures::progressiveJpeg(QSize(20, 10)));
+    thumb.close();
+    ThemeProvider::DefaultThemeFolder = folder.path();
+    const auto restore = qScopeGuard([] { ThemeProvider::DefaultThemeFolder = FixtureFolder; });
+    QPixmap otherBuiltIn;
+    QVERIFY(ThemeProvider::renderImage(otherBuiltIn, "slider_thumb.png"));
+    QCOMPARE(otherBuiltIn.size(), QSize(20, 10));
 }
 
 QTEST_MAIN(tst_ThemeProvider)

@@ -6,6 +6,7 @@
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
+#include "theme/PictureStructure.h"
 #include "theme/SkinFileCheck.h"
 #include "utilities/Zip/Unzipper.h"
 
@@ -52,6 +53,7 @@ class tst_ThemeResourceValidator : public QObject
 private Q_SLOTS:
     void containsAllResources_data();
     void containsAllResources();
+    void skinZippedFromItsFolderSaysSo();
     void archiveThatCannotBeOpenedSaysWhy_data();
     void archiveThatCannotBeOpenedSaysWhy();
     void reasonsComeFromTheCatalogues();
@@ -78,15 +80,18 @@ void tst_ThemeResourceValidator::containsAllResources_data()
     QTest::addColumn<QStringList>("leftOut");
     QTest::addColumn<QStringList>("added");
     QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("folder"); // where the skin holds the missing file instead
 
-    QTest::newRow("complete") << "complete.zip" << QStringList() << QStringList() << QString();
-    QTest::newRow("extra files") << "extra.zip" << QStringList() << QStringList{"notes.txt"} << QString();
+    QTest::newRow("complete") << "complete.zip" << QStringList() << QStringList() << QString() << QString();
+    QTest::newRow("extra files") << "extra.zip" << QStringList() << QStringList{"notes.txt"} << QString() << QString();
     QTest::newRow("no slider thumb") << "partial.zip" << QStringList{"slider_thumb.png"} << QStringList()
-                                     << "slider_thumb.png";
+                                     << "slider_thumb.png" << QString();
     QTest::newRow("file in a subfolder") << "nested.zip" << QStringList{"light.svg"} << QStringList{"sub/light.svg"}
-                                         << "light.svg";
+                                         << "light.svg" << "sub/";
     QTest::newRow("name in other case") << "case.zip" << QStringList{"light.svg"} << QStringList{"LIGHT.svg"}
-                                        << "light.svg";
+                                        << "light.svg" << QString();
+    QTest::newRow("name ending like it") << "like.zip" << QStringList{"light.svg"} << QStringList{"sub/twilight.svg"}
+                                         << "light.svg" << QString();
 }
 
 void tst_ThemeResourceValidator::containsAllResources()
@@ -95,6 +100,7 @@ void tst_ThemeResourceValidator::containsAllResources()
     QFETCH(QStringList, leftOut);
     QFETCH(QStringList, added);
     QFETCH(QString, missing);
+    QFETCH(QString, folder);
 
     const QString zipPath = m_dir.filePath(zipName);
     ZipBuilder zip;
@@ -106,9 +112,31 @@ void tst_ThemeResourceValidator::containsAllResources()
     QString error = "before. ";
     const bool complete = ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, &error);
     QCOMPARE(complete, missing.isEmpty());
-    QCOMPARE(error, missing.isEmpty() ? QString("before. ")
-                                      : QString("before. Required file %1 missing in %2").arg(missing, zipPath));
+    QString expected = missing.isEmpty() ? QString() : QString("Required file %1 missing in %2").arg(missing, zipPath);
+    if (!folder.isEmpty())
+        expected += QString(": the skin holds it in the folder %1, but a skin's files must lie at the top of the zip "
+                            "file (zip the files, not their folder)")
+                        .arg(folder);
+    QCOMPARE(error, "before. " + expected);
     QCOMPARE(ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, nullptr), complete);
+}
+
+// A skin zipped from its folder, as file managers zip a folder: every file
+// lies in it, and the refusal says so, at the first file of the theme.
+void tst_ThemeResourceValidator::skinZippedFromItsFolderSaysSo()
+{
+    const QString zipPath = m_dir.filePath("zipped-folder.zip");
+    ZipBuilder zip;
+    for (const QString& name : QDir(":/FixtureTheme").entryList(QDir::Files, QDir::Name))
+        zip.add("MySkin/" + name, fixture(":/FixtureTheme/" + name));
+    QVERIFY(zip.write(zipPath));
+
+    QString error;
+    QVERIFY(!ThemeResourceValidator::containsAllResources(":/FixtureTheme/", zipPath, &error));
+    const QString first = QDir(":/FixtureTheme").entryList(QDir::Files, QDir::Name).first();
+    QCOMPARE(error, QString("Required file %1 missing in %2: the skin holds it in the folder MySkin/, but a skin's "
+                            "files must lie at the top of the zip file (zip the files, not their folder)")
+                        .arg(first, zipPath));
 }
 
 // An archive that cannot be opened is not blamed on its first file.
@@ -295,6 +323,73 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
         << "holds a 2048 x 2049 pixel picture of 16 bits a channel";
     QTest::newRow("bitmap that is a JPEG picture") << "slider_thumb.png" << EmbeddedPictures::jpeg(QSize(15, 12))
                                                    << QString();
+    // What a decoder does beyond the pixels, counted from the picture's
+    // chunks and markers, in a bitmap of the skin and in a picture a
+    // document embeds alike: compressed text and profile chunks at the
+    // bound and one byte over, however spread; text stored as it is, of any
+    // length; scans at the bound and one over.
+    using PictureStructure = Corvane::Gadgets::PictureStructure;
+    constexpr qint64 Packed = PictureStructure::MAX_PACKED_BYTES;
+    const auto packedProblem = [](qint64 bytes) {
+        return QString("holds a PNG picture whose compressed text and colour profile chunks (zTXt, iTXt, iCCP) take "
+                       "%1 bytes, more than the %2 bytes a picture's may take")
+            .arg(bytes)
+            .arg(PictureStructure::MAX_PACKED_BYTES);
+    };
+    const auto scansProblem = [](int scans) {
+        return QString("holds a JPEG picture of %1 scans, more than the %2 scans a picture may have")
+            .arg(scans)
+            .arg(PictureStructure::MAX_SCANS);
+    };
+    const QByteArray small = EmbeddedPictures::png(QSize(16, 16));
+    const auto withChunks = [&small](const QByteArray& chunks) { return EmbeddedPictures::withChunks(small, chunks); };
+    const QByteArray progressive = EmbeddedPictures::progressiveJpeg(QSize(16, 16));
+    QByteArray hostileText;
+    for (int i = 0; i < 50; ++i)
+        hostileText += EmbeddedPictures::inflatingText(7900 * 1000);
+    const qint64 hostileTextBytes = hostileText.size() - 50 * 12;
+    const QList<std::tuple<QString, QByteArray, QString>> pictureRows = {
+        {"compressed text at the bound", withChunks(EmbeddedPictures::packedChunk("zTXt", Packed)), QString()},
+        {"compressed text one byte over", withChunks(EmbeddedPictures::packedChunk("zTXt", Packed + 1)),
+         packedProblem(Packed + 1)},
+        {"text and profile chunks at the bound",
+         withChunks(EmbeddedPictures::packedChunk("zTXt", Packed / 2) + EmbeddedPictures::packedChunk("iTXt", Packed / 4)
+                    + EmbeddedPictures::packedChunk("iCCP", Packed / 4)),
+         QString()},
+        {"text and profile chunks one byte over",
+         withChunks(EmbeddedPictures::packedChunk("zTXt", Packed / 2) + EmbeddedPictures::packedChunk("iTXt", Packed / 4)
+                    + EmbeddedPictures::packedChunk("iCCP", Packed / 4 + 1)),
+         packedProblem(Packed + 1)},
+        {"50 compressed texts inflating to 7.9 MB each", withChunks(hostileText), packedProblem(hostileTextBytes)},
+        {"plain and uncompressed international text of 64 KB each",
+         withChunks(EmbeddedPictures::pngChunk("tEXt", "Comment\0" + QByteArray(65536, 'a'))
+                    + EmbeddedPictures::pngChunk("iTXt", QByteArray("Comment\0\0\0\0\0", 12) + QByteArray(65536, 'a'))),
+         QString()},
+        {"short comment, plain and compressed",
+         withChunks(EmbeddedPictures::pngChunk("tEXt", "Comment\0made by hand") + EmbeddedPictures::inflatingText(200)),
+         QString()},
+        {"progressive JPEG as an encoder writes it", progressive, QString()},
+        {"JPEG of the most scans", EmbeddedPictures::withScans(progressive, PictureStructure::MAX_SCANS), QString()},
+        {"JPEG of one scan more", EmbeddedPictures::withScans(progressive, PictureStructure::MAX_SCANS + 1),
+         scansProblem(PictureStructure::MAX_SCANS + 1)},
+        {"JPEG of 5000 scans", EmbeddedPictures::withScans(progressive, 5000), scansProblem(5000)},
+    };
+    for (const auto& [row, picture, problem] : pictureRows) {
+        QTest::addRow("bitmap: %s", qPrintable(row)) << "slider_thumb.png" << picture << problem;
+        QTest::addRow("embedded: %s", qPrintable(row)) << "light.svg" << EmbeddedPictures::document({picture})
+                                                        << problem;
+    }
+    // What the compressed chunks could inflate to stays with the decoded
+    // picture: it counts with the pixels of the document's pictures.
+    const QByteArray packedAtBound = withChunks(EmbeddedPictures::packedChunk("zTXt", Packed));
+    const qint64 packedPixels = 16 * 16 + Packed * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE / 4;
+    QTest::newRow("three pictures of compressed text at the bound")
+        << "light.svg" << EmbeddedPictures::document(QList<QByteArray>(3, packedAtBound)) << QString();
+    QTest::newRow("four pictures of compressed text at the bound")
+        << "light.svg" << EmbeddedPictures::document(QList<QByteArray>(4, packedAtBound))
+        << QString("embeds pictures of %1 pixels together, more than the %2 pixels a document's pictures may have")
+               .arg(4 * packedPixels)
+               .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS);
     QTest::newRow("picture without its size")
         << "light.svg" << EmbeddedPictures::document({onePixel.left(20)})
         << "embeds a picture that does not declare its size";

@@ -235,6 +235,20 @@ void tst_Main::skinPicturesAreCheckedAtStart_data()
     QTest::newRow("GIF pictures of a 16 x 16 screen and a 2896 x 2896 frame")
         << theme.mid(0, 100) << QList<QByteArray>(9, EmbeddedPictures::gif(QSize(16, 16), QSize(2896, 2896)))
         << formatRefusal.arg(theme.first(), "%1", "GIF");
+    // Pictures that declare few pixels and make their decoder work beyond
+    // them: compressed text inflating to gigabytes, a scan repeated
+    // thousands of times.
+    QByteArray inflating;
+    for (int i = 0; i < 50; ++i)
+        inflating += EmbeddedPictures::inflatingText(7900 * 1000);
+    QTest::newRow("PNG picture of 16 x 16 with 50 texts inflating to 7.9 MB each")
+        << QStringList{"navigation.svg"}
+        << QList<QByteArray>{EmbeddedPictures::withChunks(EmbeddedPictures::png(QSize(16, 16)), inflating)}
+        << "Required file navigation.svg in %1 holds a PNG picture whose compressed text and colour profile chunks";
+    QTest::newRow("progressive JPEG picture of 5000 scans")
+        << QStringList{"navigation.svg"}
+        << QList<QByteArray>{EmbeddedPictures::withScans(EmbeddedPictures::progressiveJpeg(QSize(64, 64)), 5000)}
+        << "Required file navigation.svg in %1 holds a JPEG picture of 5000 scans";
     QTest::newRow("largest pictures, one on the navigation ring")
         << QStringList{theme.first(), "navigation.svg"}
         << QList<QByteArray>{EmbeddedPictures::png(QSize(4096, 2048), QImage::Format_RGB32)} << QString();
@@ -267,7 +281,9 @@ void tst_Main::skinPicturesAreCheckedAtStart()
     const QString log = readLog();
     const bool used = log.contains("Theme changed successfully to \"" + skin);
     QCOMPARE(used, refusal.isEmpty());
-    QCOMPARE(log.contains("Reverting to default theme"), !used);
+    // The skin is checked once at start.
+    QCOMPARE(log.count("Reverting to default theme"), used ? 0 : 1);
+    QCOMPARE(log.count("Theme changed successfully to \"" + skin), used ? 1 : 0);
     if (!used)
         QVERIFY2(log.contains(refusal.arg(skin)), qPrintable(log));
     QVERIFY2(!log.contains("Refused"), qPrintable(log));

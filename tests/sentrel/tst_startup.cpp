@@ -1,10 +1,17 @@
 #include "app/StartUp.h"
 
+#include "CatalogueTranslator.h"
+#include "LogCapture.h"
 #include "SentrelFixture.h"
+#include "ZipBuilder.h"
 
 #include "devices/GuiProperties.h"
+#include "theme/ThemeProvider.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -19,6 +26,9 @@ private Q_SLOTS:
     void tempConfigFile();
     void defaultConfigurationQuestion_data();
     void defaultConfigurationQuestion();
+    void chosenSkinIsCheckedOnceAndARefusalTold_data();
+    void chosenSkinIsCheckedOnceAndARefusalTold();
+    void refusalIsToldInTheUsersLanguage();
 };
 
 void tst_StartUp::tempConfigFile()
@@ -101,6 +111,91 @@ void tst_StartUp::defaultConfigurationQuestion()
     } else {
         QCOMPARE(gui.lastDefConfigId(), previousId);
     }
+}
+
+// The skin of the user settings is checked once as it is applied; a refused
+// one is told in one message box naming the skin and why, and the gadget
+// shows the built-in skin; a usable one, or the built-in skin, is told
+// nothing.
+void tst_StartUp::chosenSkinIsCheckedOnceAndARefusalTold_data()
+{
+    QTest::addColumn<QString>("skinFile"); // empty: the built-in skin
+    QTest::addColumn<QString>("refusal");  // %1: the skin; empty when used
+
+    QTest::newRow("built-in skin") << QString() << QString();
+    QTest::newRow("skin of the theme's files") << "whole.zip" << QString();
+    QTest::newRow("skin zipped in its folder")
+        << "folder.zip"
+        << "Required file DownArrow.png missing in %1: the skin holds it in the folder Whole/, but a skin's files "
+           "must lie at the top of the zip file (zip the files, not their folder)";
+    QTest::newRow("no archive") << "text.zip" << "Cannot open the skin %1: not a readable zip archive";
+}
+
+void tst_StartUp::chosenSkinIsCheckedOnceAndARefusalTold()
+{
+    QFETCH(QString, skinFile);
+    QFETCH(QString, refusal);
+
+    SentrelFixture fixture;
+    SentrelFixture::useProgramTheme();
+    QTemporaryDir skins;
+    const QString theme = Corvane::Gadgets::ThemeProvider::DefaultThemeFolder;
+    QVERIFY(ZipBuilder().addFolder(theme).write(skins.filePath("whole.zip")));
+    ZipBuilder inFolder;
+    for (const QString& name : QDir(theme).entryList(QDir::Files)) {
+        QFile file(theme + u'/' + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        inFolder.add("Whole/" + name, file.readAll());
+    }
+    QVERIFY(inFolder.write(skins.filePath("folder.zip")));
+    SentrelFixture::writeFile(skins.filePath("text.zip"), "not an archive");
+    const QString skin = skinFile.isEmpty() ? QString() : skins.filePath(skinFile);
+    Settings::guiProperties().setSkin(skin);
+
+    LogCapture log;
+    applyChosenSkin();
+    QCOMPARE(Corvane::Gadgets::ThemeProvider::themeFile(), refusal.isEmpty() ? skin : QString());
+    QCOMPARE(log.lines().filter("Reverting to default theme").size(), refusal.isEmpty() ? 0 : 1);
+    QCOMPARE(log.lines().filter("Theme changed successfully").size(), refusal.isEmpty() ? 1 : 0);
+
+    tellRefusedSkin();
+    if (refusal.isEmpty()) {
+        QVERIFY(fixture.boxes.shown.isEmpty());
+    } else {
+        QCOMPARE(fixture.boxes.shown.size(), 1);
+        const QString shown = fixture.boxes.shown.first();
+        QVERIFY2(shown.startsWith("warning: The skin you chose cannot be used, so the gadget shows its built-in "
+                                  "skin.\n\n"
+                                  + refusal.arg(skin)),
+                 qPrintable(shown));
+        QVERIFY(shown.endsWith("Choose another skin under \"Change skin\" in the settings, or mend this one."));
+    }
+    Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+}
+
+// The message and the reason in it come from the catalogues of the user's
+// language.
+void tst_StartUp::refusalIsToldInTheUsersLanguage()
+{
+    SentrelFixture fixture;
+    SentrelFixture::useProgramTheme();
+    QTemporaryDir skins;
+    SentrelFixture::writeFile(skins.filePath("text.zip"), "not an archive");
+    Settings::guiProperties().setSkin(skins.filePath("text.zip"));
+    CatalogueTranslator catalogues;
+    for (const char* catalogue : {"TalveraVantrel_de_DE.ts", "Gadgets_de_DE.ts", "Platform_de_DE.ts"})
+        QVERIFY(catalogues.addCatalogue(QString::fromLatin1(catalogue)));
+    QCoreApplication::installTranslator(&catalogues);
+    const auto restore = qScopeGuard([&catalogues] { QCoreApplication::removeTranslator(&catalogues); });
+
+    LogCapture log;
+    applyChosenSkin();
+    tellRefusedSkin();
+    QCOMPARE(fixture.boxes.shown.size(), 1);
+    const QString shown = fixture.boxes.shown.first();
+    QVERIFY2(shown.startsWith("warning: " + CatalogueTranslator::MARK_BEGIN), qPrintable(shown));
+    QVERIFY2(shown.count(CatalogueTranslator::MARK_BEGIN) == 3, qPrintable(shown));
+    Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
 }
 
 QTEST_MAIN(tst_StartUp)

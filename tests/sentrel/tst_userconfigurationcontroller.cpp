@@ -14,11 +14,13 @@
 #include "dialogs/UserConfigurationAreaDialog.h"
 #include "utilities/Globals.h"
 #include "utilities/Localization/LanguageSettings.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/WidgetUtilities.h"
 #include "widgets/ComboBox.h"
 #include "widgets/PushButton.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void chosenProject();
     void demoModeNeverChangesTheProject();
     void chosenLanguageIsShownAtOnce();
+    void refusedSkinsAreToldOnScreenInTheUsersLanguage();
     void dialogIsAboveTheGadgetAndFocused();
     void dialogPaintsOnAClearedOpaqueGround();
     void keyboardGoesBackToTheGadget_data();
@@ -288,6 +291,52 @@ void tst_UserConfigurationController::chosenLanguageIsShownAtOnce()
     chooseLanguage(LanguageSettings::DEFAULT_LOCALE);
     QVERIFY(menuTexts().contains(english));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// A skin of the skins folder that is not offered says why below the skin's
+// name, whole, legible on the dialog's dark ground, in the language the
+// user chose.
+void tst_UserConfigurationController::refusedSkinsAreToldOnScreenInTheUsersLanguage()
+{
+    const QString testName = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([&testName] { QCoreApplication::setApplicationName(testName); });
+    QCoreApplication::setApplicationName(Corvane::Utilities::Globals::sentrelAppName());
+    // The libraries' catalogues, as the program loads them.
+    auto* translators = Corvane::Utilities::Localization::TranslatorsManager::instance();
+    const QStringList targets = translators->additionalTranslatableTargets();
+    const auto restoreTargets = qScopeGuard([translators, &targets] {
+        translators->setAdditionalTranslatableTargets(targets);
+    });
+    translators->setAdditionalTranslatableTargets({Corvane::Utilities::Globals::gadgetsLibName(),
+                                                   Corvane::Utilities::Globals::platformLibName()});
+    installCatalogues();
+    SentrelFixture::writeFile(PathProvider::skinsDirPath() + "/Broken.zip", "not an archive");
+
+    const QStringList expected = {
+        "Not offered: Cannot open the skin Broken.zip: not a readable zip archive (Not a zip archive)",
+        "Nicht angeboten: Der Skin Broken.zip kann nicht geöffnet werden: kein lesbares ZIP-Archiv (Not a zip "
+        "archive)",
+        "Not offered: Cannot open the skin Broken.zip: not a readable zip archive (Not a zip archive)"};
+    const QStringList languages = {LanguageSettings::DEFAULT_LOCALE, "de_DE", LanguageSettings::DEFAULT_LOCALE};
+    for (qsizetype round = 0; round < languages.size(); ++round) {
+        if (round > 0)
+            chooseLanguage(languages.at(round));
+        m_controller->showUserConfiguration();
+        Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* problems = dialog->findChild<QLabel*>(QStringLiteral("skinProblems"));
+        QVERIFY(problems);
+        QCOMPARE(problems->text(), expected.at(round));
+        QVERIFY(problems->isVisible());
+        const QRect place(problems->mapTo(dialog, QPoint(0, 0)), problems->size());
+        QVERIFY2(dialog->rect().contains(place), qPrintable(QString("%1,%2 %3x%4").arg(place.x()).arg(place.y())
+                                                               .arg(place.width()).arg(place.height())));
+        QVERIFY(problems->height() >= problems->heightForWidth(problems->width()));
+        QVERIFY2(problems->palette().color(problems->foregroundRole()).lightness() > 160,
+                 qPrintable(problems->palette().color(problems->foregroundRole()).name()));
+        close(false);
+    }
 }
 
 // The dialog belongs to the gadget's window: window managers (xfwm4,

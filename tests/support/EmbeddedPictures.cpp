@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QHash>
+#include <QImageWriter>
 
 namespace {
 
@@ -48,9 +49,37 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, 0);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(value >> (24 - 8 * i));
+    return bytes;
+}
+
+// A zlib stream of data as PNG chunks hold it (qCompress puts the length in
+// front).
+QByteArray zlibStream(const QByteArray& data, int level)
+{
+    return qCompress(data, level).mid(4);
+}
+
 QByteArray imageElement(const QByteArray& picture)
 {
-    const QByteArray mediaType = picture.startsWith('<') ? "image/svg+xml" : "image/png";
+    const QByteArray mediaType = picture.startsWith('<')          ? "image/svg+xml"
+                                 : picture.startsWith("\xff\xd8") ? "image/jpeg"
+                                                                  : "image/png";
     return "<image xmlns:xlink='http://www.w3.org/1999/xlink' width='10' height='10' xlink:href='data:" + mediaType
         + ";base64," + picture.toBase64() + "'/>";
 }
@@ -76,6 +105,66 @@ QByteArray EmbeddedPictures::jpeg(const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(0xff2060a0);
     return encoded(image, "JPEG");
+}
+
+QByteArray EmbeddedPictures::progressiveJpeg(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(0xff2060a0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray EmbeddedPictures::withScans(const QByteArray& progressiveJpeg, int scans)
+{
+    const qsizetype lastScan = progressiveJpeg.lastIndexOf("\xff\xda");
+    const qsizetype end = progressiveJpeg.lastIndexOf("\xff\xd9");
+    const QByteArray scan = progressiveJpeg.mid(lastScan, end - lastScan);
+    QByteArray bytes = progressiveJpeg.left(end);
+    for (int have = scansOf(progressiveJpeg); have < scans; ++have)
+        bytes += scan;
+    return bytes + "\xff\xd9";
+}
+
+int EmbeddedPictures::scansOf(const QByteArray& jpeg)
+{
+    // Entropy-coded data stuffs every 0xff with a 0: a marker stands out.
+    return int(jpeg.count("\xff\xda"));
+}
+
+QByteArray EmbeddedPictures::withChunks(const QByteArray& png, const QByteArray& chunks)
+{
+    constexpr qsizetype AfterHeader = 8 + 25;
+    return png.left(AfterHeader) + chunks + png.mid(AfterHeader);
+}
+
+QByteArray EmbeddedPictures::pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+QByteArray EmbeddedPictures::packedChunk(const QByteArray& type, int length)
+{
+    // A stored zlib stream takes 11 bytes more than its data.
+    const QByteArray head = type == "iTXt" ? QByteArray("Comment\0\1\0\0\0", 12)
+                            : type == "iCCP" ? QByteArray("Profile\0\0", 9)
+                                             : QByteArray("Comment\0\0", 9);
+    const int stored = length - int(head.size()) - 11;
+    return pngChunk(type, head + zlibStream(QByteArray(stored, 'a'), 0));
+}
+
+QByteArray EmbeddedPictures::inflatingText(int inflated)
+{
+    static QHash<int, QByteArray> made;
+    auto it = made.find(inflated);
+    if (it == made.end())
+        it = made.insert(inflated, zlibStream(QByteArray(inflated, 'a'), 9));
+    return pngChunk("zTXt", QByteArray("Comment\0\0", 9) + *it);
 }
 
 QByteArray EmbeddedPictures::icon(const QSize& declared, const QByteArray& png)

@@ -27,6 +27,26 @@ public:
     // screen of size screen and holds one frame of size frame.
     static QByteArray icon(const QSize& declared, const QByteArray& png);
     static QByteArray gif(const QSize& screen, const QSize& frame);
+    // A one-colour JPEG picture of size written progressively, as encoders
+    // write it (about ten scans).
+    static QByteArray progressiveJpeg(const QSize& size);
+    // The progressive JPEG picture with its last scan repeated until it has
+    // scans scans.
+    static QByteArray withScans(const QByteArray& progressiveJpeg, int scans);
+    // The PNG picture with chunks (as pngChunk() makes them) put in after
+    // its header.
+    static QByteArray withChunks(const QByteArray& png, const QByteArray& chunks);
+    // One PNG chunk of type holding data.
+    static QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
+    // Compressed text (zTXt), compressed international text (iTXt) and
+    // colour profile (iCCP) chunks of exactly length bytes of data, their
+    // contents stored uncompressed (at least 20 bytes).
+    static QByteArray packedChunk(const QByteArray& type, int length);
+    // A compressed text chunk whose text inflates to inflated bytes.
+    static QByteArray inflatingText(int inflated);
+    // The number of JPEG scans (start-of-scan markers) of a picture.
+    static int scansOf(const QByteArray& jpeg);
+
     // A document of size drawing the fixture's "default" element and each
     // picture (a PNG picture, or an SVG document) in an <image>.
     static QByteArray document(const QList<QByteArray>& pictures, const QSize& size = QSize(100, 80));

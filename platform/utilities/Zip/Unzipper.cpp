@@ -193,4 +193,19 @@ qint64 Unzipper::recordedSize(QStringView suffix) const
     return qint64(total);
 }
 
+QString Unzipper::folderHolding(const QString& fileName) const
+{
+    if (!m_archive)
+        return QString();
+    const QString inFolder = u'/' + fileName;
+    const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(m_archive, zip_uint64_t(index), 0);
+        const QString member = name ? QString::fromUtf8(name) : QString();
+        if (member.endsWith(inFolder))
+            return member.left(member.size() - fileName.size());
+    }
+    return QString();
+}
+
 } // namespace Corvane::Utilities::Zip

@@ -44,6 +44,11 @@ public:
     // size, but readFile() never unpacks more than the size recorded.
     qint64 recordedSize(QStringView suffix) const;
 
+    // The folder, as the archive names it ("skin/"), of the first member
+    // named fileName inside a folder; empty when there is none or no
+    // archive is open.
+    QString folderHolding(const QString& fileName) const;
+
     // Why the last operation failed: the archive could not be opened, the
     // member is missing, too large or damaged.
     QString errorString() const { return m_errorString; }

@@ -18,6 +18,12 @@
 //         of its SVG documents (the home page's navigation.svg among them)
 //         each embedding a PNG picture of 4096 x 2048 of 32-bit pixels: the
 //         most pictures a skin may hold;
+//     skin_check_bench write-texts <zip>   the Talvera theme's files, its
+//         navigation ring's document embedding a PNG picture of 16 x 16
+//         with 50 compressed text chunks, each inflating to 7.9 MB;
+//     skin_check_bench write-scans <zip>   the Talvera theme's files, its
+//         full-screen background a progressive JPEG picture of 2896 x 2896
+//         whose last scan is repeated to 5000 scans;
 //     skin_check_bench check <zip>   checks it as Sentrel does at start and
 //         the skin list does, and prints
 //         skin_check ms=<x> usable=<0|1> reason=<text>
@@ -136,6 +142,36 @@ int writeLargest(const QString& zipPath)
     });
 }
 
+int writeTexts(const QString& zipPath)
+{
+    QByteArray texts;
+    for (int i = 0; i < 50; ++i)
+        texts += EmbeddedPictures::inflatingText(7900 * 1000);
+    const QByteArray picture = EmbeddedPictures::withChunks(EmbeddedPictures::png(QSize(16, 16)), texts);
+    return write(zipPath, [&picture](const QByteArray& document, int) {
+        return document.contains("home_default") ? EmbeddedPictures::withPictures(document, {picture}) : document;
+    });
+}
+
+int writeScans(const QString& zipPath)
+{
+    if (write(zipPath, [](const QByteArray& document, int) { return document; }) != 0)
+        return 1;
+    const QByteArray background =
+        EmbeddedPictures::withScans(EmbeddedPictures::progressiveJpeg(QSize(2896, 2896)), 5000);
+    zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), 0, nullptr);
+    if (!archive)
+        return 1;
+    zip_source_t* source = zip_source_buffer(archive, background.constData(), zip_uint64_t(background.size()), 0);
+    const zip_int64_t index = zip_name_locate(archive, "fullScreenBackground.png", 0);
+    if (!source || index < 0 || zip_file_replace(archive, zip_uint64_t(index), source, 0) < 0) {
+        zip_source_free(source);
+        zip_discard(archive);
+        return 1;
+    }
+    return zip_close(archive) == 0 ? 0 : 1;
+}
+
 int check(const QString& zipPath)
 {
     QString reason;
@@ -165,5 +201,9 @@ int main(int argc, char** argv)
         return writeGifs(arguments.at(2));
     if (arguments.at(1) == u"write-largest")
         return writeLargest(arguments.at(2));
+    if (arguments.at(1) == u"write-texts")
+        return writeTexts(arguments.at(2));
+    if (arguments.at(1) == u"write-scans")
+        return writeScans(arguments.at(2));
     return arguments.at(1) == u"check" ? check(arguments.at(2)) : 2;
 }
