@@ -20,11 +20,13 @@ command -v python3 >/dev/null || { echo "python3 is not installed"; exit 1; }
 
 work=$(mktemp -d)
 children=()
+sockets=()
 stopped=""
 cleanup() {
     [ -n "$stopped" ] && kill -CONT "$stopped" 2>/dev/null
     for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
+    rm -f "${sockets[@]}"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,17 +80,14 @@ server.listen(16)
 open(sys.argv[4], "w").close()
 junk = (b"HTTP/1.1 400 Bad Request\r\n\r\n" * 400)[:8192]
 kept = []
-try:
-    while True:
-        client, _ = server.accept()
-        if answer == "junk":
-            client.sendall(junk)
-        kept.append(client)
-finally:
-    if kind == "unix":
-        os.unlink(f"/tmp/.X11-unix/X{n}")
+while True:
+    client, _ = server.accept()
+    if answer == "junk":
+        client.sendall(junk)
+    kept.append(client)
 PY
     children+=($!)
+    [ "$1" = unix ] && sockets+=("/tmp/.X11-unix/X$3")
     for _ in $(seq 100); do [ -e "$work/listening" ] && break; sleep 0.1; done
 }
 

@@ -72,6 +72,57 @@ QByteArray junk()
     return text.left(8192);
 }
 
+// The server's answer to a client's setup request in the client's byte
+// order (little-endian here): accepted, protocol 11.0, one screen of
+// 640 x 480 without depths, no pixmap formats.
+QByteArray setupReply()
+{
+    QByteArray reply;
+    auto put = [&reply](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            reply.append(char((value >> (8 * i)) & 0xff));
+    };
+    const QByteArray vendor = "fake";
+    put(1, 1);                // success
+    put(0, 1);
+    put(11, 2);               // protocol major version
+    put(0, 2);                // minor
+    put((32 + vendor.size() + 40) / 4, 2);
+    put(1, 4);                // release
+    put(0x00200000, 4);       // resource id base
+    put(0x001fffff, 4);       // resource id mask
+    put(0, 4);                // motion buffer size
+    put(quint32(vendor.size()), 2);
+    put(0xffff, 2);           // largest request
+    put(1, 1);                // screens
+    put(0, 1);                // pixmap formats
+    put(0, 1);                // image byte order: least significant first
+    put(0, 1);                // bitmap bit order
+    put(32, 1);               // scanline unit
+    put(32, 1);               // scanline pad
+    put(8, 1);                // first key code
+    put(255, 1);              // last key code
+    put(0, 4);
+    reply += vendor;
+    put(0x00000100, 4);       // root window
+    put(0x00000020, 4);       // default colour map
+    put(0x00ffffff, 4);       // white
+    put(0, 4);                // black
+    put(0, 4);                // input masks
+    put(640, 2);
+    put(480, 2);
+    put(169, 2);              // millimetres
+    put(127, 2);
+    put(1, 2);                // colour maps
+    put(1, 2);
+    put(0x00000021, 4);       // root visual
+    put(0, 1);                // backing stores
+    put(0, 1);                // save unders
+    put(24, 1);               // root depth
+    put(0, 1);                // depths
+    return reply;
+}
+
 } // namespace
 
 FakeDisplay::FakeDisplay(Transport transport, Answer answer, int number)
@@ -135,7 +186,7 @@ int FakeDisplay::freeNumber(int first)
 void FakeDisplay::serve()
 {
     QList<int> accepted;
-    const QByteArray answer = m_answer == Answer::Junk ? junk() : QByteArray();
+    const QByteArray answer = m_answer == Answer::Junk ? junk() : m_answer == Answer::SetupOnly ? setupReply() : QByteArray();
     for (;;) {
         pollfd watched[2] = {{m_listener, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         if (poll(watched, 2, -1) < 0)

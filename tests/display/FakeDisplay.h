@@ -6,15 +6,17 @@
 #include <thread>
 
 // A listener where an X server would be, that is not one: it accepts every
-// connection and then says nothing, or answers with 8 KB that are not the
-// X protocol. On TCP (127.0.0.1, port 6000 + number) or on the UNIX socket
+// connection and then says nothing, answers with 8 KB that are not the X
+// protocol, or answers the connection's setup as an X server with one
+// screen would and then nothing more (a server that stops once the client
+// is connected). On TCP (127.0.0.1, port 6000 + number) or on the UNIX socket
 // of display number, served from a thread of its own so that the test may
 // block on the connection meanwhile.
 class FakeDisplay
 {
 public:
     enum class Transport { Tcp, Unix };
-    enum class Answer { Nothing, Junk };
+    enum class Answer { Nothing, Junk, SetupOnly };
 
     FakeDisplay(Transport transport, Answer answer, int number);
     ~FakeDisplay();
