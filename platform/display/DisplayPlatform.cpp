@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QtGlobal>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 
 namespace Corvane::Display {

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <xcb/xcb.h>
-
 namespace Corvane::Display {
 
 // Chooses the window system platform before a program's application object

@@ -72,8 +72,8 @@ QByteArray junk()
     return text.left(8192);
 }
 
-// The server's answer to a client's setup request in the client's byte
-// order (little-endian here): accepted, protocol 11.0, one screen of
+// The server's answer to a client's setup request, in the byte order that
+// xcb asks for on a little-endian machine (the tests' own): accepted, protocol 11.0, one screen of
 // 640 x 480 without depths, no pixmap formats.
 QByteArray setupReply()
 {
