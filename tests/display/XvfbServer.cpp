@@ -19,7 +19,9 @@ XvfbServer::XvfbServer(int first)
         return;
     const int number = FakeDisplay::freeNumber(first);
     // The server writes its display number to descriptor 3 once it accepts
-    // connections.
+    // connections. It does not reset when its last client leaves, as a
+    // session's server has clients that stay: a reset drops whoever
+    // connects meanwhile.
     int ready[2];
     if (pipe(ready) != 0)
         return;
@@ -27,7 +29,7 @@ XvfbServer::XvfbServer(int first)
     m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
                    {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("3"),
                     QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     close(ready[1]);
     QFile said;
     if (m_server.waitForStarted() && said.open(ready[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

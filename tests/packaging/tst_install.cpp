@@ -352,7 +352,7 @@ void tst_Install::manualPagesAreValid()
     QVERIFY2(!source.contains("<prefix>"), qPrintable(page));
     QVERIFY2(!source.contains("@CORVANE_"), qPrintable(page));
     QVERIFY2(source.contains(QFile::encodeName(prefixPath(QStringLiteral("share/corvane")))), qPrintable(page));
-    QVERIFY2(source.contains("~/.cache/corvane/instances/"), qPrintable(page));
+    QVERIFY2(source.contains("~/.cache/corvane/instances\n"), qPrintable(page));
 
     // As lintian reads it: any warning of man or groff counts.
     const QString man = toolPath(QStringLiteral("man"));
