@@ -93,7 +93,7 @@ PY
 
 first=${CORVANE_SHOW_DISPLAY:-190}
 n=$(free_number "$first")
-Xvfb ":$n" -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/xvfb" 2>"$work/xvfb.log" &
+Xvfb ":$n" -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/xvfb" 2>"$work/xvfb.log" &
 children+=($!)
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/xvfb" ] && break; sleep 0.1; done
