@@ -1,5 +1,7 @@
 # How the programs' files are laid out, in the build tree as where installed.
 
+include(${CMAKE_CURRENT_LIST_DIR}/CorvaneInstalledFolders.cmake)
+
 # Versions, run path and installation of one of the private shared libraries:
 # every library carries the project's version and its major number as
 # soname, finds its sibling libraries beside itself, and is installed without
@@ -40,13 +42,29 @@ function(corvane_program_icon svg name)
 endfunction()
 
 # A program's manual page (section 1) from its template, with the version and
-# release date filled in, into build/share/man/man1 and installed to
-# share/man/man1.
+# release date filled in, and the folders where the programs' files are
+# installed (@CORVANE_DATA_FOLDER@, @CORVANE_HELPER@, @CORVANE_POLICY_FOLDER@):
+# into build/share/man/man1 with the configured prefix, and at install time
+# again with the prefix installed to (also under "cmake --install --prefix",
+# in a build folder of that prefix's own), installed to share/man/man1.
 function(corvane_manual_page template)
     get_filename_component(name ${template} NAME_WLE)
+    get_filename_component(source ${template} ABSOLUTE)
     set(page ${CMAKE_BINARY_DIR}/share/man/man1/${name})
-    configure_file(${template} ${page} @ONLY)
-    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    corvane_installed_folders(${CMAKE_INSTALL_PREFIX})
+    configure_file(${source} ${page} @ONLY)
+    install(CODE "
+        set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+        set(CORVANE_RELEASE_DATE \"${CORVANE_RELEASE_DATE}\")
+        set(CMAKE_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+        set(CMAKE_INSTALL_LIBEXECDIR \"${CMAKE_INSTALL_LIBEXECDIR}\")
+        include(\"${PROJECT_SOURCE_DIR}/cmake/CorvaneInstalledFolders.cmake\")
+        corvane_installed_folders(\"\${CMAKE_INSTALL_PREFIX}\")
+        string(MD5 prefix_key \"\${CMAKE_INSTALL_PREFIX}\")
+        set(page \"${CMAKE_BINARY_DIR}/man-\${prefix_key}/${name}\")
+        configure_file(\"${source}\" \"\${page}\" @ONLY)
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\" TYPE FILE FILES \"\${page}\")
+    ")
 endfunction()
 
 # A program's AppStream file from its template, with this release's version

@@ -2,6 +2,8 @@
 #include "app/ApplicationUpdateController.h"
 #include "app/MainWindow.h"
 #include "app/StartupArguments.h"
+#include "display/DisplayPlatform.h"
+#include "display/LaunchNotice.h"
 #include "log/Logger.h"
 #include "theme/ThemeProvider.h"
 #include "utilities/Globals.h"
@@ -29,7 +31,12 @@ constexpr int SPLASH_FADE_MS = 1500;
 int main(int argc, char** argv)
 {
     Globals::installNoDebugOutputMsgHandlerIfNeeded();
+    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::Native,
+                                           QStringLiteral("The Configurator")))
+        return 1;
+    Display::LaunchNotice::readEnvironment();
     auto* application = new Configurator::Application(argc, argv, Globals::appKey(APPLICATION, ORGANISATION));
+    Display::DisplayPlatform::releaseDisplay();
     QCoreApplication::setOrganizationName(ORGANISATION);
     QCoreApplication::setApplicationName(APPLICATION);
     Utilities::Localization::TranslatorsManager::instance()->setAdditionalTranslatableTargets(
@@ -38,6 +45,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationDomain(InitSettings::domainName());
     if (application->isRunning()) {
         application->logStartWarnings();
+        Display::LaunchNotice::endLaunch();
         const int exitCode = application->laterStartExitCode();
         delete application;
         return exitCode;

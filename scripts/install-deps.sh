@@ -27,4 +27,17 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-locale -a 2>/dev/null | grep -qix 'ar_SA\.utf-\?8' || $sudo localedef -i ar_SA -f UTF-8 ar_SA.UTF-8
+# The locale is made the Debian way: its line in /etc/locale.gen, then
+# locale-gen. A locale made by localedef alone is lost at the next
+# locale-gen, dpkg-reconfigure locales or glibc update, which rebuild the
+# locale archive from that file.
+locale_line="ar_SA.UTF-8 UTF-8"
+if ! grep -qx "$locale_line" /etc/locale.gen 2>/dev/null; then
+    if grep -qx "# *$locale_line" /etc/locale.gen 2>/dev/null; then
+        $sudo sed -i "s/^# *${locale_line}\$/${locale_line}/" /etc/locale.gen
+    else
+        echo "$locale_line" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen
+fi
+"$(dirname "$0")/has-locale.sh" ar_SA.UTF-8 || $sudo locale-gen

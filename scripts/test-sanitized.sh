@@ -12,6 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+# Without the locale the C library would run the tests silently in C.
+if ! scripts/has-locale.sh ar_SA.UTF-8; then
+    echo "The locale ar_SA.UTF-8 is not installed (\`locale -a\` does not list it), so the tests cannot" \
+         "run in Arabic: run scripts/install-deps.sh, or uncomment \"ar_SA.UTF-8 UTF-8\" in /etc/locale.gen" \
+         "and run locale-gen." >&2
+    exit 1
+fi
 sanitize="-fsanitize=address,undefined"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \

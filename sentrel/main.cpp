@@ -1,14 +1,14 @@
-#include "app/DisplayPlatform.h"
 #include "app/MainWindow.h"
 #include "app/StartUp.h"
 #include "common/Application.h"
 #include "common/ApplicationIcon.h"
 #include "common/CommandLine.h"
-#include "desktop/StartupNotification.h"
 #include "home/NavigationController.h"
 #include "settings/Settings.h"
 
 #include "devices/GuiProperties.h"
+#include "display/DisplayPlatform.h"
+#include "display/LaunchNotice.h"
 #include "log/Logger.h"
 #include "theme/SkinFileCheck.h"
 #include "theme/ThemeEngineHandler.h"
@@ -50,17 +50,18 @@ int main(int argc, char** argv)
     Gadgets::SkinFileCheck::limitDecodedPictures();
     Gadgets::ThemeProvider::initResources();
     Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
-    if (!Sentrel::DisplayPlatform::prepare())
+    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::X11Only, QStringLiteral("Sentrel")))
         return 1;
-    Sentrel::StartupNotification::readEnvironment();
+    Display::LaunchNotice::readEnvironment();
 
     auto application = std::make_unique<Sentrel::Application>(
         argc, argv, Utilities::Globals::appKey(ApplicationName, OrganisationName));
-    Sentrel::DisplayPlatform::releaseDisplay();
+    Display::DisplayPlatform::releaseDisplay();
     application->setOrganizationName(OrganisationName);
     application->setApplicationName(ApplicationName);
     if (application->isRunning()) {
         application->logStartWarnings();
+        Display::LaunchNotice::endLaunch();
         return application->laterStartExitCode();
     }
 

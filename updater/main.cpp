@@ -2,6 +2,8 @@
 #include "UpdaterArguments.h"
 #include "UpdaterLanguage.h"
 
+#include "display/DisplayPlatform.h"
+#include "display/LaunchNotice.h"
 #include "log/Logger.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
@@ -16,11 +18,15 @@ using namespace Corvane;
 int main(int argc, char* argv[])
 {
     Utilities::Globals::installNoDebugOutputMsgHandlerIfNeeded();
+    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::Native, QStringLiteral("The Updater")))
+        return 1;
+    Display::LaunchNotice::readEnvironment();
 
     const QString applicationName = QStringLiteral("TalveraVantrelUpdater");
     const QString organisationName = QStringLiteral("Talvera");
     Utilities::SingleInstanceApplication application(
         argc, argv, Utilities::Globals::appKey(applicationName, organisationName));
+    Display::DisplayPlatform::releaseDisplay();
     QCoreApplication::setOrganizationName(organisationName);
     QCoreApplication::setApplicationName(applicationName);
     Utilities::InitSettings::readSettings();
@@ -28,6 +34,7 @@ int main(int argc, char* argv[])
 
     if (application.isRunning()) {
         application.logStartWarnings();
+        Display::LaunchNotice::endLaunch();
         return application.laterStartExitCode();
     }
 

@@ -2,28 +2,16 @@
 
 #include "desktop/XcbAtom.h"
 
+#include "display/DisplayCheck.h"
+#include "display/LaunchNotice.h"
+
 #include <QtGlobal>
 
 namespace Corvane::Sentrel {
 
-namespace {
-
-QByteArray& launchId()
-{
-    static QByteArray id;
-    return id;
-}
-
-} // namespace
-
-void StartupNotification::readEnvironment()
-{
-    launchId() = qgetenv("DESKTOP_STARTUP_ID");
-}
-
 QByteArray StartupNotification::startupId()
 {
-    return launchId();
+    return Display::LaunchNotice::startupId();
 }
 
 uint32_t StartupNotification::launchTimeOf(const QByteArray& id)
@@ -38,25 +26,28 @@ uint32_t StartupNotification::launchTimeOf(const QByteArray& id)
 
 uint32_t StartupNotification::serverTimeNow()
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    using Display::DisplayCheck;
+    const auto deadline = std::chrono::steady_clock::now() + DisplayCheck::bound();
+    xcb_connection_t* connection = DisplayCheck::open(qgetenv("DISPLAY"), DisplayCheck::bound()).connection;
+    if (!connection)
+        return 0;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     uint32_t time = 0;
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const xcb_window_t window = xcb_generate_id(connection);
-        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
-                            nullptr);
-        xcb_flush(connection);
-        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-            const bool notify = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-            if (notify)
-                time = reinterpret_cast<const xcb_property_notify_event_t*>(event)->time;
-            std::free(event);
-            if (notify)
+    while (time == 0) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (!DisplayCheck::waitForInput(connection, deadline))
                 break;
+            continue;
         }
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            time = reinterpret_cast<const xcb_property_notify_event_t*>(event)->time;
+        std::free(event);
     }
     xcb_disconnect(connection);
     return time;

@@ -26,15 +26,15 @@ class StartupNotification
 public:
     StartupNotification() = delete;
 
-    // Keeps the launch's id from the environment, if any: before the
-    // application object exists.
-    static void readEnvironment();
+    // The launch's id, kept from the environment before the application
+    // object existed (Display::LaunchNotice).
     static QByteArray startupId();
     // The time of the launch that id names; 0 when it names none.
     static uint32_t launchTimeOf(const QByteArray& id);
     // The X server's time now, from a property change on a window of a
     // connection of its own (the program's events go through Qt's queue);
-    // 0 when there is no X server.
+    // 0 when there is no X server or it does not answer within the
+    // display's bound (Display::DisplayCheck).
     static uint32_t serverTimeNow();
     // Marks window (not mapped yet) as the launch's window: the launch's id,
     // and its time or the server's time now, which it returns (0 when it

@@ -206,6 +206,9 @@ void tst_Install::desktopEntriesAreValid()
 
     QCOMPARE(desktopValue(path, QStringLiteral("Exec")).section(u' ', 0, 0), program);
     QCOMPARE(desktopValue(path, QStringLiteral("StartupWMClass")), windowClass);
+    // A launcher announces each start: the programs end the launch at their
+    // first window or, as a later start, once they have handed over.
+    QCOMPARE(desktopValue(path, QStringLiteral("StartupNotify")), QStringLiteral("true"));
     QVERIFY(!desktopValue(path, QStringLiteral("Keywords")).isEmpty());
     const QString icon = desktopValue(path, QStringLiteral("Icon"));
     QVERIFY(!icon.isEmpty());
@@ -344,6 +347,12 @@ void tst_Install::manualPagesAreValid()
         QVERIFY2(source.contains(QByteArray("\n.SH ") + section + '\n'), section);
     for (const QString& text : switches + QStringList{"CORVANE_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
         QVERIFY2(source.contains(text.toUtf8()), qPrintable(text));
+    // The folders of this installation, as installed to, and where the
+    // single-instance socket lies without a private runtime folder.
+    QVERIFY2(!source.contains("<prefix>"), qPrintable(page));
+    QVERIFY2(!source.contains("@CORVANE_"), qPrintable(page));
+    QVERIFY2(source.contains(QFile::encodeName(prefixPath(QStringLiteral("share/corvane")))), qPrintable(page));
+    QVERIFY2(source.contains("~/.cache/corvane/instances\n"), qPrintable(page));
 
     // As lintian reads it: any warning of man or groff counts.
     const QString man = toolPath(QStringLiteral("man"));

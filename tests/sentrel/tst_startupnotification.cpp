@@ -1,5 +1,6 @@
 #include "desktop/StartupNotification.h"
 
+#include "DisplayCase.h"
 #include "X11Desktop.h"
 
 #include <QDir>
@@ -35,7 +36,12 @@ QByteArray textOf(xcb_window_t window, const char* property)
                       xcb_get_property_value_length(reply.get()));
 }
 
+// How a display keeps the look at the server's time waiting.
+enum class Silence { BeforeSetup, StoppedServer, AfterSetup };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Silence)
 
 // The launch of the program as the desktop announces it, and the program
 // started for real under a window manager (run-on-x11.sh).
@@ -47,6 +53,8 @@ private Q_SLOTS:
     void launchTimeOf_data();
     void launchTimeOf();
     void serverTimeGoesOn();
+    void serverTimeOfADisplayThatDoesNotAnswer_data();
+    void serverTimeOfADisplayThatDoesNotAnswer();
     void startedProgramTakesTheKeyboard_data();
     void startedProgramTakesTheKeyboard();
 };
@@ -79,6 +87,50 @@ void tst_StartupNotification::serverTimeGoesOn()
     const uint32_t first = StartupNotification::serverTimeNow();
     QVERIFY(first != 0);
     QTRY_VERIFY(StartupNotification::serverTimeNow() > first);
+}
+
+void tst_StartupNotification::serverTimeOfADisplayThatDoesNotAnswer_data()
+{
+    QTest::addColumn<Silence>("silence");
+    QTest::newRow("silent listener") << Silence::BeforeSetup;
+    QTest::newRow("stopped X server") << Silence::StoppedServer;
+    QTest::newRow("answers the connection, then nothing") << Silence::AfterSetup;
+}
+
+// The look at the server's time opens a connection of its own: a server
+// that does not answer it, before or after the connection's setup, gives no
+// time once the display's bound has passed instead of holding the start.
+void tst_StartupNotification::serverTimeOfADisplayThatDoesNotAnswer()
+{
+    QFETCH(Silence, silence);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QSKIP("runs once, offscreen");
+    const int number = FakeDisplay::freeNumber(DisplayCase::firstNumber());
+    std::unique_ptr<FakeDisplay> listener;
+    std::unique_ptr<XvfbServer> server;
+    QByteArray display;
+    if (silence == Silence::StoppedServer) {
+        server = std::make_unique<XvfbServer>(number);
+        if (!server->isRunning())
+            QSKIP("needs Xvfb (Debian package xvfb)");
+        server->stop();
+        display = server->displayName();
+    } else {
+        listener = std::make_unique<FakeDisplay>(
+            FakeDisplay::Transport::Unix, silence == Silence::BeforeSetup ? FakeDisplay::Answer::Nothing : FakeDisplay::Answer::SetupOnly, number);
+        QVERIFY(listener->isListening());
+        display = listener->displayName();
+    }
+    const QByteArray previous = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display);
+    qputenv("CORVANE_DISPLAY_TIMEOUT_MS", "1000");
+    const uint32_t time = StartupNotification::serverTimeNow();
+    qunsetenv("CORVANE_DISPLAY_TIMEOUT_MS");
+    if (previous.isEmpty())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", previous);
+    QCOMPARE(time, 0u);
 }
 
 void tst_StartupNotification::startedProgramTakesTheKeyboard_data()

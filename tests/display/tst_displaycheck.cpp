@@ -1,0 +1,158 @@
+#include "display/DisplayCheck.h"
+
+#include "DisplayCase.h"
+
+#include <QTest>
+
+using Corvane::Display::DisplayCheck;
+using Failure = DisplayCheck::Failure;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(DisplayCheck::Failure)
+
+namespace {
+
+// Short, for the cases that wait it out; the working ones get the
+// programs' own bound, since a loaded machine's server may be slow.
+constexpr std::chrono::milliseconds SHORT_BOUND = 1500ms;
+
+} // namespace
+
+// Every way a display can fail to serve, each on a listener or an X server
+// of the test's own, and the displays that serve.
+class tst_DisplayCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failingDisplayIsToldApart_data();
+    void failingDisplayIsToldApart();
+    void servingDisplayOpens_data();
+    void servingDisplayOpens();
+    void givenUpConnectLeavesTheNextOneFree();
+    void bound_data();
+    void bound();
+    void message_data();
+    void message();
+};
+
+void tst_DisplayCheck::failingDisplayIsToldApart_data()
+{
+    QTest::addColumn<DisplayCase::Kind>("kind");
+    QTest::addColumn<Failure>("failure");
+    QTest::newRow("DISPLAY not set") << DisplayCase::NotSet << Failure::NotSet;
+    QTest::newRow("not a display name") << DisplayCase::NotADisplayName << Failure::NotADisplayName;
+    QTest::newRow("no server on that number") << DisplayCase::NoServer << Failure::NoServer;
+    QTest::newRow("closed TCP port") << DisplayCase::ClosedTcpPort << Failure::NoServer;
+    QTest::newRow("silent TCP listener") << DisplayCase::SilentTcp << Failure::NoAnswer;
+    QTest::newRow("silent UNIX socket") << DisplayCase::SilentUnixSocket << Failure::NoAnswer;
+    QTest::newRow("junk on TCP") << DisplayCase::JunkTcp << Failure::NoAnswer;
+    QTest::newRow("junk on the UNIX socket") << DisplayCase::JunkUnixSocket << Failure::NoAnswer;
+    QTest::newRow("stopped X server") << DisplayCase::StoppedServer << Failure::NoAnswer;
+    QTest::newRow("screen the server lacks") << DisplayCase::MissingScreen << Failure::NoSuchScreen;
+}
+
+// Each failure ends the look within the bound and is named for what it is;
+// no connection is left open.
+void tst_DisplayCheck::failingDisplayIsToldApart()
+{
+    QFETCH(DisplayCase::Kind, kind);
+    QFETCH(Failure, failure);
+    const DisplayCase display(kind);
+    if (!display.isReady())
+        QSKIP("needs Xvfb (Debian package xvfb) and a free display number");
+    const DisplayCheck::Outcome outcome = DisplayCheck::open(display.display(), SHORT_BOUND);
+    QCOMPARE(outcome.failure, failure);
+    QVERIFY(!outcome.connection);
+}
+
+void tst_DisplayCheck::servingDisplayOpens_data()
+{
+    QTest::addColumn<QByteArray>("screen");
+    QTest::newRow("no screen named") << QByteArray();
+    QTest::newRow("the server's only screen") << QByteArrayLiteral(".0");
+}
+
+void tst_DisplayCheck::servingDisplayOpens()
+{
+    QFETCH(QByteArray, screen);
+    const DisplayCase display(DisplayCase::Working);
+    if (!display.isReady())
+        QSKIP("needs Xvfb (Debian package xvfb)");
+    const DisplayCheck::Outcome outcome = DisplayCheck::open(display.display() + screen, DisplayCheck::DEFAULT_BOUND);
+    QCOMPARE(outcome.failure, Failure::None);
+    QVERIFY(outcome.connection);
+    QCOMPARE(xcb_connection_has_error(outcome.connection), 0);
+    QCOMPARE(outcome.screen, 0);
+    xcb_disconnect(outcome.connection);
+}
+
+// A connect given up on keeps waiting on its own; once the server answers
+// again, a new look opens the display as ever.
+void tst_DisplayCheck::givenUpConnectLeavesTheNextOneFree()
+{
+    if (!XvfbServer::isInstalled())
+        QSKIP("needs Xvfb (Debian package xvfb)");
+    XvfbServer server(DisplayCase::firstNumber());
+    QVERIFY(server.isRunning());
+    server.stop();
+    QCOMPARE(DisplayCheck::open(server.displayName(), SHORT_BOUND).failure, Failure::NoAnswer);
+    QCOMPARE(DisplayCheck::open(server.displayName(), SHORT_BOUND).failure, Failure::NoAnswer);
+    server.resume();
+    const DisplayCheck::Outcome outcome = DisplayCheck::open(server.displayName(), DisplayCheck::DEFAULT_BOUND);
+    QCOMPARE(outcome.failure, Failure::None);
+    xcb_disconnect(outcome.connection);
+}
+
+void tst_DisplayCheck::bound_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("milliseconds");
+    const int byDefault = int(DisplayCheck::DEFAULT_BOUND.count());
+    QTest::newRow("not set") << QByteArray() << byDefault;
+    QTest::newRow("shortened") << QByteArrayLiteral("800") << 800;
+    QTest::newRow("zero") << QByteArrayLiteral("0") << byDefault;
+    QTest::newRow("negative") << QByteArrayLiteral("-5") << byDefault;
+    QTest::newRow("not a number") << QByteArrayLiteral("soon") << byDefault;
+}
+
+void tst_DisplayCheck::bound()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(int, milliseconds);
+    if (variable.isEmpty())
+        qunsetenv("CORVANE_DISPLAY_TIMEOUT_MS");
+    else
+        qputenv("CORVANE_DISPLAY_TIMEOUT_MS", variable);
+    QCOMPARE(DisplayCheck::bound().count(), milliseconds);
+    qunsetenv("CORVANE_DISPLAY_TIMEOUT_MS");
+}
+
+void tst_DisplayCheck::message_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("line");
+    const QString cannot = QStringLiteral("The Updater cannot open the X11 display \":7.2\" that DISPLAY names: ");
+    QTest::newRow("not set") << Failure::NotSet << 0
+                             << "The Updater needs an X11 display, and DISPLAY is not set (on a Wayland session "
+                                "it runs through XWayland).";
+    QTest::newRow("not a name") << Failure::NotADisplayName << 0
+                                << cannot + "that is not a display name (host:number.screen).";
+    QTest::newRow("no server") << Failure::NoServer << 2 << cannot + "no X server there lets it connect.";
+    QTest::newRow("no answer") << Failure::NoAnswer << 2 << cannot + "no X server there answered within 2.5 s.";
+    QTest::newRow("no such screen") << Failure::NoSuchScreen << 2 << cannot + "the X server there has no screen 2.";
+}
+
+void tst_DisplayCheck::message()
+{
+    QFETCH(Failure, failure);
+    QFETCH(int, screen);
+    QFETCH(QString, line);
+    const QString said = DisplayCheck::message({failure, nullptr, screen}, QStringLiteral("The Updater"), ":7.2", 2500ms);
+    QCOMPARE(said, line);
+    QVERIFY(!said.contains(u'\n'));
+}
+
+QTEST_GUILESS_MAIN(tst_DisplayCheck)
+#include "tst_displaycheck.moc"
