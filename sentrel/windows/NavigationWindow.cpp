@@ -456,6 +456,9 @@ void NavigationWindow::applyStoredSettings()
     placeOnScreen(gui.position());
 }
 
+// The gadget belongs at the stored place, also where it shows elsewhere to
+// keep within a screen that is smaller now (another scale): the place is
+// written back unchanged until the user moves the gadget.
 void NavigationWindow::placeOnScreen(const QPoint& stored)
 {
     QPoint position = stored;
@@ -467,6 +470,7 @@ void NavigationWindow::placeOnScreen(const QPoint& stored)
     }
     moveOnScreen(position);
     keepInsideAvailableArea();
+    belongAt(position);
 }
 
 namespace {
@@ -501,7 +505,7 @@ void NavigationWindow::keepInsideAvailableArea()
         return;
     const QPoint shift = AvailableArea::shiftInside(gadgetWithLabelsRect(), area);
     if (!shift.isNull())
-        moveTo(customPosition() + shift);
+        keepBelongingPositionWhile([&] { moveTo(customPosition() + shift); });
 }
 
 void NavigationWindow::followScreenChange()
@@ -509,9 +513,11 @@ void NavigationWindow::followScreenChange()
     if (isInFullScreenMode())
         return;
     if (isWholeDesktopMode()) {
-        const QPoint place = customPosition();
-        useWholeDesktopArea(true);
-        moveTo(place);
+        keepBelongingPositionWhile([this] {
+            const QPoint place = customPosition();
+            useWholeDesktopArea(true);
+            moveTo(place);
+        });
     }
     keepInsideAvailableArea();
 }
@@ -520,7 +526,7 @@ QPoint NavigationWindow::userPosition() const
 {
     if (isInFullScreenMode())
         return m_fullScreenUserPosition;
-    const QPointF global = mapSceneToGlobal(wrapper()->scenePos());
+    const QPointF global = belongingPosition();
     return QPoint(int(std::lround(global.x())), int(std::lround(global.y())));
 }
 

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void startsInsideWherePlacedHalfOff();
     void screenChangeBringsTheGadgetInside_data();
     void screenChangeBringsTheGadgetInside();
+    void storedPlaceChangesOnlyWithTheUsersMove_data();
+    void storedPlaceChangesOnlyWithTheUsersMove();
     void destroyedWithCarouselAndDialogOpen();
     void rightClickOpensTheContextMenu();
 
@@ -863,6 +865,54 @@ void tst_NavigationWindow::screenChangeBringsTheGadgetInside()
     else
         Q_EMIT screen->geometryChanged(screen->geometry());
     QVERIFY(available.contains(m_window->gadgetWithLabelsRect()));
+}
+
+void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove_data()
+{
+    QTest::addColumn<QPoint>("beyond");
+    QTest::newRow("right of the screen") << QPoint(900, 0);
+    QTest::newRow("below it") << QPoint(0, 700);
+    QTest::newRow("beyond the corner") << QPoint(1500, 900);
+}
+
+// A place stored on a larger screen (another scale): the gadget shows within
+// the screen, and the place written back is the stored one, across screen
+// changes and a second placing (a restart); once the user drags the gadget,
+// its new place is written. Twice.
+void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove()
+{
+    QFETCH(QPoint, beyond);
+    const QRect available = availableArea();
+    const QPoint stored = available.topLeft() + beyond;
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
+    QGraphicsView* view = m_window->view();
+    const QPoint step(-7, -5);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        for (int placing = 0; placing < 2; ++placing) {
+            Settings::guiProperties().setPosition(stored);
+            m_window->applyStoredSettings();
+            QVERIFY2(available.contains(m_window->gadgetWithLabelsRect()), when);
+            QCOMPARE(m_window->userPosition(), stored);
+            Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+            QCOMPARE(m_window->userPosition(), stored);
+        }
+
+        // The user's drag of the centre button.
+        const QPoint shown = m_window->customPosition();
+        const QPoint local = view->mapFromScene(m_window->navigationControl()->centerButton()->sceneBoundingRect().center());
+        m_cursor = view->viewport()->mapToGlobal(local);
+        QTest::mouseMove(view->viewport(), local);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, local);
+        for (int i = 1; i <= 5; ++i) {
+            m_cursor += step;
+            QTest::qWait(60);
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, local + 5 * step);
+        QCOMPARE(m_window->customPosition(), shown + 5 * step);
+        QCOMPARE(m_window->userPosition(), shown + 5 * step);
+    }
 }
 
 void tst_NavigationWindow::destroyedWithCarouselAndDialogOpen()
