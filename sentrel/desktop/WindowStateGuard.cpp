@@ -29,8 +29,10 @@ WindowStateGuard::WindowStateGuard(QWidget* window)
     : QObject(window)
     , m_window(window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCoreApplication::instance()->installNativeEventFilter(this);
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xcbConnection())
+        return;
+    m_stateAtom = XcbAtom::of(xcbConnection(), "_NET_WM_STATE");
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 WindowStateGuard::~WindowStateGuard()
@@ -47,8 +49,7 @@ bool WindowStateGuard::nativeEventFilter(const QByteArray& eventType, void* mess
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    xcb_connection_t* connection = xcbConnection();
-    if (notify->window == nativeWindowOf(m_window) && notify->atom == XcbAtom::of(connection, "_NET_WM_STATE"))
+    if (notify->atom == m_stateAtom && notify->window == nativeWindowOf(m_window))
         // Read once the event has been taken in, not from inside it.
         QMetaObject::invokeMethod(this, &WindowStateGuard::askAwayUnaskedStates, Qt::QueuedConnection);
     return false;
@@ -62,7 +63,7 @@ void WindowStateGuard::askAwayUnaskedStates()
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible() || m_askedAway >= ASKED_AWAY_AT_MOST)
         return;
-    const QList<xcb_atom_t> states = atomsOf(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"));
+    const QList<xcb_atom_t> states = atomsOf(connection, window, m_stateAtom);
     QList<xcb_atom_t> unasked;
     for (const char* name : UnaskedStates)
         if (states.contains(XcbAtom::of(connection, name)))
@@ -74,7 +75,7 @@ void WindowStateGuard::askAwayUnaskedStates()
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = XcbAtom::of(connection, "_NET_WM_STATE");
+    request.type = m_stateAtom;
     request.data.data32[0] = 0; // remove
     request.data.data32[1] = unasked.value(0);
     request.data.data32[2] = unasked.value(1);

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include <cstdint>
+
 class QWidget;
 
 namespace Corvane::Sentrel {
@@ -31,6 +33,7 @@ private:
     void askAwayUnaskedStates();
 
     QWidget* m_window;
+    uint32_t m_stateAtom = 0;
     int m_askedAway = 0;
 };
 

@@ -718,7 +718,8 @@ public:
     {
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XcbAtom::of(m_connection, "_NET_WM_STATE"),
                             XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.constData());
-        xcb_flush(m_connection);
+        // Written once this returns, for what any client reads next.
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
     // The states the program asked to have removed, in order, since asked
     // last; each request carried out.
@@ -958,10 +959,19 @@ void tst_BaseSceneWindow::statesNeverAskedForAreAskedAway()
     QVERIFY(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }));
     manager.map(window);
     QTRY_VERIFY(isMapped(window));
+    // What the program asks as it shows the window (Qt removes states it
+    // does not hold) is taken in first.
+    const auto takeInTheShowing = [&] {
+        for (int quiet = 0; quiet < 2;) {
+            roundTrip();
+            QCoreApplication::processEvents();
+            quiet = manager.takeRemovalsAsked(window).isEmpty() ? quiet + 1 : 0;
+        }
+    };
     for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
+        takeInTheShowing();
         manager.setStates(window, atomsOf(xcbConnection(), window, stateAtom) + unasked);
-        // Among the removals Qt asks for as it maps the window.
         QList<xcb_atom_t> removals;
         QVERIFY2(QTest::qWaitFor([&] {
                      removals += manager.takeRemovalsAsked(window);
