@@ -1,6 +1,7 @@
 #include "desktop/SceneWindowHints.h"
 
 #include "desktop/StartupNotification.h"
+#include "desktop/WindowStateGuard.h"
 #include "desktop/XcbAtom.h"
 
 #include <QAbstractNativeEventFilter>
@@ -274,6 +275,7 @@ void SceneWindowHints::castNoShadow(QWidget* window)
 SceneWindowHints::SceneWindowHints(QWidget* window, std::function<bool()> fullScreen)
     : m_window(window)
     , m_fullScreen(std::move(fullScreen))
+    , m_stateGuard(new WindowStateGuard(window))
 {
 }
 
@@ -286,6 +288,7 @@ void SceneWindowHints::prepareToMap()
 {
     if (!x11Connection())
         return;
+    m_stateGuard->newShowing();
     mapInTheWidgetsState();
     remakeForNewFlags();
     // The window to map, made now if need be and marked as it is made
@@ -357,12 +360,17 @@ void SceneWindowHints::markForMapping()
         m_confirmation = new WhenMapped(m_window, window, [this] { confirmStates(); });
 }
 
-// A new geometry takes a full-screen or maximised window out of that state
-// in the widget alone (QWidget::setGeometry), while the window system window
+// The window maps in the widget's state, never maximised. A new geometry
+// takes a full-screen or maximised window out of that state in the widget
+// alone (QWidget::setGeometry), while the window system window
 // keeps the state its window manager last gave it (KWin maximises a window
 // as large as the screen) and would map with it again.
 void SceneWindowHints::mapInTheWidgetsState()
 {
+    // Maximised only by a window manager on its own: not carried into the
+    // next showing.
+    if (m_window->windowState().testFlag(Qt::WindowMaximized))
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
     const Qt::WindowStates wanted = m_window->windowState() & ~Qt::WindowActive;
     QWindow* handle = m_window->windowHandle();
     if (handle && (handle->windowStates() & ~Qt::WindowActive) != wanted)

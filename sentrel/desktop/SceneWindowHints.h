@@ -14,6 +14,8 @@ class QWidget;
 
 namespace Corvane::Sentrel {
 
+class WindowStateGuard;
+
 // What a scene window tells the X11 window manager and compositing manager
 // about itself. The scene windows are normal windows, not utility windows:
 // window managers hide the utility windows of an inactive application
@@ -23,7 +25,8 @@ namespace Corvane::Sentrel {
 // drop shadow: a compositing manager would draw the desktop-sized window's
 // shadow over the screen's last row and column. They cannot be maximised,
 // only made full screen: a window manager would maximise the desktop-sized
-// window on its own. Off X11 nothing is sent.
+// window on its own, and a maximised state it gives all the same is asked
+// away (WindowStateGuard). Off X11 nothing is sent.
 //
 // Qt makes the window system window anew now and then (a change of the
 // window's flags, such as "stay on top"), while the widget's winId() may go
@@ -85,6 +88,7 @@ private:
 
     QWidget* m_window;
     std::function<bool()> m_fullScreen;
+    WindowStateGuard* m_stateGuard;
     QPointer<QObject> m_confirmation;
     std::unique_ptr<QAbstractNativeEventFilter> m_frameMarker;
     bool m_launched = false;

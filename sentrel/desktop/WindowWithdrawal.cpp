@@ -18,6 +18,8 @@ namespace {
 // ICCCM's WM_STATE values.
 constexpr uint32_t WithdrawnState = 0;
 
+std::optional<int> s_waitBoundForTesting;
+
 // Calls back on every change of a window's WM_STATE property and on every
 // move of the window to another parent.
 class StateWatch : public QAbstractNativeEventFilter
@@ -112,6 +114,7 @@ public:
     // on its way.
     void mapCarriedOut() { m_mapPending = false; }
     bool isSettled() const { return !m_mapPending && !m_heardMapped; }
+    bool isHeardMapped() const { return m_heardMapped; }
     // Whether the window manager mapped the window after the program had
     // hidden it, and it has not been unmapped since: the map went on and
     // the hiding was lost (xfwm4 keeps a window it mapped late).
@@ -204,16 +207,21 @@ private:
     bool m_answered = false;
 };
 
-WindowWithdrawal::WindowWithdrawal(QWidget* window)
+WindowWithdrawal::WindowWithdrawal(QWidget* window, std::function<void()> showingLost)
     : QObject(window)
     , m_window(window)
+    , m_showingLost(std::move(showingLost))
 {
     m_bound.setSingleShot(true);
-    m_bound.setInterval(WAIT_BOUND_MS);
     connect(&m_bound, &QTimer::timeout, this, &WindowWithdrawal::giveUp);
 }
 
 WindowWithdrawal::~WindowWithdrawal() = default;
+
+void WindowWithdrawal::setWaitBoundForTesting(std::optional<int> milliseconds)
+{
+    s_waitBoundForTesting = milliseconds;
+}
 
 void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
 {
@@ -224,18 +232,23 @@ void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
         finish();
         return;
     }
-    // Watched before it is read: a change in between is not missed. The
-    // window watched is the one the widget has now (it may have been made
-    // anew since the last request).
-    m_stateWatch = std::make_unique<StateWatch>(window, XcbAtom::of(connection, "WM_STATE"), [this] {
-        // Read once the event has been taken in, not from inside it.
-        QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
-    });
+    watchState(window);
     if (!m_bound.isActive())
-        m_bound.start();
+        m_bound.start(s_waitBoundForTesting.value_or(WAIT_BOUND_MS));
     if (m_notices && m_notices->window() == window)
         m_notices->askWindowManager();
     check();
+}
+
+// Watched before it is read: a change in between is not missed. The window
+// watched is the one the widget has now (it may have been made anew since
+// the last request).
+void WindowWithdrawal::watchState(uint32_t window)
+{
+    m_stateWatch = std::make_unique<StateWatch>(window, XcbAtom::of(xcbConnection(), "WM_STATE"), [this] {
+        // Read once the event has been taken in, not from inside it.
+        QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
+    });
 }
 
 void WindowWithdrawal::mapped()
@@ -250,6 +263,13 @@ void WindowWithdrawal::mapped()
             QMetaObject::invokeMethod(this, &WindowWithdrawal::check, Qt::QueuedConnection);
         });
     m_notices->mapAsked();
+    // Past the bound the window manager may still hold the window: whether
+    // it carries the map out shows once it answers.
+    if (m_gaveUp) {
+        m_mapWhileHeld = true;
+        watchState(window);
+        m_notices->askWindowManager();
+    }
 }
 
 void WindowWithdrawal::cancel()
@@ -258,6 +278,7 @@ void WindowWithdrawal::cancel()
         m_notices->mapCarriedOut();
     m_request = nullptr;
     m_gaveUp = false;
+    m_mapWhileHeld = false;
     m_bound.stop();
     m_stateWatch.reset();
 }
@@ -274,10 +295,30 @@ void WindowWithdrawal::giveUp()
 
 void WindowWithdrawal::check()
 {
+    if (m_mapWhileHeld)
+        checkMapWhileHeld();
     if (m_notices && m_notices->isMappedWhileHidden(!m_window->isVisible()))
         withdrawAgain();
     if (m_request && isWithdrawn())
         finish();
+}
+
+// Shown past the bound, the window maps once the window manager carries the
+// map out. One that answers without having carried it out (it took the
+// hiding in only now, and left aside the map of a window it still held)
+// leaves the window unmapped for good: it is shown anew.
+void WindowWithdrawal::checkMapWhileHeld()
+{
+    if (!m_notices || m_notices->window() != nativeWindowOf(m_window) || m_notices->isHeardMapped()
+        || isViewable(m_notices->window())) {
+        m_mapWhileHeld = false;
+        return;
+    }
+    if (!m_notices->isMapLeftAside())
+        return;
+    m_mapWhileHeld = false;
+    if (m_window->isVisible() && m_showingLost)
+        m_showingLost();
 }
 
 // Hidden as the program holds the window, the window manager mapped it

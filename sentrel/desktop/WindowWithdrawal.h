@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractNativeEventFilter;
 class QWidget;
@@ -22,14 +23,22 @@ namespace Corvane::Sentrel {
 // manager left a map aside (openbox drops the map of a window hidden
 // before it took it in), once it has shown so; after WAIT_BOUND_MS at the
 // latest. The bound is generous: a window manager
-// that still holds the window when it is shown loses it for good, and a
-// loaded machine can keep one busy for seconds.
+// that still holds the window when it is shown may lose it, and a
+// loaded machine can keep one busy for seconds. A window shown past the
+// bound is watched until the window manager answers: where it took the
+// hiding in only then and left the map aside, the showing is lost, and the
+// owner is told to show the window anew (showingLost).
 class WindowWithdrawal : public QObject
 {
 public:
     static constexpr int WAIT_BOUND_MS = 10000;
+    // Tests play window managers that stall for a moment longer than the
+    // bound; nullopt restores WAIT_BOUND_MS.
+    static void setWaitBoundForTesting(std::optional<int> milliseconds);
 
-    explicit WindowWithdrawal(QWidget* window);
+    // showingLost: the window the program shows was left unmapped by its
+    // window manager; the owner shows it anew.
+    WindowWithdrawal(QWidget* window, std::function<void()> showingLost);
     ~WindowWithdrawal() override;
 
     // Runs request once the hidden window is withdrawn (at once when it
@@ -53,17 +62,23 @@ private:
     class MapNotices;
 
     bool isWithdrawn() const;
+    void watchState(uint32_t window);
     void check();
+    void checkMapWhileHeld();
     void withdrawAgain();
     void finish();
     void giveUp();
 
     QWidget* m_window;
+    std::function<void()> m_showingLost;
     std::function<void()> m_request;
     std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
     std::unique_ptr<MapNotices> m_notices;
     QTimer m_bound;
     bool m_gaveUp = false;
+    // Mapped past the bound, while the window manager still held the
+    // window, and not yet answered.
+    bool m_mapWhileHeld = false;
 };
 
 } // namespace Corvane::Sentrel

@@ -98,6 +98,10 @@ FavoriteWindow* FavoriteShortcuts::open(int deviceId, int subDeviceId, const QPo
     }
     // Named, the favourite keeps inside the screen with its whole label.
     window->keepInsideAvailableArea();
+    // Put there by the user, it belongs where it shows; a stored one where
+    // it was stored.
+    if (placeHotSpot)
+        window->belongWhereShown();
     connect(window);
     return window;
 }

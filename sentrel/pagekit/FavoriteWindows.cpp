@@ -99,7 +99,7 @@ Gadgets::FavoriteControl* FavoriteWindows::controlOf(const FavoriteWindow* windo
 
 UserDeviceSettings::Favorite FavoriteWindows::settingsOf(FavoriteWindow* window, int pageType)
 {
-    const QPointF position = window->mapSceneToGlobal(window->wrapper()->scenePos());
+    const QPointF position = window->belongingPosition();
     return UserDeviceSettings::Favorite(window->deviceId(), window->subDeviceId(), pageType, roundAway(position.x()),
                                         roundAway(position.y()), window->scalePercent(),
                                         Corvane::Utilities::WidgetUtilities::isWidgetOnTop(window), 1.0);
@@ -109,6 +109,7 @@ void FavoriteWindows::place(FavoriteWindow* window, const QPoint& point, bool pl
 {
     if (!placeHotSpot) {
         window->moveOnScreen(point);
+        window->belongAt(point);
         return;
     }
     const QPointF hotSpot = window->hotSpot();

@@ -51,10 +51,11 @@ public:
     void themeChanged() const;
     void setTransparency(int transparency) const;
 
-    // The window's place (its top-left, rounded) and size as stored.
+    // The window's place (where it belongs: its top-left as the user put
+    // it, rounded) and size as stored.
     static Devices::UserDeviceSettings::Favorite settingsOf(FavoriteWindow* window, int pageType);
     // With placeHotSpot the control's hot spot lands on point, otherwise the
-    // window's top-left, kept on a screen.
+    // window's top-left, kept on a screen (it belongs at point all the same).
     static void place(FavoriteWindow* window, const QPoint& point, bool placeHotSpot);
     // A stored scale as the window's percent: clamped to 0..100 before the
     // conversion; no number gives the default.

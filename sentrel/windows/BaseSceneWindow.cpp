@@ -101,7 +101,12 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_picture = std::make_unique<GadgetPicture>(this, m_view, m_wrapper, *m_rootControls);
     m_placement = new ScreenPlacement(this);
     m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
-    m_withdrawal = new WindowWithdrawal(this);
+    // Left unmapped by a window manager that took a hiding in late, the
+    // window shown is shown anew.
+    m_withdrawal = new WindowWithdrawal(this, [this] {
+        setVisible(false);
+        setVisible(true);
+    });
 
     updateScaleRange();
     if (Settings::s_instance->supportTransparency())
@@ -406,7 +411,24 @@ void BaseSceneWindow::ensureWindowIsOnScreen()
     const QPoint hotSpotGlobal =
         mapSceneToGlobal(m_wrapper->scenePos() + hotSpotInWrapper() * m_currentScale).toPoint();
     if (const std::optional<QPoint> target = m_placement->rescued(hotSpotGlobal))
-        moveTo(*target);
+        keepBelongingPositionWhile([&] { moveTo(*target); });
+}
+
+QPointF BaseSceneWindow::belongingPosition() const
+{
+    return mapSceneToGlobal(m_wrapper->scenePos()) - m_shiftIntoView;
+}
+
+void BaseSceneWindow::belongAt(const QPointF& place)
+{
+    m_shiftIntoView = mapSceneToGlobal(m_wrapper->scenePos()) - place;
+}
+
+void BaseSceneWindow::keepBelongingPositionWhile(const std::function<void()>& move)
+{
+    const QPointF before = mapSceneToGlobal(m_wrapper->scenePos());
+    move();
+    m_shiftIntoView += mapSceneToGlobal(m_wrapper->scenePos()) - before;
 }
 
 QPoint BaseSceneWindow::globalHotSpot() const
@@ -477,6 +499,8 @@ void BaseSceneWindow::handleResizing(QGraphicsSceneMouseEvent*)
 void BaseSceneWindow::handleMoving()
 {
     moveOnScreen(m_drag.position(cursorPosition()));
+    belongWhereShown();
+    m_movedSincePress = true;
     m_scene->update();
 }
 
@@ -491,6 +515,7 @@ void BaseSceneWindow::prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint
 
 void BaseSceneWindow::handlePress(EventConsumer& consumer)
 {
+    m_movedSincePress = false;
     m_drag.start(m_gestureRecognizer.pressPosition(), globalHotSpot(), mapSceneToGlobal(m_wrapper->scenePos()),
                  m_currentScale);
     if (!isActiveWindow())

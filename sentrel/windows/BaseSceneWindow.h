@@ -133,6 +133,21 @@ public:
     void moveTo();
     void moveOnScreen(const QPoint& position);
     QPoint globalHotSpot() const;
+
+    // Where the window belongs: the global top-left of the gadget as the
+    // user put it (or as it was stored). Moves that only keep the window
+    // within the screens (a screen that changed or is smaller, a place
+    // stored for another scale) show it elsewhere without changing where
+    // it belongs; the user's own moves do.
+    QPointF belongingPosition() const;
+    // Runs a move that only keeps the window within the screens.
+    void keepBelongingPositionWhile(const std::function<void()>& move);
+    // The window belongs at place (a global top-left), wherever it shows.
+    void belongAt(const QPointF& place);
+    // The window belongs where it shows now.
+    void belongWhereShown() { m_shiftIntoView = QPointF(); }
+    // Whether the user has moved the window since the last press.
+    bool isMovedSincePress() const { return m_movedSincePress; }
     bool isTransparent(const QPoint& point) const;
 
     // The click-through shape last applied, in window coordinates, and the
@@ -263,6 +278,10 @@ private:
     std::unique_ptr<SceneWindowHints> m_hints;
     WindowWithdrawal* m_withdrawal = nullptr;
     QList<std::function<void()>> m_afterShowing;
+    // How far moves that only keep the window within the screens have
+    // taken it from where it belongs.
+    QPointF m_shiftIntoView;
+    bool m_movedSincePress = false;
     std::unique_ptr<Scene> m_sceneDefinition;
 };
 

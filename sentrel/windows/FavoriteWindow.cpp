@@ -54,14 +54,16 @@ void FavoriteWindow::keepInsideAvailableArea()
 {
     if (!m_favoriteControl)
         return;
-    if (AvailableArea::ofScreenAt(globalHotSpot()).isEmpty())
-        moveOnScreen(customPosition());
-    const QRect area = AvailableArea::ofScreenAt(globalHotSpot());
-    if (area.isEmpty())
-        return;
-    const QPoint shift = AvailableArea::shiftInside(extentOnDesktop(), area);
-    if (!shift.isNull())
-        moveTo(customPosition() + shift);
+    keepBelongingPositionWhile([this] {
+        if (AvailableArea::ofScreenAt(globalHotSpot()).isEmpty())
+            moveOnScreen(customPosition());
+        const QRect area = AvailableArea::ofScreenAt(globalHotSpot());
+        if (area.isEmpty())
+            return;
+        const QPoint shift = AvailableArea::shiftInside(extentOnDesktop(), area);
+        if (!shift.isNull())
+            moveTo(customPosition() + shift);
+    });
 }
 
 QRect FavoriteWindow::extentOnDesktop() const
@@ -89,8 +91,12 @@ QRectF FavoriteWindow::openRingSceneBounds() const
 
 void FavoriteWindow::handleRelease(void* pressConsumer)
 {
+    const bool dropped = isMovedSincePress();
     BaseSceneWindow::handleRelease(pressConsumer);
     keepInsideAvailableArea();
+    // Dropped by the user, it belongs where it shows, within the screen.
+    if (dropped)
+        belongWhereShown();
 }
 
 FavoriteWindow::~FavoriteWindow()

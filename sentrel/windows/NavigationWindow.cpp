@@ -457,6 +457,9 @@ void NavigationWindow::applyStoredSettings()
     placeOnScreen(gui.position());
 }
 
+// The gadget belongs at the stored place, also where it shows elsewhere to
+// keep within a screen that is smaller now (another scale): the place is
+// written back unchanged until the user moves the gadget.
 void NavigationWindow::placeOnScreen(const QPoint& stored)
 {
     QPoint position = stored;
@@ -468,6 +471,7 @@ void NavigationWindow::placeOnScreen(const QPoint& stored)
     }
     moveOnScreen(position);
     keepInsideAvailableArea();
+    belongAt(position);
 }
 
 namespace {
@@ -502,7 +506,7 @@ void NavigationWindow::keepInsideAvailableArea()
         return;
     const QPoint shift = AvailableArea::shiftInside(gadgetWithLabelsRect(), area);
     if (!shift.isNull())
-        moveTo(customPosition() + shift);
+        keepBelongingPositionWhile([&] { moveTo(customPosition() + shift); });
 }
 
 void NavigationWindow::followScreenChange()
@@ -510,9 +514,11 @@ void NavigationWindow::followScreenChange()
     if (isInFullScreenMode())
         return;
     if (isWholeDesktopMode()) {
-        const QPoint place = customPosition();
-        useWholeDesktopArea(true);
-        moveTo(place);
+        keepBelongingPositionWhile([this] {
+            const QPoint place = customPosition();
+            useWholeDesktopArea(true);
+            moveTo(place);
+        });
     }
     keepInsideAvailableArea();
 }
@@ -521,7 +527,7 @@ QPoint NavigationWindow::userPosition() const
 {
     if (isInFullScreenMode())
         return m_fullScreenUserPosition;
-    const QPointF global = mapSceneToGlobal(wrapper()->scenePos());
+    const QPointF global = belongingPosition();
     return QPoint(int(std::lround(global.x())), int(std::lround(global.y())));
 }
 

@@ -14,6 +14,8 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <signal.h>
+
 // What the X server holds for the windows of a test run on Xvfb under a
 // window manager (run-on-x11.sh), read back with plain X requests.
 namespace X11Desktop {
@@ -374,5 +376,34 @@ inline bool waitForWindowManager()
     }();
     return runs;
 }
+
+// Stops the window manager of the test's X server (run-on-x11.sh names its
+// process) for as long as it lives, as a machine too busy to run it does:
+// what the program asks meanwhile waits, in order, until it continues.
+class StalledWindowManager
+{
+public:
+    StalledWindowManager()
+        : m_pid(qEnvironmentVariableIntValue("CORVANE_TEST_WINDOW_MANAGER_PID"))
+    {
+        if (m_pid > 0 && ::kill(pid_t(m_pid), SIGSTOP) != 0)
+            m_pid = 0;
+    }
+    ~StalledWindowManager() { resume(); }
+    StalledWindowManager(const StalledWindowManager&) = delete;
+    StalledWindowManager& operator=(const StalledWindowManager&) = delete;
+
+    // False where the run names no window manager's process to stop.
+    bool isStalled() const { return m_pid > 0; }
+    void resume()
+    {
+        if (m_pid > 0)
+            ::kill(pid_t(m_pid), SIGCONT);
+        m_pid = 0;
+    }
+
+private:
+    int m_pid;
+};
 
 } // namespace X11Desktop

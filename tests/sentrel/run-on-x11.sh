@@ -7,6 +7,10 @@
 # the X server).
 # Exits with 77 (the test is skipped) when Xvfb, the window manager or the
 # compositing manager is not installed, saying which package brings it.
+# The program learns the X server's display, as the one it was given a
+# server of its own on (CORVANE_TEST_OWN_X_SERVER), and the process id of
+# the window manager (CORVANE_TEST_WINDOW_MANAGER_PID; for xfwm4, that of
+# the D-Bus session that runs it).
 set -u
 
 manager=$1
@@ -46,6 +50,7 @@ export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export CORVANE_TEST_WINDOW_MANAGER=$manager
 export CORVANE_TEST_COMPOSITOR=$compositor
+export CORVANE_TEST_OWN_X_SERVER=$DISPLAY
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 case "$manager" in
@@ -55,6 +60,7 @@ case "$manager" in
     xfwm4) dbus-run-session -- xfwm4 --compositor=off --replace >"$work/wm.log" 2>&1 & children+=($!) ;;
     *) "$manager" >"$work/wm.log" 2>&1 & children+=($!) ;;
 esac
+[ "$manager" = none ] || export CORVANE_TEST_WINDOW_MANAGER_PID=$!
 case "$compositor" in
     none) ;;
     picom) picom --backend xrender --shadow >"$work/compositor.log" 2>&1 & children+=($!) ;;

@@ -3,6 +3,7 @@
 #include "windows/SceneView.h"
 
 #include "CompositorSelection.h"
+#include "OwnXServer.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 #include "X11Desktop.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPaintEvent>
@@ -27,6 +29,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -37,6 +40,11 @@ using Corvane::Utilities::InitSettings;
 class tst_BaseSceneWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    // Plays a window manager or a compositing manager: never on the
+    // display it was given.
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
 
 private Q_SLOTS:
     void init();
@@ -66,6 +74,9 @@ private Q_SLOTS:
     void shownAgainOnceTheWindowManagerLetsGo();
     void hiddenBeforeTheWindowManagerMapsItShowsAfterIt();
     void mapLeftAsideByTheWindowManagerShowsAgain();
+    void showingPastTheBoundIsNotLost();
+    void statesNeverAskedForAreAskedAway_data();
+    void statesNeverAskedForAreAskedAway();
     void showAndHideRequestsInABurstEndAsTheLastAsks_data();
     void showAndHideRequestsInABurstEndAsTheLastAsks();
     void shownUnderACompositorTheFrameChangesItsSizeOnce_data();
@@ -677,6 +688,10 @@ public:
                      && reinterpret_cast<xcb_client_message_event_t*>(event)->type
                             == XcbAtom::of(m_connection, "_NET_REQUEST_FRAME_EXTENTS"))
                 m_questions.append(reinterpret_cast<xcb_client_message_event_t*>(event)->window);
+            else if (type == XCB_CLIENT_MESSAGE
+                     && reinterpret_cast<xcb_client_message_event_t*>(event)->type
+                            == XcbAtom::of(m_connection, "_NET_WM_STATE"))
+                takeStateRequest(*reinterpret_cast<xcb_client_message_event_t*>(event));
             std::free(event);
         }
         return asked;
@@ -697,6 +712,22 @@ public:
     // Takes the window back, as the program asked (ICCCM's withdrawal).
     void withdraw(xcb_window_t window) { setState(window, 0, false); }
     int answeredCount() const { return m_answered; }
+    // Gives window states of its own, as window managers do: the whole
+    // list, written on the window (EWMH).
+    void setStates(xcb_window_t window, const QList<xcb_atom_t>& states)
+    {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XcbAtom::of(m_connection, "_NET_WM_STATE"),
+                            XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.constData());
+        // Written once this returns, for what any client reads next.
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+    // The states the program asked to have removed, in order, since asked
+    // last; each request carried out.
+    QList<xcb_atom_t> takeRemovalsAsked(xcb_window_t window)
+    {
+        isAskedToMap(window);
+        return std::exchange(m_removals, {});
+    }
     // Whether the program told it that it withdrew window (ICCCM's
     // synthetic unmap notice), since asked last.
     bool isToldOfWithdrawal(xcb_window_t window)
@@ -728,6 +759,19 @@ private:
             xcb_unmap_window(m_connection, window);
         xcb_flush(m_connection);
     }
+    void takeStateRequest(const xcb_client_message_event_t& request)
+    {
+        if (request.data.data32[0] != 0)
+            return;
+        QList<xcb_atom_t> states = atomsOf(m_connection, request.window, XcbAtom::of(m_connection, "_NET_WM_STATE"));
+        for (const int field : {1, 2}) {
+            if (request.data.data32[field] == XCB_ATOM_NONE)
+                continue;
+            m_removals.append(request.data.data32[field]);
+            states.removeAll(request.data.data32[field]);
+        }
+        setStates(request.window, states);
+    }
     void answerQuestions()
     {
         const uint32_t noFrame[4] = {0, 0, 0, 0};
@@ -743,6 +787,7 @@ private:
     xcb_window_t m_root;
     bool m_redirects = false;
     QList<xcb_window_t> m_questions;
+    QList<xcb_atom_t> m_removals;
     int m_answered = 0;
     bool m_toldOfWithdrawal = false;
 };
@@ -841,6 +886,115 @@ void tst_BaseSceneWindow::mapLeftAsideByTheWindowManagerShowsAgain()
         m_window->hide();
         manager.withdraw(window);
         QTRY_VERIFY2(!m_window->isShownOrShowing() && !isMapped(window), when);
+    }
+}
+
+// A window manager that stalls (openbox stopped) while the window is hidden
+// and shown again: past the program's bound the window maps while the
+// window manager still holds it. Once it continues, it takes the hiding in,
+// withdraws the window, and leaves aside the map it got while it held the
+// window: the program shows the window anew, and it maps. Twice.
+void tst_BaseSceneWindow::showingPastTheBoundIsNotLost()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    PlayedWindowManager manager;
+    if (!manager.redirects())
+        QSKIP("needs an X server without a window manager: the test plays one");
+    WindowWithdrawal::setWaitBoundForTesting(100);
+    const auto restoreBound = qScopeGuard([] { WindowWithdrawal::setWaitBoundForTesting(std::nullopt); });
+    m_window->showTo();
+    const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
+    QVERIFY(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }));
+    manager.map(window);
+    QTRY_VERIFY(isMapped(window));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        // Stalled: the window manager takes nothing in.
+        m_window->hide();
+        m_window->showTo();
+        QTRY_VERIFY2(m_window->isVisible(), when);
+        roundTrip();
+        QVERIFY2(!isMapped(window), when);
+
+        // It continues: the hiding first, then the map, left aside.
+        manager.withdraw(window);
+        manager.dropMap();
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
+        manager.map(window);
+        QTRY_VERIFY2(isMapped(window), when);
+        QVERIFY2(m_window->isVisible(), when);
+    }
+    // Hidden past the bound: it stays hidden.
+    m_window->hide();
+    manager.withdraw(window);
+    QTRY_VERIFY(!m_window->isShownOrShowing() && !isMapped(window));
+}
+
+void tst_BaseSceneWindow::statesNeverAskedForAreAskedAway_data()
+{
+    QTest::addColumn<QByteArrayList>("given");
+    QTest::newRow("maximised horizontally") << QByteArrayList{"_NET_WM_STATE_MAXIMIZED_HORZ"};
+    QTest::newRow("maximised vertically") << QByteArrayList{"_NET_WM_STATE_MAXIMIZED_VERT"};
+    QTest::newRow("maximised") << QByteArrayList{"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"};
+}
+
+// A window manager maximises the shown window on its own (KWin, after tray
+// bursts): the program asks it to take the states away, and the next
+// showing maps without them. Twice.
+void tst_BaseSceneWindow::statesNeverAskedForAreAskedAway()
+{
+    QFETCH(QByteArrayList, given);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (QT_QPA_PLATFORM=xcb)");
+    PlayedWindowManager manager;
+    if (!manager.redirects())
+        QSKIP("needs an X server without a window manager: the test plays one");
+    QList<xcb_atom_t> unasked;
+    for (const QByteArray& name : given)
+        unasked.append(XcbAtom::of(xcbConnection(), name.constData()));
+    const xcb_atom_t stateAtom = XcbAtom::of(xcbConnection(), "_NET_WM_STATE");
+    m_window->showTo();
+    const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
+    QVERIFY(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }));
+    manager.map(window);
+    QTRY_VERIFY(isMapped(window));
+    // What the program asks as it shows the window (Qt removes states it
+    // does not hold) is taken in first.
+    const auto takeInTheShowing = [&] {
+        for (int quiet = 0; quiet < 2;) {
+            roundTrip();
+            QCoreApplication::processEvents();
+            quiet = manager.takeRemovalsAsked(window).isEmpty() ? quiet + 1 : 0;
+        }
+    };
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        takeInTheShowing();
+        manager.setStates(window, atomsOf(xcbConnection(), window, stateAtom) + unasked);
+        QList<xcb_atom_t> removals;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     removals += manager.takeRemovalsAsked(window);
+                     return std::all_of(unasked.begin(), unasked.end(),
+                                        [&](xcb_atom_t state) { return removals.contains(state); });
+                 }),
+                 when);
+        for (const xcb_atom_t state : unasked)
+            QVERIFY2(!atomsOf(xcbConnection(), window, stateAtom).contains(state), when);
+
+        // Given again just as the window hides: the next showing maps
+        // without them.
+        manager.setStates(window, atomsOf(xcbConnection(), window, stateAtom) + unasked);
+        m_window->hide();
+        manager.withdraw(window);
+        QTRY_VERIFY2(!m_window->isShownOrShowing(), when);
+        m_window->showTo();
+        QVERIFY2(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }), when);
+        for (const xcb_atom_t state : unasked)
+            QVERIFY2(!atomsOf(xcbConnection(), window, stateAtom).contains(state), when);
+        manager.map(window);
+        QTRY_VERIFY2(isMapped(window), when);
+        manager.takeRemovalsAsked(window);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "desktop/XcbAtom.h"
 
 #include "CompositorSelection.h"
+#include "OwnXServer.h"
 #include "WindowLog.h"
 #include "X11Desktop.h"
 
@@ -14,6 +15,11 @@ using namespace Corvane::Sentrel;
 class tst_CompositorShadowReset : public QObject
 {
     Q_OBJECT
+
+public:
+    // Plays a window manager or a compositing manager: never on the
+    // display it was given.
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
 
 private slots:
     void eachArmedShowingChangesTheSizeOnce_data();

@@ -6,6 +6,7 @@
 // made here, on the xcb platform.
 #include "CompositorSelection.h"
 #include "ManagerName.h"
+#include "OwnXServer.h"
 
 #include "desktop/CompositorWatch.h"
 #include "desktop/WindowShape.h"
@@ -96,6 +97,11 @@ private:
 class tst_CompositorWatch : public QObject
 {
     Q_OBJECT
+
+public:
+    // Plays a window manager or a compositing manager: never on the
+    // display it was given.
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -564,8 +564,9 @@ void tst_DataPagesJourney::favouritesComeBack()
 
 // A favourite that an earlier run left partly off the screen (its place
 // stored as x="-76" y="-54") comes back inside the screen's available area
-// with its whole label, and room for its ring, at the next start, and is
-// stored there.
+// with its whole label, and room for its ring, at the next start; its
+// stored place stays as the user left it (only the user's moves change it),
+// and it comes back to the same place at every start.
 void tst_DataPagesJourney::favouriteStoredOffScreenComesBackInside()
 {
     start();
@@ -586,9 +587,9 @@ void tst_DataPagesJourney::favouriteStoredOffScreenComesBackInside()
     QVERIFY2(screen.contains(shown()), qPrintable(QStringLiteral("%1, %2").arg(shown().x()).arg(shown().y())));
     QCOMPARE(shown().topLeft(), screen.topLeft());
     const Corvane::Devices::UserDeviceSettings::Favorite stored = loads()->getFavoriteSettings(favourite);
-    QVERIFY(stored.x != -76 && stored.y != -54);
+    QCOMPARE(QPoint(stored.x, stored.y), QPoint(-76, -54));
 
-    // Stored where it came back to, it starts there again.
+    // Stored where the user left it, it shows inside there again.
     const QRect inside = shown();
     quitAndStartAgain();
     favourite = loads()->getFavoriteById(OVEN);

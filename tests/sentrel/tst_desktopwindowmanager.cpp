@@ -1,6 +1,7 @@
 #include "desktop/DesktopWindowManager.h"
 
 #include "ManagerName.h"
+#include "OwnXServer.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
 #include "desktop/XcbAtom.h"
@@ -28,6 +29,11 @@ bool isOverrideRedirect(xcb_connection_t* connection, WId window)
 class tst_DesktopWindowManager : public QObject
 {
     Q_OBJECT
+
+public:
+    // Plays a window manager or a compositing manager: never on the
+    // display it was given.
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
 
 private Q_SLOTS:
     void managersThatMoveWindows_data();

@@ -170,6 +170,7 @@ private Q_SLOTS:
     void lostGatewayGreysTheFavorite();
     void restoredAfterRestart_data();
     void restoredAfterRestart();
+    void storedPlaceBeyondTheScreenStaysUntilDragged();
     void contextMenu_data();
     void contextMenu();
     void fullScreenGadgetShownAgainStaysAboveFavorites();
@@ -633,6 +634,44 @@ void tst_FamilyFavorites::restoredAfterRestart()
     const int position = controller->indexOfIcon(device);
     QVERIFY(position >= 0);
     QVERIFY(controller->hasFavoriteFor(device));
+}
+
+// A favourite stored beyond the screen (placed at another scale) shows
+// within it, and its place is written back as stored, across a restart;
+// once the user drags it by its centre button, where it shows is written.
+void tst_FamilyFavorites::storedPlaceBeyondTheScreenStaysUntilDragged()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint stored = screen.bottomRight() + QPoint(300, 200);
+    page(SCENARIOS)->addFavorite(RELAX, 0, stored, false, false, 50);
+    for (int start = 1; start <= 2; ++start) {
+        const QByteArray when = "start " + QByteArray::number(start);
+        BaseController* controller = page(SCENARIOS);
+        QCOMPARE(controller->favorites().size(), 1);
+        FavoriteWindow* window = controller->favorites().first();
+        QVERIFY2(screen.contains(window->globalHotSpot()), when);
+        const Corvane::Devices::UserDeviceSettings::Favorite written = controller->getFavoriteSettings(window);
+        QCOMPARE(QPoint(written.x, written.y), stored);
+        navigation()->saveUserConfiguration();
+        reopen();
+    }
+
+    FavoriteWindow* window = page(SCENARIOS)->favorites().first();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QGraphicsView* view = window->view();
+    const QPoint local = view->mapFromScene(SceneInput::hitPoint(window->favoriteControl()->centerButton()));
+    const QPoint global = view->viewport()->mapToGlobal(local);
+    const QPoint step(-9, -6);
+    QCursor::setPos(global);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, local);
+    for (int i = 1; i <= 5; ++i) {
+        QCursor::setPos(global + i * step);
+        QTest::qWait(60);
+    }
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, local + 5 * step);
+    const Corvane::Devices::UserDeviceSettings::Favorite dragged = page(SCENARIOS)->getFavoriteSettings(window);
+    QCOMPARE(QPoint(dragged.x, dragged.y), window->customPosition());
+    QVERIFY(QPoint(dragged.x, dragged.y) != stored);
 }
 
 void tst_FamilyFavorites::contextMenu_data()

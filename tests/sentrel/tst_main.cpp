@@ -3,6 +3,10 @@
 #include "PaddedDrawings.h"
 #include "ZipBuilder.h"
 
+#include "devices/ConfigPage.h"
+#include "devices/UserConfigurationProperties.h"
+#include "devices/serialization/UserConfigurationXmlSerializer.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -18,6 +22,7 @@
 
 #include <memory>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +40,7 @@ private Q_SLOTS:
     void startWithoutUsableDisplaySaysSoAndEnds_data();
     void startWithoutUsableDisplaySaysSoAndEnds();
     void startsOnAnX11DisplayWithoutOtherClients();
+    void placesStoredAtAnotherScaleAreKept();
 
 private:
     QProcessEnvironment environment() const;
@@ -403,6 +409,58 @@ void tst_Main::startsOnAnX11DisplayWithoutOtherClients()
     QVERIFY2(painted >= 15, qPrintable(QString::number(painted)));
     server.terminate();
     QVERIFY(server.waitForFinished(10000));
+}
+
+// Two favourites and the gadget placed on a screen of 2560 by 1440 pixels at
+// a device pixel ratio of 1, and the program started at a ratio of 2: the
+// smaller logical screen shows them within it, while their places stay as
+// the user put them; back at a ratio of 1 they are where they were. Each
+// start is ended as the session ends, which writes the user settings.
+void tst_Main::placesStoredAtAnotherScaleAreKept()
+{
+    using Corvane::Devices::ConfigPage;
+    using Corvane::Devices::UserDeviceSettings;
+    using Corvane::Devices::Serialization::UserConfigurationXmlSerializer;
+    const QUuid demo(QStringLiteral("6f1c2a4e-3b7d-4e52-9a0c-5d8e7f601234"));
+    const QString file = m_home.path() + "/config/corvane/UserConfiguration.xml";
+    QVERIFY(QDir(m_home.path()).mkpath("config/corvane"));
+    Corvane::Devices::UserConfigurationProperties stored;
+    stored.gui().setPosition(QPoint(1600, 700));
+    const QList<QPoint> favourites{QPoint(1800, 1000), QPoint(2200, 1150)};
+    for (int i = 0; i < favourites.size(); ++i)
+        stored.userSettings().addFavorite(UserDeviceSettings::Favorite(
+            2 + i, Corvane::Devices::ItemKey::INVALID_SUB_ID, ConfigPage::Lighting, favourites.at(i).x(),
+            favourites.at(i).y(), 50, false, 1.0));
+    QVERIFY(UserConfigurationXmlSerializer::write(file, demo.toString(QUuid::WithoutBraces), &stored));
+
+    QProcessEnvironment environment = this->environment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" HIDPI_SCREEN_CONFIG);
+    for (const char* ratio : {"2", "1", "2"}) {
+        const QByteArray when = QByteArray("at ratio ") + ratio;
+        QFile::remove(m_home.path() + "/state/corvane/TalveraVantrel.log");
+        environment.insert("QT_SCALE_FACTOR", QString::fromLatin1(ratio));
+        QProcess sentrel;
+        sentrel.setProcessEnvironment(environment);
+        sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+        QVERIFY2(sentrel.waitForStarted(), when);
+        // The gadget and both favourites have shown.
+        QTRY_VERIFY2_WITH_TIMEOUT(readLog().count("FavoriteWindow: first frame painted") == 2
+                                      && readLog().contains("NavigationWindow: first frame painted"),
+                                  when, 30000);
+        QCOMPARE(::kill(pid_t(sentrel.processId()), SIGTERM), 0);
+        QVERIFY2(sentrel.waitForFinished(30000), when);
+        QCOMPARE(sentrel.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sentrel.exitCode(), 0);
+
+        Corvane::Devices::UserConfigurationProperties written;
+        QString error;
+        QVERIFY2(UserConfigurationXmlSerializer::read(file, demo, &written, true, &error), qPrintable(error));
+        QCOMPARE(written.gui().position(), stored.gui().position());
+        const QList<UserDeviceSettings::Favorite> places = written.userSettings().favorites();
+        QCOMPARE(places.size(), favourites.size());
+        for (const UserDeviceSettings::Favorite& favourite : places)
+            QCOMPARE(QPoint(favourite.x, favourite.y), favourites.at(favourite.deviceId - 2));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Main)

@@ -260,6 +260,8 @@ private Q_SLOTS:
     void trayShowHideBurstsEndAsTheLastAsks_data();
     void trayShowHideBurstsEndAsTheLastAsks();
     void trayLeftClickToggles();
+    void stalledWindowManagerLeavesTheGadgetAsLastAsked_data();
+    void stalledWindowManagerLeavesTheGadgetAsLastAsked();
     void leavingFullScreenGivesTheCarouselItsScale();
 
 private:
@@ -1645,9 +1647,17 @@ void tst_NavigationController::trayShowHideBurstsEndAsTheLastAsks()
             &std::free);
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     };
+    // Shown, it holds only the states asked for: KWin maximised it on its
+    // own now and then.
+    const auto isMaximized = [](xcb_window_t window) {
+        const QList<uint32_t> states = atoms(window, "_NET_WM_STATE");
+        return states.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"))
+               || states.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT"));
+    };
     const auto endsAs = [&](bool shown) {
         const xcb_window_t native = windowOf(m_window);
-        return m_window->isVisible() == shown && isViewable(native) == shown && (wmState(native) == 1) == shown;
+        return m_window->isVisible() == shown && isViewable(native) == shown && (wmState(native) == 1) == shown
+               && !(shown && isMaximized(native));
     };
     bool shown = m_window->isShownOrShowing();
     for (int burst = 1; burst <= 20; ++burst) {
@@ -1662,6 +1672,91 @@ void tst_NavigationController::trayShowHideBurstsEndAsTheLastAsks()
         // A window manager that takes in a map late shows the hidden window
         // for a moment (xfwm4): the program withdraws it again.
         QVERIFY2(settles([&] { return endsAs(shown); }), when);
+    }
+}
+
+void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_data()
+{
+    // "tray": the tray menu's Show/Hide; "F11": the key pressed on the
+    // gadget; "bound": the program's wait for the window manager runs out.
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("hide, show, full screen") << QStringList{"tray", "tray", "F11"} << true << true;
+    QTest::newRow("hide, show, bound, full screen") << QStringList{"tray", "tray", "bound", "F11"} << true << true;
+    QTest::newRow("hide, show") << QStringList{"tray", "tray"} << true << false;
+    QTest::newRow("full screen, hide, show") << QStringList{"F11", "tray", "tray"} << true << true;
+    QTest::newRow("hide, show, full screen, hide") << QStringList{"tray", "tray", "F11", "tray"} << false << true;
+}
+
+// Under openbox stopped while the user acts (a machine too busy to run it),
+// longer than the program waits for it to let go of the hidden gadget: once
+// it continues, the gadget ends as the user's last requests asked, shown in
+// the mode asked or hidden, and so it stays. Three rounds.
+void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
+{
+    QFETCH(QStringList, requests);
+    QFETCH(bool, shown);
+    QFETCH(bool, fullScreen);
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    QVERIFY(openWithTray());
+    QAction* showHide = navigation()->menus()->trayShowHideAction();
+    constexpr int BoundMs = 300;
+    WindowWithdrawal::setWaitBoundForTesting(BoundMs);
+    const auto restoreBound = qScopeGuard([] { WindowWithdrawal::setWaitBoundForTesting(std::nullopt); });
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto isViewable = [](xcb_window_t window) {
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
+            &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    const auto endsAs = [&](bool asShown, bool asFullScreen) {
+        if (!m_window->windowHandle())
+            return false;
+        const xcb_window_t native = windowOf(m_window);
+        if (m_window->isVisible() != asShown || isViewable(native) != asShown || (wmState(native) == 1) != asShown
+            || m_window->isInFullScreenMode() != asFullScreen)
+            return false;
+        return !asShown
+               || (atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")) == asFullScreen
+                   && (geometryOf(topLevelOf(native)) == screen) == asFullScreen);
+    };
+    if (!m_window->isShownOrShowing())
+        showHide->trigger();
+    QVERIFY(settles([&] { return endsAs(true, false); }));
+
+    for (int round = 1; round <= 3; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        {
+            StalledWindowManager stalled;
+            if (!stalled.isStalled())
+                QSKIP("the run names no window manager's process (run-on-x11.sh)");
+            for (const QString& request : requests) {
+                if (request == QLatin1String("tray"))
+                    showHide->trigger();
+                else if (request == QLatin1String("bound"))
+                    QTest::qWait(3 * BoundMs);
+                else
+                    QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
+                QTest::qWait(20);
+            }
+            // The stall outlasts the program's wait for the window manager.
+            QTest::qWait(3 * BoundMs);
+        }
+        QVERIFY2(settles([&] { return endsAs(shown, fullScreen); }), when);
+
+        // Back to the shown gadget outside full screen for the next round.
+        if (!shown)
+            showHide->trigger();
+        QVERIFY2(settles([&] { return endsAs(true, fullScreen); }), when);
+        if (fullScreen)
+            QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
+        QVERIFY2(settles([&] { return endsAs(true, false); }), when);
     }
 }
 

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void fullScreenInAndOutRestores();
     void fullScreenKeyTwiceGivesThePlaceBack();
     void fullScreenKeyPairsEndAsTheLastPressAsks();
+    void maximisedOnItsOwnGoesBack();
     void fullScreenFaceIsCentredAtItsUsualSize();
     void fullScreenKeepsTheLabelsOnScreen();
     void hiddenWhileHoveredShowsNothingHovered();
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void startsInsideWherePlacedHalfOff();
     void screenChangeBringsTheGadgetInside_data();
     void screenChangeBringsTheGadgetInside();
+    void storedPlaceChangesOnlyWithTheUsersMove_data();
+    void storedPlaceChangesOnlyWithTheUsersMove();
     void destroyedWithCarouselAndDialogOpen();
     void rightClickOpensTheContextMenu();
 
@@ -318,6 +321,57 @@ void tst_NavigationWindow::fullScreenKeyPairsEndAsTheLastPressAsks()
         QTRY_VERIFY2(!m_window->isInFullScreenMode(), when);
         QVERIFY2(settles([&] { return showsInMode(false); }), when);
         QCOMPARE(m_window->customRect(), gadget);
+    }
+}
+
+// A pager (or the window manager on its own, as KWin did after tray bursts)
+// maximises the shown gadget horizontally: the gadget asks the state away,
+// and it holds only the states asked for through later hides, shows and
+// F11. Twice.
+void tst_NavigationWindow::maximisedOnItsOwnGoesBack()
+{
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    m_window->useWholeDesktopArea(true);
+    m_window->moveTo(QPoint(300, 200));
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), AnswerTimeoutMs));
+    const auto isMaximized = [&] {
+        const QList<uint32_t> states = atoms(windowOf(m_window.get()), "_NET_WM_STATE");
+        return states.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"))
+               || states.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT"));
+    };
+    const auto showsUnmaximized = [&] {
+        return m_window->isVisible() && wmState(windowOf(m_window.get())) == 1 && !isMaximized();
+    };
+    QVERIFY(settles(showsUnmaximized));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        xcb_client_message_event_t maximise{};
+        maximise.response_type = XCB_CLIENT_MESSAGE;
+        maximise.format = 32;
+        maximise.window = windowOf(m_window.get());
+        maximise.type = atom("_NET_WM_STATE");
+        maximise.data.data32[0] = 1; // add
+        maximise.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        maximise.data.data32[3] = 2; // from a pager
+        xcb_send_event(connection(), 0, root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&maximise));
+        xcb_flush(connection());
+        QVERIFY2(settles(showsUnmaximized), when);
+        m_window->hide();
+        m_window->showTo();
+        QVERIFY2(settles(showsUnmaximized), when);
+        SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible() && m_window->isInFullScreenMode(), when, AnswerTimeoutMs);
+        QVERIFY2(settles([&] { return m_window->isVisible() && !isMaximized(); }), when);
+        SceneInput::pressKey(m_window.get(), Qt::Key_F11);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_window->isVisible() && !m_window->isInFullScreenMode(), when, AnswerTimeoutMs);
+        QVERIFY2(settles(showsUnmaximized), when);
     }
 }
 
@@ -863,6 +917,54 @@ void tst_NavigationWindow::screenChangeBringsTheGadgetInside()
     else
         Q_EMIT screen->geometryChanged(screen->geometry());
     QVERIFY(available.contains(m_window->gadgetWithLabelsRect()));
+}
+
+void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove_data()
+{
+    QTest::addColumn<QPoint>("beyond");
+    QTest::newRow("right of the screen") << QPoint(900, 0);
+    QTest::newRow("below it") << QPoint(0, 700);
+    QTest::newRow("beyond the corner") << QPoint(1500, 900);
+}
+
+// A place stored on a larger screen (another scale): the gadget shows within
+// the screen, and the place written back is the stored one, across screen
+// changes and a second placing (a restart); once the user drags the gadget,
+// its new place is written. Twice.
+void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove()
+{
+    QFETCH(QPoint, beyond);
+    const QRect available = availableArea();
+    const QPoint stored = available.topLeft() + beyond;
+    m_window->showTo();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
+    QGraphicsView* view = m_window->view();
+    const QPoint step(-7, -5);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        for (int placing = 0; placing < 2; ++placing) {
+            Settings::guiProperties().setPosition(stored);
+            m_window->applyStoredSettings();
+            QVERIFY2(available.contains(m_window->gadgetWithLabelsRect()), when);
+            QCOMPARE(m_window->userPosition(), stored);
+            Q_EMIT QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+            QCOMPARE(m_window->userPosition(), stored);
+        }
+
+        // The user's drag of the centre button.
+        const QPoint shown = m_window->customPosition();
+        const QPoint local = view->mapFromScene(m_window->navigationControl()->centerButton()->sceneBoundingRect().center());
+        m_cursor = view->viewport()->mapToGlobal(local);
+        QTest::mouseMove(view->viewport(), local);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, local);
+        for (int i = 1; i <= 5; ++i) {
+            m_cursor += step;
+            QTest::qWait(60);
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, local + 5 * step);
+        QCOMPARE(m_window->customPosition(), shown + 5 * step);
+        QCOMPARE(m_window->userPosition(), shown + 5 * step);
+    }
 }
 
 void tst_NavigationWindow::destroyedWithCarouselAndDialogOpen()

@@ -1,5 +1,6 @@
 #include "desktop/StackingWatch.h"
 
+#include "OwnXServer.h"
 #include "X11Desktop.h"
 
 #include <QAbstractNativeEventFilter>
@@ -43,6 +44,11 @@ private:
 class tst_StackingWatch : public QObject
 {
     Q_OBJECT
+
+public:
+    // Plays a window manager or a compositing manager: never on the
+    // display it was given.
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
 
 private Q_SLOTS:
     void init();

@@ -1,4 +1,5 @@
 #include "CompositorSelection.h"
+#include "OwnXServer.h"
 #include "X11Desktop.h"
 
 #include "desktop/WindowShape.h"
@@ -72,6 +73,11 @@ QString firstPointWithoutClick(const QWidget& window, const QRegion& region)
 class tst_WindowShape : public QObject
 {
     Q_OBJECT
+
+public:
+    // Plays a window manager or a compositing manager: never on the
+    // display it was given.
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
 
 private Q_SLOTS:
     void init();
