@@ -1,10 +1,10 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
 #include "desktop/SceneWindowHints.h"
-#include "desktop/StackingWatch.h"
 #include "desktop/WindowWithdrawal.h"
 
 #include "windows/CarouselController.h"
+#include "windows/FavoritesStacking.h"
 #include "windows/FocusReturn.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
@@ -82,8 +82,7 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     }
     setWindowTitle(QCoreApplication::applicationName());
     new FocusReturn(this);
-    connect(new StackingWatch(this), &StackingWatch::restacked, this, &NavigationWindow::raiseFavorites,
-            Qt::QueuedConnection);
+    m_favoritesStacking = new FavoritesStacking(this);
     updateTranslators(Settings::guiProperties().language());
 
     for (QScreen* screen : QGuiApplication::screens())
@@ -378,7 +377,7 @@ void NavigationWindow::onAppStartRequest(const QStringList& arguments)
 {
     // A project on its way is switched to first: the window comes up with it.
     if (!m_laterStarts->handle(arguments))
-        bringToFront();
+        bringToFrontAboveFavorites();
 }
 
 void NavigationWindow::openLaterStartProject(const QString& project)
@@ -388,7 +387,15 @@ void NavigationWindow::openLaterStartProject(const QString& project)
         if (m_navigationController)
             m_navigationController->switchToProjectReadAhead(project);
     }
+    bringToFrontAboveFavorites();
+}
+
+// The window manager raises the gadget it activates: the favourites go
+// back above it.
+void NavigationWindow::bringToFrontAboveFavorites()
+{
     bringToFront();
+    m_favoritesStacking->expectRestack();
 }
 
 void NavigationWindow::settingsChanged(const Devices::GuiProperties& previous)
@@ -698,18 +705,9 @@ void NavigationWindow::paintEvent(QPaintEvent* event)
     }
 }
 
-// A favourite that is not "Always on top" stays under a gadget that is:
-// window managers keep it there.
 void NavigationWindow::raiseFavorites()
 {
-    if (!isVisible() || isInFullScreenMode())
-        return;
-    const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(this);
-    QList<QWidget*> favorites;
-    for (BaseSceneWindow* favorite : favoriteWindows(this))
-        if (favorite->isVisible() && (!onTop || Utilities::WidgetUtilities::isWidgetOnTop(favorite)))
-            favorites.append(favorite);
-    SceneWindowHints::raiseAbove(favorites, this);
+    m_favoritesStacking->expectRestack();
 }
 
 void NavigationWindow::setFullScreenBackground()
