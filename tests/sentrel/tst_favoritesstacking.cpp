@@ -5,11 +5,20 @@
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
 
+#include "CarouselLookup.h"
 #include "NavigationFixture.h"
+#include "SceneInput.h"
 #include "SentrelFixture.h"
 #include "X11Desktop.h"
 
+#include "controls/SvgButton.h"
+#include "controls/SvgContentButton.h"
+#include "navigation/NavigationControl.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -160,23 +169,31 @@ public:
         // Published once the server answers: the program reads no older one.
         std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
-    // The restack requests the program has sent so far (it has sent what it
-    // has sent once its own connection got an answer after them).
-    int takeRestackRequests(xcb_window_t sibling)
+    // The restacks the program has asked for so far, each a window and the
+    // sibling it is to go right above (it has asked for what it has sent
+    // once its own connection got an answer after it).
+    QList<std::pair<xcb_window_t, xcb_window_t>> takeRestackRequests()
     {
         const XcbReply<xcb_get_input_focus_reply_t> programSync(
             xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &std::free);
         const XcbReply<xcb_get_input_focus_reply_t> ownSync(
             xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr), &std::free);
-        int requests = 0;
+        QList<std::pair<xcb_window_t, xcb_window_t>> requests;
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
             const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
             if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST && (event->response_type & 0x80)
-                && request->sibling == sibling && request->stack_mode == XCB_STACK_MODE_ABOVE)
-                ++requests;
+                && request->stack_mode == XCB_STACK_MODE_ABOVE)
+                requests.append({request->window, request->sibling});
             std::free(event);
         }
         return requests;
+    }
+    // Whether the program asked for restacks of favourites right above the
+    // gadget.
+    bool favouritesAskedAbove(xcb_window_t gadget)
+    {
+        const auto requests = takeRestackRequests();
+        return std::any_of(requests.begin(), requests.end(), [&](const auto& r) { return r.second == gadget; });
     }
 
 private:
@@ -224,6 +241,7 @@ private Q_SLOTS:
     void gadgetRaisedRightAfterTheFavourites();
     void switchWithFavouritesLeavesTheKeyboardOnTheGadget();
     void launchedGadgetTakesTheKeyboardFromTheRoot();
+    void openRingIsNotCoveredByTheFavourites();
 
 private:
     bool gadgetAtWorkUnderItsFavourites() const;
@@ -325,7 +343,7 @@ void tst_FavoritesStacking::playedOrdersAreAnswered()
     QVERIFY(manager.isRedirected());
     manager.manage({gadget, first, second});
     StackingNotices notices;
-    manager.takeRestackRequests(gadget);
+    manager.takeRestackRequests();
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const auto& [orders, answered] = steps.at(i);
         const QByteArray name = "step " + QByteArray::number(i + 1) + ": " + orders.join(QLatin1Char(' ')).toUtf8();
@@ -339,7 +357,7 @@ void tst_FavoritesStacking::playedOrdersAreAnswered()
         QTRY_VERIFY2(notices.count == before + orders.size(), name + " seen " + QByteArray::number(notices.count - before));
         // The program's answer, queued as it heard of the orders.
         QCoreApplication::sendPostedEvents();
-        QVERIFY2((manager.takeRestackRequests(gadget) > 0) == answered, name);
+        QVERIFY2(manager.favouritesAskedAbove(gadget) == answered, name);
     }
 }
 
@@ -436,6 +454,88 @@ void tst_FavoritesStacking::launchedGadgetTakesTheKeyboardFromTheRoot()
     m_demo = std::make_unique<DemoWithFavourites>();
     QVERIFY(m_demo->open(true));
     QVERIFY(settles([&] { return gadgetAtWorkUnderItsFavourites(); }));
+}
+
+namespace {
+
+// A click of the user's on an element of the gadget, as its scene takes it.
+void clickOn(NavigationWindow* gadget, Corvane::Gadgets::SvgElement* element)
+{
+    const QPointF point = SceneInput::hitPoint(element);
+    const QPoint global = gadget->mapSceneToGlobal(point).toPoint();
+    QCursor::setPos(global);
+    for (const QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        event.setScenePos(point);
+        event.setScreenPos(global);
+        QCoreApplication::sendEvent(gadget->graphicsScene(), &event);
+    }
+}
+
+// The user's clicks on the gadget: the icon, turning the carousel until it
+// shows; the rings and icons shown at once.
+void clickIcon(NavigationWindow* gadget, int id)
+{
+    Corvane::Gadgets::NavigationControl* carousel = gadget->navigationControl();
+    carousel->setSegmentIconsOpacity(0.0);
+    carousel->setSegmentIconsOpacity(1.0);
+    for (int turns = 0; CarouselLookup::segmentOf(carousel, id) < 0 && turns < carousel->icons().size(); ++turns) {
+        clickOn(gadget, carousel->nextButton());
+        QTRY_VERIFY(!carousel->isAnimating());
+    }
+    const int segment = CarouselLookup::segmentOf(carousel, id);
+    QVERIFY(segment >= 0);
+    clickOn(gadget, carousel->segments().at(segment));
+    carousel->setSegmentIconsOpacity(1.0);
+    if (carousel->commandControl1())
+        carousel->setCommandControl1ShowProgress(1.0);
+}
+
+} // namespace
+
+// The user opens a command ring on the gadget where its favourites lie: the
+// gadget goes above them while the ring is open, and they go back above it
+// once the ring closes (the user goes home); twice. Played by the test as
+// the window manager, which carries each restack out.
+void tst_FavoritesStacking::openRingIsNotCoveredByTheFavourites()
+{
+    if (!windowManager().isEmpty())
+        QSKIP("the test plays the window manager: runs without one");
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    QTRY_VERIFY(m_demo->allShown());
+    NavigationWindow* gadget = m_demo->gadget();
+    const xcb_window_t gadgetWindow = windowOf(gadget);
+    const xcb_window_t first = windowOf(m_demo->favourites().at(0));
+    const xcb_window_t second = windowOf(m_demo->favourites().at(1));
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadgetWindow, XCB_CURRENT_TIME);
+    QTRY_VERIFY(gadget->isActiveWindow());
+    PlayedWindowManager manager;
+    QVERIFY(manager.isRedirected());
+    manager.manage({gadgetWindow, first, second});
+    manager.publish({gadgetWindow, first, second});
+    manager.takeRestackRequests();
+    Corvane::Gadgets::NavigationControl* carousel = gadget->navigationControl();
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        clickIcon(gadget, BaseController::SCENARIOS_PAGE_ID);
+        clickIcon(gadget, GOOD_MORNING);
+        QVERIFY2(!carousel->openCommandRingsArea().isEmpty(), name);
+        QList<std::pair<xcb_window_t, xcb_window_t>> requests;
+        QTRY_VERIFY2(!(requests += manager.takeRestackRequests()).isEmpty(), name);
+        QCOMPARE(requests.first().first, gadgetWindow);
+        QVERIFY2(requests.first().second == first || requests.first().second == second, name);
+        manager.publish({first, second, gadgetWindow});
+        QCoreApplication::processEvents();
+        QVERIFY2(manager.takeRestackRequests().isEmpty(), name + " carried out");
+
+        clickOn(gadget, carousel->homeButton());
+        bool askedAbove = false;
+        QTRY_VERIFY2((askedAbove = askedAbove || manager.favouritesAskedAbove(gadgetWindow)), name + " closed");
+        manager.publish({gadgetWindow, first, second});
+    }
 }
 
 QTEST_MAIN(tst_FavoritesStacking)
