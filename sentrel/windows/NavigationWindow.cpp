@@ -6,6 +6,7 @@
 #include "windows/CarouselController.h"
 #include "windows/FavoritesStacking.h"
 #include "windows/FocusReturn.h"
+#include "windows/KeyboardStaysOnGadget.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
 #include "settings/Settings.h"
@@ -82,6 +83,7 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     }
     setWindowTitle(QCoreApplication::applicationName());
     new FocusReturn(this);
+    m_keyboard = new KeyboardStaysOnGadget(this);
     m_favoritesStacking = new FavoritesStacking(this);
     updateTranslators(Settings::guiProperties().language());
 
@@ -391,9 +393,11 @@ void NavigationWindow::openLaterStartProject(const QString& project)
 }
 
 // The window manager raises the gadget it activates: the favourites go
-// back above it.
+// back above it. A project switched to shows its favourites meanwhile: the
+// keyboard stays on the gadget.
 void NavigationWindow::bringToFrontAboveFavorites()
 {
+    m_keyboard->expectFavorites();
     bringToFront();
     m_favoritesStacking->expectRestack();
 }

@@ -23,6 +23,7 @@ class NavigationControl;
 namespace Corvane::Sentrel {
 
 class FavoritesStacking;
+class KeyboardStaysOnGadget;
 class LaterStartRequest;
 class MainScene;
 
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<NavigationWindowController> m_navigationController;
     LaterStartRequest* m_laterStarts = nullptr;
     FavoritesStacking* m_favoritesStacking = nullptr;
+    KeyboardStaysOnGadget* m_keyboard = nullptr;
     QPointF m_fullScreenWrapperPos;
     QPoint m_fullScreenUserPosition;
     int m_fullScreenScalePercent = 0;
