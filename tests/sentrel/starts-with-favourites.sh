@@ -85,6 +85,17 @@ print("; ".join(problems) or "ok")
 EOF
 }
 
+# A session's window manager runs before the program starts: the one that
+# run-on-x11.sh has just started is waited for (it names itself), then
+# given the time to take windows in.
+if [ "${CORVANE_TEST_WINDOW_MANAGER:-none}" != none ]; then
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    sleep 2
+fi
+
 failed=0
 for start in $(seq "$count"); do
     seed

@@ -336,9 +336,11 @@ void tst_FavoritesStacking::playedOrdersAreAnswered()
     const xcb_window_t gadget = windowOf(m_demo->gadget());
     const xcb_window_t first = windowOf(m_demo->favourites().at(0));
     const xcb_window_t second = windowOf(m_demo->favourites().at(1));
-    // The keyboard on the gadget for good: no activation comes later.
+    // The keyboard on the gadget for good: no activation comes later, and
+    // what the program does on the activation is done.
     xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadget, XCB_CURRENT_TIME);
     QTRY_VERIFY(m_demo->gadget()->isActiveWindow());
+    QCoreApplication::sendPostedEvents();
     PlayedWindowManager manager;
     QVERIFY(manager.isRedirected());
     manager.manage({gadget, first, second});
