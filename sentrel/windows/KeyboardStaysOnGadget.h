@@ -36,7 +36,7 @@ private:
     void handToTheGadget(QWidget* favorite);
 
     QWidget* m_gadget;
-    bool m_expecting = true;
+    bool m_expecting = false;
     // The favourites that may still hand the keyboard over in their
     // current showing.
     QList<QPointer<QWidget>> m_handingOver;

@@ -392,6 +392,12 @@ void NavigationWindow::openLaterStartProject(const QString& project)
     bringToFrontAboveFavorites();
 }
 
+void NavigationWindow::showAsLaunched()
+{
+    m_keyboard->expectFavorites();
+    BaseSceneWindow::showAsLaunched();
+}
+
 // The window manager raises the gadget it activates: the favourites go
 // back above it. A project switched to shows its favourites meanwhile: the
 // keyboard stays on the gadget.

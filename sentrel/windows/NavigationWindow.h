@@ -105,6 +105,9 @@ public Q_SLOTS:
     void onAppStartRequest(const QStringList& arguments);
     LaterStartRequest* laterStarts() const { return m_laterStarts; }
     FavoritesStacking* favoritesStacking() const { return m_favoritesStacking; }
+    // Shows the gadget as the program's start shows it, after the stored
+    // favourites: the keyboard stays on it.
+    void showAsLaunched();
     void onCarouselControlResizeRequest(qreal factor, Corvane::Devices::ConfigPage::PageType pageType);
     // Applies changed user settings through the navigation controller.
     void settingsChanged(const Corvane::Devices::GuiProperties& previous);
