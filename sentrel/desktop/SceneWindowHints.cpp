@@ -1,5 +1,6 @@
 #include "desktop/SceneWindowHints.h"
 
+#include "desktop/DesktopWindowManager.h"
 #include "desktop/StartupNotification.h"
 #include "desktop/WindowStateGuard.h"
 #include "desktop/XcbAtom.h"
@@ -106,6 +107,31 @@ bool isShownByWindowManager(xcb_connection_t* connection, xcb_window_t window)
         &std::free);
     return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4
            && *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == NormalState;
+}
+
+bool isViewable(xcb_connection_t* connection, xcb_window_t window)
+{
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+        &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Gives the window the keyboard: through the window manager's activation
+// (which raises it too), or, with no window manager to ask, by setting the
+// input focus on it: nobody else would, and the keyboard would stay on the
+// root (where a window of an earlier run of the program left it). The
+// server ignores a focus set with a time before its last focus change (a
+// launch's time may be): the focus is set now.
+void giveKeyboard(xcb_connection_t* connection, xcb_window_t window,
+                  ActivationSource source = ActivationSource::Pager, uint32_t time = XCB_CURRENT_TIME)
+{
+    if (!DesktopWindowManager::name().isEmpty()) {
+        requestActivation(connection, window, source, time);
+        return;
+    }
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }
 
 // Runs a request once the window manager has mapped the window: it ignores
@@ -228,14 +254,17 @@ void markNotMaximizable(xcb_connection_t* connection, xcb_window_t window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, atom, 32, 5, hints);
 }
 
-void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
+enum class StateChange : uint32_t { Remove = 0, Add = 1 };
+
+void requestState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state,
+                  StateChange change = StateChange::Add)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = XcbAtom::of(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 1; // add
+    message.data.data32[0] = uint32_t(change);
     message.data.data32[1] = state;
     message.data.data32[3] = 2; // from a pager
     xcb_send_event(connection, 0, rootOf(connection),
@@ -392,7 +421,7 @@ void SceneWindowHints::confirmStates()
         return;
     // openbox gives a window kept out of the task bar no focus as it maps.
     if (launchTime != 0)
-        requestActivation(connection, window, ActivationSource::Application, launchTime);
+        giveKeyboard(connection, window, ActivationSource::Application, launchTime);
     QList<const char*> wanted(OutOfSwitchersStates.begin(), OutOfSwitchersStates.end());
     if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         wanted.append("_NET_WM_STATE_ABOVE");
@@ -406,6 +435,12 @@ void SceneWindowHints::confirmStates()
         if (!states.contains(state))
             requestState(connection, window, state);
     }
+    // A window shown without taking the keyboard asks for no attention:
+    // window managers mark a new window they do not focus as asking for it
+    // (KWin).
+    const xcb_atom_t attention = XcbAtom::of(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    if (m_window->testAttribute(Qt::WA_ShowWithoutActivating) && states.contains(attention))
+        requestState(connection, window, attention, StateChange::Remove);
     xcb_flush(connection);
 }
 
@@ -415,10 +450,82 @@ void SceneWindowHints::activate(QWidget* widget)
     const xcb_window_t window = nativeWindowOf(widget);
     if (!connection || window == XCB_WINDOW_NONE)
         return;
-    if (isShownByWindowManager(connection, window))
-        requestActivation(connection, window);
+    // Without a window manager the window is shown once it is mapped.
+    if (isShownByWindowManager(connection, window)
+        || (DesktopWindowManager::name().isEmpty() && isViewable(connection, window)))
+        giveKeyboard(connection, window);
     else
-        new WhenMapped(widget, window, [connection, window] { requestActivation(connection, window); });
+        new WhenMapped(widget, window, [connection, window] { giveKeyboard(connection, window); });
+}
+
+namespace {
+
+// The places of windows in the stack as the window manager publishes them
+// (it may publish a new order before it has restacked the frames), else by
+// the frames' places; -1 for a window it has yet to take in.
+class StackPlaces
+{
+public:
+    explicit StackPlaces(xcb_connection_t* connection)
+        : m_connection(connection)
+        , m_root(rootOf(connection))
+        , m_published(publishedStackingOrder(connection, m_root))
+        , m_frames(m_published.isEmpty() ? stackingOrder(connection, m_root) : QList<xcb_window_t>())
+    {
+    }
+    bool isPublished() const { return !m_published.isEmpty(); }
+    qsizetype placeOf(xcb_window_t window) const
+    {
+        if (window == XCB_WINDOW_NONE)
+            return -1;
+        return isPublished() ? m_published.indexOf(window)
+                             : m_frames.indexOf(topLevelOf(m_connection, window, m_root));
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    QList<xcb_window_t> m_published;
+    QList<xcb_window_t> m_frames;
+};
+
+} // namespace
+
+QList<QWidget*> SceneWindowHints::stackedBelow(const QList<QWidget*>& windows, const QWidget* sibling)
+{
+    // Off X11 nothing tells: each is raised as usual.
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return windows;
+    const StackPlaces places(connection);
+    const qsizetype siblingPlace = places.placeOf(nativeWindowOf(sibling));
+    QList<QWidget*> below;
+    if (siblingPlace < 0)
+        return below;
+    for (QWidget* widget : windows) {
+        const qsizetype place = places.placeOf(nativeWindowOf(widget));
+        if (place >= 0 && place < siblingPlace)
+            below.append(widget);
+    }
+    return below;
+}
+
+QWidget* SceneWindowHints::topmostOf(const QList<QWidget*>& windows)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return nullptr;
+    const StackPlaces places(connection);
+    QWidget* topmost = nullptr;
+    qsizetype topmostPlace = -1;
+    for (QWidget* widget : windows) {
+        const qsizetype place = places.placeOf(nativeWindowOf(widget));
+        if (place > topmostPlace) {
+            topmost = widget;
+            topmostPlace = place;
+        }
+    }
+    return topmost;
 }
 
 void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling)
@@ -430,16 +537,8 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
             widget->raise();
         return;
     }
-    // The places in the stack as the window manager publishes them (it may
-    // publish a new order before it has restacked the frames), else by the
-    // frames' places.
-    const xcb_window_t root = rootOf(connection);
-    const QList<xcb_window_t> published = publishedStackingOrder(connection, root);
-    const QList<xcb_window_t> frames = published.isEmpty() ? stackingOrder(connection, root) : QList<xcb_window_t>();
-    const auto placeOf = [&](xcb_window_t window) {
-        return published.isEmpty() ? frames.indexOf(topLevelOf(connection, window, root)) : published.indexOf(window);
-    };
-    const qsizetype siblingPlace = placeOf(below);
+    const StackPlaces places(connection);
+    const qsizetype siblingPlace = places.placeOf(below);
     // The windows below the sibling by their place, the upper ones first:
     // each goes right above the sibling, under those restacked before it.
     QList<std::pair<qsizetype, xcb_window_t>> lower;
@@ -448,11 +547,11 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
         // does, when it publishes the order it made.
         const xcb_window_t window = nativeWindowOf(widget);
         if (window == XCB_WINDOW_NONE || !isShownByWindowManager(connection, window)) {
-            if (published.isEmpty())
+            if (!places.isPublished())
                 widget->raise();
             continue;
         }
-        const qsizetype place = placeOf(window);
+        const qsizetype place = places.placeOf(window);
         if (place < siblingPlace)
             lower.append({place, window});
     }

@@ -71,6 +71,13 @@ public:
     // usual unless the window manager publishes its stacking order (it will
     // again once it shows the window).
     static void raiseAbove(const QList<QWidget*>& windows, const QWidget* sibling);
+    // The windows among windows that the window manager stacks below
+    // sibling, by the order it publishes (else by the frames' places); none
+    // while it has yet to take the sibling in, and not those it has yet to
+    // take in. Off X11, all of windows.
+    static QList<QWidget*> stackedBelow(const QList<QWidget*>& windows, const QWidget* sibling);
+    // The window of windows stacked highest; null when none is stacked yet.
+    static QWidget* topmostOf(const QList<QWidget*>& windows);
     // Compositing managers that honour the mark draw no shadow under the
     // window (a dragged icon's).
     static void castNoShadow(QWidget* window);

@@ -24,7 +24,6 @@ StackingWatch::StackingWatch(QObject* parent)
         const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     }
-    m_order = publishedStackingOrder(m_connection, m_root);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -44,12 +43,13 @@ bool StackingWatch::nativeEventFilter(const QByteArray& eventType, void* message
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window != m_root || notify->atom != m_stacking)
         return false;
-    QList<xcb_window_t> order = publishedStackingOrder(m_connection, m_root);
-    if (order != m_order) {
-        m_order = std::move(order);
-        Q_EMIT restacked();
-    }
+    Q_EMIT published(notify->time);
     return false;
+}
+
+QList<xcb_window_t> StackingWatch::order() const
+{
+    return m_connection ? publishedStackingOrder(m_connection, m_root) : QList<xcb_window_t>();
 }
 
 } // namespace Corvane::Sentrel

@@ -8,13 +8,13 @@
 
 namespace Corvane::Sentrel {
 
-// Tells when the window manager has changed the stacking order of the
-// windows it manages: a window raised by a click on it, mapped, raised or
-// lowered. Window managers publish the order on the root window
-// (_NET_CLIENT_LIST_STACKING); a publication that leaves the order as it
-// was (a restack the window manager refused) tells nothing, so that an
-// answer to the change cannot start it over. Off X11, or without a window
-// manager, it never tells.
+// Tells each time the window manager publishes the stacking order of the
+// windows it manages (_NET_CLIENT_LIST_STACKING on the root): a window
+// raised by a click on it, mapped, raised or lowered. The order is read
+// when asked for: several orders published before the program takes in
+// the first notice read as the last of them, so each notice is told,
+// whether the order read then looks new or not. Off X11, or without a
+// window manager, it never tells.
 class StackingWatch : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -23,16 +23,20 @@ public:
     explicit StackingWatch(QObject* parent = nullptr);
     ~StackingWatch() override;
 
+    // The order published now, from the bottom of the stack to its top;
+    // empty where no window manager publishes one.
+    QList<xcb_window_t> order() const;
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 Q_SIGNALS:
-    void restacked();
+    // time: the X server's time of the publication.
+    void published(quint32 time);
 
 private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_atom_t m_stacking = XCB_ATOM_NONE;
-    QList<xcb_window_t> m_order;
 };
 
 } // namespace Corvane::Sentrel

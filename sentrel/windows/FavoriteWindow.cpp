@@ -29,6 +29,11 @@ FavoriteWindow::FavoriteWindow(int deviceId, int subDeviceId, QWidget* parent,
     , m_deviceId(deviceId)
     , m_subDeviceId(subDeviceId)
 {
+    // A favourite shows with a user time of 0: made or shown again (at a
+    // start, a project switch, a favourite added), it takes no keyboard
+    // from the gadget and asks for no attention; a click on it still gives
+    // it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     if (m_favoriteControl)
         m_favoriteControl->updateCachedData();
     setDefaultSize(rendererDefaultSize());

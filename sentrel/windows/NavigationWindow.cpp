@@ -1,11 +1,12 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
 #include "desktop/SceneWindowHints.h"
-#include "desktop/StackingWatch.h"
 #include "desktop/WindowWithdrawal.h"
 
 #include "windows/CarouselController.h"
+#include "windows/FavoritesStacking.h"
 #include "windows/FocusReturn.h"
+#include "windows/KeyboardStaysOnGadget.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
 #include "settings/Settings.h"
@@ -83,8 +84,8 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     }
     setWindowTitle(QCoreApplication::applicationName());
     new FocusReturn(this);
-    connect(new StackingWatch(this), &StackingWatch::restacked, this, &NavigationWindow::raiseFavorites,
-            Qt::QueuedConnection);
+    m_keyboard = new KeyboardStaysOnGadget(this);
+    m_favoritesStacking = new FavoritesStacking(this);
     updateTranslators(Settings::guiProperties().language());
 
     for (QScreen* screen : QGuiApplication::screens())
@@ -379,7 +380,7 @@ void NavigationWindow::onAppStartRequest(const QStringList& arguments)
 {
     // A project on its way is switched to first: the window comes up with it.
     if (!m_laterStarts->handle(arguments))
-        bringToFront();
+        bringToFrontAboveFavorites();
 }
 
 void NavigationWindow::openLaterStartProject(const QString& project)
@@ -389,7 +390,23 @@ void NavigationWindow::openLaterStartProject(const QString& project)
         if (m_navigationController)
             m_navigationController->switchToProjectReadAhead(project);
     }
+    bringToFrontAboveFavorites();
+}
+
+void NavigationWindow::showAsLaunched()
+{
+    m_keyboard->expectFavorites();
+    BaseSceneWindow::showAsLaunched();
+}
+
+// The window manager raises the gadget it activates: the favourites go
+// back above it. A project switched to shows its favourites meanwhile: the
+// keyboard stays on the gadget.
+void NavigationWindow::bringToFrontAboveFavorites()
+{
+    m_keyboard->expectFavorites();
     bringToFront();
+    m_favoritesStacking->expectRestack();
 }
 
 void NavigationWindow::settingsChanged(const Devices::GuiProperties& previous)
@@ -705,18 +722,9 @@ void NavigationWindow::paintEvent(QPaintEvent* event)
     }
 }
 
-// A favourite that is not "Always on top" stays under a gadget that is:
-// window managers keep it there.
 void NavigationWindow::raiseFavorites()
 {
-    if (!isVisible() || isInFullScreenMode())
-        return;
-    const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(this);
-    QList<QWidget*> favorites;
-    for (BaseSceneWindow* favorite : favoriteWindows(this))
-        if (favorite->isVisible() && (!onTop || Utilities::WidgetUtilities::isWidgetOnTop(favorite)))
-            favorites.append(favorite);
-    SceneWindowHints::raiseAbove(favorites, this);
+    m_favoritesStacking->expectRestack();
 }
 
 void NavigationWindow::setFullScreenBackground()

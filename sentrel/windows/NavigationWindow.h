@@ -22,6 +22,8 @@ class NavigationControl;
 
 namespace Corvane::Sentrel {
 
+class FavoritesStacking;
+class KeyboardStaysOnGadget;
 class LaterStartRequest;
 class MainScene;
 
@@ -102,6 +104,10 @@ public Q_SLOTS:
     // when they name none.
     void onAppStartRequest(const QStringList& arguments);
     LaterStartRequest* laterStarts() const { return m_laterStarts; }
+    FavoritesStacking* favoritesStacking() const { return m_favoritesStacking; }
+    // Shows the gadget as the program's start shows it, after the stored
+    // favourites: the keyboard stays on it.
+    void showAsLaunched();
     void onCarouselControlResizeRequest(qreal factor, Corvane::Devices::ConfigPage::PageType pageType);
     // Applies changed user settings through the navigation controller.
     void settingsChanged(const Corvane::Devices::GuiProperties& previous);
@@ -135,6 +141,7 @@ private:
     QSize navigationDefaultSize() const;
     Gadgets::SvgControlObject* currentCarouselControl() const;
     void raiseFavorites();
+    void bringToFrontAboveFavorites();
     // A click on the control's elements closes or moves the window.
     void connectElements(Gadgets::SvgControlObject* control);
     void openLaterStartProject(const QString& project);
@@ -152,6 +159,8 @@ private:
     Controllers::CarouselController* m_carouselController = nullptr;
     std::unique_ptr<NavigationWindowController> m_navigationController;
     LaterStartRequest* m_laterStarts = nullptr;
+    FavoritesStacking* m_favoritesStacking = nullptr;
+    KeyboardStaysOnGadget* m_keyboard = nullptr;
     QPointF m_fullScreenWrapperPos;
     QPoint m_fullScreenUserPosition;
     int m_fullScreenScalePercent = 0;

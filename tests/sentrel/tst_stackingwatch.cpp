@@ -12,7 +12,7 @@ using namespace X11Desktop;
 
 namespace {
 
-// Whether the program has taken in a change of a property of the root.
+// How many changes of a property of the root the program has taken in.
 class RootChangeSeen : public QAbstractNativeEventFilter
 {
 public:
@@ -27,11 +27,12 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            seen = seen || (notify->window == root() && notify->atom == m_property);
+            if (notify->window == root() && notify->atom == m_property)
+                ++seen;
         }
         return false;
     }
-    bool seen = false;
+    int seen = 0;
 
 private:
     xcb_atom_t m_property;
@@ -53,7 +54,7 @@ public:
 private Q_SLOTS:
     void init();
     void tellsEveryRestack();
-    void tellsOnlyANewOrder();
+    void tellsEveryPublication();
 };
 
 void tst_StackingWatch::init()
@@ -76,7 +77,7 @@ void tst_StackingWatch::tellsEveryRestack()
     QTRY_VERIFY_WITH_TIMEOUT(isStackedAbove(second.window(), first.window()), AnswerTimeoutMs);
     QVERIFY(windowManagerCaughtUp());
     StackingWatch watch;
-    QSignalSpy restacked(&watch, &StackingWatch::restacked);
+    QSignalSpy restacked(&watch, &StackingWatch::published);
     for (int round = 1; round <= 2; ++round) {
         const QByteArray name = QByteArray("round ") + QByteArray::number(round);
         restacked.clear();
@@ -90,33 +91,34 @@ void tst_StackingWatch::tellsEveryRestack()
     }
 }
 
-// The order a window manager publishes, told only when it differs from the
-// one before: the same order published again (a restack the window manager
-// refused) tells nothing, so that an answer to a restack cannot start it
-// over. Here the test publishes, as the window manager would.
-void tst_StackingWatch::tellsOnlyANewOrder()
+// Each order a window manager publishes is told, the same order again too
+// (whether it needs an answer is the listener's rule); orders published
+// back to back before the program reads one are told each, and read as the
+// last. Here the test publishes, as the window manager would.
+void tst_StackingWatch::tellsEveryPublication()
 {
     if (!windowManager().isEmpty())
         QSKIP("publishes the order as a window manager would: runs without one");
     StackingWatch watch;
-    QSignalSpy restacked(&watch, &StackingWatch::restacked);
-    struct Step
-    {
-        QList<uint32_t> order;
-        bool told;
-    };
-    const QList<Step> steps{{{0x400001, 0x400002}, true}, {{0x400001, 0x400002}, false},
-                            {{0x400002, 0x400001}, true}, {{0x400002, 0x400001}, false},
-                            {{0x400002}, true},           {{0x400002, 0x400001}, true}};
-    for (const Step& step : steps) {
-        restacked.clear();
+    QSignalSpy published(&watch, &StackingWatch::published);
+    const QList<QList<QList<uint32_t>>> steps{{{0x400001, 0x400002}},
+                                              {{0x400001, 0x400002}},
+                                              {{0x400002, 0x400001}},
+                                              {{0x400001, 0x400002}, {0x400002, 0x400001}},
+                                              {{0x400002}}};
+    for (const QList<QList<uint32_t>>& orders : steps) {
+        published.clear();
         RootChangeSeen seen(atom("_NET_CLIENT_LIST_STACKING"));
-        xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_CLIENT_LIST_STACKING"),
-                            XCB_ATOM_WINDOW, 32, uint32_t(step.order.size()), step.order.constData());
+        for (const QList<uint32_t>& order : orders)
+            xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_CLIENT_LIST_STACKING"),
+                                XCB_ATOM_WINDOW, 32, uint32_t(order.size()), order.constData());
         xcb_flush(connection());
-        QTRY_VERIFY_WITH_TIMEOUT(seen.seen, AnswerTimeoutMs);
-        QCOMPARE(restacked.count(), step.told ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.seen, int(orders.size()), AnswerTimeoutMs);
+        QCOMPARE(published.count(), int(orders.size()));
+        QCOMPARE(watch.order(), orders.last());
     }
+    xcb_delete_property(connection(), root(), atom("_NET_CLIENT_LIST_STACKING"));
+    xcb_flush(connection());
 }
 
 QTEST_MAIN(tst_StackingWatch)

@@ -1,0 +1,174 @@
+#include "windows/FavoritesStacking.h"
+#include "desktop/SceneWindowHints.h"
+#include "desktop/StackingWatch.h"
+#include "desktop/StartupNotification.h"
+
+#include "windows/FavoriteWindow.h"
+#include "windows/NavigationWindow.h"
+
+#include "navigation/NavigationControl.h"
+#include "utilities/WidgetUtilities.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <algorithm>
+
+namespace Corvane::Sentrel {
+
+FavoritesStacking::FavoritesStacking(NavigationWindow* gadget)
+    : QObject(gadget)
+    , m_gadget(gadget)
+    , m_watch(new StackingWatch(this))
+{
+    connect(m_watch, &StackingWatch::published, this, &FavoritesStacking::onPublished);
+    if (Gadgets::NavigationControl* navigation = gadget->navigationControl())
+        connect(navigation, &Gadgets::NavigationControl::commandRingsLaidOut, this,
+                &FavoritesStacking::expectRestack);
+    qApp->installEventFilter(this);
+}
+
+FavoritesStacking::~FavoritesStacking()
+{
+    qApp->removeEventFilter(this);
+}
+
+void FavoritesStacking::expectRestack()
+{
+    m_answered.clear();
+    m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
+    m_answers = 0;
+    m_publishedSinceRequest = true;
+    scheduleCheck();
+}
+
+bool FavoritesStacking::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+        // The gadget shown, or a favourite (made, or shown again).
+        if (widget->isWindow() && (widget == m_gadget || qobject_cast<BaseSceneWindow*>(widget)))
+            expectRestack();
+        break;
+    case QEvent::WindowActivate:
+        if (widget == m_gadget)
+            expectRestack();
+        break;
+    case QEvent::MouseButtonPress:
+        // Window managers raise the window clicked.
+        if (widget->window() == m_gadget)
+            expectRestack();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Orders published before the last request may reach the program after
+// it: only those published since count as the window manager's answer.
+void FavoritesStacking::onPublished(quint32 time)
+{
+    if (qint32(time - m_requestTime) >= 0)
+        m_publishedSinceRequest = true;
+    scheduleCheck();
+}
+
+void FavoritesStacking::scheduleCheck()
+{
+    if (m_checkQueued)
+        return;
+    m_checkQueued = true;
+    QMetaObject::invokeMethod(this, &FavoritesStacking::check, Qt::QueuedConnection);
+}
+
+QList<QWidget*> FavoritesStacking::shownFavorites() const
+{
+    // A favourite that is not "Always on top" stays under a gadget that is:
+    // window managers keep it there.
+    const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(m_gadget);
+    QList<QWidget*> favorites;
+    for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(m_gadget))
+        if (favorite->isVisible() && (!onTop || Utilities::WidgetUtilities::isWidgetOnTop(favorite)))
+            favorites.append(favorite);
+    return favorites;
+}
+
+QList<QWidget*> FavoritesStacking::favoritesOverRing(const QList<QWidget*>& favorites) const
+{
+    Gadgets::NavigationControl* navigation = m_gadget->navigationControl();
+    const QRectF area = navigation ? navigation->openCommandRingsArea() : QRectF();
+    if (area.isEmpty())
+        return {};
+    const QRect ring = m_gadget->mapSceneToGlobal(navigation->mapRectToScene(area)).toAlignedRect();
+    QList<QWidget*> over;
+    for (QWidget* widget : favorites) {
+        const auto* favorite = qobject_cast<FavoriteWindow*>(widget);
+        const QRect extent =
+            favorite ? favorite->extentOnDesktop() : static_cast<BaseSceneWindow*>(widget)->customRect();
+        if (extent.intersects(ring))
+            over.append(widget);
+    }
+    return over;
+}
+
+// The rule: each favourite above the gadget, but those over an open ring
+// under it. The gadget goes above the highest of those first; the others
+// then go right above it.
+void FavoritesStacking::check()
+{
+    m_checkQueued = false;
+    if (!m_gadget->isVisible() || m_gadget->isInFullScreenMode())
+        return;
+    const QList<QWidget*> favorites = shownFavorites();
+    if (favorites.isEmpty())
+        return;
+    const QList<QWidget*> overRing = favoritesOverRing(favorites);
+    QList<QWidget*> aboveGadget = favorites;
+    for (QWidget* favorite : overRing)
+        aboveGadget.removeAll(favorite);
+    QWidget* highestOverRing = SceneWindowHints::topmostOf(overRing);
+    const bool ringCovered =
+        highestOverRing && !SceneWindowHints::stackedBelow({m_gadget}, highestOverRing).isEmpty();
+    const QList<QWidget*> below = SceneWindowHints::stackedBelow(aboveGadget, m_gadget);
+    if (!ringCovered && below.isEmpty()) {
+        // Settled: the orders answered before may come back (the gadget
+        // raised again by the window manager).
+        m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
+        return;
+    }
+    if (!mayAnswer())
+        return;
+    if (ringCovered)
+        SceneWindowHints::raiseAbove({m_gadget}, highestOverRing);
+    if (!below.isEmpty())
+        SceneWindowHints::raiseAbove(below, m_gadget);
+    m_publishedSinceRequest = false;
+    m_requestTime = StartupNotification::serverTimeNow();
+    Q_EMIT restackRequested();
+}
+
+// An order not answered since something last happened is answered; one
+// answered before only once the window manager has published again after
+// the last request (it may have carried the request out, then raised the
+// gadget again), a few times at most before the order is seen settled.
+bool FavoritesStacking::mayAnswer()
+{
+    if (m_answers >= ANSWERS_AT_MOST)
+        return false;
+    const QList<xcb_window_t> order = m_watch->order();
+    if (!m_answered.contains(order)) {
+        m_answered.insert(order);
+    } else {
+        if (!m_publishedSinceRequest || m_answersAgainLeft == 0)
+            return false;
+        --m_answersAgainLeft;
+    }
+    ++m_answers;
+    return true;
+}
+
+} // namespace Corvane::Sentrel

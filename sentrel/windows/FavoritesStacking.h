@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+namespace Corvane::Sentrel {
+
+class NavigationWindow;
+class StackingWatch;
+
+// Keeps the gadget's shown favourites above its desktop-sized window,
+// whatever order and timing the window manager raises windows in: at each
+// order it publishes, and at each thing that may stack the gadget over
+// them (shown, activated, clicked, a favourite shown, a project switched
+// to). While a command ring is open on the gadget, the gadget goes above
+// the favourites that lie over the ring instead, so that the ring shows
+// whole; they go back above it once the ring closes.
+//
+// The window manager may publish several orders before the program reads
+// one (the favourites raised, then the gadget raised again for its
+// activation): what counts is the order read against the rule, not
+// whether it looks new. It may also refuse a restack, or undo it at once:
+// each order read is answered once, and an order answered before only a
+// few times more (after the window manager published again) until the
+// order is seen settled; and all of that a bounded number of times until
+// something else happens. So no restack goes back and forth with a window
+// manager, a panel or a window kept above.
+class FavoritesStacking : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FavoritesStacking(NavigationWindow* gadget);
+    ~FavoritesStacking() override;
+
+    // Something that may have stacked the gadget over its favourites has
+    // happened, or is on its way: the order is checked now and answered
+    // again.
+    void expectRestack();
+
+    // How often an order answered before is answered again before the
+    // order is seen settled.
+    static constexpr int ANSWERS_AGAIN_AT_MOST = 3;
+    // Answers since the last thing that may have restacked the gadget; past
+    // that many, the window manager is taken for one that undoes each of
+    // them, and is left alone until something happens again.
+    static constexpr int ANSWERS_AT_MOST = 64;
+
+Q_SIGNALS:
+    // Restacks have just been asked of the window manager.
+    void restackRequested();
+
+protected:
+    // A favourite shown, the gadget activated or pressed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onPublished(quint32 time);
+    void scheduleCheck();
+    void check();
+    // The favourites that show, those that stay under a gadget kept above
+    // them left out.
+    QList<QWidget*> shownFavorites() const;
+    // Those lying over the gadget's open command rings.
+    QList<QWidget*> favoritesOverRing(const QList<QWidget*>& favorites) const;
+    bool mayAnswer();
+
+    NavigationWindow* m_gadget;
+    StackingWatch* m_watch;
+    QSet<QList<unsigned int>> m_answered;
+    int m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
+    int m_answers = 0;
+    bool m_publishedSinceRequest = true;
+    // The X server's time as the last restacks were asked for.
+    quint32 m_requestTime = 0;
+    bool m_checkQueued = false;
+};
+
+} // namespace Corvane::Sentrel

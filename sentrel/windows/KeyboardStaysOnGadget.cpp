@@ -1,0 +1,71 @@
+#include "windows/KeyboardStaysOnGadget.h"
+#include "desktop/SceneWindowHints.h"
+
+#include "windows/BaseSceneWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace Corvane::Sentrel {
+
+KeyboardStaysOnGadget::KeyboardStaysOnGadget(QWidget* gadget)
+    : QObject(gadget)
+    , m_gadget(gadget)
+{
+    qApp->installEventFilter(this);
+}
+
+KeyboardStaysOnGadget::~KeyboardStaysOnGadget()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeyboardStaysOnGadget::isFavorite(const QWidget* window) const
+{
+    return window != m_gadget && qobject_cast<const BaseSceneWindow*>(window);
+}
+
+bool KeyboardStaysOnGadget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (m_expecting && widget->isWindow() && isFavorite(widget) && !m_handingOver.contains(widget))
+            m_handingOver.append(widget);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        m_expecting = false;
+        m_handingOver.clear();
+        break;
+    case QEvent::WindowActivate:
+        if (widget->isWindow() && m_handingOver.contains(widget))
+            handToTheGadget(widget);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Once the events already come are taken in: a press on the favourite that
+// the window manager focused for it keeps the keyboard there.
+void KeyboardStaysOnGadget::handToTheGadget(QWidget* favorite)
+{
+    m_handingOver.removeAll(favorite);
+    m_handingOver.removeAll(nullptr);
+    QMetaObject::invokeMethod(
+        this,
+        [this, favorite = QPointer<QWidget>(favorite)] {
+            if (!m_expecting || !favorite || !favorite->isActiveWindow() || !m_gadget->isVisible())
+                return;
+            m_gadget->activateWindow();
+            SceneWindowHints::activate(m_gadget);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Corvane::Sentrel

@@ -1,0 +1,548 @@
+#include "windows/FavoritesStacking.h"
+#include "home/ClosingHandshake.h"
+#include "pagekit/BaseController.h"
+#include "settings/LaterStartRequest.h"
+#include "windows/FavoriteWindow.h"
+#include "windows/NavigationWindow.h"
+
+#include "CarouselLookup.h"
+#include "NavigationFixture.h"
+#include "OwnXServer.h"
+#include "SceneInput.h"
+#include "SentrelFixture.h"
+#include "X11Desktop.h"
+
+#include "controls/SvgButton.h"
+#include "controls/SvgContentButton.h"
+#include "navigation/NavigationControl.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Corvane::Sentrel;
+using namespace X11Desktop;
+using Corvane::Sentrel::Controllers::BaseController;
+using Corvane::Sentrel::Controllers::NavigationController;
+
+namespace {
+
+// Two scenarios of the demo project.
+const int GOOD_MORNING = 13;
+const int GOOD_NIGHT = 14;
+
+// The gadget of the demo project with two favourites shown, and a later
+// start of the program switching to another project and back.
+class DemoWithFavourites
+{
+public:
+    // launched: the gadget shows as the program's start shows it, after the
+    // favourites.
+    bool open(bool launched = false)
+    {
+        SentrelFixture::useProgramTheme();
+        m_fixture = std::make_unique<NavigationFixture>();
+        m_fixture->open(QStringLiteral(DEMO_PROJECT));
+        if (!launched)
+            gadget()->showTo();
+        BaseController* scenarios = nullptr;
+        for (BaseController* controller : navigation()->controllers())
+            if (controller->controlledPageId() == BaseController::SCENARIOS_PAGE_ID)
+                scenarios = controller;
+        if (!scenarios)
+            return false;
+        // Both over the gadget's ring, where a click on the gadget leaves
+        // them.
+        const QPoint centre = gadget()->customRect().center();
+        for (const auto& [device, place] : {std::pair{GOOD_MORNING, centre + QPoint(-60, -100)},
+                                            std::pair{GOOD_NIGHT, centre + QPoint(60, -100)}}) {
+            FavoriteWindow* favourite = scenarios->addFavorite(device, 0, place, true, false, 50);
+            if (!favourite)
+                return false;
+            favourite->showTo();
+        }
+        if (launched)
+            gadget()->showAsLaunched();
+        return true;
+    }
+    NavigationWindow* gadget() const { return m_fixture->window.get(); }
+    NavigationController* navigation() const { return m_fixture->navigation(); }
+    QList<BaseSceneWindow*> favourites() const { return NavigationWindow::favoriteWindows(gadget()); }
+    bool allShown() const
+    {
+        const QList<BaseSceneWindow*> all = favourites();
+        return gadget()->isVisible() && all.size() == 2
+               && std::all_of(all.begin(), all.end(), [](const BaseSceneWindow* f) { return f->isVisible(); });
+    }
+    // The user's favourites are kept, and the project opens anew as a later
+    // start of the program names it.
+    void switchProject(const QString& project)
+    {
+        navigation()->saveUserConfiguration();
+        QSignalSpy answered(gadget()->laterStarts(), &LaterStartRequest::answered);
+        gadget()->onAppStartRequest({QStringLiteral("sentrel"), project});
+        QVERIFY(answered.wait(AnswerTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!navigation()->closingHandshake()->isWaitingForDrivers(), AnswerTimeoutMs);
+    }
+    QString copyOfTheProject(const QString& name) const
+    {
+        const QString path = m_fixture->settings.dataPath() + QLatin1Char('/') + name;
+        QFile::remove(path);
+        return QFile::copy(QStringLiteral(DEMO_PROJECT), path) ? path : QString();
+    }
+
+private:
+    std::unique_ptr<NavigationFixture> m_fixture;
+};
+
+// The stacking orders the program has heard of.
+class StackingNotices : public QAbstractNativeEventFilter
+{
+public:
+    StackingNotices() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~StackingNotices() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            // A deletion is the played window manager of an earlier test
+            // going.
+            if (notify->window == root() && notify->atom == atom("_NET_CLIENT_LIST_STACKING")
+                && notify->state == XCB_PROPERTY_NEW_VALUE) {
+                ++count;
+                if (onNotice)
+                    onNotice();
+            }
+        }
+        return false;
+    }
+    int count = 0;
+    std::function<void()> onNotice;
+};
+
+// The test as the window manager, on a bare X server: it holds the root's
+// redirection, marks the program's windows as shown, publishes stacking
+// orders and takes in the program's restack requests.
+class PlayedWindowManager
+{
+public:
+    PlayedWindowManager()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        m_redirected = !xcb_request_check(
+            m_connection, xcb_change_window_attributes_checked(m_connection, root(), XCB_CW_EVENT_MASK, &mask));
+    }
+    ~PlayedWindowManager()
+    {
+        // The published order goes with the window manager.
+        xcb_delete_property(m_connection, root(), atom("_NET_CLIENT_LIST_STACKING"));
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        xcb_disconnect(m_connection);
+    }
+    bool isRedirected() const { return m_redirected; }
+    void manage(const QList<xcb_window_t>& windows)
+    {
+        const uint32_t normal[2] = {1, 0};
+        for (xcb_window_t window : windows)
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("WM_STATE"), atom("WM_STATE"), 32,
+                                2, normal);
+        xcb_flush(m_connection);
+    }
+    void publish(const QList<xcb_window_t>& order)
+    {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, root(), atom("_NET_CLIENT_LIST_STACKING"),
+                            XCB_ATOM_WINDOW, 32, uint32_t(order.size()), order.constData());
+        // Published once the server answers: the program reads no older one.
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+    // The restacks the program has asked for so far, each a window and the
+    // sibling it is to go right above (it has asked for what it has sent
+    // once its own connection got an answer after it).
+    QList<std::pair<xcb_window_t, xcb_window_t>> takeRestackRequests()
+    {
+        const XcbReply<xcb_get_input_focus_reply_t> programSync(
+            xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr), &std::free);
+        const XcbReply<xcb_get_input_focus_reply_t> ownSync(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr), &std::free);
+        QList<std::pair<xcb_window_t, xcb_window_t>> requests;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+            if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST && (event->response_type & 0x80)
+                && request->stack_mode == XCB_STACK_MODE_ABOVE)
+                requests.append({request->window, request->sibling});
+            std::free(event);
+        }
+        return requests;
+    }
+    // Whether the program asked for restacks of favourites right above the
+    // gadget.
+    bool favouritesAskedAbove(xcb_window_t gadget)
+    {
+        const auto requests = takeRestackRequests();
+        return std::any_of(requests.begin(), requests.end(), [&](const auto& r) { return r.second == gadget; });
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    bool m_redirected = false;
+};
+
+// The order published now, bottom first, read on a connection of its own.
+QList<uint32_t> publishedOrder(xcb_connection_t* from)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(from,
+                               xcb_get_property(from, 0, xcb_setup_roots_iterator(xcb_get_setup(from)).data->root,
+                                                XcbAtom::of(from, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0,
+                                                4096),
+                               nullptr),
+        &std::free);
+    QList<uint32_t> order;
+    if (reply && reply->format == 32) {
+        const auto* windows = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        order = QList<uint32_t>(windows, windows + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    return order;
+}
+
+bool publishedAbove(const QList<uint32_t>& order, xcb_window_t upper, xcb_window_t lower)
+{
+    return order.contains(upper) && order.indexOf(upper) > order.indexOf(lower);
+}
+
+} // namespace
+
+// The gadget's favourites stay above it whatever order and timing the window
+// manager raises windows in, and the gadget keeps the keyboard. Run on Xvfb
+// under each window manager and without one (run-on-x11.sh).
+class tst_FavoritesStacking : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { OwnXServer::ensure(RUN_ON_X11); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void playedOrdersAreAnswered_data();
+    void playedOrdersAreAnswered();
+    void gadgetRaisedRightAfterTheFavourites();
+    void switchWithFavouritesLeavesTheKeyboardOnTheGadget();
+    void launchedGadgetTakesTheKeyboardFromTheRoot();
+    void openRingIsNotCoveredByTheFavourites();
+
+private:
+    bool gadgetAtWorkUnderItsFavourites() const;
+
+    std::unique_ptr<DemoWithFavourites> m_demo;
+};
+
+// The gadget holds the keyboard (and is the active window, where a window
+// manager tells one), and each favourite shows above it without asking for
+// attention.
+bool tst_FavoritesStacking::gadgetAtWorkUnderItsFavourites() const
+{
+    const NavigationWindow* gadget = m_demo->gadget();
+    const bool managed = !windowManager().isEmpty();
+    const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+    if (!m_demo->allShown() || inputFocus() != windowOf(gadget) || (managed && activeWindow() != windowOf(gadget)))
+        return false;
+    return std::all_of(favourites.begin(), favourites.end(), [&](const BaseSceneWindow* f) {
+        const xcb_window_t window = windowOf(f);
+        return (!managed || wmState(window) == 1u) && isStackedAbove(window, windowOf(gadget))
+               && !atoms(window, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_DEMANDS_ATTENTION"));
+    });
+}
+
+void tst_FavoritesStacking::init()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run-on-x11.sh)");
+    if (!windowManager().isEmpty() && !waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+}
+
+void tst_FavoritesStacking::cleanup()
+{
+    m_demo.reset();
+}
+
+using PlayedStep = std::pair<QStringList, bool>;
+
+void tst_FavoritesStacking::playedOrdersAreAnswered_data()
+{
+    // Each step: the orders published back to back before the program
+    // reads one (bottom first: g the gadget, 1 and 2 the favourites), and
+    // whether the program answers with restacks.
+    QTest::addColumn<QList<PlayedStep>>("steps");
+    const QStringList raisedThenCovered{QStringLiteral("g12"), QStringLiteral("12g")};
+    QTest::newRow("favourites under the gadget")
+        << QList<PlayedStep>{{{QStringLiteral("12g")}, true}, {{QStringLiteral("g12")}, false}};
+    QTest::newRow("at rest above the gadget")
+        << QList<PlayedStep>{{{QStringLiteral("g12")}, false}, {{QStringLiteral("g12")}, false}};
+    QTest::newRow("raised, then the gadget raised again, read as one")
+        << QList<PlayedStep>{{{QStringLiteral("12g")}, true}, {raisedThenCovered, true}, {raisedThenCovered, true}};
+    QTest::newRow("one favourite raised, then covered by a new order")
+        << QList<PlayedStep>{{{QStringLiteral("12g")}, true}, {{QStringLiteral("2g1")}, true},
+                             {{QStringLiteral("g12"), QStringLiteral("1g2")}, true}};
+    // A window manager that undoes each answer at once, or refuses it and
+    // publishes the same order again: answered a few times, then left.
+    QList<PlayedStep> undone{{{QStringLiteral("12g")}, true}};
+    QList<PlayedStep> refused{{{QStringLiteral("12g")}, true}};
+    for (int again = 0; again < FavoritesStacking::ANSWERS_AGAIN_AT_MOST; ++again) {
+        undone.append({raisedThenCovered, true});
+        refused.append({{QStringLiteral("12g")}, true});
+    }
+    for (int more = 0; more < 3; ++more) {
+        undone.append({raisedThenCovered, false});
+        refused.append({{QStringLiteral("12g")}, false});
+    }
+    QTest::newRow("undone at once every time") << undone;
+    QTest::newRow("refused every time") << refused;
+    // One that carries each answer out where the program sees it, then
+    // undoes it: answered every time, up to a bound.
+    QList<PlayedStep> fought;
+    for (int answer = 0; answer < FavoritesStacking::ANSWERS_AT_MOST; ++answer) {
+        fought.append({{QStringLiteral("12g")}, true});
+        fought.append({{QStringLiteral("g12")}, false});
+    }
+    fought.append({{QStringLiteral("12g")}, false});
+    QTest::newRow("carried out, then undone, every time") << fought;
+}
+
+// Played by the test as the window manager, without one: each order the
+// program takes in, in one step or several, is answered by the rule and
+// not by whether it looks new.
+void tst_FavoritesStacking::playedOrdersAreAnswered()
+{
+    QFETCH(QList<PlayedStep>, steps);
+    if (!windowManager().isEmpty())
+        QSKIP("the test plays the window manager: runs without one");
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    QTRY_VERIFY(m_demo->allShown());
+    const xcb_window_t gadget = windowOf(m_demo->gadget());
+    const xcb_window_t first = windowOf(m_demo->favourites().at(0));
+    const xcb_window_t second = windowOf(m_demo->favourites().at(1));
+    // The keyboard on the gadget for good: no activation comes later, and
+    // what the program does on the activation is done.
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadget, XCB_CURRENT_TIME);
+    QTRY_VERIFY(m_demo->gadget()->isActiveWindow());
+    QCoreApplication::sendPostedEvents();
+    PlayedWindowManager manager;
+    QVERIFY(manager.isRedirected());
+    manager.manage({gadget, first, second});
+    StackingNotices notices;
+    manager.takeRestackRequests();
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const auto& [orders, answered] = steps.at(i);
+        const QByteArray name = "step " + QByteArray::number(i + 1) + ": " + orders.join(QLatin1Char(' ')).toUtf8();
+        const int before = notices.count;
+        for (const QString& order : orders) {
+            QList<xcb_window_t> windows;
+            for (const QChar c : order)
+                windows.append(c == u'g' ? gadget : c == u'1' ? first : second);
+            manager.publish(windows);
+        }
+        QTRY_VERIFY2(notices.count == before + orders.size(), name + " seen " + QByteArray::number(notices.count - before));
+        // The program's answer, queued as it heard of the orders.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(manager.favouritesAskedAbove(gadget) == answered, name);
+    }
+}
+
+// Under a window manager: the program raises the favourites, the window
+// manager carries that out and then raises the gadget again (a start's
+// activation), all before the program reads the order: the program hears
+// of two orders and reads the second, the one it answered before. The
+// favourites end above the gadget, twice.
+void tst_FavoritesStacking::gadgetRaisedRightAfterTheFavourites()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    NavigationWindow* gadget = m_demo->gadget();
+    const auto favouritesAbove = [&] {
+        const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+        return m_demo->allShown() && std::all_of(favourites.begin(), favourites.end(), [&](BaseSceneWindow* f) {
+                   return wmState(windowOf(f)) == 1u && isStackedAbove(windowOf(f), windowOf(gadget));
+               });
+    };
+    gadget->bringToFront();
+    QVERIFY(settles([&] { return favouritesAbove() && activeWindow() == windowOf(gadget); }));
+
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    const auto published = [&](bool favouritesOnTop) {
+        const QList<uint32_t> order = publishedOrder(other);
+        const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+        return std::all_of(favourites.begin(), favourites.end(), [&](BaseSceneWindow* f) {
+            return publishedAbove(order, windowOf(f), windowOf(gadget)) == favouritesOnTop;
+        });
+    };
+    // Waits on the test's own connection: the program reads nothing meanwhile.
+    const auto waitUntilPublished = [&](bool favouritesOnTop) {
+        QDeadlineTimer deadline(AnswerTimeoutMs);
+        while (!published(favouritesOnTop) && !deadline.hasExpired())
+            QThread::msleep(2);
+        return published(favouritesOnTop);
+    };
+    StackingNotices notices;
+    bool armed = false;
+    bool played = false;
+    notices.onNotice = [&] {
+        if (!armed || !published(true))
+            return;
+        armed = false;
+        requestActivation(other, windowOf(gadget));
+        played = waitUntilPublished(false);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        played = false;
+        // The gadget raised over its favourites: the program answers, and
+        // the window manager raises the gadget again right after.
+        requestActivation(other, windowOf(gadget));
+        QVERIFY2(waitUntilPublished(false), name);
+        armed = true;
+        QTRY_VERIFY2_WITH_TIMEOUT(played, name, AnswerTimeoutMs);
+        QVERIFY2(settles(favouritesAbove), name);
+    }
+    xcb_disconnect(other);
+}
+
+// A later start of the program switching to a project with favourites and
+// back: the favourites made again take no keyboard and ask for no
+// attention; the gadget ends with the keyboard and its favourites above
+// it; twice.
+void tst_FavoritesStacking::switchWithFavouritesLeavesTheKeyboardOnTheGadget()
+{
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    NavigationWindow* gadget = m_demo->gadget();
+    const QString other = m_demo->copyOfTheProject(QStringLiteral("other.vtprj"));
+    QVERIFY(!other.isEmpty());
+    const auto settled = [&] { return gadgetAtWorkUnderItsFavourites(); };
+    gadget->bringToFront();
+    QVERIFY(settles(settled));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        m_demo->switchProject(other);
+        QVERIFY2(settles(settled), name + " switched");
+        m_demo->switchProject(QStringLiteral(DEMO_PROJECT));
+        QVERIFY2(settles(settled), name + " switched back");
+    }
+}
+
+// The program's start shows the favourites, then the gadget, which takes
+// the keyboard: also from the root, where the window of an earlier run of
+// the program left it as it quit (a bare X server gives it to nobody else).
+void tst_FavoritesStacking::launchedGadgetTakesTheKeyboardFromTheRoot()
+{
+    if (windowManager().isEmpty())
+        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, root(), XCB_CURRENT_TIME);
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open(true));
+    QVERIFY(settles([&] { return gadgetAtWorkUnderItsFavourites(); }));
+}
+
+namespace {
+
+// A click of the user's on an element of the gadget, as its scene takes it.
+void clickOn(NavigationWindow* gadget, Corvane::Gadgets::SvgElement* element)
+{
+    const QPointF point = SceneInput::hitPoint(element);
+    const QPoint global = gadget->mapSceneToGlobal(point).toPoint();
+    QCursor::setPos(global);
+    for (const QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease}) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMousePress ? Qt::LeftButton : Qt::NoButton);
+        event.setScenePos(point);
+        event.setScreenPos(global);
+        QCoreApplication::sendEvent(gadget->graphicsScene(), &event);
+    }
+}
+
+// The user's clicks on the gadget: the icon, turning the carousel until it
+// shows; the rings and icons shown at once.
+void clickIcon(NavigationWindow* gadget, int id)
+{
+    Corvane::Gadgets::NavigationControl* carousel = gadget->navigationControl();
+    carousel->setSegmentIconsOpacity(0.0);
+    carousel->setSegmentIconsOpacity(1.0);
+    for (int turns = 0; CarouselLookup::segmentOf(carousel, id) < 0 && turns < carousel->icons().size(); ++turns) {
+        clickOn(gadget, carousel->nextButton());
+        QTRY_VERIFY(!carousel->isAnimating());
+    }
+    const int segment = CarouselLookup::segmentOf(carousel, id);
+    QVERIFY(segment >= 0);
+    clickOn(gadget, carousel->segments().at(segment));
+    carousel->setSegmentIconsOpacity(1.0);
+    if (carousel->commandControl1())
+        carousel->setCommandControl1ShowProgress(1.0);
+}
+
+} // namespace
+
+// The user opens a command ring on the gadget where its favourites lie: the
+// gadget goes above them while the ring is open, and they go back above it
+// once the ring closes (the user goes home); twice. Played by the test as
+// the window manager, which carries each restack out.
+void tst_FavoritesStacking::openRingIsNotCoveredByTheFavourites()
+{
+    if (!windowManager().isEmpty())
+        QSKIP("the test plays the window manager: runs without one");
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    QTRY_VERIFY(m_demo->allShown());
+    NavigationWindow* gadget = m_demo->gadget();
+    const xcb_window_t gadgetWindow = windowOf(gadget);
+    const xcb_window_t first = windowOf(m_demo->favourites().at(0));
+    const xcb_window_t second = windowOf(m_demo->favourites().at(1));
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadgetWindow, XCB_CURRENT_TIME);
+    QTRY_VERIFY(gadget->isActiveWindow());
+    PlayedWindowManager manager;
+    QVERIFY(manager.isRedirected());
+    manager.manage({gadgetWindow, first, second});
+    manager.publish({gadgetWindow, first, second});
+    manager.takeRestackRequests();
+    Corvane::Gadgets::NavigationControl* carousel = gadget->navigationControl();
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        clickIcon(gadget, BaseController::SCENARIOS_PAGE_ID);
+        clickIcon(gadget, GOOD_MORNING);
+        QVERIFY2(!carousel->openCommandRingsArea().isEmpty(), name);
+        QList<std::pair<xcb_window_t, xcb_window_t>> requests;
+        QTRY_VERIFY2(!(requests += manager.takeRestackRequests()).isEmpty(), name);
+        QCOMPARE(requests.first().first, gadgetWindow);
+        QVERIFY2(requests.first().second == first || requests.first().second == second, name);
+        manager.publish({first, second, gadgetWindow});
+        QCoreApplication::processEvents();
+        QVERIFY2(manager.takeRestackRequests().isEmpty(), name + " carried out");
+
+        clickOn(gadget, carousel->homeButton());
+        bool askedAbove = false;
+        QTRY_VERIFY2((askedAbove = askedAbove || manager.favouritesAskedAbove(gadgetWindow)), name + " closed");
+        manager.publish({gadgetWindow, first, second});
+    }
+}
+
+QTEST_MAIN(tst_FavoritesStacking)
+#include "tst_favoritesstacking.moc"
