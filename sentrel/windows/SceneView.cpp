@@ -99,9 +99,14 @@ void SceneView::rememberPress(const QMouseEvent* event)
     m_pressPosition = viewport()->mapToGlobal(event->position());
 }
 
+// The cursor's whole device-independent pixel may be rounded another way
+// than the press's exact position: a pixel apart still names the press.
 QPointF SceneView::exactPointer(const QPoint& global) const
 {
-    return m_pressPosition && m_pressPosition->toPoint() == global ? *m_pressPosition : QPointF(global);
+    if (!m_pressPosition)
+        return QPointF(global);
+    const QPointF apart = *m_pressPosition - QPointF(global);
+    return std::abs(apart.x()) < 1.0 && std::abs(apart.y()) < 1.0 ? *m_pressPosition : QPointF(global);
 }
 
 // The exposed part is drawn from the first device pixel that holds any of
@@ -120,7 +125,8 @@ void SceneView::paintOpaque(QPaintEvent* event)
         painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), layer,
                           QRectF(layer.rect()));
     }
-    const QRegion exposed = QTransform::fromScale(ratio, ratio).map(event->region());
+    const QRegion exposed =
+        QTransform::fromScale(ratio, ratio).map(event->region()) & devicePixelsOf(QRectF(viewport()->rect()));
     const QPoint inWindow = (QPointF(viewport()->mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
     const QRegion drawn = Utilities::InputMaskUpdater::visibleRegion(layer, area.topLeft()) & exposed;
     Q_EMIT drawnOpaque(exposed.translated(inWindow), drawn.translated(inWindow));
@@ -155,16 +161,27 @@ QImage SceneView::drawDevicePixels(const QRect& area)
     layer.fill(Qt::transparent);
     if (area.isEmpty())
         return layer;
-    {
+    const QRect source = QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio).toAlignedRect();
+    if (m_opaqueOnly) {
+        // Every part is drawn this way: the transformation moves the
+        // viewport's device pixels by whole ones exactly, so that a pixel
+        // half-way covered comes out the same from every part.
+        layer.setDevicePixelRatio(1.0);
         QPainter painter(&layer);
         painter.setRenderHints(renderHints());
-        const QRectF spanned(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio);
-        const QRect source = spanned.toAlignedRect();
-        render(&painter, QRectF(QPointF(source.topLeft()) - spanned.topLeft(), QSizeF(source.size())), source,
-               Qt::IgnoreAspectRatio);
-    }
-    if (m_opaqueOnly)
+        painter.setWorldTransform(QTransform(ratio, 0, 0, ratio, -area.left(), -area.top()));
+        render(&painter, QRectF(source), source, Qt::IgnoreAspectRatio);
+        painter.end();
         makeOpaqueOrClear(layer);
+        layer.setDevicePixelRatio(ratio);
+        return layer;
+    }
+    // As the view draws on the screen's pixels.
+    QPainter painter(&layer);
+    painter.setRenderHints(renderHints());
+    const QRectF spanned(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio);
+    render(&painter, QRectF(QPointF(source.topLeft()) - spanned.topLeft(), QSizeF(source.size())), source,
+           Qt::IgnoreAspectRatio);
     return layer;
 }
 

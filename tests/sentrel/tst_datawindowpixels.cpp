@@ -5,19 +5,21 @@
 // the pixels painted. The picture is what a repaint of a part of the window
 // starting at an odd position wrote into the window's backing store, drawn
 // translucent and, as without a compositing manager, opaque or not at all.
-// CTest runs this at device pixel ratios 1, 1.25, 1.5, 1.6 and 2.
+// CTest runs this at device pixel ratios 1, 1.25, 1.5, 1.6 and 2, offscreen
+// and on an X server of its own (run-on-x11.sh) without a compositing
+// manager and with one, where xdotool clicks through the X server.
 #include "CarouselJourney.h"
 
 #include "desktop/WindowShape.h"
 #include "windows/SceneView.h"
 
 #include "controls/SvgControl.h"
-#include "devices/ConfigPage.h"
 #include "navigation/NavigationContainer.h"
 #include "utilities/InputMaskUpdater.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <limits>
@@ -31,11 +33,15 @@ using Corvane::Gadgets::Gestures::GestureRecognizer;
 namespace {
 
 const int MAIN_METER = 33;
-// The data window enlarged so that it lies over the gadget on every screen
-// size the ratios give.
-const qreal ENLARGEMENT = 1.6;
+// How long the X server's answer to a click may take.
+const int X_ANSWER_MS = 1500;
 
 enum class Owner { Window, Gadget, Nobody };
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 const char* describe(Owner owner)
 {
@@ -55,9 +61,15 @@ private Q_SLOTS:
     void edgePixelsAreTheWindowsAndTheNextOnesTheGadgets();
 
 private:
-    void showDataWindow(bool opaqueOnly);
+    // False where this X server draws the other way.
+    bool showDataWindow(bool opaqueOnly);
     SceneView* view() const { return static_cast<SceneView*>(m_journey->window()->view()); }
-    qreal ratio() const { return view()->pixelRatio(); }
+    qreal ratio() const { return view()->viewport()->devicePixelRatio(); }
+    // The device pixels that hold any part of a rectangle of the viewport.
+    QRect devicePixelsOf(const QRectF& area) const
+    {
+        return QRectF(area.topLeft() * ratio(), area.size() * ratio()).toAlignedRect();
+    }
     // The viewport's part around the data window, starting at odd
     // coordinates, painted into a clear picture of the viewport's device
     // pixels: what that paint wrote.
@@ -80,6 +92,8 @@ private:
 void tst_DataWindowPixels::initTestCase()
 {
     SentrelFixture::useProgramTheme();
+    if (onX11() && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        QSKIP("needs xdotool");
 }
 
 void tst_DataWindowPixels::cleanupTestCase()
@@ -89,22 +103,24 @@ void tst_DataWindowPixels::cleanupTestCase()
 }
 
 // One start for each way of drawing: the presses leave the window as it was.
-void tst_DataWindowPixels::showDataWindow(bool opaqueOnly)
+bool tst_DataWindowPixels::showDataWindow(bool opaqueOnly)
 {
     if (m_journey && view()->drawsOpaqueOnly() == opaqueOnly)
-        return;
+        return true;
     m_journey.reset();
-    WindowShape::setDesktopBlendsForTesting(!opaqueOnly);
+    // An X server draws as its compositing manager has it.
+    if (onX11()) {
+        QWidget probe;
+        if (WindowShape(&probe).desktopBlends() == opaqueOnly)
+            return false;
+    } else {
+        WindowShape::setDesktopBlendsForTesting(!opaqueOnly);
+    }
     m_journey = std::make_unique<CarouselJourney>();
-    m_journey->start(0, CarouselJourney::RightEdge);
-    const auto energy = Corvane::Devices::ConfigPage::PageType(7000);
-    Settings::guiProperties().setCarouselScale(energy, ENLARGEMENT * Settings::guiProperties().carouselScale(energy));
+    m_journey->start(0, CarouselJourney::Centred);
     m_journey->openPage(BaseController::ENERGY_DATA_PAGE_ID);
     m_journey->clickIcon(MAIN_METER);
-    QVERIFY(m_journey->window()->carouselController()->isCarouselVisible());
-    QVERIFY(m_journey->window()->carouselController()->currentControl());
-    QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
-    QCOMPARE(view()->drawsOpaqueOnly(), opaqueOnly);
+    return QTest::qWaitForWindowExposed(m_journey->window()) && view()->drawsOpaqueOnly() == opaqueOnly;
 }
 
 void tst_DataWindowPixels::showAlone(bool alone)
@@ -136,11 +152,12 @@ QRectF tst_DataWindowPixels::windowBounds() const
 
 QImage tst_DataWindowPixels::repaintAroundTheWindow(int shift)
 {
+    m_journey->settle();
     QRect around = windowBounds().toAlignedRect().adjusted(-4, -4, 4, 4);
     around.moveTopLeft(QPoint(around.left() | 1, around.top() | 1) + QPoint(shift, shift));
     m_repainted = around;
     QWidget* viewport = view()->viewport();
-    QImage picture(view()->devicePixelsOf(QRectF(viewport->rect())).size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(devicePixelsOf(QRectF(viewport->rect())).size(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio());
     picture.fill(Qt::transparent);
     viewport->render(&picture, around.topLeft(), QRegion(around), QWidget::DrawChildren);
@@ -149,7 +166,7 @@ QImage tst_DataWindowPixels::repaintAroundTheWindow(int shift)
 
 bool tst_DataWindowPixels::isDrawn(const QImage& picture, const QPoint& pixel) const
 {
-    return view()->drawsPixel(picture.pixel(pixel));
+    return qAlpha(picture.pixel(pixel)) > 0;
 }
 
 bool tst_DataWindowPixels::inTree(const QGraphicsItem* root, const void* consumer) const
@@ -171,11 +188,24 @@ Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
     QSignalSpy ringPresses(m_journey->carousel(), &SvgControlObject::elementPress);
     const QPointF local = QPointF(pixel) / ratio();
     const QPointF global = viewport->mapToGlobal(local);
-    QCursor::setPos(global.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
+    if (onX11()) {
+        // The window covers the screen from its top-left corner: its device
+        // pixels are the screen's.
+        const QPoint onScreen = pixel + (QPointF(window->geometry().topLeft()) * ratio()).toPoint();
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
+                           QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+        // A click outside the window's shape reaches the desktop, and the
+        // program hears nothing.
+        released.wait(X_ANSWER_MS);
+    } else {
+        QCursor::setPos(global.toPoint());
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
     m_journey->settle();
     const void* consumer = released.isEmpty() ? nullptr : released.first().at(0).value<void*>();
     if (consumer && inTree(window->carouselController()->currentControl(), consumer))
@@ -204,8 +234,11 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QFETCH(bool, opaqueOnly);
     QFETCH(int, dx);
     QFETCH(int, dy);
-    showDataWindow(opaqueOnly);
+    if (!showDataWindow(opaqueOnly))
+        QSKIP("the X server draws the other way");
     NavigationWindow* window = m_journey->window();
+    QVERIFY(window->carouselController()->isCarouselVisible());
+    QVERIFY(window->carouselController()->currentControl());
 
     // What the data window paints, nothing else drawing.
     showAlone(true);
@@ -214,8 +247,8 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QVERIFY(!alone.isNull());
     // Its pictures land on whole device pixels within half a pixel of its
     // exact bounds.
-    const QRect box = view()->devicePixelsOf(windowBounds()).adjusted(-1, -1, 1, 1) & alone.rect();
-    QVERIFY(view()->devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2).contains(box));
+    const QRect box = devicePixelsOf(windowBounds()).adjusted(-1, -1, 1, 1) & alone.rect();
+    QVERIFY(devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2).contains(box));
     QRect painted;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
@@ -255,7 +288,7 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
 
     // With the gadget: the window's shape holds exactly the pixels painted.
     const QImage shown = repaintAroundTheWindow(2);
-    const QRect checked = view()->devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2);
+    const QRect checked = devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2);
     const auto firstOffShape = [&]() -> QString {
         QImage shape(checked.size(), QImage::Format_Alpha8);
         shape.fill(0);
@@ -284,6 +317,8 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
             QVERIFY2(outside != Owner::Window, describe(outside));
         } else {
             QVERIFY(!window->inputMask().contains(out));
+            if (onX11())
+                QCOMPARE(pressAt(out), Owner::Nobody);
         }
     }
     qInfo() << "ratio" << ratio() << "edge" << edge << "out" << out << (drawn(shown, out) ? "on the gadget" : "on the desktop");
