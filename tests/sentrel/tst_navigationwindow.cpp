@@ -4,6 +4,7 @@
 #include "home/NavigationController.h"
 #include "home/NavigationMenus.h"
 #include "home/UserConfigurationController.h"
+#include "desktop/WindowShape.h"
 #include "windows/CarouselController.h"
 #include "SentrelFixture.h"
 #include "app/StartUp.h"
@@ -162,7 +163,7 @@ void tst_NavigationWindow::fullScreenInAndOutRestores()
     m_window->setIsInFullScreenMode(true);
     QVERIFY(m_window->isInFullScreenMode());
     QVERIFY(m_window->navigationContainer()->isInFullScreenMode());
-    QCOMPARE(m_window->inputMask(), QRegion(m_window->rect()));
+    QCOMPARE(m_window->inputMask(), WindowShape::inDevicePixels(QRegion(m_window->rect()), m_window->devicePixelRatio()));
     QCOMPARE(m_window->windowOpacity(), 1.0);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // The gadget with all it can show around it (plates, open rings) fills
