@@ -810,11 +810,13 @@ void tst_NavigationWindow::startsCentredAndWhole()
 
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
-    const QPoint centre = m_window->mapFromGlobal(m_window->customRect().center());
+    // The shape is in the window's device pixels.
+    const qreal ratio = m_window->devicePixelRatio();
+    const QPoint centre = (QPointF(m_window->mapFromGlobal(m_window->customRect().center())) * ratio).toPoint();
     QTRY_VERIFY(m_window->inputMask().contains(centre));
     // The gadget's rectangle, or (without a compositing manager) its drawn
     // disc, which the skin draws a little inside it: not a part of it.
-    QVERIFY(m_window->inputMask().boundingRect().width() >= m_window->customRect().width() * 9 / 10);
+    QVERIFY(m_window->inputMask().boundingRect().width() >= m_window->customRect().width() * ratio * 9 / 10);
 }
 
 void tst_NavigationWindow::startsInsideWherePlacedHalfOff_data()
