@@ -71,12 +71,18 @@ void ElementPixmapCache::drawDevicePixmap(QPainter* painter, const QRectF& targe
     painter->restore();
 }
 
+// A corner half a pixel past a whole one goes to the next pixel, also when
+// the transformation it came through (the screen's, or a picture's of a part
+// of it) left it a hair short: where a picture lands does not depend on what
+// part of the screen is drawn.
 QRect ElementPixmapCache::devicePixelRect(const QTransform& toDevice, const QRectF& target)
 {
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
         return QRect();
+    constexpr qreal halfway = 0.5 + 1.0 / 4096;
     const QPointF topLeft = toDevice.map(target.topLeft());
-    return QRect(qRound(topLeft.x()), qRound(topLeft.y()), std::max(1, qRound(target.width() * toDevice.m11())),
+    return QRect(int(std::floor(topLeft.x() + halfway)), int(std::floor(topLeft.y() + halfway)),
+                 std::max(1, qRound(target.width() * toDevice.m11())),
                  std::max(1, qRound(target.height() * toDevice.m22())));
 }
 

@@ -76,11 +76,6 @@ public:
     QRectF boundingRect() const override;
     void setBounds(const QRectF& rect) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    // Its look is drawn over its bounds, not from one element.
-    bool paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel) override
-    {
-        return SvgControl::paintsDevicePixel(toDevice, pixel);
-    }
     void setCustomScale(qreal scale) override;
     void updateCachedData() override;
     void setElementsSuffix(const QString& suffix) override;

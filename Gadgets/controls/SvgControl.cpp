@@ -169,21 +169,6 @@ void SvgControl::handleMousePress(QGraphicsSceneMouseEvent* event, Gestures::Eve
         consumer.setConsumer(this);
 }
 
-bool SvgControl::paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel)
-{
-    const std::optional<QPointF> centre = devicePixelCentre(toDevice, pixel);
-    return centre && contains(*centre);
-}
-
-std::optional<QPointF> SvgControl::devicePixelCentre(const QTransform& toDevice, const QPoint& pixel)
-{
-    bool invertible = false;
-    const QTransform fromDevice = toDevice.inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    return fromDevice.map(QPointF(pixel) + QPointF(0.5, 0.5));
-}
-
 void SvgControl::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
 }

@@ -5,8 +5,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <optional>
-
 class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
 class QGraphicsSceneWheelEvent;
@@ -86,13 +84,6 @@ public:
     virtual void setElementsSuffix(const QString& suffix);
     virtual void handleMousePress(QGraphicsSceneMouseEvent* event, Gestures::EventConsumer& consumer);
     virtual void activatedChanged(bool) {}
-    // Whether the control's painting covers the device pixel, toDevice
-    // mapping the control's coordinates to device pixels. Here: the pixel's
-    // centre lies in the control's shape.
-    virtual bool paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel);
-    // The centre of the device pixel in the coordinates that toDevice maps
-    // from; none when toDevice cannot be inverted.
-    static std::optional<QPointF> devicePixelCentre(const QTransform& toDevice, const QPoint& pixel);
 
     void handleMouseRelease(QGraphicsSceneMouseEvent* event, void* pressConsumer);
     void handleMouseClick(QGraphicsSceneMouseEvent* event);

@@ -181,11 +181,6 @@ void SvgControlObject::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget
 {
 }
 
-bool SvgControlObject::paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel)
-{
-    return m_paintsItself && SvgControl::paintsDevicePixel(toDevice, pixel);
-}
-
 void SvgControlObject::updateCachedData()
 {
     SvgControl::updateCachedData();

@@ -59,9 +59,6 @@ public:
     virtual QPointF rotationCenter() const;
     void handleMousePress(QGraphicsSceneMouseEvent* event, Gestures::EventConsumer& consumer) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    // None but where the control paints itself (setPaintsItself): its child
-    // controls paint for it.
-    bool paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel) override;
     void updateCachedData() override;
     void retranslateUi() override;
     // Keyboard selection hooks of controls with selectable parts.
@@ -111,8 +108,6 @@ protected:
 
     // Whether pressConsumer (as passed with a gesture) names control.
     static bool isConsumer(void* pressConsumer, const SvgControl* control);
-    // A control whose paint() draws over its shape says so.
-    void setPaintsItself(bool paints) { m_paintsItself = paints; }
 
 private:
     // Offers an event to the child items, topmost first, until one accepts it.
@@ -120,7 +115,6 @@ private:
     void offerTopmostFirst(QEvent* event, Offer offer);
 
     QList<SvgControl*> m_children;
-    bool m_paintsItself = false;
 };
 
 } // namespace Corvane::Gadgets

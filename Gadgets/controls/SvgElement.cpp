@@ -8,7 +8,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtMath>
 
 namespace Corvane::Gadgets {
 
@@ -59,22 +58,6 @@ void SvgElement::updateCachedData()
 void SvgElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     paintElement(painter, fullElementId());
-}
-
-bool SvgElement::paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel)
-{
-    const QString elementId = paintedElementId();
-    if (elementId.isEmpty() || !hasElement(elementId))
-        return false;
-    const std::optional<QPointF> centre = devicePixelCentre(toDevice, pixel);
-    if (!centre)
-        return false;
-    if (!m_clipRegion.isEmpty() && !m_clipRegion.contains(QPoint(qFloor(centre->x()), qFloor(centre->y()))))
-        return false;
-    const QRectF target = elementTarget(elementId);
-    const QRect pixels = Utilities::ElementPixmapCache::devicePixelRect(toDevice, target);
-    // Drawn filtered where the picture cannot be copied 1:1.
-    return pixels.isNull() ? target.contains(*centre) : pixels.contains(pixel);
 }
 
 void SvgElement::paintElement(QPainter* painter, const QString& elementId)

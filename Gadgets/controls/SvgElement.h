@@ -39,9 +39,6 @@ public:
 
     void paintElement(QPainter* painter, const QString& elementId);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    // The device pixels of the element's picture as paintElement draws it,
-    // within the clip region.
-    bool paintsDevicePixel(const QTransform& toDevice, const QPoint& pixel) override;
     void setCustomScale(qreal scale) override;
     void updateCachedData() override;
     void setElementsSuffix(const QString& suffix) override;

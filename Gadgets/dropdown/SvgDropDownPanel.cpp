@@ -31,7 +31,6 @@ SvgDropDownPanel::SvgDropDownPanel(SvgDropDown* owner)
     , m_owner(owner)
     , m_scrollArea(new ScrollArea(this))
 {
-    setPaintsItself(true);
     addToChildrensList(m_scrollArea);
 }
 

@@ -58,7 +58,6 @@ GraphicsProgressBar::GraphicsProgressBar(SvgControlObject* parent)
     , m_label(new TextLabel(QString(), this))
     , m_progressAnimation(new QPropertyAnimation(this, "progress", this))
 {
-    setPaintsItself(true);
     addToChildrensList(m_label);
     m_label->setMode(TextLabel::MultiLineAligned);
     m_label->hide();

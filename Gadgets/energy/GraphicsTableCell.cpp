@@ -18,7 +18,6 @@ GraphicsTableCell::GraphicsTableCell(SvgControlObject* parent)
     : SvgControlObject(nullptr, parent)
     , m_textLabel(new TextLabel(QString(), this))
 {
-    setPaintsItself(true);
     addToChildrensList(m_textLabel);
     m_textLabel->setTextHeightFitsToBoundsHeight(true);
     m_textLabel->setDirectionFromText(true);

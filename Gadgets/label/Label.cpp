@@ -78,7 +78,6 @@ Label::Label(Utilities::RendererContainer* renderer, Utilities::RendererContaine
     , m_row2DropDown(*this, m_plate, dropDownRenderer, dropDownItemRenderer,
                      [this](SvgDropDown* dropDown) { connectRow2DropDown(dropDown); })
 {
-    setPaintsItself(true);
     s_labels.append(this);
     setAcceptHoverEvents(true);
     setFiltersChildEvents(true);

@@ -69,7 +69,6 @@ NavigationControl::NavigationControl(Utilities::RendererContainer* renderer, Svg
     , m_dragger(*this, m_state, m_animation, m_dragAnimation, m_iconPainter, m_turning, m_content, m_selection)
     , m_iconUpdates(m_state, m_content, *this)
 {
-    setPaintsItself(true);
     if (renderer && renderer->renderer())
         setBounds(QRectF(QPointF(0, 0), renderer->renderer()->defaultSize()));
     connect(&m_dragAnimation, &NavigationDragIconAnimation::updateDragIconRequested, this,

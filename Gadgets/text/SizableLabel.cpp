@@ -33,7 +33,6 @@ SizableLabel::SizableLabel(Utilities::RendererContainer* renderer, const QString
     , m_maskId(elementId + MASK_SUFFIX)
     , m_scrollAnimation(this, "textPositionPercentage")
 {
-    setPaintsItself(true);
     m_scrollAnimation.setLoopCount(-1);
     m_scrollAnimation.setEasingCurve(QEasingCurve::Linear);
     m_scrollAnimation.setStartValue(0.0);

@@ -100,7 +100,6 @@ TextLabel::TextLabel(const QString& text, SvgControlObject* parent)
     : SvgControlObject(nullptr, parent)
     , m_scrollAnimation(new QPropertyAnimation(this, "textPositionPercentage", this))
 {
-    setPaintsItself(true);
     setAcceptHoverEvents(true);
     m_scrollAnimation->setLoopCount(-1);
     m_scrollAnimation->setEasingCurve(QEasingCurve::Linear);

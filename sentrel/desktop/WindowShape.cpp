@@ -62,34 +62,33 @@ WId WindowShape::nativeWindow() const
 
 void WindowShape::apply(const QRegion& region)
 {
+    applyInDevicePixels(inDevicePixels(region, m_window->devicePixelRatio()));
+}
+
+void WindowShape::applyInDevicePixels(const QRegion& region)
+{
     m_region = region;
     const WId window = nativeWindow();
     // A window system window made anew (a change of the window's flags) has
-    // no shape, while the widget still holds its mask and would not send an
-    // unchanged one again.
+    // no shape.
     const bool madeAnew = window != m_appliedTo;
     m_appliedTo = window;
     if (!isX11())
         return;
-    if (madeAnew)
+    if (madeAnew) {
         m_inputShaped = false;
+        m_boundingShaped = false;
+    }
+    // X takes input only where both shapes hold: a shape left from a time
+    // with (or without) a compositing manager would cut the other one.
     if (compositingManagerRuns()) {
-        m_window->clearMask();
-        setX11InputShape(region);
+        if (m_boundingShaped)
+            resetX11Shape(XCB_SHAPE_SK_BOUNDING);
+        setX11Shape(XCB_SHAPE_SK_INPUT, region);
     } else {
-        // X takes input only where both shapes hold: an input shape left
-        // from a time with a compositing manager would keep what is drawn
-        // beyond it from taking clicks.
         if (m_inputShaped)
-            resetX11InputShape();
-        if (madeAnew)
-            m_window->clearMask();
-        // A masked window is painted only within its mask: what a wider
-        // mask uncovers has never been drawn and is drawn now.
-        const QRegion uncovered = region - m_window->mask();
-        m_window->setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
-        if (!uncovered.isEmpty())
-            m_window->update(uncovered);
+            resetX11Shape(XCB_SHAPE_SK_INPUT);
+        setX11Shape(XCB_SHAPE_SK_BOUNDING, region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
     }
 }
 
@@ -103,30 +102,28 @@ QRegion WindowShape::inDevicePixels(const QRegion& region, qreal ratio)
     return scaled;
 }
 
-// Qt scales the bounding shape to the screen's pixels itself; the input
-// shape goes to the X server as it is, so it is scaled here.
-void WindowShape::setX11InputShape(const QRegion& region)
+void WindowShape::setX11Shape(int kind, const QRegion& region)
 {
-    const QRegion native = inDevicePixels(region, m_window->devicePixelRatio());
     QVector<xcb_rectangle_t> rectangles;
-    rectangles.reserve(native.rectCount());
-    for (const QRect& r : native)
+    rectangles.reserve(region.rectCount());
+    for (const QRect& r : region)
         rectangles.append({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
     xcb_connection_t* connection = xcbConnection();
-    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, xcb_shape_sk_t(kind), XCB_CLIP_ORDERING_UNSORTED,
                          xcb_window_t(nativeWindow()), 0, 0, uint32_t(rectangles.size()), rectangles.constData());
     xcb_flush(connection);
-    m_inputShaped = true;
+    (kind == XCB_SHAPE_SK_INPUT ? m_inputShaped : m_boundingShaped) = true;
 }
 
-// No input shape: the window takes input wherever its bounding shape holds.
-void WindowShape::resetX11InputShape()
+// No shape of that kind: the window takes input, or shows, wherever the
+// other one holds.
+void WindowShape::resetX11Shape(int kind)
 {
     xcb_connection_t* connection = xcbConnection();
-    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, xcb_window_t(nativeWindow()), 0, 0,
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, xcb_shape_sk_t(kind), xcb_window_t(nativeWindow()), 0, 0,
                    XCB_PIXMAP_NONE);
     xcb_flush(connection);
-    m_inputShaped = false;
+    (kind == XCB_SHAPE_SK_INPUT ? m_inputShaped : m_boundingShaped) = false;
 }
 
 } // namespace Corvane::Sentrel

@@ -98,7 +98,7 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_maskWorker = new SceneMaskWorker(
         m_shaper, m_view, [this] { return coversWholeWindow(); },
         [this](QPoint* offset) { return createWindowImage(offset); }, this);
-    m_picture = std::make_unique<GadgetPicture>(this, m_view, m_wrapper, *m_rootControls);
+    m_picture = std::make_unique<GadgetPicture>(this, m_view, m_wrapper, *m_rootControls, m_solidBackground);
     m_placement = new ScreenPlacement(this);
     m_hints = std::make_unique<SceneWindowHints>(this, [this] { return coversWholeWindow(); });
     // Left unmapped by a window manager that took a hiding in late, the

@@ -150,12 +150,13 @@ public:
     bool isMovedSincePress() const { return m_movedSincePress; }
     bool isTransparent(const QPoint& point) const;
 
-    // The click-through shape last applied, in window coordinates, and the
-    // window system window it was applied to.
+    // The click-through shape last applied, in the window's device pixels,
+    // and the window system window it was applied to.
     QRegion inputMask() const;
     WId inputMaskWindow() const;
-    // Renders the gadget's rectangle; offset receives where it lies in the
-    // window.
+    // Renders the gadget's rectangle in the screen's device pixels, as the
+    // view draws them; offset receives where it lies among the window's
+    // device pixels.
     QImage createWindowImage(QPoint* offset) const;
     bool isInputMaskRunning() const;
     void startInputMaskUpdate(bool start);

@@ -1,23 +1,13 @@
 #include "windows/RootControls.h"
 
+#include "windows/SceneView.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QtMath>
-
-#include <optional>
 
 namespace Corvane::Sentrel {
 
 using Gadgets::SvgControlObject;
-
-namespace {
-
-// A pointer position from the window system is a whole device pixel
-// divided by the device pixel ratio; mapped back it may fall a hair short.
-constexpr qreal PIXEL_SLACK = 1.0 / 1024;
-
-} // namespace
 
 RootControls::RootControls(QGraphicsScene* scene, SvgControlObject* mainControl)
     : m_scene(scene)
@@ -64,17 +54,21 @@ SvgControlObject* RootControls::coveringAt(const QPointF& scenePos, const QList<
     covering.removeAll(nullptr);
     if (covering.isEmpty())
         return nullptr;
-    // A picture copied onto whole device pixels covers pixels beyond its
-    // exact edge, or stops short of it: the pixel under the pointer is
-    // tested as the painting fills it. The scene lists the items around the
+    SceneView* view = sceneView();
+    if (!view)
+        return nullptr;
+    // The pixel is the one the pointer is on, and its owner what draws it,
+    // as the view draws it: a picture copied onto whole device pixels covers
+    // pixels beyond its exact edge, or stops short of it, and leaves its
+    // clear pixels to what lies below. The scene lists the items around the
     // pixel from the topmost down: the first one drawn there tells whose it
     // is.
-    const QTransform toDevice = sceneToDevice();
-    const QPointF onDevice = toDevice.map(scenePos);
-    const QPoint pixel(qFloor(onDevice.x() + PIXEL_SLACK), qFloor(onDevice.y() + PIXEL_SLACK));
-    const QRectF around = toDevice.inverted().mapRect(QRectF(pixel - QPoint(1, 1), QSizeF(3, 3)));
+    const QPoint pixel = view->devicePixelAt(view->viewportTransform().map(scenePos));
+    const qreal ratio = view->pixelRatio();
+    const QRectF inViewport(QPointF(pixel) / ratio, QSizeF(1, 1) / ratio);
+    const QRectF around = view->viewportTransform().inverted().mapRect(inViewport.adjusted(-1, -1, 1, 1));
     for (QGraphicsItem* item : m_scene->items(around, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-        if (!drawsAnything(item) || !paints(item, toDevice, pixel))
+        if (!drawsAnything(item) || !view->itemDrawsPixel(item, pixel))
             continue;
         for (SvgControlObject* control : std::as_const(covering))
             if (control->isVisible() && holds(control, item))
@@ -85,23 +79,10 @@ SvgControlObject* RootControls::coveringAt(const QPointF& scenePos, const QList<
     return nullptr;
 }
 
-QTransform RootControls::sceneToDevice() const
+SceneView* RootControls::sceneView() const
 {
     const QList<QGraphicsView*> views = m_scene->views();
-    if (views.isEmpty())
-        return QTransform();
-    const QGraphicsView* view = views.constFirst();
-    const qreal ratio = view->viewport()->devicePixelRatio();
-    return view->viewportTransform() * QTransform::fromScale(ratio, ratio);
-}
-
-bool RootControls::paints(QGraphicsItem* item, const QTransform& sceneToDevice, const QPoint& pixel)
-{
-    const QTransform toDevice = item->sceneTransform() * sceneToDevice;
-    if (auto* control = dynamic_cast<Gadgets::SvgControl*>(item))
-        return control->paintsDevicePixel(toDevice, pixel);
-    const std::optional<QPointF> centre = Gadgets::SvgControl::devicePixelCentre(toDevice, pixel);
-    return centre && item->contains(*centre);
+    return views.isEmpty() ? nullptr : qobject_cast<SceneView*>(views.constFirst());
 }
 
 bool RootControls::drawsAnything(const QGraphicsItem* item)

@@ -6,11 +6,12 @@
 #include <QList>
 #include <QPointer>
 #include <QRectF>
-#include <QTransform>
 
 class QGraphicsScene;
 
 namespace Corvane::Sentrel {
+
+class SceneView;
 
 // The controls at the root of a scene window's scene that take its gestures:
 // the main control, and further ones beside it, such as a favourite's data
@@ -41,16 +42,14 @@ public:
     // holds the scene point, of the further controls and those given (drawn
     // over the main control as well); null where none is drawn there, or
     // the main control is drawn above it. What an item draws in a pixel is
-    // decided as its painting decides it, whole pixels and all.
+    // decided by drawing it as the view does (SceneView::itemDrawsPixel).
     Gadgets::SvgControlObject* coveringAt(const QPointF& scenePos,
                                           const QList<Gadgets::SvgControlObject*>& others = {}) const;
 
 private:
     static bool drawsAnything(const QGraphicsItem* item);
-    static bool paints(QGraphicsItem* item, const QTransform& sceneToDevice, const QPoint& pixel);
     static bool holds(const QGraphicsItem* control, const QGraphicsItem* item);
-    // Scene coordinates to the device pixels of the view showing the scene.
-    QTransform sceneToDevice() const;
+    SceneView* sceneView() const;
 
     QGraphicsScene* m_scene;
     Gadgets::SvgControlObject* m_mainControl;

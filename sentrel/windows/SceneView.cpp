@@ -1,14 +1,24 @@
 #include "windows/SceneView.h"
 
-#include <QBitmap>
-#include <QGraphicsScene>
+#include "utilities/InputMaskUpdater.h"
+
+#include <QGraphicsItem>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
 namespace Corvane::Sentrel {
+
+namespace {
+
+// A device pixel's edge reached through two transformations may come a hair
+// short of a whole number.
+constexpr qreal PIXEL_SLACK = 1.0 / 1024;
+
+} // namespace
 
 SceneView::SceneView(QGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(scene, parent)
@@ -26,8 +36,6 @@ SceneView::SceneView(QGraphicsScene* scene, QWidget* parent)
     setStyleSheet(QStringLiteral("* { background: rgba(0,0,0,0); border: none; }"));
     setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    if (scene)
-        connect(scene, &QGraphicsScene::changed, this, &SceneView::reportDrawnBeyondShape);
 }
 
 void SceneView::setDrawsOpaqueOnly(bool opaqueOnly)
@@ -91,76 +99,125 @@ void SceneView::rememberPress(const QMouseEvent* event)
     m_pressPosition = viewport()->mapToGlobal(event->position());
 }
 
+// The cursor's whole device-independent pixel may be rounded another way
+// than the press's exact position: a pixel apart still names the press.
 QPointF SceneView::exactPointer(const QPoint& global) const
 {
-    return m_pressPosition && m_pressPosition->toPoint() == global ? *m_pressPosition : QPointF(global);
+    if (!m_pressPosition)
+        return QPointF(global);
+    const QPointF apart = *m_pressPosition - QPointF(global);
+    return std::abs(apart.x()) < 1.0 && std::abs(apart.y()) < 1.0 ? *m_pressPosition : QPointF(global);
 }
 
+// The exposed part is drawn from the first device pixel that holds any of
+// it, so that the layer's pixels are the screen's: what a pixel shows does
+// not depend on which part of the viewport was drawn. The window system
+// clips the drawing to the exposed region as Qt maps it to device pixels.
 void SceneView::paintOpaque(QPaintEvent* event)
 {
-    const QRect exposed = event->rect();
-    if (exposed.isEmpty())
+    const QRect area = devicePixelsOf(QRectF(event->rect()));
+    if (area.isEmpty())
         return;
-    const QImage layer = opaqueLayer(exposed);
+    const QImage layer = drawDevicePixels(area);
+    const qreal ratio = pixelRatio();
     {
         QPainter painter(viewport());
-        painter.setClipRegion(event->region());
-        painter.drawImage(exposed.topLeft(), layer);
+        painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), layer,
+                          QRectF(layer.rect()));
     }
-    Q_EMIT drawnOpaque(exposed, drawnIn(layer).translated(exposed.topLeft()));
+    const QRegion exposed =
+        QTransform::fromScale(ratio, ratio).map(event->region()) & devicePixelsOf(QRectF(viewport()->rect()));
+    const QPoint inWindow = (QPointF(viewport()->mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
+    const QRegion drawn = Utilities::InputMaskUpdater::visibleRegion(layer, area.topLeft()) & exposed;
+    Q_EMIT drawnOpaque(exposed.translated(inWindow), drawn.translated(inWindow));
 }
 
-// A window cut to a shape is drawn only within it: what an animation carries
-// beyond the shape would never be drawn, and so never join the shape. What
-// the scene now draws there is reported at once, before the next frame.
-void SceneView::reportDrawnBeyondShape(const QList<QRectF>& changed)
+qreal SceneView::pixelRatio() const
 {
-    const QRegion shape = window()->mask();
-    if (!m_opaqueOnly || shape.isEmpty())
-        return;
-    QRegion beyond;
-    for (const QRectF& rect : changed)
-        beyond += mapFromScene(rect).boundingRect().adjusted(-1, -1, 1, 1);
-    beyond &= viewport()->rect();
-    beyond -= shape.translated(-viewport()->mapTo(window(), QPoint(0, 0)));
-    if (beyond.isEmpty())
-        return;
-    const QRect area = beyond.boundingRect();
-    Q_EMIT drawnOpaque(area, drawnIn(opaqueLayer(area)).translated(area.topLeft()));
+    return viewport()->devicePixelRatio();
 }
 
-QImage SceneView::opaqueLayer(const QRect& area)
+QRect SceneView::devicePixelsOf(const QRectF& area) const
 {
-    const qreal ratio = viewport()->devicePixelRatio();
-    QImage layer(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = pixelRatio();
+    const QPoint topLeft(qFloor(area.left() * ratio + PIXEL_SLACK), qFloor(area.top() * ratio + PIXEL_SLACK));
+    const QPoint end(qCeil(area.right() * ratio - PIXEL_SLACK), qCeil(area.bottom() * ratio - PIXEL_SLACK));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QPoint SceneView::devicePixelAt(const QPointF& point) const
+{
+    const qreal ratio = pixelRatio();
+    return QPoint(qFloor(point.x() * ratio + PIXEL_SLACK), qFloor(point.y() * ratio + PIXEL_SLACK));
+}
+
+// The view draws from whole pixels of the viewport: those that hold the
+// area, placed so that the area's first device pixel is the image's first.
+QImage SceneView::drawDevicePixels(const QRect& area)
+{
+    const qreal ratio = pixelRatio();
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
-    {
+    if (area.isEmpty())
+        return layer;
+    const QRect source = QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio).toAlignedRect();
+    if (m_opaqueOnly) {
+        // Every part is drawn this way: the transformation moves the
+        // viewport's device pixels by whole ones exactly, so that a pixel
+        // half-way covered comes out the same from every part.
+        layer.setDevicePixelRatio(1.0);
         QPainter painter(&layer);
         painter.setRenderHints(renderHints());
-        render(&painter, QRectF(QPointF(0, 0), area.size()), area, Qt::IgnoreAspectRatio);
+        painter.setWorldTransform(QTransform(ratio, 0, 0, ratio, -area.left(), -area.top()));
+        render(&painter, QRectF(source), source, Qt::IgnoreAspectRatio);
+        painter.end();
+        makeOpaqueOrClear(layer);
+        layer.setDevicePixelRatio(ratio);
+        return layer;
     }
-    makeOpaqueOrClear(layer);
+    // As the view draws on the screen's pixels.
+    QPainter painter(&layer);
+    painter.setRenderHints(renderHints());
+    const QRectF spanned(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio);
+    render(&painter, QRectF(QPointF(source.topLeft()) - spanned.topLeft(), QSizeF(source.size())), source,
+           Qt::IgnoreAspectRatio);
     return layer;
 }
 
-// The layer holds the screen's pixels; the region is in the view's
-// device-independent pixels: every one in which a drawn pixel lies.
-QRegion SceneView::drawnIn(const QImage& layer)
+bool SceneView::drawsPixel(QRgb pixel) const
 {
-    const qreal ratio = layer.devicePixelRatio();
-    if (ratio == 1.0)
-        return QRegion(QBitmap::fromImage(layer.createAlphaMask()));
-    QImage drawn(qCeil(layer.width() / ratio), qCeil(layer.height() / ratio), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(0);
-    for (int y = 0; y < layer.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            if (qAlpha(line[x]) > 0)
-                drawn.setPixel(int(x / ratio), int(y / ratio), 0xff000000);
-        }
+    return qAlpha(pixel) >= (m_opaqueOnly ? OPAQUE_FROM : 1);
+}
+
+// The item is drawn as the view draws it, with its opacity and within the
+// shapes that clip it, into an image of the one device pixel.
+bool SceneView::itemDrawsPixel(QGraphicsItem* item, const QPoint& pixel)
+{
+    const qreal ratio = pixelRatio();
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDevicePixelRatio(ratio);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        painter.setRenderHints(renderHints());
+        const QTransform toProbe =
+            viewportTransform() * QTransform::fromTranslate(-pixel.x() / ratio, -pixel.y() / ratio);
+        painter.setWorldTransform(toProbe);
+        for (const QGraphicsItem* parent = item->parentItem(); parent; parent = parent->parentItem())
+            if (parent->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                painter.setClipPath(parent->sceneTransform().map(parent->shape()), Qt::IntersectClip);
+        painter.setWorldTransform(item->sceneTransform() * toProbe);
+        if (item->flags() & QGraphicsItem::ItemClipsToShape)
+            painter.setClipPath(item->shape(), Qt::IntersectClip);
+        painter.setOpacity(item->effectiveOpacity());
+        QStyleOptionGraphicsItem option;
+        option.state = item->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+        option.rect = item->boundingRect().toAlignedRect();
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, viewport());
     }
-    return QRegion(QBitmap::fromImage(drawn.createAlphaMask()));
+    return drawsPixel(probe.pixel(0, 0));
 }
 
 } // namespace Corvane::Sentrel

@@ -40,13 +40,34 @@ public:
     static void makeOpaqueOrClear(QImage& image);
     static constexpr int OPAQUE_FROM = 100;
 
+    // The screen's device pixels under the viewport. One rule decides what
+    // is drawn, where a press goes and which pixels the window's shape
+    // holds: the scene is drawn on whole device pixels of the screen's grid,
+    // whatever part of the viewport is drawn, and a pixel belongs to what
+    // draws it (drawsPixel).
+    qreal pixelRatio() const;
+    // The device pixels that hold any part of a rectangle of the viewport.
+    QRect devicePixelsOf(const QRectF& area) const;
+    // The device pixel that holds a point of the viewport.
+    QPoint devicePixelAt(const QPointF& point) const;
+    // The scene in the device pixels area of the viewport, as the view
+    // draws them: an image of area's size whose first pixel is area's top
+    // left one (drawn opaque or not at all when the view draws so).
+    QImage drawDevicePixels(const QRect& area);
+    // Whether a pixel of such a picture is drawn: at all, or opaque where
+    // the view draws opaque only.
+    bool drawsPixel(QRgb pixel) const;
+    // Whether the item, drawn by itself as the view draws it, draws the
+    // device pixel of the viewport.
+    bool itemDrawsPixel(QGraphicsItem* item, const QPoint& pixel);
+
 Q_SIGNALS:
     // The view switched between drawing translucent and opaque only.
     void drawsOpaqueOnlyChanged(bool opaqueOnly);
-    // Drawing opaque only: a part of the viewport just drawn (or, beyond the
-    // window's shape, drawn as it would be), and the pixels drawn in it, so
-    // that the window's shape can follow at once.
-    void drawnOpaque(const QRect& area, const QRegion& drawn);
+    // Drawing opaque only: the device pixels of the viewport just drawn,
+    // and those of them drawn opaque, so that the window's shape can follow
+    // at once.
+    void drawnOpaque(const QRegion& area, const QRegion& drawn);
     // The viewport has drawn the scene (the last part of a window's frame).
     void painted();
 
@@ -58,11 +79,6 @@ protected:
 private:
     void rememberPress(const QMouseEvent* event);
     void paintOpaque(QPaintEvent* event);
-    void reportDrawnBeyondShape(const QList<QRectF>& changed);
-    // The scene in a part of the viewport, each pixel opaque or clear, and
-    // the pixels drawn in such a layer.
-    QImage opaqueLayer(const QRect& area);
-    static QRegion drawnIn(const QImage& layer);
 
     bool m_opaqueOnly = false;
     std::optional<QPointF> m_pressPosition;

@@ -52,7 +52,7 @@ void SceneWindowShaper::reapplyInputShape()
 {
     if (m_window->isVisible() && m_shape->kind() == WindowShape::Kind::Input
         && m_shape->appliedTo() == m_shape->nativeWindow())
-        m_shape->apply(m_shape->region());
+        m_shape->applyInDevicePixels(m_shape->region());
 }
 
 bool SceneWindowShaper::desktopBlends() const
@@ -118,10 +118,10 @@ void SceneWindowShaper::followCompositing()
 
 // Where the desktop cannot blend, a pixel inside the shape but no longer
 // drawn shows black: the shape follows each drawing at once.
-void SceneWindowShaper::followOpaqueDrawing(const QRect& area, const QRegion& drawn)
+void SceneWindowShaper::followOpaqueDrawing(const QRegion& area, const QRegion& drawn)
 {
     if (m_workerStarted && !m_coversWholeWindow() && m_shape->kind() == WindowShape::Kind::Bounding)
-        m_shape->apply((m_shape->region() - area) + drawn);
+        m_shape->applyInDevicePixels((m_shape->region() - area) + drawn);
 }
 
 void SceneWindowShaper::applyDrawnNow()
@@ -138,7 +138,7 @@ void SceneWindowShaper::applyDrawnNow()
     }
     // An answer on its way from the worker is older than this shape.
     ++m_serial;
-    m_shape->apply(Utilities::InputMaskUpdater::visibleRegion(image, offset));
+    m_shape->applyInDevicePixels(Utilities::InputMaskUpdater::visibleRegion(image, offset));
 }
 
 void SceneWindowShaper::applyGadgetRect()
@@ -155,7 +155,7 @@ void SceneWindowShaper::applyGadgetRect()
 void SceneWindowShaper::applyAnswer(const QRegion& region, quint64 serial)
 {
     if (serial == m_serial)
-        m_shape->apply(region);
+        m_shape->applyInDevicePixels(region);
 }
 
 void SceneWindowShaper::applyWholeWindow()
@@ -169,7 +169,8 @@ bool SceneWindowShaper::widen(const QRect& oldRect, const QRect& newRect)
     if (!m_workerStarted || m_shape->kind() != WindowShape::Kind::Bounding || oldRect == newRect)
         return false;
     const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
-    m_shape->apply(m_shape->region() + oldRect.translated(-origin) + newRect.translated(-origin));
+    const QRegion rects = QRegion(oldRect.translated(-origin)) + newRect.translated(-origin);
+    m_shape->applyInDevicePixels(m_shape->region() + WindowShape::inDevicePixels(rects, m_window->devicePixelRatio()));
     return true;
 }
 

@@ -41,8 +41,8 @@ public:
 
     // Whether the desktop blends translucent pixels with what lies behind.
     bool desktopBlends() const;
-    // The shape last applied, in window coordinates, and the window system
-    // window it went to.
+    // The shape last applied, in the window's device pixels, and the window
+    // system window it went to.
     QRegion region() const;
     WId appliedTo() const;
 
@@ -75,7 +75,7 @@ private:
     void applyForShowing();
     void applyDrawnNow();
     void followCompositing();
-    void followOpaqueDrawing(const QRect& area, const QRegion& drawn);
+    void followOpaqueDrawing(const QRegion& area, const QRegion& drawn);
 
     BaseSceneWindow* m_window;
     SceneView* m_view;

@@ -36,7 +36,6 @@ public:
         , m_log(log)
     {
         setBounds(QRectF(0, 0, 100, 100));
-        setPaintsItself(true);
     }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {

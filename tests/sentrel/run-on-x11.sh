@@ -5,6 +5,8 @@
 # COMPOSITOR may carry one option of xcompmgr's after a dash: xcompmgr-c
 # (shadows drawn by xcompmgr, its usual setting), xcompmgr-a (composited by
 # the X server).
+# CORVANE_TEST_SCREEN sets the screen's size and depth (1280x800x24 by
+# default).
 # Exits with 77 (the test is skipped) when Xvfb, the window manager or the
 # compositing manager is not installed, saying which package brings it.
 # The program learns the X server's display, as the one it was given a
@@ -42,7 +44,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb writes the display number it chose once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${CORVANE_TEST_SCREEN:-1280x800x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 children+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }

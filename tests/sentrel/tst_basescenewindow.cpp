@@ -92,6 +92,16 @@ private Q_SLOTS:
     void widerBoundingShapePaintsWhatItUncovers();
 
 private:
+    // The shape is in the window's device pixels.
+    QRegion inDevicePixels(const QRect& rect) const
+    {
+        return WindowShape::inDevicePixels(QRegion(rect), m_window->devicePixelRatio());
+    }
+    QPoint devicePixelOf(const QPoint& point) const
+    {
+        const QPointF onDevice = (QPointF(point) + QPointF(0.5, 0.5)) * m_window->devicePixelRatio();
+        return QPoint(int(std::floor(onDevice.x())), int(std::floor(onDevice.y())));
+    }
     // Whether the window is cut to its shape: offscreen (as without a
     // compositing manager) or on an X server without one.
     bool isCutToItsShape() const;
@@ -338,8 +348,8 @@ void tst_BaseSceneWindow::maskIsTheVisiblePixels()
     m_window->showTo();
     const QRect gadget = m_window->customRect().translated(-m_window->mapToGlobal(QPoint(0, 0)));
     QVERIFY(!m_window->inputMask().isEmpty());
-    QCOMPARE(m_window->inputMask() == QRegion(gadget), desktopBlends);
-    QVERIFY(gadget.contains(m_window->inputMask().boundingRect()));
+    QCOMPARE(m_window->inputMask() == inDevicePixels(gadget), desktopBlends);
+    QVERIFY(inDevicePixels(gadget).boundingRect().contains(m_window->inputMask().boundingRect()));
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_VERIFY(m_window->isInputMaskRunning());
 
@@ -348,7 +358,7 @@ void tst_BaseSceneWindow::maskIsTheVisiblePixels()
     const QRegion expected = Corvane::Utilities::InputMaskUpdater::visibleRegion(image, offset);
     QVERIFY(!expected.isEmpty());
     QTRY_VERIFY((m_window->inputMask() ^ expected).isEmpty());
-    QVERIFY(gadget.contains(m_window->inputMask().boundingRect()));
+    QVERIFY(inDevicePixels(gadget).boundingRect().contains(m_window->inputMask().boundingRect()));
     // The disc's corners let clicks through; its centre does not.
     QVERIFY(m_window->isTransparent(gadget.topLeft()));
     QVERIFY(!m_window->isTransparent(gadget.center()));
@@ -356,7 +366,7 @@ void tst_BaseSceneWindow::maskIsTheVisiblePixels()
     // Moved: the mask follows.
     m_window->moveTo(QPoint(300, 200));
     const QRect moved = m_window->customRect().translated(-m_window->mapToGlobal(QPoint(0, 0)));
-    QTRY_VERIFY(moved.contains(m_window->inputMask().boundingRect()));
+    QTRY_VERIFY(inDevicePixels(moved).boundingRect().contains(m_window->inputMask().boundingRect()));
 }
 
 void tst_BaseSceneWindow::maskTakesItemsHangingOutsideTheGadget()
@@ -371,7 +381,7 @@ void tst_BaseSceneWindow::maskTakesItemsHangingOutsideTheGadget()
     QTRY_VERIFY(m_window->isInputMaskRunning());
 
     const QPoint centre = m_window->mapFromGlobal(m_window->mapSceneToGlobal(label->sceneBoundingRect().center()).toPoint());
-    QTRY_VERIFY(m_window->inputMask().contains(centre));
+    QTRY_VERIFY(m_window->inputMask().contains(devicePixelOf(centre)));
     QVERIFY(!m_window->isTransparent(centre));
 }
 
@@ -388,7 +398,7 @@ void tst_BaseSceneWindow::maskTakesRootControlsBesideTheGadget()
     QTRY_VERIFY(m_window->isInputMaskRunning());
 
     const QPoint centre = m_window->mapFromGlobal(m_window->mapSceneToGlobal(data->sceneBoundingRect().center()).toPoint());
-    QTRY_VERIFY(m_window->inputMask().contains(centre));
+    QTRY_VERIFY(m_window->inputMask().contains(devicePixelOf(centre)));
     QVERIFY(!m_window->isTransparent(centre));
 
     data->setVisible(false);
@@ -437,9 +447,9 @@ void tst_BaseSceneWindow::shapeFollowsAnAnimationWithoutCompositor()
     QVERIFY2(requests.size() >= 5, qPrintable(QString::number(requests.size())));
 }
 
-// Cut to its shape, the window paints nothing beyond it: an item carried
-// out of the shape joins it as soon as the scene reports the change, before
-// the next frame and without waiting for the mask worker.
+// Cut to its shape, the window shows nothing beyond it: an item carried
+// out of the shape joins it as soon as it is drawn, without waiting for the
+// mask worker.
 void tst_BaseSceneWindow::shapeTakesWhatMovesBeyondItAtOnce()
 {
     if (!isCutToItsShape())
@@ -449,14 +459,12 @@ void tst_BaseSceneWindow::shapeTakesWhatMovesBeyondItAtOnce()
     const auto centreInWindow = [this, moving] {
         return m_window->mapFromGlobal(m_window->mapSceneToGlobal(moving->sceneBoundingRect().center()).toPoint());
     };
-    QTRY_VERIFY(m_window->inputMask().contains(centreInWindow()));
-    // What the window system holds on a desktop without compositing.
-    m_window->setMask(m_window->inputMask());
+    QTRY_VERIFY(m_window->inputMask().contains(devicePixelOf(centreInWindow())));
 
     moving->setPos(m_window->wrapper()->boundingRect().width() + 40, 0);
-    QVERIFY(!m_window->inputMask().contains(centreInWindow()));
+    QVERIFY(!m_window->inputMask().contains(devicePixelOf(centreInWindow())));
     QCoreApplication::processEvents();
-    QVERIFY(m_window->inputMask().contains(centreInWindow()));
+    QVERIFY(m_window->inputMask().contains(devicePixelOf(centreInWindow())));
     QVERIFY(!m_window->isTransparent(centreInWindow()));
 }
 

@@ -4,6 +4,7 @@
 #include "home/NavigationController.h"
 #include "home/NavigationMenus.h"
 #include "home/UserConfigurationController.h"
+#include "desktop/WindowShape.h"
 #include "windows/CarouselController.h"
 #include "SentrelFixture.h"
 #include "app/StartUp.h"
@@ -165,7 +166,7 @@ void tst_NavigationWindow::fullScreenInAndOutRestores()
     m_window->setIsInFullScreenMode(true);
     QVERIFY(m_window->isInFullScreenMode());
     QVERIFY(m_window->navigationContainer()->isInFullScreenMode());
-    QCOMPARE(m_window->inputMask(), QRegion(m_window->rect()));
+    QCOMPARE(m_window->inputMask(), WindowShape::inDevicePixels(QRegion(m_window->rect()), m_window->devicePixelRatio()));
     QCOMPARE(m_window->windowOpacity(), 1.0);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // The gadget with all it can show around it (plates, open rings) fills
@@ -863,11 +864,13 @@ void tst_NavigationWindow::startsCentredAndWhole()
 
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
-    const QPoint centre = m_window->mapFromGlobal(m_window->customRect().center());
+    // The shape is in the window's device pixels.
+    const qreal ratio = m_window->devicePixelRatio();
+    const QPoint centre = (QPointF(m_window->mapFromGlobal(m_window->customRect().center())) * ratio).toPoint();
     QTRY_VERIFY(m_window->inputMask().contains(centre));
     // The gadget's rectangle, or (without a compositing manager) its drawn
     // disc, which the skin draws a little inside it: not a part of it.
-    QVERIFY(m_window->inputMask().boundingRect().width() >= m_window->customRect().width() * 9 / 10);
+    QVERIFY(m_window->inputMask().boundingRect().width() >= m_window->customRect().width() * ratio * 9 / 10);
 }
 
 void tst_NavigationWindow::startsInsideWherePlacedHalfOff_data()

@@ -47,7 +47,6 @@ public:
     {
         m_plate->setStretch(true);
         setBounds(m_plate->boundingRect());
-        setPaintsItself(false);
     }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 

@@ -1,0 +1,335 @@
+// The main meter's data window, shown on the carousel where it lies over
+// the gadget, owns exactly the screen pixels it paints: a press on the
+// outermost pixel it paints on each side and corner is the window's, one on
+// the next pixel out is the gadget's, and the window's shape holds exactly
+// the pixels painted. The picture is what a repaint of a part of the window
+// starting at an odd position wrote into the window's backing store, drawn
+// translucent and, as without a compositing manager, opaque or not at all.
+// CTest runs this at device pixel ratios 1, 1.25, 1.5, 1.6 and 2, offscreen
+// and on an X server of its own (run-on-x11.sh) without a compositing
+// manager and with one, where xdotool clicks through the X server.
+#include "CarouselJourney.h"
+
+#include "desktop/WindowShape.h"
+#include "windows/SceneView.h"
+
+#include "controls/SvgControl.h"
+#include "navigation/NavigationContainer.h"
+#include "utilities/InputMaskUpdater.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <limits>
+
+using namespace Corvane::Sentrel;
+using namespace Corvane::Sentrel::Controllers;
+using Corvane::Gadgets::SvgControl;
+using Corvane::Gadgets::SvgControlObject;
+using Corvane::Gadgets::Gestures::GestureRecognizer;
+
+namespace {
+
+const int MAIN_METER = 33;
+// How long the X server's answer to a click may take.
+const int X_ANSWER_MS = 1500;
+
+enum class Owner { Window, Gadget, Nobody };
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+const char* describe(Owner owner)
+{
+    return owner == Owner::Window ? "the data window" : owner == Owner::Gadget ? "the gadget" : "nobody";
+}
+
+} // namespace
+
+class tst_DataWindowPixels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void edgePixelsAreTheWindowsAndTheNextOnesTheGadgets_data();
+    void edgePixelsAreTheWindowsAndTheNextOnesTheGadgets();
+
+private:
+    // False where this X server draws the other way.
+    bool showDataWindow(bool opaqueOnly);
+    SceneView* view() const { return static_cast<SceneView*>(m_journey->window()->view()); }
+    qreal ratio() const { return view()->viewport()->devicePixelRatio(); }
+    // The device pixels that hold any part of a rectangle of the viewport.
+    QRect devicePixelsOf(const QRectF& area) const
+    {
+        return QRectF(area.topLeft() * ratio(), area.size() * ratio()).toAlignedRect();
+    }
+    // The viewport's part around the data window, starting at odd
+    // coordinates, painted into a clear picture of the viewport's device
+    // pixels: what that paint wrote.
+    QImage repaintAroundTheWindow(int shift);
+    // Everything but the data window drawn, or not.
+    void showAlone(bool alone);
+    // The data window's bounds, its items' included, in the viewport.
+    QRectF windowBounds() const;
+    // Whose a press and release on the device pixel of the viewport is, sent
+    // as the window system sends them.
+    Owner pressAt(const QPoint& pixel);
+    bool inTree(const QGraphicsItem* root, const void* consumer) const;
+    bool isDrawn(const QImage& picture, const QPoint& pixel) const;
+
+    std::unique_ptr<CarouselJourney> m_journey;
+    QRect m_repainted;
+    QList<QPair<QGraphicsItem*, qreal>> m_hidden;
+};
+
+void tst_DataWindowPixels::initTestCase()
+{
+    SentrelFixture::useProgramTheme();
+    if (onX11() && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        QSKIP("needs xdotool");
+}
+
+void tst_DataWindowPixels::cleanupTestCase()
+{
+    m_journey.reset();
+    WindowShape::setDesktopBlendsForTesting(std::nullopt);
+}
+
+// One start for each way of drawing: the presses leave the window as it was.
+bool tst_DataWindowPixels::showDataWindow(bool opaqueOnly)
+{
+    if (m_journey && view()->drawsOpaqueOnly() == opaqueOnly)
+        return true;
+    m_journey.reset();
+    // An X server draws as its compositing manager has it.
+    if (onX11()) {
+        QWidget probe;
+        if (WindowShape(&probe).desktopBlends() == opaqueOnly)
+            return false;
+    } else {
+        WindowShape::setDesktopBlendsForTesting(!opaqueOnly);
+    }
+    m_journey = std::make_unique<CarouselJourney>();
+    m_journey->start(0, CarouselJourney::Centred);
+    m_journey->openPage(BaseController::ENERGY_DATA_PAGE_ID);
+    m_journey->clickIcon(MAIN_METER);
+    return QTest::qWaitForWindowExposed(m_journey->window()) && view()->drawsOpaqueOnly() == opaqueOnly;
+}
+
+void tst_DataWindowPixels::showAlone(bool alone)
+{
+    if (!alone) {
+        for (const auto& [item, opacity] : std::as_const(m_hidden))
+            item->setOpacity(opacity);
+        m_hidden.clear();
+        return;
+    }
+    // The front layer takes the carousel view's opacity: the view stays,
+    // its other panels go.
+    const QGraphicsItem* control = m_journey->window()->carouselController()->currentControl();
+    for (QGraphicsItem* item : m_journey->window()->graphicsScene()->items()) {
+        if (item == m_journey->dataCarousel() || item == control || item->isAncestorOf(control)
+            || control->isAncestorOf(item))
+            continue;
+        m_hidden.append({item, item->opacity()});
+        item->setOpacity(0.0);
+    }
+}
+
+QRectF tst_DataWindowPixels::windowBounds() const
+{
+    const QGraphicsItem* window = m_journey->window()->carouselController()->currentControl();
+    const QRectF inScene = window->sceneBoundingRect() | window->mapRectToScene(window->childrenBoundingRect());
+    return view()->viewportTransform().mapRect(inScene);
+}
+
+QImage tst_DataWindowPixels::repaintAroundTheWindow(int shift)
+{
+    m_journey->settle();
+    QRect around = windowBounds().toAlignedRect().adjusted(-4, -4, 4, 4);
+    around.moveTopLeft(QPoint(around.left() | 1, around.top() | 1) + QPoint(shift, shift));
+    m_repainted = around;
+    QWidget* viewport = view()->viewport();
+    QImage picture(devicePixelsOf(QRectF(viewport->rect())).size(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio());
+    picture.fill(Qt::transparent);
+    viewport->render(&picture, around.topLeft(), QRegion(around), QWidget::DrawChildren);
+    return picture;
+}
+
+bool tst_DataWindowPixels::isDrawn(const QImage& picture, const QPoint& pixel) const
+{
+    return qAlpha(picture.pixel(pixel)) > 0;
+}
+
+bool tst_DataWindowPixels::inTree(const QGraphicsItem* root, const void* consumer) const
+{
+    for (const QGraphicsItem* item = static_cast<const SvgControl*>(consumer); item; item = item->parentItem())
+        if (item == root)
+            return true;
+    return false;
+}
+
+// The window's when what took the press is of the data window; the
+// gadget's when it is of the gadget or an element of the gadget reported it.
+Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
+{
+    NavigationWindow* window = m_journey->window();
+    QWidget* viewport = view()->viewport();
+    QSignalSpy released(&window->gestureRecognizer(), &GestureRecognizer::release);
+    QSignalSpy gadgetPresses(window->navigationContainer(), &SvgControlObject::elementPress);
+    QSignalSpy ringPresses(m_journey->carousel(), &SvgControlObject::elementPress);
+    const QPointF local = QPointF(pixel) / ratio();
+    const QPointF global = viewport->mapToGlobal(local);
+    if (onX11()) {
+        // The window covers the screen from its top-left corner: its device
+        // pixels are the screen's.
+        const QPoint onScreen = pixel + (QPointF(window->geometry().topLeft()) * ratio()).toPoint();
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
+                           QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
+        // A click outside the window's shape reaches the desktop, and the
+        // program hears nothing.
+        released.wait(X_ANSWER_MS);
+    } else {
+        QCursor::setPos(global.toPoint());
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+    m_journey->settle();
+    const void* consumer = released.isEmpty() ? nullptr : released.first().at(0).value<void*>();
+    if (consumer && inTree(window->carouselController()->currentControl(), consumer))
+        return Owner::Window;
+    if ((consumer && inTree(window->navigationContainer(), consumer)) || !gadgetPresses.isEmpty()
+        || !ringPresses.isEmpty())
+        return Owner::Gadget;
+    return Owner::Nobody;
+}
+
+void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets_data()
+{
+    QTest::addColumn<bool>("opaqueOnly");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    const QList<std::tuple<const char*, int, int>> sides = {
+        {"left", -1, 0},     {"right", 1, 0},     {"top", 0, -1},         {"bottom", 0, 1},
+        {"top left", -1, -1}, {"top right", 1, -1}, {"bottom left", -1, 1}, {"bottom right", 1, 1}};
+    for (const bool opaqueOnly : {false, true})
+        for (const auto& [name, dx, dy] : sides)
+            QTest::addRow("%s, %s", opaqueOnly ? "opaque" : "translucent", name) << opaqueOnly << dx << dy;
+}
+
+void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
+{
+    QFETCH(bool, opaqueOnly);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    if (!showDataWindow(opaqueOnly))
+        QSKIP("the X server draws the other way");
+    NavigationWindow* window = m_journey->window();
+    QVERIFY(window->carouselController()->isCarouselVisible());
+    QVERIFY(window->carouselController()->currentControl());
+
+    // What the data window paints, nothing else drawing.
+    showAlone(true);
+    const QImage alone = repaintAroundTheWindow(0);
+    showAlone(false);
+    QVERIFY(!alone.isNull());
+    // Its pictures land on whole device pixels within half a pixel of its
+    // exact bounds.
+    const QRect box = devicePixelsOf(windowBounds()).adjusted(-1, -1, 1, 1) & alone.rect();
+    QVERIFY(devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2).contains(box));
+    QRect painted;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (isDrawn(alone, QPoint(x, y)))
+                painted |= QRect(x, y, 1, 1);
+    QVERIFY(!painted.isEmpty());
+    const auto drawn = [&](const QImage& picture, const QPoint& pixel) { return isDrawn(picture, pixel); };
+
+    // The outermost pixel it paints that way: along the middle row or
+    // column for a side, furthest towards the corner for a corner.
+    QPoint edge(-1, -1);
+    int furthest = std::numeric_limits<int>::min();
+    for (int y = painted.top(); y <= painted.bottom(); ++y) {
+        if (dx != 0 && dy == 0 && y != painted.center().y())
+            continue;
+        for (int x = painted.left(); x <= painted.right(); ++x) {
+            if ((dx == 0 && x != painted.center().x()) || !drawn(alone, QPoint(x, y)))
+                continue;
+            if (const int reach = dx * x + dy * y; reach > furthest) {
+                furthest = reach;
+                edge = QPoint(x, y);
+            }
+        }
+    }
+    const QPoint out = edge + QPoint(dx, dy);
+    QVERIFY(drawn(alone, edge));
+    QVERIFY2(!drawn(alone, out), qPrintable(QStringLiteral("edge %1, %2 of %3, %4 %5 x %6").arg(edge.x()).arg(edge.y()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+
+    // Painted from another odd position, the window's pixels are the same.
+    showAlone(true);
+    const QImage again = repaintAroundTheWindow(2);
+    showAlone(false);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            QVERIFY2(again.pixel(x, y) == alone.pixel(x, y),
+                     qPrintable(QStringLiteral("pixel %1, %2 painted differently").arg(x).arg(y)));
+
+    // With the gadget: the window's shape holds exactly the pixels painted.
+    const QImage shown = repaintAroundTheWindow(2);
+    const QRect checked = devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2);
+    const auto firstOffShape = [&]() -> QString {
+        QImage shape(checked.size(), QImage::Format_Alpha8);
+        shape.fill(0);
+        for (const QRect& r : window->inputMask())
+            for (int y = std::max(r.top(), checked.top()); y <= std::min(r.bottom(), checked.bottom()); ++y)
+                for (int x = std::max(r.left(), checked.left()); x <= std::min(r.right(), checked.right()); ++x)
+                    shape.scanLine(y - checked.top())[x - checked.left()] = 1;
+        for (int y = checked.top(); y <= checked.bottom(); ++y)
+            for (int x = checked.left(); x <= checked.right(); ++x)
+                if ((shape.constScanLine(y - checked.top())[x - checked.left()] != 0) != drawn(shown, QPoint(x, y)))
+                    return QStringLiteral("%1, %2 %3").arg(x).arg(y).arg(drawn(shown, QPoint(x, y)) ? "painted" : "clear");
+        return QString();
+    };
+    QString offShape;
+    QTRY_VERIFY2((offShape = firstOffShape()).isEmpty(), qPrintable(offShape));
+
+    // Pressed twice each: the edge pixel is the window's; the next one out
+    // is the gadget's where the gadget paints it, else it lies outside the
+    // shape and so goes to the desktop.
+    QVERIFY(drawn(shown, edge));
+    for (int round = 0; round < 2; ++round) {
+        const Owner atEdge = pressAt(edge);
+        QVERIFY2(atEdge != Owner::Gadget, describe(atEdge));
+        if (drawn(shown, out)) {
+            const Owner outside = pressAt(out);
+            QVERIFY2(outside != Owner::Window, describe(outside));
+        } else {
+            QVERIFY(!window->inputMask().contains(out));
+            if (onX11())
+                QCOMPARE(pressAt(out), Owner::Nobody);
+        }
+    }
+    qInfo() << "ratio" << ratio() << "edge" << edge << "out" << out << (drawn(shown, out) ? "on the gadget" : "on the desktop");
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    tst_DataWindowPixels test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_datawindowpixels.moc"
