@@ -148,7 +148,6 @@ void FavoritesStacking::check()
         SceneWindowHints::raiseAbove(below, m_gadget);
     m_publishedSinceRequest = false;
     m_requestTime = StartupNotification::serverTimeNow();
-    Q_EMIT restackRequested();
 }
 
 // An order not answered since something last happened is answered; one

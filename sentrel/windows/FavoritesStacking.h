@@ -47,10 +47,6 @@ public:
     // them, and is left alone until something happens again.
     static constexpr int ANSWERS_AT_MOST = 64;
 
-Q_SIGNALS:
-    // Restacks have just been asked of the window manager.
-    void restackRequested();
-
 protected:
     // A favourite shown, the gadget activated or pressed.
     bool eventFilter(QObject* watched, QEvent* event) override;
