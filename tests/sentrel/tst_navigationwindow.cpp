@@ -964,6 +964,9 @@ void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove()
             m_cursor += step;
             QTest::qWait(60);
         }
+        // The drag follows the cursor as it is sampled: on a loaded machine
+        // the last sample may come after the waits above.
+        QTRY_COMPARE(m_window->customPosition(), shown + 5 * step);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, local + 5 * step);
         QCOMPARE(m_window->customPosition(), shown + 5 * step);
         QCOMPARE(m_window->userPosition(), shown + 5 * step);
