@@ -61,7 +61,9 @@ void tst_DisplayCheck::failingDisplayIsToldApart()
     const DisplayCase display(kind);
     if (!display.isReady())
         QSKIP("needs Xvfb (Debian package xvfb) and a free display number");
-    const DisplayCheck::Outcome outcome = DisplayCheck::open(display.display(), SHORT_BOUND);
+    // A server that answers gets the programs' own bound.
+    const auto bound = kind == DisplayCase::MissingScreen ? DisplayCheck::DEFAULT_BOUND : SHORT_BOUND;
+    const DisplayCheck::Outcome outcome = DisplayCheck::open(display.display(), bound);
     QCOMPARE(outcome.failure, failure);
     QVERIFY(!outcome.connection);
 }

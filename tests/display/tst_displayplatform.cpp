@@ -49,7 +49,7 @@ private Q_SLOTS:
     void programEndsWithOneLine();
 
 private:
-    QProcessEnvironment environment(const QByteArray& display) const;
+    QProcessEnvironment environment(const QByteArray& display, bool serverAnswers) const;
 
     QTemporaryDir m_home;
 };
@@ -104,7 +104,9 @@ void tst_DisplayPlatform::qtOpensX11()
     QCOMPARE(DisplayPlatform::qtOpensX11(requested, waylandFirst), x11);
 }
 
-QProcessEnvironment tst_DisplayPlatform::environment(const QByteArray& display) const
+// A server that answers (one lacking the screen asked for) keeps the
+// programs' own bound: a loaded machine's server may be slow to answer.
+QProcessEnvironment tst_DisplayPlatform::environment(const QByteArray& display, bool serverAnswers) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DESKTOP_STARTUP_ID"})
@@ -114,7 +116,8 @@ QProcessEnvironment tst_DisplayPlatform::environment(const QByteArray& display) 
     environment.insert("XDG_RUNTIME_DIR", m_home.path() + "/runtime");
     if (!display.isEmpty())
         environment.insert("DISPLAY", QString::fromLocal8Bit(display));
-    environment.insert("CORVANE_DISPLAY_TIMEOUT_MS", QString::number(BOUND.count()));
+    if (!serverAnswers)
+        environment.insert("CORVANE_DISPLAY_TIMEOUT_MS", QString::number(BOUND.count()));
     return environment;
 }
 
@@ -149,7 +152,7 @@ void tst_DisplayPlatform::programEndsWithOneLine()
     std::array<std::unique_ptr<QProcess>, PROGRAMS.size()> started;
     for (size_t i = 0; i < PROGRAMS.size(); ++i) {
         started[i] = std::make_unique<QProcess>();
-        started[i]->setProcessEnvironment(environment(display.display()));
+        started[i]->setProcessEnvironment(environment(display.display(), kind == DisplayCase::MissingScreen));
         started[i]->start(QString::fromLocal8Bit(PROGRAMS[i].path), {});
     }
     const int screen = kind == DisplayCase::MissingScreen ? 3 : 0;
