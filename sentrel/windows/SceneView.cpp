@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QWindow>
 #include <QtMath>
 
 namespace Corvane::Sentrel {
@@ -91,12 +92,21 @@ void SceneView::mouseDoubleClickEvent(QMouseEvent* event)
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
-// The event's position in the viewport keeps the window system's precision;
-// its global position may come rounded to whole device-independent pixels
-// by the time it arrives.
+// A widget's event comes with its position rounded to whole
+// device-independent pixels; its position in the window keeps the window
+// system's precision: the window's device pixel pressed, divided by the
+// window's exact ratio. The press is kept at that pixel's corner as the
+// view draws it: painters get the ratio in steps of 1/65536 (a hair below
+// 1.6 at 1.6), which puts a pixel's corner mapped with the exact ratio in
+// the pixel before.
 void SceneView::rememberPress(const QMouseEvent* event)
 {
-    m_pressPosition = viewport()->mapToGlobal(event->position());
+    QWidget* frame = viewport()->window();
+    const QWindow* handle = frame->windowHandle();
+    const qreal windowRatio = handle ? handle->devicePixelRatio() : pixelRatio();
+    const QPointF inWindow = event->scenePosition() * windowRatio;
+    const QPoint pixel(qRound(inWindow.x()), qRound(inWindow.y()));
+    m_pressPosition = frame->mapToGlobal(QPointF(pixel) / pixelRatio());
 }
 
 // The cursor's whole device-independent pixel may be rounded another way

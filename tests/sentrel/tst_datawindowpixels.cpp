@@ -18,9 +18,10 @@
 #include "utilities/InputMaskUpdater.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStyleHints>
+#include <QWindow>
 
 #include <limits>
 
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<CarouselJourney> m_journey;
     QRect m_repainted;
     QList<QPair<QGraphicsItem*, qreal>> m_hidden;
+    ulong m_timestamp = 0;
 };
 
 void tst_DataWindowPixels::initTestCase()
@@ -199,12 +201,18 @@ Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
         // program hears nothing.
         released.wait(X_ANSWER_MS);
     } else {
+        // As the window system reports the pixel: scaled by the window's
+        // exact ratio, delivered to the widget as Qt delivers it.
+        // Presses a double click's interval apart, each a click of its own.
+        QWindow* handle = window->windowHandle();
+        const QPoint inWindow = pixel + (QPointF(viewport->mapTo(window, QPoint(0, 0))) * ratio()).toPoint();
+        const QPointF exact = QPointF(inWindow) / handle->devicePixelRatio();
+        m_timestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
         QCursor::setPos(global.toPoint());
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(viewport, &release);
+        qt_handleMouseEvent(handle, exact, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, int(m_timestamp));
+        qt_handleMouseEvent(handle, exact, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, int(m_timestamp));
     }
     m_journey->settle();
     const void* consumer = released.isEmpty() ? nullptr : released.first().at(0).value<void*>();
