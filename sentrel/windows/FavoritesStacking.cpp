@@ -142,12 +142,15 @@ void FavoritesStacking::check()
     }
     if (!mayAnswer())
         return;
+    // The time is taken before the restacks are sent: the window manager
+    // may carry them out and publish while it is being taken (mutter, on a
+    // busy machine), and that publication is its answer.
+    m_publishedSinceRequest = false;
+    m_requestTime = StartupNotification::serverTimeNow();
     if (ringCovered)
         SceneWindowHints::raiseAbove({m_gadget}, highestOverRing);
     if (!below.isEmpty())
         SceneWindowHints::raiseAbove(below, m_gadget);
-    m_publishedSinceRequest = false;
-    m_requestTime = StartupNotification::serverTimeNow();
 }
 
 // An order not answered since something last happened is answered; one

@@ -68,7 +68,7 @@ private:
     int m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
     int m_answers = 0;
     bool m_publishedSinceRequest = true;
-    // The X server's time as the last restacks were asked for.
+    // The X server's time just before the last restacks were asked for.
     quint32 m_requestTime = 0;
     bool m_checkQueued = false;
 };
