@@ -220,6 +220,41 @@ QList<uint32_t> publishedOrder(xcb_connection_t* from)
     return order;
 }
 
+// Counts the paints of a window.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QWidget* m_window;
+};
+
+// Waits until the gadget has painted and the program has done what it does
+// on the gadget's first paint (the favourites raised again): nothing of the
+// program's own then checks the order while the test plays the window
+// manager (a check run between a played order and its notice answers it
+// ahead of the test's count).
+void settleFirstPaint(QWidget* gadget)
+{
+    PaintCount paints(gadget);
+    gadget->update();
+    QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, AnswerTimeoutMs);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
 bool publishedAbove(const QList<uint32_t>& order, xcb_window_t upper, xcb_window_t lower)
 {
     return order.contains(upper) && order.indexOf(upper) > order.indexOf(lower);
@@ -344,7 +379,9 @@ void tst_FavoritesStacking::playedOrdersAreAnswered()
     // what the program does on the activation is done.
     xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadget, XCB_CURRENT_TIME);
     QTRY_VERIFY(m_demo->gadget()->isActiveWindow());
-    QCoreApplication::sendPostedEvents();
+    settleFirstPaint(m_demo->gadget());
+    if (QTest::currentTestFailed())
+        return;
     PlayedWindowManager manager;
     QVERIFY(manager.isRedirected());
     manager.manage({gadget, first, second});
@@ -518,6 +555,9 @@ void tst_FavoritesStacking::openRingIsNotCoveredByTheFavourites()
     const xcb_window_t second = windowOf(m_demo->favourites().at(1));
     xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadgetWindow, XCB_CURRENT_TIME);
     QTRY_VERIFY(gadget->isActiveWindow());
+    settleFirstPaint(gadget);
+    if (QTest::currentTestFailed())
+        return;
     PlayedWindowManager manager;
     QVERIFY(manager.isRedirected());
     manager.manage({gadgetWindow, first, second});
