@@ -3,6 +3,8 @@
 #include "desktop/DesktopWindowManager.h"
 #include "desktop/XcbAtom.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QRect>
@@ -336,6 +338,51 @@ inline bool windowManagerCaughtUp()
     xcb_flush(connection());
     OtherProgramWindow probe(QRect(0, 0, 10, 10), OtherProgramWindow::Kind::NoKeyboard);
     return QTest::qWaitFor([&] { return probe.isMapped(); }, AnswerTimeoutMs);
+}
+
+// Waits until the program has taken in every event the X server sent it
+// for what happened before the call (a click by another client that has
+// ended, as xdotool has): a property changed on the program's window comes
+// back to it as an event behind them, in order. False when it never does.
+inline bool programCaughtUp(const QWidget* window)
+{
+    class Mark : public QAbstractNativeEventFilter
+    {
+    public:
+        Mark(xcb_window_t window, xcb_atom_t atom)
+            : m_window(window)
+            , m_atom(atom)
+        {
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+        ~Mark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+        {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                m_seen = m_seen || (notify->window == m_window && notify->atom == m_atom);
+            }
+            return false;
+        }
+        bool isSeen() const { return m_seen; }
+
+    private:
+        xcb_window_t m_window;
+        xcb_atom_t m_atom;
+        bool m_seen = false;
+    };
+    const xcb_window_t native = windowOf(window);
+    const xcb_atom_t atom = X11Desktop::atom("_CORVANE_TEST_CAUGHT_UP");
+    const Mark mark(native, atom);
+    const uint32_t value = 1;
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, native, atom, XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(connection());
+    if (!QTest::qWaitFor([&] { return mark.isSeen(); }, AnswerTimeoutMs))
+        return false;
+    // The events read before the mark reach their widgets.
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // Waits until condition holds, and still holds once the window manager has

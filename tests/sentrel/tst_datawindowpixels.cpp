@@ -9,6 +9,7 @@
 // and on an X server of its own (run-on-x11.sh) without a compositing
 // manager and with one, where xdotool clicks through the X server.
 #include "CarouselJourney.h"
+#include "X11Desktop.h"
 
 #include "desktop/WindowShape.h"
 #include "windows/SceneView.h"
@@ -34,10 +35,9 @@ using Corvane::Gadgets::Gestures::GestureRecognizer;
 namespace {
 
 const int MAIN_METER = 33;
-// How long the X server's answer to a click may take.
-const int X_ANSWER_MS = 1500;
 
-enum class Owner { Window, Gadget, Nobody };
+// Unanswered: the program never took in what the X server sent it.
+enum class Owner { Window, Gadget, Nobody, Unanswered };
 
 bool onX11()
 {
@@ -46,7 +46,17 @@ bool onX11()
 
 const char* describe(Owner owner)
 {
-    return owner == Owner::Window ? "the data window" : owner == Owner::Gadget ? "the gadget" : "nobody";
+    switch (owner) {
+    case Owner::Window:
+        return "the data window";
+    case Owner::Gadget:
+        return "the gadget";
+    case Owner::Nobody:
+        return "nobody";
+    case Owner::Unanswered:
+        break;
+    }
+    return "no answer from the X server";
 }
 
 } // namespace
@@ -168,7 +178,7 @@ QImage tst_DataWindowPixels::repaintAroundTheWindow(int shift)
 
 bool tst_DataWindowPixels::isDrawn(const QImage& picture, const QPoint& pixel) const
 {
-    return qAlpha(picture.pixel(pixel)) > 0;
+    return picture.rect().contains(pixel) && qAlpha(picture.pixel(pixel)) > 0;
 }
 
 bool tst_DataWindowPixels::inTree(const QGraphicsItem* root, const void* consumer) const
@@ -198,8 +208,9 @@ Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
                           {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
                            QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
         // A click outside the window's shape reaches the desktop, and the
-        // program hears nothing.
-        released.wait(X_ANSWER_MS);
+        // program hears nothing: what it heard is in once it has caught up.
+        if (!X11Desktop::programCaughtUp(window))
+            return Owner::Unanswered;
     } else {
         // As the window system reports the pixel: scaled by the window's
         // exact ratio, delivered to the widget as Qt delivers it.
@@ -248,11 +259,19 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QVERIFY(window->carouselController()->isCarouselVisible());
     QVERIFY(window->carouselController()->currentControl());
 
-    // What the data window paints, nothing else drawing.
-    showAlone(true);
-    const QImage alone = repaintAroundTheWindow(0);
-    showAlone(false);
-    QVERIFY(!alone.isNull());
+    // What the data window paints, nothing else drawing, once it is at
+    // rest: the last row's clicks may have set something going (a face
+    // turned by a click on its button).
+    QImage alone;
+    const auto atRest = [&] {
+        showAlone(true);
+        const QImage now = repaintAroundTheWindow(0);
+        showAlone(false);
+        const bool same = !alone.isNull() && now == alone;
+        alone = now;
+        return same;
+    };
+    QTRY_VERIFY(atRest());
     // Its pictures land on whole device pixels within half a pixel of its
     // exact bounds.
     const QRect box = devicePixelsOf(windowBounds()).adjusted(-1, -1, 1, 1) & alone.rect();
@@ -294,10 +313,13 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
             QVERIFY2(again.pixel(x, y) == alone.pixel(x, y),
                      qPrintable(QStringLiteral("pixel %1, %2 painted differently").arg(x).arg(y)));
 
-    // With the gadget: the window's shape holds exactly the pixels painted.
-    const QImage shown = repaintAroundTheWindow(2);
-    const QRect checked = devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2);
+    // With the gadget: the window's shape holds exactly the pixels painted,
+    // as they are once the shape has followed what the last clicks set
+    // going (the pointer moved over the gadget and off it again).
+    QImage shown;
     const auto firstOffShape = [&]() -> QString {
+        shown = repaintAroundTheWindow(2);
+        const QRect checked = devicePixelsOf(QRectF(m_repainted)).adjusted(2, 2, -2, -2) & shown.rect();
         QImage shape(checked.size(), QImage::Format_Alpha8);
         shape.fill(0);
         for (const QRect& r : window->inputMask())
@@ -319,10 +341,10 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QVERIFY(drawn(shown, edge));
     for (int round = 0; round < 2; ++round) {
         const Owner atEdge = pressAt(edge);
-        QVERIFY2(atEdge != Owner::Gadget, describe(atEdge));
+        QVERIFY2(atEdge == Owner::Window || atEdge == Owner::Nobody, describe(atEdge));
         if (drawn(shown, out)) {
             const Owner outside = pressAt(out);
-            QVERIFY2(outside != Owner::Window, describe(outside));
+            QVERIFY2(outside == Owner::Gadget || outside == Owner::Nobody, describe(outside));
         } else {
             QVERIFY(!window->inputMask().contains(out));
             if (onX11())
