@@ -43,8 +43,18 @@ bool StackingWatch::nativeEventFilter(const QByteArray& eventType, void* message
     const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     if (notify->window != m_root || notify->atom != m_stacking)
         return false;
-    Q_EMIT published(notify->time);
+    Q_EMIT published(event->full_sequence);
     return false;
+}
+
+quint32 StackingWatch::markRequests()
+{
+    return m_connection ? xcb_no_operation(m_connection).sequence : 0;
+}
+
+bool StackingWatch::isPublishedSince(quint32 sequence, quint32 mark)
+{
+    return qint32(sequence - mark) >= 0;
 }
 
 QList<xcb_window_t> StackingWatch::order() const

@@ -27,11 +27,24 @@ public:
     // empty where no window manager publishes one.
     QList<xcb_window_t> order() const;
 
+    // Marks the requests the program sends on its connection from now on:
+    // the mark is a request that does nothing, queued ahead of them; it
+    // goes out when they are flushed. Returns its sequence number.
+    quint32 markRequests();
+    // Whether an order told with sequence was published once the X server
+    // had taken in the requests marked with mark. X numbers a connection's
+    // requests with 32 bits that wrap around: the nearer way round counts.
+    static bool isPublishedSince(quint32 sequence, quint32 mark);
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 Q_SIGNALS:
-    // time: the X server's time of the publication.
-    void published(quint32 time);
+    // sequence: the sequence number of the program's last request on its
+    // connection that the X server had taken in when the window manager
+    // published. Unlike the server's time, which two publications and a
+    // request may share to the millisecond, it tells whether the order was
+    // published before or after a request of the program's.
+    void published(quint32 sequence);
 
 private:
     xcb_connection_t* m_connection = nullptr;

@@ -1,7 +1,6 @@
 #include "windows/FavoritesStacking.h"
 #include "desktop/SceneWindowHints.h"
 #include "desktop/StackingWatch.h"
-#include "desktop/StartupNotification.h"
 
 #include "windows/FavoriteWindow.h"
 #include "windows/NavigationWindow.h"
@@ -69,10 +68,11 @@ bool FavoritesStacking::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Orders published before the last request may reach the program after
-// it: only those published since count as the window manager's answer.
-void FavoritesStacking::onPublished(quint32 time)
+// it: only those published once the X server took the request in count as
+// the window manager's answer.
+void FavoritesStacking::onPublished(quint32 sequence)
 {
-    if (qint32(time - m_requestTime) >= 0)
+    if (StackingWatch::isPublishedSince(sequence, m_requestMark))
         m_publishedSinceRequest = true;
     scheduleCheck();
 }
@@ -142,11 +142,12 @@ void FavoritesStacking::check()
     }
     if (!mayAnswer())
         return;
-    // The time is taken before the restacks are sent: the window manager
-    // may carry them out and publish while it is being taken (mutter, on a
-    // busy machine), and that publication is its answer.
+    // The mark goes out right ahead of the restacks, on their connection,
+    // and with them (they are flushed as they are sent; a window raised as
+    // usual, by Qt's flush): every order the window manager publishes in
+    // answer comes after it.
     m_publishedSinceRequest = false;
-    m_requestTime = StartupNotification::serverTimeNow();
+    m_requestMark = m_watch->markRequests();
     if (ringCovered)
         SceneWindowHints::raiseAbove({m_gadget}, highestOverRing);
     if (!below.isEmpty())

@@ -52,7 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onPublished(quint32 time);
+    void onPublished(quint32 sequence);
     void scheduleCheck();
     void check();
     // The favourites that show, those that stay under a gadget kept above
@@ -68,8 +68,9 @@ private:
     int m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
     int m_answers = 0;
     bool m_publishedSinceRequest = true;
-    // The X server's time just before the last restacks were asked for.
-    quint32 m_requestTime = 0;
+    // The mark sent on the program's connection right before the last
+    // restacks (StackingWatch::markRequests).
+    quint32 m_requestMark = 0;
     bool m_checkQueued = false;
 };
 

@@ -36,7 +36,20 @@ need Xvfb
 
 work=$(mktemp -d)
 children=()
+# The managers each run in a session of their own, which goes whole
+# (dbus-run-session going alone leaves xfwm4 and its bus running), before
+# the X server: a manager still starting, or one that loses its X server
+# first and starts again (kwin_x11 restarts itself after a crash), would
+# otherwise connect to the next X server given the same display number,
+# and take over the windows of the test run there.
+managers=()
+running() { ps -o stat= -s "$1" | grep -qv '^Z'; }
 cleanup() {
+    for pid in "${managers[@]}"; do kill -- "-$pid" 2>/dev/null; done
+    for pid in "${managers[@]}"; do
+        for _ in $(seq 50); do running "$pid" || break; sleep 0.1; done
+        kill -KILL -- "-$pid" 2>/dev/null
+    done
     for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$work"
@@ -57,17 +70,17 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 case "$manager" in
     none) ;;
-    kwin_x11) KWIN_COMPOSE=N kwin_x11 --replace >"$work/wm.log" 2>&1 & children+=($!) ;;
-    mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & children+=($!) ;;
-    xfwm4) dbus-run-session -- xfwm4 --compositor=off --replace >"$work/wm.log" 2>&1 & children+=($!) ;;
-    *) "$manager" >"$work/wm.log" 2>&1 & children+=($!) ;;
+    kwin_x11) KWIN_COMPOSE=N setsid kwin_x11 --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
+    mutter) setsid mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & managers+=($!) ;;
+    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
+    *) setsid "$manager" >"$work/wm.log" 2>&1 & managers+=($!) ;;
 esac
 [ "$manager" = none ] || export CORVANE_TEST_WINDOW_MANAGER_PID=$!
 case "$compositor" in
     none) ;;
-    picom) picom --backend xrender --shadow >"$work/compositor.log" 2>&1 & children+=($!) ;;
-    xcompmgr-?) xcompmgr "-${compositor#xcompmgr-}" >"$work/compositor.log" 2>&1 & children+=($!) ;;
-    *) "$compositor" >"$work/compositor.log" 2>&1 & children+=($!) ;;
+    picom) setsid picom --backend xrender --shadow >"$work/compositor.log" 2>&1 & managers+=($!) ;;
+    xcompmgr-?) setsid xcompmgr "-${compositor#xcompmgr-}" >"$work/compositor.log" 2>&1 & managers+=($!) ;;
+    *) setsid "$compositor" >"$work/compositor.log" 2>&1 & managers+=($!) ;;
 esac
 
 "$@"

@@ -277,6 +277,7 @@ private Q_SLOTS:
     void cleanup();
     void playedOrdersAreAnswered_data();
     void playedOrdersAreAnswered();
+    void orderPublishedBeforeARequestIsNoAnswer();
     void gadgetRaisedRightAfterTheFavourites();
     void switchWithFavouritesLeavesTheKeyboardOnTheGadget();
     void launchedGadgetTakesTheKeyboardFromTheRoot();
@@ -401,6 +402,64 @@ void tst_FavoritesStacking::playedOrdersAreAnswered()
         // The program's answer, queued as it heard of the orders.
         QCoreApplication::sendPostedEvents();
         QVERIFY2(manager.favouritesAskedAbove(gadget) == answered, name);
+    }
+}
+
+// Played by the test as the window manager, without one. It refuses the
+// program's restack and publishes the same order again; before the
+// program reads that order, something else makes it ask again (the user
+// clicks the gadget). The order read then was published before that
+// request, whatever the clock says (the X server's time is as like as not
+// the same millisecond): it is no answer to it, and the program waits for
+// the window manager's, which carries the request out. Forty times: in
+// one of five or so, the publication and the request share their
+// millisecond.
+void tst_FavoritesStacking::orderPublishedBeforeARequestIsNoAnswer()
+{
+    if (!windowManager().isEmpty())
+        QSKIP("the test plays the window manager: runs without one");
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    QTRY_VERIFY(m_demo->allShown());
+    const xcb_window_t gadget = windowOf(m_demo->gadget());
+    const xcb_window_t first = windowOf(m_demo->favourites().at(0));
+    const xcb_window_t second = windowOf(m_demo->favourites().at(1));
+    auto* stacking = m_demo->gadget()->findChild<FavoritesStacking*>();
+    QVERIFY(stacking);
+    xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, gadget, XCB_CURRENT_TIME);
+    QTRY_VERIFY(m_demo->gadget()->isActiveWindow());
+    settleFirstPaint(m_demo->gadget());
+    if (QTest::currentTestFailed())
+        return;
+    PlayedWindowManager manager;
+    QVERIFY(manager.isRedirected());
+    manager.manage({gadget, first, second});
+    StackingNotices notices;
+    // Publishes an order and lets the program read it and answer.
+    const auto played = [&](const QList<xcb_window_t>& order) {
+        const int before = notices.count;
+        manager.publish(order);
+        QTRY_COMPARE(notices.count, before + 1);
+        QCoreApplication::sendPostedEvents();
+    };
+    played({gadget, first, second});
+    manager.takeRestackRequests();
+    for (int round = 1; round <= 40; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        played({first, second, gadget});
+        QVERIFY2(manager.favouritesAskedAbove(gadget), name + ": under the gadget");
+        // Refused: the same order again, not yet read by the program when
+        // it asks again.
+        const int before = notices.count;
+        manager.publish({first, second, gadget});
+        stacking->expectRestack();
+        QCoreApplication::sendPostedEvents(stacking, QEvent::MetaCall);
+        QVERIFY2(manager.favouritesAskedAbove(gadget), name + ": asked again");
+        QTRY_COMPARE(notices.count, before + 1);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(!manager.favouritesAskedAbove(gadget), name + ": an order published before the request");
+        played({gadget, first, second});
+        QVERIFY2(!manager.favouritesAskedAbove(gadget), name + ": carried out");
     }
 }
 

@@ -38,6 +38,25 @@ private:
     xcb_atom_t m_property;
 };
 
+// Publishes an order on a connection of its own, as the window manager
+// does, and returns once the X server has taken it in.
+void publishOrder(xcb_connection_t* manager, const QList<uint32_t>& order)
+{
+    xcb_change_property(manager, XCB_PROP_MODE_REPLACE, root(), atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW,
+                        32, uint32_t(order.size()), order.constData());
+    std::free(xcb_get_input_focus_reply(manager, xcb_get_input_focus(manager), nullptr));
+}
+
+// The published order goes, as with its window manager; returns once the
+// program has heard of it, so that the next test hears only its own.
+void withdrawOrder(xcb_connection_t* manager)
+{
+    RootChangeSeen seen(atom("_NET_CLIENT_LIST_STACKING"));
+    xcb_delete_property(manager, root(), atom("_NET_CLIENT_LIST_STACKING"));
+    xcb_flush(manager);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.seen, 1, AnswerTimeoutMs);
+}
+
 } // namespace
 
 // The window manager's stacking order as the program hears of it, on Xvfb
@@ -55,6 +74,10 @@ private Q_SLOTS:
     void init();
     void tellsEveryRestack();
     void tellsEveryPublication();
+    void tellsWhetherPublishedSinceAMark_data();
+    void tellsWhetherPublishedSinceAMark();
+    void markComparesAcrossTheWrapAround_data();
+    void markComparesAcrossTheWrapAround();
 };
 
 void tst_StackingWatch::init()
@@ -117,8 +140,81 @@ void tst_StackingWatch::tellsEveryPublication()
         QCOMPARE(published.count(), int(orders.size()));
         QCOMPARE(watch.order(), orders.last());
     }
-    xcb_delete_property(connection(), root(), atom("_NET_CLIENT_LIST_STACKING"));
-    xcb_flush(connection());
+    withdrawOrder(connection());
+}
+
+void tst_StackingWatch::tellsWhetherPublishedSinceAMark_data()
+{
+    // How many orders are published before the program's marked requests
+    // reach the X server, and how many after; all read after the mark.
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("one before") << 1 << 0;
+    QTest::newRow("two before, back to back") << 2 << 0;
+    QTest::newRow("one after") << 0 << 1;
+    QTest::newRow("one before, one after") << 1 << 1;
+    QTest::newRow("two before, two after") << 2 << 2;
+}
+
+// Orders published just before the program's marked requests and just
+// after them, within the same millisecond as like as not: each tells by
+// its sequence on which side of the mark it was published, twice. The
+// test publishes on a connection of its own, as the window manager would,
+// and orders its publications and the program's requests by the X
+// server's answers, not by time.
+void tst_StackingWatch::tellsWhetherPublishedSinceAMark()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    if (!windowManager().isEmpty())
+        QSKIP("publishes the order as a window manager would: runs without one");
+    xcb_connection_t* manager = xcb_connect(nullptr, nullptr);
+    StackingWatch watch;
+    QSignalSpy published(&watch, &StackingWatch::published);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        published.clear();
+        RootChangeSeen seen(atom("_NET_CLIENT_LIST_STACKING"));
+        for (int i = 0; i < before; ++i)
+            publishOrder(manager, {0x400001, uint32_t(0x400002 + i)});
+        const quint32 mark = watch.markRequests();
+        // The program's connection is answered once the server has taken
+        // the mark in; what is published then comes after it.
+        std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+        for (int i = 0; i < after; ++i)
+            publishOrder(manager, {uint32_t(0x400002 + i), 0x400001});
+        QTRY_COMPARE_WITH_TIMEOUT(seen.seen, before + after, AnswerTimeoutMs);
+        QCOMPARE(published.count(), before + after);
+        for (int i = 0; i < published.count(); ++i)
+            QVERIFY2(StackingWatch::isPublishedSince(published.at(i).at(0).toUInt(), mark) == (i >= before),
+                     name + " order " + QByteArray::number(i + 1));
+    }
+    withdrawOrder(manager);
+    xcb_disconnect(manager);
+}
+
+void tst_StackingWatch::markComparesAcrossTheWrapAround_data()
+{
+    QTest::addColumn<quint32>("sequence");
+    QTest::addColumn<quint32>("mark");
+    QTest::addColumn<bool>("since");
+    QTest::newRow("the mark itself") << 1000u << 1000u << true;
+    QTest::newRow("one before") << 999u << 1000u << false;
+    QTest::newRow("one after") << 1001u << 1000u << true;
+    QTest::newRow("after, across the wrap") << 2u << 0xfffffffeu << true;
+    QTest::newRow("before, across the wrap") << 0xfffffffeu << 2u << false;
+    QTest::newRow("the mark at the last number") << 0xffffffffu << 0xffffffffu << true;
+    QTest::newRow("the mark at zero, one before") << 0xffffffffu << 0u << false;
+}
+
+// X numbers requests with 32 bits that wrap around after a few billion:
+// the comparison holds across the wrap.
+void tst_StackingWatch::markComparesAcrossTheWrapAround()
+{
+    QFETCH(quint32, sequence);
+    QFETCH(quint32, mark);
+    QFETCH(bool, since);
+    QCOMPARE(StackingWatch::isPublishedSince(sequence, mark), since);
 }
 
 QTEST_MAIN(tst_StackingWatch)
