@@ -114,11 +114,10 @@ void tst_DataWindowPixels::cleanupTestCase()
     WindowShape::setDesktopBlendsForTesting(std::nullopt);
 }
 
-// One start for each way of drawing: the presses leave the window as it was.
+// A start for each row: a press on the window's edge may act on it (the
+// bottom edge is its tariff button's, which turns the window over).
 bool tst_DataWindowPixels::showDataWindow(bool opaqueOnly)
 {
-    if (m_journey && view()->drawsOpaqueOnly() == opaqueOnly)
-        return true;
     m_journey.reset();
     // An X server draws as its compositing manager has it.
     if (onX11()) {
@@ -259,19 +258,11 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QVERIFY(window->carouselController()->isCarouselVisible());
     QVERIFY(window->carouselController()->currentControl());
 
-    // What the data window paints, nothing else drawing, once it is at
-    // rest: the last row's clicks may have set something going (a face
-    // turned by a click on its button).
-    QImage alone;
-    const auto atRest = [&] {
-        showAlone(true);
-        const QImage now = repaintAroundTheWindow(0);
-        showAlone(false);
-        const bool same = !alone.isNull() && now == alone;
-        alone = now;
-        return same;
-    };
-    QTRY_VERIFY(atRest());
+    // What the data window paints, nothing else drawing.
+    showAlone(true);
+    const QImage alone = repaintAroundTheWindow(0);
+    showAlone(false);
+    QVERIFY(!alone.isNull());
     // Its pictures land on whole device pixels within half a pixel of its
     // exact bounds.
     const QRect box = devicePixelsOf(windowBounds()).adjusted(-1, -1, 1, 1) & alone.rect();
@@ -313,9 +304,7 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
             QVERIFY2(again.pixel(x, y) == alone.pixel(x, y),
                      qPrintable(QStringLiteral("pixel %1, %2 painted differently").arg(x).arg(y)));
 
-    // With the gadget: the window's shape holds exactly the pixels painted,
-    // as they are once the shape has followed what the last clicks set
-    // going (the pointer moved over the gadget and off it again).
+    // With the gadget: the window's shape holds exactly the pixels painted.
     QImage shown;
     const auto firstOffShape = [&]() -> QString {
         shown = repaintAroundTheWindow(2);
