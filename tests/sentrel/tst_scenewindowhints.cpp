@@ -168,17 +168,19 @@ void tst_SceneWindowHints::normalWindowOutOfTaskBarsAtEveryShow()
         const QList<uint32_t> types = atoms(native, "_NET_WM_WINDOW_TYPE");
         QVERIFY2(types.contains(atom("_NET_WM_WINDOW_TYPE_NORMAL")), qPrintable(QString::number(show)));
         QVERIFY(!types.contains(atom("_NET_WM_WINDOW_TYPE_UTILITY")));
-        QTRY_VERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+        QTRY_VERIFY_WITH_TIMEOUT(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")),
+                                 AnswerTimeoutMs);
         for (const char* state : outOfSwitchersStates())
             QVERIFY2(atoms(native, "_NET_WM_STATE").contains(atom(state)), state);
         QVERIFY(!hasProperty(native, "WM_TRANSIENT_FOR"));
         QCOMPARE(cardinals(native, "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
         QVERIFY(isMarkedNotMaximizable(native));
         if (!windowManager().isEmpty())
-            QTRY_COMPARE(cardinals(topLevelOf(native), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+            QTRY_COMPARE_WITH_TIMEOUT(cardinals(topLevelOf(native), "_COMPTON_SHADOW", XCB_ATOM_CARDINAL),
+                                      QList<uint32_t>{0}, AnswerTimeoutMs);
         window->hide();
         if (!windowManager().isEmpty())
-            QTRY_COMPARE(wmState(native), 0u);
+            QTRY_COMPARE_WITH_TIMEOUT(wmState(native), 0u, AnswerTimeoutMs);
     }
 }
 
@@ -587,8 +589,9 @@ void tst_SceneWindowHints::fullScreenCoversTheScreen()
     window->setArea(QRectF(screen).adjusted(0, 0, 1, 1));
     window->showFullScreen();
     const xcb_window_t native = windowOf(window.get());
-    QTRY_VERIFY(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")));
-    QTRY_COMPARE(geometryOf(topLevelOf(native)), screen);
+    QTRY_VERIFY_WITH_TIMEOUT(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")),
+                             AnswerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(geometryOf(topLevelOf(native)), screen, AnswerTimeoutMs);
 }
 
 void tst_SceneWindowHints::desktopSizedWindowKeepsItsSize_data()
@@ -699,15 +702,15 @@ void tst_SceneWindowHints::bringToFrontRaisesACoveredWindow()
     auto window = makeWindow();
     showAndWait(window.get());
     OtherProgramWindow other(QGuiApplication::primaryScreen()->geometry());
-    QTRY_VERIFY(other.isMapped());
+    QTRY_VERIFY_WITH_TIMEOUT(other.isMapped(), AnswerTimeoutMs);
     other.activate();
-    QTRY_COMPARE(activeWindow(), other.window());
-    QTRY_VERIFY(isStackedAbove(other.window(), windowOf(window.get())));
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), other.window(), AnswerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isStackedAbove(other.window(), windowOf(window.get())), AnswerTimeoutMs);
     QVERIFY(window->isGadgetCovered());
 
     window->bringToFront();
-    QTRY_COMPARE(activeWindow(), windowOf(window.get()));
-    QTRY_VERIFY(isStackedAbove(windowOf(window.get()), other.window()));
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowOf(window.get()), AnswerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isStackedAbove(windowOf(window.get()), other.window()), AnswerTimeoutMs);
     QVERIFY(!window->isGadgetCovered());
     QVERIFY(!atoms(windowOf(window.get()), "_NET_WM_STATE").contains(atom("_NET_WM_STATE_DEMANDS_ATTENTION")));
 }
@@ -830,20 +833,20 @@ void tst_SceneWindowHints::coveredOnlyByAnotherProgramsWindow()
     auto favorite = makeWindow();
     showAndWait(favorite.get());
     favorite->raise();
-    QTRY_VERIFY(isStackedAbove(windowOf(favorite.get()), windowOf(window.get())));
+    QTRY_VERIFY_WITH_TIMEOUT(isStackedAbove(windowOf(favorite.get()), windowOf(window.get())), AnswerTimeoutMs);
     QVERIFY(!window->isGadgetCovered());
 
     const QRect gadget = window->customRect();
     OtherProgramWindow beside(QRect(gadget.right() + 20, gadget.top(), 100, 100));
-    QTRY_VERIFY(beside.isMapped());
+    QTRY_VERIFY_WITH_TIMEOUT(beside.isMapped(), AnswerTimeoutMs);
     beside.activate();
-    QTRY_COMPARE(activeWindow(), beside.window());
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), beside.window(), AnswerTimeoutMs);
     QVERIFY(!window->isGadgetCovered());
 
     OtherProgramWindow over(gadget.adjusted(10, 10, -10, -10));
-    QTRY_VERIFY(over.isMapped());
+    QTRY_VERIFY_WITH_TIMEOUT(over.isMapped(), AnswerTimeoutMs);
     over.activate();
-    QTRY_COMPARE(activeWindow(), over.window());
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), over.window(), AnswerTimeoutMs);
     QVERIFY(window->isGadgetCovered());
 }
 
