@@ -915,7 +915,7 @@ void tst_BaseSceneWindow::showingPastTheBoundIsNotLost()
     const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
     QVERIFY(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }));
     manager.map(window);
-    QTRY_VERIFY(isMapped(window));
+    QTRY_VERIFY_WITH_TIMEOUT(isMapped(window), X11Desktop::AnswerTimeoutMs);
     for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
         // Stalled: the window manager takes nothing in.
@@ -936,7 +936,7 @@ void tst_BaseSceneWindow::showingPastTheBoundIsNotLost()
     // Hidden past the bound: it stays hidden.
     m_window->hide();
     manager.withdraw(window);
-    QTRY_VERIFY(!m_window->isShownOrShowing() && !isMapped(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isShownOrShowing() && !isMapped(window), X11Desktop::AnswerTimeoutMs);
 }
 
 void tst_BaseSceneWindow::statesNeverAskedForAreAskedAway_data()
@@ -966,7 +966,7 @@ void tst_BaseSceneWindow::statesNeverAskedForAreAskedAway()
     const xcb_window_t window = xcb_window_t(m_window->windowHandle()->winId());
     QVERIFY(QTest::qWaitFor([&] { return manager.isAskedToMap(window); }));
     manager.map(window);
-    QTRY_VERIFY(isMapped(window));
+    QTRY_VERIFY_WITH_TIMEOUT(isMapped(window), X11Desktop::AnswerTimeoutMs);
     // What the program asks as it shows the window (Qt removes states it
     // does not hold) is taken in first.
     const auto takeInTheShowing = [&] {

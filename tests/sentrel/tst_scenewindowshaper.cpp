@@ -66,10 +66,10 @@ void tst_SceneWindowShaper::frameTakesTheInputShapeAtEveryShow()
     QTRY_VERIFY(!m_window->inputMask().isEmpty() && m_window->inputMask() != QRegion(m_window->rect()));
     for (int show = 1; show <= 3; ++show) {
         m_window->hide();
-        QTRY_COMPARE(wmState(windowOf(m_window.get())), 0u);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(m_window.get())), 0u, X11Desktop::AnswerTimeoutMs);
         m_window->showTo();
         const xcb_window_t client = windowOf(m_window.get());
-        QTRY_COMPARE(wmState(client), 1u);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(client), 1u, X11Desktop::AnswerTimeoutMs);
         const xcb_window_t frame = topLevelOf(client);
         QVERIFY(frame != client);
         const XcbReply<xcb_translate_coordinates_reply_t> offset(

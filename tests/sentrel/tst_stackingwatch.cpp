@@ -93,7 +93,7 @@ void tst_StackingWatch::tellsEveryRestack()
         QSKIP("needs a window manager (run-on-x11.sh)");
     OtherProgramWindow first(QRect(100, 100, 200, 200));
     OtherProgramWindow second(QRect(150, 150, 200, 200));
-    QTRY_VERIFY(first.isMapped() && second.isMapped());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isMapped() && second.isMapped(), X11Desktop::AnswerTimeoutMs);
     // mutter may map a window that takes no focus below the one before it:
     // the order to start from is asked for, not taken from the maps.
     second.raise();

@@ -364,8 +364,8 @@ void tst_UserConfigurationController::dialogIsAboveTheGadgetAndFocused()
         return;
     const xcb_window_t gadget = X11Desktop::windowOf(m_window.get());
     const xcb_window_t dialogWindow = X11Desktop::windowOf(dialog);
-    QTRY_COMPARE(X11Desktop::activeWindow(), dialogWindow);
-    QTRY_VERIFY(X11Desktop::isStackedAbove(dialogWindow, gadget));
+    QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::activeWindow(), dialogWindow, X11Desktop::AnswerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(X11Desktop::isStackedAbove(dialogWindow, gadget), X11Desktop::AnswerTimeoutMs);
     QCOMPARE(X11Desktop::wmState(gadget), 1u);
     QVERIFY(m_window->isVisible());
     close(false);

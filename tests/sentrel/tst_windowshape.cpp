@@ -157,7 +157,7 @@ void tst_WindowShape::clicksFollowTheCompositingManagerBothWays()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs));
     if (!X11Desktop::windowManager().isEmpty())
-        QTRY_COMPARE(X11Desktop::wmState(X11Desktop::windowOf(&window)), 1u);
+        QTRY_COMPARE_WITH_TIMEOUT(X11Desktop::wmState(X11Desktop::windowOf(&window)), 1u, X11Desktop::AnswerTimeoutMs);
     WindowShape shape(&window);
     const qreal ratio = window.devicePixelRatio();
     const QRegion drawnWithCompositing(40, 30, 100, 80);
