@@ -2,6 +2,7 @@
 #include "app/LanguageButton.h"
 
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void clickGivesItTheKeyboard();
     void hoverEndsWhereThePointerIs_data();
     void hoverEndsWhereThePointerIs();
+    void hoverEndsAfterClicksThroughTheXServer_data();
+    void hoverEndsAfterClicksThroughTheXServer();
 };
 
 namespace {
@@ -62,6 +65,23 @@ bool pointTo(QWidget* widget)
     static int step = 0;
     QCursor::setPos(widget->mapToGlobal(widget->rect().center() + QPoint(++step % 2, 0)));
     return widget->underMouse();
+}
+
+// The user's pointer through the X server, as xdotool moves and clicks it.
+bool xdotool(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The X server carries out the move before the requests that follow it.
+bool moveTo(const QPoint& global)
+{
+    return xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
+}
+
+bool clickAt(const QPoint& global)
+{
+    return moveTo(global) && xdotool({"click", "1"});
 }
 
 } // namespace
@@ -146,6 +166,54 @@ void tst_LanguageButton::hoverEndsWhereThePointerIs()
         QVERIFY(closed);
         QCOMPARE(window.button->underMouse(), !pointerAway);
         QCOMPARE(window.button->grab().toImage(), pointerAway ? plain : hovered);
+    }
+}
+
+void tst_LanguageButton::hoverEndsAfterClicksThroughTheXServer_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("pointerAway");
+
+    QTest::newRow("entry clicked") << "click entry" << true;
+    QTest::newRow("click beside the menu") << "click beside" << true;
+    QTest::newRow("Escape, pointer on the button") << "Escape" << false;
+}
+
+// The same with the user's own clicks, pointer moves and keys through the
+// X server, where the window hears of the pointer's crossings only once
+// the menu lets the mouse go.
+void tst_LanguageButton::hoverEndsAfterClicksThroughTheXServer()
+{
+    QFETCH(QString, close);
+    QFETCH(bool, pointerAway);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run-on-x11.sh)");
+    if (!xdotool({"version"}))
+        QSKIP("needs xdotool");
+
+    Window window;
+    const QImage plain = window.button->grab().toImage();
+    QVERIFY(window.showActive());
+    const QPoint onPage = window.page->mapToGlobal(window.page->rect().bottomRight() - QPoint(20, 20));
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY(moveTo(onPage));
+        QTRY_VERIFY(window.page->underMouse());
+        QTRY_VERIFY(pointTo(window.button));
+        const QImage hovered = window.button->grab().toImage();
+        bool acted = false;
+        ConfiguratorTest::whenMenuOpens(this, [&](QMenu* menu) {
+            if (close == "click entry")
+                acted = clickAt(menu->mapToGlobal(menu->actionGeometry(menu->actions().at(pass + 1)).center()));
+            else if (close == "click beside")
+                acted = clickAt(onPage);
+            else
+                acted = xdotool({"key", "Escape"});
+        });
+        QVERIFY(clickAt(window.button->mapToGlobal(window.button->rect().center())));
+        QTRY_VERIFY(acted);
+        QVERIFY(ConfiguratorTest::menuClosed(&window.widget));
+        QTRY_COMPARE(window.button->grab().toImage(), pointerAway ? plain : hovered);
+        QCOMPARE(window.button->underMouse(), !pointerAway);
     }
 }
 
