@@ -14,8 +14,6 @@ class tst_LanguageButton : public QObject
 
 private Q_SLOTS:
     void clickGivesItTheKeyboard();
-    void hoverEndsWhereThePointerIs_data();
-    void hoverEndsWhereThePointerIs();
     void hoverEndsAfterClicksThroughTheXServer_data();
     void hoverEndsAfterClicksThroughTheXServer();
 };
@@ -106,7 +104,7 @@ void tst_LanguageButton::clickGivesItTheKeyboard()
     }
 }
 
-void tst_LanguageButton::hoverEndsWhereThePointerIs_data()
+void tst_LanguageButton::hoverEndsAfterClicksThroughTheXServer_data()
 {
     QTest::addColumn<QString>("close");
     QTest::addColumn<bool>("pointerAway");
@@ -120,68 +118,10 @@ void tst_LanguageButton::hoverEndsWhereThePointerIs_data()
 }
 
 // When the menu closes, the button shows the hover look only while the
-// pointer is over it, though no leave reached it while the menu held the
-// mouse: as after any other pointer move, whichever way the menu closed,
-// again and again.
-void tst_LanguageButton::hoverEndsWhereThePointerIs()
-{
-    QFETCH(QString, close);
-    QFETCH(bool, pointerAway);
-    // Where the pointer goes while the menu holds the mouse, and which
-    // crossings the window hears of then, is the window system's doing.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server (run-on-x11.sh)");
-
-    Window window;
-    // Its look before the pointer ever came near it.
-    const QImage plain = window.button->grab().toImage();
-    QVERIFY(window.showActive());
-    const QPoint onPage = window.page->rect().bottomRight() - QPoint(20, 20);
-    for (int pass = 0; pass < 2; ++pass) {
-        // From the page onto the button, as the mouse goes.
-        QTRY_VERIFY(pointTo(window.page));
-        QTRY_VERIFY(pointTo(window.button));
-        const QImage hovered = window.button->grab().toImage();
-        QVERIFY(hovered != plain);
-        QAction* entry = window.menu->actions().at(pass + 1);
-        bool closed = false;
-        ConfiguratorTest::clickOpen(this, window.button, [&](QMenu* menu) {
-            if (close == "click entry")
-                ConfiguratorTest::clickEntry(menu, entry);
-            else if (close == "click beside")
-                ConfiguratorTest::clickBeside(window.page, onPage);
-            else {
-                // The menu has the pointer's moves, beside it too.
-                if (pointerAway)
-                    QCursor::setPos(window.page->mapToGlobal(onPage));
-                if (close == "keys")
-                    ConfiguratorTest::chooseEntryByKeys(menu, entry);
-                else
-                    QTest::keyClick(menu, Qt::Key_Escape);
-            }
-            closed = !menu->isVisible();
-            menu->close();
-        });
-        QVERIFY(ConfiguratorTest::menuClosed(&window.widget));
-        QVERIFY(closed);
-        QCOMPARE(window.button->underMouse(), !pointerAway);
-        QCOMPARE(window.button->grab().toImage(), pointerAway ? plain : hovered);
-    }
-}
-
-void tst_LanguageButton::hoverEndsAfterClicksThroughTheXServer_data()
-{
-    QTest::addColumn<QString>("close");
-    QTest::addColumn<bool>("pointerAway");
-
-    QTest::newRow("entry clicked") << "click entry" << true;
-    QTest::newRow("click beside the menu") << "click beside" << true;
-    QTest::newRow("Escape, pointer on the button") << "Escape" << false;
-}
-
-// The same with the user's own clicks, pointer moves and keys through the
-// X server, where the window hears of the pointer's crossings only once
-// the menu lets the mouse go.
+// pointer is over it, whichever way the menu closed, again and again: the
+// user's own clicks, pointer moves and keys through the X server, where
+// the window hears of the pointer's crossings only once the menu lets the
+// mouse go, and no leave reaches the button.
 void tst_LanguageButton::hoverEndsAfterClicksThroughTheXServer()
 {
     QFETCH(QString, close);
@@ -207,7 +147,8 @@ void tst_LanguageButton::hoverEndsAfterClicksThroughTheXServer()
             else if (close == "click beside")
                 acted = clickAt(onPage);
             else
-                acted = xdotool({"key", "Escape"});
+                acted = (!pointerAway || moveTo(onPage))
+                    && xdotool(close == "keys" ? QStringList{"key", "Down", "Return"} : QStringList{"key", "Escape"});
         });
         QVERIFY(clickAt(window.button->mapToGlobal(window.button->rect().center())));
         QTRY_VERIFY(acted);
