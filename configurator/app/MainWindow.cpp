@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/HandOverQueue.h"
+#include "app/LanguageButton.h"
 #include "app/ProjectActivator.h"
 #include "common/ActionManager.h"
 #include "common/DialogService.h"
@@ -33,7 +34,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -190,13 +190,7 @@ void MainWindow::createToolBars()
     m_toolBar->addSeparator();
     createLanguageMenu();
     if (m_languageMenu) {
-        auto* button = new QToolButton(m_toolBar);
-        button->setPopupMode(QToolButton::InstantPopup);
-        button->setMenu(m_languageMenu);
-        button->setIcon(QIcon(QStringLiteral(":/Images/flags.png")));
-        button->setAutoFillBackground(true);
-        button->setObjectName(QStringLiteral("languageButton"));
-        m_toolBar->addWidget(button);
+        m_toolBar->addWidget(new LanguageButton(m_languageMenu, m_toolBar));
         m_toolBar->addSeparator();
     }
     add(ActionManager::BRAND_SITE_ACTION);

@@ -20,6 +20,18 @@ void DevicesTree::setConfiguration(const Devices::Configuration* project)
     viewport()->update();
 }
 
+QRegion DevicesTree::visualRegionForSelection(const QItemSelection& selection) const
+{
+    // The highlight of a selected row covers its branch arrow too, which
+    // the base region leaves out from right to left (where the branches
+    // stand at the row's right end): the row is repainted whole, so that
+    // the arrow takes the highlight and gives it up with the rest.
+    QRegion rows;
+    for (const QRect& rect : QTreeView::visualRegionForSelection(selection))
+        rows += QRect(0, rect.top(), viewport()->width(), rect.height());
+    return rows;
+}
+
 DevicesTreeModel* DevicesTree::treeModel() const
 {
     return qobject_cast<DevicesTreeModel*>(model());

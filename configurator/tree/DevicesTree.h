@@ -14,7 +14,8 @@ namespace EditDelegates {
 class DeviceTreeDelegate;
 }
 
-// The pages tree: no header; plants with validation errors are tinted.
+// The pages tree: no header; plants with validation errors are tinted; a
+// selected row is highlighted across the whole width, branch arrow included.
 class DevicesTree : public QTreeView
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     int selectedServerId() const;
     // The project whose validation marks tint the plants (may be null).
     void setConfiguration(const Devices::Configuration* project);
+
+protected:
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
 private:
     static QModelIndex findIndex(const DevicesTreeModel* model, const QModelIndex& start,

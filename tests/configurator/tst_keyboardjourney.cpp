@@ -1,3 +1,4 @@
+#include "MenuSteps.h"
 #include "ProjectFixture.h"
 #include "common/ActionManager.h"
 #include "ScriptedDialogService.h"
@@ -8,6 +9,7 @@
 #include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void cleanup();
     void paneKeysFromTheToolBar_data();
     void paneKeysFromTheToolBar();
+    void paneKeysAfterTheLanguageButton_data();
+    void paneKeysAfterTheLanguageButton();
     void insertOnPlantListAddsPlantsOneAfterAnother_data();
     void insertOnPlantListAddsPlantsOneAfterAnother();
     void insertFromTheTreeNamesTheNewRow_data();
@@ -132,6 +136,73 @@ void tst_KeyboardJourney::paneKeysFromTheToolBar()
             reached << focusedPane();
         }
         QCOMPARE(reached, panes);
+    }
+    languages.constFirst()->trigger();
+}
+
+void tst_KeyboardJourney::paneKeysAfterTheLanguageButton_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QString>("close");
+
+    for (const bool byMouse : {true, false}) {
+        const char* opened = byMouse ? "clicked" : "Shift+Tab and Space";
+        for (const QString close : {"another language", "the same language", "Escape"})
+            QTest::addRow("%s, %s", opened, qPrintable(close)) << byMouse << close;
+    }
+    QTest::newRow("clicked, click beside the menu") << true << "click beside";
+}
+
+// The user works in the pages tree, then uses the language button, with
+// the mouse or the keys, and closes its menu whichever way: F6 then leads
+// into the pages tree, as from the tool bar after Ctrl+N, and on round the
+// panes; again, back in the first language.
+void tst_KeyboardJourney::paneKeysAfterTheLanguageButton()
+{
+    QFETCH(bool, byMouse);
+    QFETCH(QString, close);
+
+    auto* languageButton = m_window->findChild<QToolButton*>(QStringLiteral("languageButton"));
+    QVERIFY(languageButton && languageButton->menu());
+    const QList<QAction*> languages = languageButton->menu()->actions();
+    QVERIFY(languages.size() >= 2);
+    m_window->newFile();
+    DevicesTree* tree = m_window->adminConfigurator()->devicesTree();
+    for (int pass = 0; pass < 2; ++pass) {
+        const QModelIndex plantList = tree->findIndex(Node::NodePlantList, -1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(plantList).center());
+        QCOMPARE(focusedPane(), QStringLiteral("devicesTree"));
+        QAction* checked = m_window->findChild<QActionGroup*>()->checkedAction();
+        // Another language, then the first again; or the one checked.
+        QAction* chosen = close == "the same language" ? checked : languages.at(pass == 0 ? 1 : 0);
+        const bool chosenOnClose = close != "Escape" && close != "click beside";
+        const auto act = [&](QMenu* menu) {
+            if (close == "Escape")
+                QTest::keyClick(menu, Qt::Key_Escape);
+            else if (close == "click beside")
+                ConfiguratorTest::clickBeside(tree->viewport(), tree->viewport()->rect().center());
+            else if (byMouse)
+                ConfiguratorTest::clickEntry(menu, chosen);
+            else
+                ConfiguratorTest::chooseEntryByKeys(menu, chosen);
+            menu->close();
+        };
+        if (byMouse) {
+            ConfiguratorTest::clickOpen(this, languageButton, act);
+        } else {
+            press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
+            QCOMPARE(QApplication::focusWidget(), languageButton);
+            ConfiguratorTest::whenMenuOpens(this, act);
+            QTest::keyClick(languageButton, Qt::Key_Space);
+        }
+        QVERIFY(ConfiguratorTest::menuClosed(m_window.get()));
+        QCOMPARE(m_window->findChild<QActionGroup*>()->checkedAction(), chosenOnClose ? chosen : checked);
+        QStringList reached;
+        for (int step = 0; step < 2; ++step) {
+            QTest::keyClick(m_window.get(), Qt::Key_F6);
+            reached << focusedPane();
+        }
+        QCOMPARE(reached, QStringList({"devicesTree", "devicesTable"}));
     }
     languages.constFirst()->trigger();
 }
