@@ -35,15 +35,8 @@ StackingWatch::~StackingWatch()
 
 bool StackingWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->window != m_root || notify->atom != m_stacking)
-        return false;
-    Q_EMIT published(event->full_sequence);
+    if (propertyChangeOf(eventType, message, m_root, m_stacking))
+        Q_EMIT published(static_cast<const xcb_generic_event_t*>(message)->full_sequence);
     return false;
 }
 

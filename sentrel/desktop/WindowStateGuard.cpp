@@ -43,13 +43,7 @@ WindowStateGuard::~WindowStateGuard()
 
 bool WindowStateGuard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom == m_stateAtom && notify->window == nativeWindowOf(m_window))
+    if (propertyChangeOf(eventType, message, nativeWindowOf(m_window), m_stateAtom))
         // Read once the event has been taken in, not from inside it.
         QMetaObject::invokeMethod(this, &WindowStateGuard::askAwayUnaskedStates, Qt::QueuedConnection);
     return false;

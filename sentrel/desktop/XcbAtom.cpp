@@ -37,6 +37,18 @@ QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t roo
     return order;
 }
 
+const xcb_property_notify_event_t* propertyChangeOf(const QByteArray& eventType, const void* message,
+                                                    xcb_window_t window, xcb_atom_t property)
+{
+    if (eventType != "xcb_generic_event_t")
+        return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return nullptr;
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    return notify->window == window && notify->atom == property ? notify : nullptr;
+}
+
 QList<xcb_window_t> publishedStackingOrder(xcb_connection_t* connection, xcb_window_t root)
 {
     const xcb_atom_t stacking = XcbAtom::of(connection, "_NET_CLIENT_LIST_STACKING");

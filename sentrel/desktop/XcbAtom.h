@@ -36,6 +36,11 @@ QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t roo
 // order before it has restacked the frames). Empty without one.
 QList<xcb_window_t> publishedStackingOrder(xcb_connection_t* connection, xcb_window_t root);
 
+// A native event as Qt hands it to a native event filter, when it tells
+// that window's property changed; null for any other event.
+const xcb_property_notify_event_t* propertyChangeOf(const QByteArray& eventType, const void* message,
+                                                    xcb_window_t window, xcb_atom_t property);
+
 // The X server's atom of a name, for the few X calls the scene windows make.
 class XcbAtom
 {
