@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/ClosingHandshake.h"
 #include "home/NavigationController.h"
 #include "app/MainWindow.h"
 #include "SentrelFixture.h"
@@ -7,12 +8,15 @@
 #include "simulation/PseudoDriver.h"
 
 #include "pravikdriver/OpenDriver.h"
+#include "settings/LaterStartRequest.h"
 #include "ssdp/SsdpTransport.h"
 #include "ssdp/UdpSsdpTransport.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -90,6 +94,25 @@ public:
         window = std::make_unique<Corvane::Sentrel::MainWindow>();
     }
     NavigationController* navigation() const { return window->navigationController(); }
+
+    // The user's favourites are kept, and the project opens anew as a later
+    // start of the program names it; the gateways' closing may take up to
+    // answerTimeoutMs.
+    void switchProject(const QString& project, int answerTimeoutMs)
+    {
+        navigation()->saveUserConfiguration();
+        QSignalSpy answered(window->laterStarts(), &Corvane::Sentrel::LaterStartRequest::answered);
+        window->onAppStartRequest({QStringLiteral("sentrel"), project});
+        QVERIFY(answered.wait(answerTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!navigation()->closingHandshake()->isWaitingForDrivers(), answerTimeoutMs);
+    }
+    // A copy of the demo project in the data folder.
+    QString copyOfTheDemo(const QString& name) const
+    {
+        const QString path = settings.dataPath() + QLatin1Char('/') + name;
+        QFile::remove(path);
+        return QFile::copy(QStringLiteral(DEMO_PROJECT), path) ? path : QString();
+    }
 
     // The demo project with its gateway's address element replaced, and
     // further gateways (address elements) without devices before it.

@@ -87,22 +87,8 @@ public:
         return gadget()->isVisible() && all.size() == 2
                && std::all_of(all.begin(), all.end(), [](const BaseSceneWindow* f) { return f->isVisible(); });
     }
-    // The user's favourites are kept, and the project opens anew as a later
-    // start of the program names it.
-    void switchProject(const QString& project)
-    {
-        navigation()->saveUserConfiguration();
-        QSignalSpy answered(gadget()->laterStarts(), &LaterStartRequest::answered);
-        gadget()->onAppStartRequest({QStringLiteral("sentrel"), project});
-        QVERIFY(answered.wait(AnswerTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(!navigation()->closingHandshake()->isWaitingForDrivers(), AnswerTimeoutMs);
-    }
-    QString copyOfTheProject(const QString& name) const
-    {
-        const QString path = m_fixture->settings.dataPath() + QLatin1Char('/') + name;
-        QFile::remove(path);
-        return QFile::copy(QStringLiteral(DEMO_PROJECT), path) ? path : QString();
-    }
+    void switchProject(const QString& project) { m_fixture->switchProject(project, AnswerTimeoutMs); }
+    QString copyOfTheProject(const QString& name) const { return m_fixture->copyOfTheDemo(name); }
 
 private:
     std::unique_ptr<NavigationFixture> m_fixture;

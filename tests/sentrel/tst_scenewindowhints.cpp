@@ -248,22 +248,8 @@ public:
     }
     NavigationWindow* gadget() const { return m_fixture->window.get(); }
     QList<BaseSceneWindow*> favourites() const { return NavigationWindow::favoriteWindows(gadget()); }
-    // The user's favourites are kept, and the project opens anew as a later
-    // start of the program names it.
-    void switchProject(const QString& project)
-    {
-        navigation()->saveUserConfiguration();
-        QSignalSpy answered(gadget()->laterStarts(), &LaterStartRequest::answered);
-        gadget()->onAppStartRequest({QStringLiteral("sentrel"), project});
-        QVERIFY(answered.wait(AnswerTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(!navigation()->closingHandshake()->isWaitingForDrivers(), AnswerTimeoutMs);
-    }
-    QString copyOfTheProject(const QString& name) const
-    {
-        const QString path = m_fixture->settings.dataPath() + QLatin1Char('/') + name;
-        QFile::remove(path);
-        return QFile::copy(QStringLiteral(DEMO_PROJECT), path) ? path : QString();
-    }
+    void switchProject(const QString& project) { m_fixture->switchProject(project, AnswerTimeoutMs); }
+    QString copyOfTheProject(const QString& name) const { return m_fixture->copyOfTheDemo(name); }
     NavigationController* navigation() const { return m_fixture->navigation(); }
     void hideAndShow(bool favourite)
     {
