@@ -50,8 +50,7 @@ void shrink(QList<int>& widths, const QList<int>& floors, int excess)
 
 ColumnWidthFitter::ColumnWidthFitter(QTableView& view, std::function<int(const QModelIndex&)> cellWidth)
     : m_view(view)
-    , m_cellWidth(std::move(cellWidth))
-    , m_contents(view, m_cellWidth)
+    , m_contents(view, std::move(cellWidth))
 {
     QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, &view,
                      [this](int column, int, int width) { userResized(column, width); });
@@ -124,13 +123,19 @@ QList<int> ColumnWidthFitter::floorsFor(int tableWidth) const
     return floors;
 }
 
+QList<int> ColumnWidthFitter::leastWidths() const
+{
+    QList<int> least = m_floors;
+    for (int column = 0; column < least.size(); ++column)
+        least[column] = std::max(least.at(column), m_minimums.at(column));
+    return least;
+}
+
 void ColumnWidthFitter::layOut()
 {
     const int tableWidth = m_view.viewport()->width();
     m_floors = floorsFor(tableWidth);
-    QList<int> fitted = m_floors;
-    for (int column = 0; column < fitted.size(); ++column)
-        fitted[column] = std::max(fitted.at(column), m_minimums.at(column));
+    QList<int> fitted = leastWidths();
     // Widths wider than the table are kept (a scroll bar shows them);
     // room left over is shared out.
     const int room = tableWidth - sum(fitted);
@@ -185,9 +190,7 @@ void ColumnWidthFitter::fitChanged(const QModelIndex& topLeft, const QModelIndex
         return;
     // Columns that fitted the table keep fitting while others have room
     // to spare.
-    QList<int> least = m_floors;
-    for (int column = 0; column < least.size(); ++column)
-        least[column] = std::max(least.at(column), m_minimums.at(column));
+    const QList<int> least = leastWidths();
     const int excess = sum(current) - tableWidth;
     if (excess > 0 && sum(before) <= tableWidth)
         shrink(current, least, excess);

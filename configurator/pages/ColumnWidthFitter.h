@@ -62,12 +62,13 @@ private:
     // the widest ones cut to a common width when all would not fit.
     QList<int> floorsFor(int tableWidth) const;
     int widthCut(int column, int cut) const;
+    // The floors, each raised to the width the user gave its column.
+    QList<int> leastWidths() const;
     void layOut();
     void userResized(int column, int width);
     void apply(const QList<int>& widths);
 
     QTableView& m_view;
-    std::function<int(const QModelIndex&)> m_cellWidth;
     ColumnContentWidths m_contents;
     QList<int> m_titles;
     // Per column: the width the user gave it, 0 for none.
