@@ -1,20 +1,12 @@
 #include "theme/PictureStructure.h"
 
+#include <QtEndian>
+
 #include <cstring>
 
 namespace Corvane::Gadgets {
 
 namespace {
-
-quint32 bigEndian32(const uchar* at)
-{
-    return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | quint32(at[3]);
-}
-
-quint16 bigEndian16(const uchar* at)
-{
-    return quint16(at[0] << 8 | at[1]);
-}
 
 // An iTXt chunk says after its keyword whether its text is compressed.
 bool isCompressedInternationalText(const uchar* data, qint64 length)
@@ -56,7 +48,7 @@ qint64 PictureStructure::packedBytesOfPng(const QByteArray& bytes)
     const qint64 size = bytes.size();
     qint64 packed = 0;
     for (qint64 at = 8; at + 8 <= size;) {
-        const qint64 length = bigEndian32(data + at);
+        const qint64 length = qFromBigEndian<quint32>(data + at);
         const QByteArrayView type(data + at + 4, 4);
         const uchar* chunk = data + at + 8;
         if (length > size - at - 12)
@@ -94,7 +86,7 @@ int PictureStructure::scansOfJpeg(const QByteArray& bytes)
             continue;
         if (at + 2 > size)
             break;
-        const quint16 length = bigEndian16(data + at);
+        const quint16 length = qFromBigEndian<quint16>(data + at);
         if (length < 2)
             break;
         at += length;

@@ -37,6 +37,7 @@ public:
     // as it goes: the decoder stops there too.
     static QString problemOf(const QByteArray& bytes, const QByteArray& format, qint64* packedBytes = nullptr);
 
+private:
     static qint64 packedBytesOfPng(const QByteArray& bytes);
     static int scansOfJpeg(const QByteArray& bytes);
 };

@@ -292,9 +292,7 @@ QImage SkinFileCheck::readBitmap(const QByteArray& contents, QString* problem)
         reason = tr("is an SVG document, not a bitmap");
     else if (!isSizedFormat(format))
         reason = formatProblem(format);
-    else
-        reason = PictureStructure::problemOf(bytes, format);
-    if (reason.isEmpty() && isSizedFormat(format))
+    else if (reason = PictureStructure::problemOf(bytes, format); reason.isEmpty())
         reason = pictureSizeProblem(declaredPicture(bytes, format));
     QImage image;
     if (reason.isEmpty()) {
