@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -168,10 +169,11 @@ void SkinBrowser::showRejectedSkins()
     m_problemLabel->setToolTip(tip);
     // On screen each skin is named by its file alone: the folder is the
     // skins folder.
+    const QStringList paths = m_preview->rejectedSkinPaths();
     QStringList lines;
     for (qsizetype i = 0; i < rejected.size(); ++i) {
-        const QString reason = QString(rejected.at(i)).replace(m_preview->rejectedSkinPaths().value(i),
-                                                                m_preview->rejectedSkinFiles().value(i));
+        const QString path = paths.value(i);
+        const QString reason = QString(rejected.at(i)).replace(path, QFileInfo(path).fileName());
         lines << QCoreApplication::translate("Corvane::Gadgets::SkinBrowser", "Not offered: %1").arg(reason);
     }
     m_problemLabel->setText(lines.join(u'\n'));

@@ -119,13 +119,19 @@ bool SkinPreview::acceptsSkinPath(const QString& path)
     if (reason.isEmpty())
         return true;
     Logger(Logger::Error) << Q_FUNC_INFO << " Skin not offered: " << reason;
-    const QString fileName = QFileInfo(path).fileName();
-    if (!m_rejectedSkinFiles.contains(fileName)) {
-        m_rejectedSkinFiles.append(fileName);
+    if (!rejectedSkinFiles().contains(QFileInfo(path).fileName())) {
         m_rejectedSkins.append(reason);
         m_rejectedSkinPaths.append(path);
     }
     return false;
+}
+
+QStringList SkinPreview::rejectedSkinFiles() const
+{
+    QStringList files;
+    for (const QString& path : m_rejectedSkinPaths)
+        files.append(QFileInfo(path).fileName());
+    return files;
 }
 
 void SkinPreview::retranslateRejectedSkins()

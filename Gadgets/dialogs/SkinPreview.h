@@ -63,7 +63,7 @@ public:
     // One line per skin file that was not listed, saying why.
     QStringList rejectedSkins() const { return m_rejectedSkins; }
     // The file names of those skins, in the same order.
-    QStringList rejectedSkinFiles() const { return m_rejectedSkinFiles; }
+    QStringList rejectedSkinFiles() const;
     // Their paths, as the reasons name them, in the same order.
     QStringList rejectedSkinPaths() const { return m_rejectedSkinPaths; }
     // Says again why each of those skins was not listed, in the language
@@ -108,7 +108,6 @@ private:
     QPointF m_drawOrigin;
     bool m_hasMirrorReflection = true;
     QStringList m_rejectedSkins;
-    QStringList m_rejectedSkinFiles;
     QStringList m_rejectedSkinPaths;
 };
 
