@@ -2,6 +2,7 @@
 
 #include "energy/DataFaceDates.h"
 #include "text/TextLabel.h"
+#include "text/TurnableProxyWidget.h"
 #include "theme/LegacyFontWeight.h"
 #include "theme/ThemeProvider.h"
 #include "utilities/FontUtilities.h"
@@ -313,7 +314,7 @@ int EnergyTimespanEdit::addWidget(QWidget* widget)
 {
     const int index = ++m_lastIndex;
     m_widgets.append(widget);
-    auto* proxy = new QGraphicsProxyWidget(this);
+    auto* proxy = new TurnableProxyWidget(this);
     proxy->setWidget(widget);
     m_stack.append({index, proxy, widget});
     return index;

@@ -1,5 +1,7 @@
 #include "text/LineTextEditor.h"
 
+#include "text/TurnableProxyWidget.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -28,7 +30,7 @@ void LineTextEditor::setupUi(QGraphicsItem* parentItem)
 {
     if (m_proxy)
         return;
-    m_proxy = new QGraphicsProxyWidget(parentItem, Qt::WindowFlags());
+    m_proxy = new TurnableProxyWidget(parentItem);
     // Hidden before it is embedded: a visible widget would be shown by the
     // embedding, which makes it a native window that is never mapped.
     hide();

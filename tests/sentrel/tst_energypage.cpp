@@ -98,6 +98,8 @@ private Q_SLOTS:
     void carouselDataWindowOpensDrawn();
     void metersCountByTheGatewaysClock();
     void carouselDataWindowFollowsTheFaceShown();
+    void turnIsDrawnAtEveryAngleNearEdgeOn_data();
+    void turnIsDrawnAtEveryAngleNearEdgeOn();
     void favouriteDataWindowTurnedStaysOnScreen();
     void smallPanelsDrawnOpaqueKeepTheirBackgrounds();
 
@@ -679,6 +681,50 @@ void tst_EnergyPage::carouselDataWindowFollowsTheFaceShown()
     QTRY_VERIFY_WITH_TIMEOUT(container->energyDataViewFrame()->isVisible(), 5000);
     QCOMPARE(shown->boundingRect().size(), container->energyDataViewFrame()->boundingRect().size());
     QVERIFY(carouselView()->keepInsideArea().contains(shown->sceneBoundingRect()));
+}
+
+// The tariff button turns the main meter's data window. In the turn's last
+// frames before half-way the data face, with the period fields on it, is
+// nearly edge-on, and the window's picture is drawn whole, as the shape
+// and the opaque drawing draw it: the fields are drawn every frame, with
+// nothing held back, and the turn ends on the tariff face.
+void tst_EnergyPage::turnIsDrawnAtEveryAngleNearEdgeOn_data()
+{
+    QTest::addColumn<bool>("opaque");
+
+    QTest::newRow("translucent") << false;
+    QTest::newRow("opaque") << true;
+}
+
+void tst_EnergyPage::turnIsDrawnAtEveryAngleNearEdgeOn()
+{
+    QFETCH(bool, opaque);
+    m_page->window->showTo();
+    m_page->openEnergyPage();
+    m_page->showMeter(EnergyPageFixture::MAIN_METER);
+    auto* view = static_cast<SceneView*>(m_page->window->view());
+    view->setDrawsOpaqueOnly(opaque);
+    Corvane::Gadgets::EnergyDataContainer* container = m_page->container(EnergyPageFixture::MAIN_METER);
+    const auto* tariffs = m_page->view(EnergyPageFixture::MAIN_METER)->button(EnergyDataViewControl::TARIFF_BUTTON_ID);
+    QVERIFY(tariffs);
+    SceneInput::click(m_page->window.get(), tariffs->sceneBoundingRect().center());
+    QAbstractAnimation* turn = nullptr;
+    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
+        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
+            turn = animation;
+    QVERIFY(turn);
+    const QRect window = view->viewport()->rect();
+
+    // A frame's time is a whole millisecond: 0.18 degrees apart.
+    for (const int time : {300, 440, 470, 490, 495, 499}) {
+        turn->setCurrentTime(time);
+        QVERIFY(container->energyDataViewFrame()->isVisible());
+        QVERIFY(!view->drawDevicePixels(window).isNull());
+    }
+
+    turn->setCurrentTime(turn->totalDuration());
+    QVERIFY(container->energyDataTariffFrame()->isVisible());
+    QVERIFY(!container->energyDataViewFrame()->isVisible());
 }
 
 // A meter's favourite data window the user moved against the screen's edge
