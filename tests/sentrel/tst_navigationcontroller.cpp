@@ -1726,9 +1726,28 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
                || (atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")) == asFullScreen
                    && (geometryOf(topLevelOf(native)) == screen) == asFullScreen);
     };
+    // What the failure message shows: the program's state, then X's.
+    const auto state = [&](const QByteArray& when) {
+        if (!m_window->windowHandle())
+            return when + ": no native window";
+        const xcb_window_t native = windowOf(m_window);
+        const QRect frame = geometryOf(topLevelOf(native));
+        return when + QStringLiteral(": visible %1, full screen mode %2; viewable %3, WM_STATE %4, "
+                                     "_NET_WM_STATE_FULLSCREEN %5, frame %6,%7 %8x%9")
+                          .arg(m_window->isVisible())
+                          .arg(m_window->isInFullScreenMode())
+                          .arg(isViewable(native))
+                          .arg(wmState(native))
+                          .arg(atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")))
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height())
+                          .toUtf8();
+    };
     if (!m_window->isShownOrShowing())
         showHide->trigger();
-    QVERIFY(settles([&] { return endsAs(true, false); }));
+    QVERIFY2(settles([&] { return endsAs(true, false); }), state("at the start"));
 
     for (int round = 1; round <= 3; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
@@ -1748,15 +1767,15 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
             // The stall outlasts the program's wait for the window manager.
             QTest::qWait(3 * BoundMs);
         }
-        QVERIFY2(settles([&] { return endsAs(shown, fullScreen); }), when);
+        QVERIFY2(settles([&] { return endsAs(shown, fullScreen); }), state(when));
 
         // Back to the shown gadget outside full screen for the next round.
         if (!shown)
             showHide->trigger();
-        QVERIFY2(settles([&] { return endsAs(true, fullScreen); }), when);
+        QVERIFY2(settles([&] { return endsAs(true, fullScreen); }), state(when));
         if (fullScreen)
             QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
-        QVERIFY2(settles([&] { return endsAs(true, false); }), when);
+        QVERIFY2(settles([&] { return endsAs(true, false); }), state(when));
     }
 }
 
