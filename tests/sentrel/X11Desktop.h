@@ -358,11 +358,7 @@ inline bool programCaughtUp(const QWidget* window)
         ~Mark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
         bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
         {
-            const auto* event = static_cast<const xcb_generic_event_t*>(message);
-            if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-                const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-                m_seen = m_seen || (notify->window == m_window && notify->atom == m_atom);
-            }
+            m_seen = m_seen || Corvane::Sentrel::propertyChangeOf(eventType, message, m_window, m_atom);
             return false;
         }
         bool isSeen() const { return m_seen; }

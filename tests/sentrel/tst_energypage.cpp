@@ -111,6 +111,8 @@ private:
     Corvane::Devices::LoadDevice* load(int id) const;
     Corvane::Gadgets::CarouselView* carouselView() const;
     static void turnToTariffs(Corvane::Gadgets::EnergyDataContainer* container);
+    // The data window's turn over to its other face while it runs; null at rest.
+    static QAbstractAnimation* runningTurn(const Corvane::Gadgets::EnergyDataContainer* container);
     // Whether text holds digits and all of them count from zero.
     static bool digitsFrom(const QString& text, QChar zero);
     // The language the user chose in the settings dialog, applied as its
@@ -192,9 +194,8 @@ void tst_EnergyPage::typedTariffIsWrittenAtOnce()
     const auto* tariffs = m_page->view(EnergyPageFixture::MAIN_METER)->button(EnergyDataViewControl::TARIFF_BUTTON_ID);
     QVERIFY(tariffs);
     SceneInput::click(m_page->window.get(), tariffs->sceneBoundingRect().center());
-    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
-        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
-            animation->setCurrentTime(animation->totalDuration());
+    if (QAbstractAnimation* turn = runningTurn(container))
+        turn->setCurrentTime(turn->totalDuration());
     QVERIFY(container->energyDataTariffFrame()->isVisible());
     Corvane::Gadgets::GraphicsTable* table = container->energyDataTariffControl()->table();
     Corvane::Gadgets::GraphicsTableCell* cell = table->cell(0, 3);
@@ -298,9 +299,8 @@ void tst_EnergyPage::languageSwitchRewritesTheNumbers()
     Corvane::Gadgets::EnergyDataContainer* container = m_page->container(EnergyPageFixture::MAIN_METER);
     turnToTariffs(container);
     // The face stands still before it is clicked.
-    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
-        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
-            animation->setCurrentTime(animation->totalDuration());
+    if (QAbstractAnimation* turn = runningTurn(container))
+        turn->setCurrentTime(turn->totalDuration());
     Corvane::Gadgets::GraphicsTable* tariffs = container->energyDataTariffControl()->table();
     const QString address = tariffs->cell(0, 1)->text();
     QVERIFY2(digitsFrom(address, zero), qPrintable(address));
@@ -647,6 +647,14 @@ void tst_EnergyPage::turnToTariffs(Corvane::Gadgets::EnergyDataContainer* contai
     QTRY_VERIFY_WITH_TIMEOUT(container->energyDataTariffFrame()->isVisible(), 5000);
 }
 
+QAbstractAnimation* tst_EnergyPage::runningTurn(const Corvane::Gadgets::EnergyDataContainer* container)
+{
+    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
+        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
+            return animation;
+    return nullptr;
+}
+
 // The tariff face is wider and lower than the data face. Turned to it, the
 // carousel's data window is as large as the tariff face, inside the screen's
 // available area, and no other meter's panel shows around it.
@@ -708,10 +716,7 @@ void tst_EnergyPage::turnIsDrawnAtEveryAngleNearEdgeOn()
     const auto* tariffs = m_page->view(EnergyPageFixture::MAIN_METER)->button(EnergyDataViewControl::TARIFF_BUTTON_ID);
     QVERIFY(tariffs);
     SceneInput::click(m_page->window.get(), tariffs->sceneBoundingRect().center());
-    QAbstractAnimation* turn = nullptr;
-    for (QAbstractAnimation* animation : container->flipAnimator()->findChildren<QAbstractAnimation*>())
-        if (!animation->group() && animation->state() == QAbstractAnimation::Running)
-            turn = animation;
+    QAbstractAnimation* turn = runningTurn(container);
     QVERIFY(turn);
     const QRect window = view->viewport()->rect();
 
