@@ -1,5 +1,7 @@
 #include "display/DisplayCheck.h"
 
+#include "display/ErrorOutputCapture.h"
+
 #include <xcb/xcbext.h>
 
 #include <poll.h>
@@ -7,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -70,6 +73,26 @@ int screenNamedBy(const QByteArray& display)
     return parsed ? screen : -1;
 }
 
+// The server's words as libxcb wrote them: printable text on one line, a
+// few hundred characters at most.
+QByteArray refusalOf(const QByteArray& written)
+{
+    constexpr qsizetype MAX_LENGTH = 200;
+    QByteArray words;
+    for (const char c : written.trimmed())
+        words.append(c >= ' ' && c <= '~' ? c : ' ');
+    return words.simplified().left(MAX_LENGTH);
+}
+
+// Whether the server refused the authorisation that the client gave (a
+// wrong or missing cookie), by its words: X servers name the authorisation
+// protocol or the missing authorisation.
+bool refusesAuthorisation(const QByteArray& refusal)
+{
+    const QByteArray words = refusal.toLower();
+    return words.contains("auth") || words.contains("cookie") || words.contains("protocol specified");
+}
+
 } // namespace
 
 std::chrono::milliseconds DisplayCheck::bound()
@@ -79,15 +102,21 @@ std::chrono::milliseconds DisplayCheck::bound()
     return ok && milliseconds > 0 ? std::chrono::milliseconds(milliseconds) : DEFAULT_BOUND;
 }
 
-DisplayCheck::Outcome DisplayCheck::open(const QByteArray& display, std::chrono::milliseconds bound)
+DisplayCheck::Outcome DisplayCheck::open(const QByteArray& display, std::chrono::milliseconds bound,
+                                         Refusal refusal)
 {
     if (display.isEmpty())
         return {Failure::NotSet, nullptr, 0};
+    std::optional<ErrorOutputCapture> capture;
+    if (refusal == Refusal::Kept)
+        capture.emplace();
     auto attempt = std::make_shared<Attempt>();
     std::thread(connectIn, attempt, display.toStdString()).detach();
 
     std::unique_lock lock(attempt->mutex);
-    if (!attempt->ended.wait_for(lock, bound, [&] { return attempt->done; })) {
+    const bool ended = attempt->ended.wait_for(lock, bound, [&] { return attempt->done; });
+    const QByteArray words = capture ? refusalOf(capture->release()) : QByteArray();
+    if (!ended) {
         attempt->abandoned = true;
         return {Failure::NoAnswer, nullptr, screenNamedBy(display)};
     }
@@ -96,6 +125,12 @@ DisplayCheck::Outcome DisplayCheck::open(const QByteArray& display, std::chrono:
         xcb_disconnect(outcome.connection);
         outcome.connection = nullptr;
         outcome.screen = screenNamedBy(display);
+    }
+    // libxcb writes the server's words only when the server answered the
+    // connection's setup with a refusal.
+    if (outcome.failure == Failure::NoServer && !words.isEmpty()) {
+        outcome.failure = refusesAuthorisation(words) ? Failure::NotAuthorised : Failure::Refused;
+        outcome.refusal = words;
     }
     return outcome;
 }
@@ -148,6 +183,13 @@ QString DisplayCheck::message(const Outcome& outcome, const QString& program, co
         return cannotOpen + QStringLiteral("that is not a display name (host:number.screen).");
     case Failure::NoServer:
         return cannotOpen + QStringLiteral("no X server there lets it connect.");
+    case Failure::NotAuthorised:
+        return cannotOpen
+               + QStringLiteral("the X server there is running and refuses the authorisation it was given (\"%1\").")
+                     .arg(QString::fromLatin1(outcome.refusal));
+    case Failure::Refused:
+        return cannotOpen + QStringLiteral("the X server there is running and refuses the connection (\"%1\").")
+                                .arg(QString::fromLatin1(outcome.refusal));
     case Failure::NoAnswer:
         return cannotOpen + QStringLiteral("no X server there answered within %1 s.").arg(double(bound.count()) / 1000.0);
     case Failure::NoSuchScreen:

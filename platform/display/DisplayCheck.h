@@ -26,10 +26,18 @@ public:
         None,
         NotSet,          // no display named
         NotADisplayName, // the name does not read as host:number.screen
-        NoServer,        // nothing accepts the connection, or the server refuses it
+        NoServer,        // nothing accepts the connection
+        NotAuthorised,   // the server is there and refuses the authorisation given
+        Refused,         // the server is there and refuses the connection otherwise
         NoAnswer,        // accepted, but no X server's answer within the bound
         NoSuchScreen,    // the server has no screen of that number
     };
+
+    // Where the X server's own words go when it refuses the connection:
+    // libxcb prints them on standard error itself, or they are kept in the
+    // outcome (standard error is held for the time of the connect, so only
+    // while nothing else runs).
+    enum class Refusal { Printed, Kept };
 
     struct Outcome
     {
@@ -39,6 +47,8 @@ public:
         xcb_connection_t* connection = nullptr;
         // The screen the name asks for.
         int screen = 0;
+        // The server's words when it refused the connection (Refusal::Kept).
+        QByteArray refusal = {};
     };
 
     // A real server on a loaded machine may take a second to answer.
@@ -48,7 +58,8 @@ public:
     static std::chrono::milliseconds bound();
 
     // Opens display (empty: not set) within bound.
-    static Outcome open(const QByteArray& display, std::chrono::milliseconds bound);
+    static Outcome open(const QByteArray& display, std::chrono::milliseconds bound,
+                        Refusal refusal = Refusal::Printed);
 
     // Waits until connection has something to read (flushing what it
     // has to write first); false when deadline passes first or the

@@ -1,9 +1,7 @@
 #include "display/DisplayPlatform.h"
 
-#include "display/DisplayCheck.h"
+#include "display/PlatformLook.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QtGlobal>
 
 #include <xcb/xcb.h>
@@ -17,41 +15,58 @@ namespace {
 // The display prepare() opened, until the application has opened its own.
 xcb_connection_t* s_display = nullptr;
 
-bool hasWaylandPlugin()
-{
-    const QStringList folders = QCoreApplication::libraryPaths();
-    for (const QString& folder : folders)
-        if (!QDir(folder + QStringLiteral("/platforms")).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
-            return true;
-    return false;
-}
+const QString X11_PLATFORM = QStringLiteral("xcb");
+const QString WAYLAND_PLATFORM = QStringLiteral("wayland");
 
 } // namespace
 
-DisplayPlatform::Choice DisplayPlatform::choose(const QString& requested, bool hasX11Display)
-{
-    const bool wayland = requested.startsWith(QLatin1String("wayland"));
-    const bool x11 = requested == QLatin1String("xcb");
-    if (!requested.isEmpty() && !wayland && !x11)
-        return Choice::Keep;
-    if (hasX11Display)
-        return x11 ? Choice::Keep : Choice::UseX11;
-    return Choice::NoX11;
-}
-
-bool DisplayPlatform::qtOpensX11(const QString& requested, bool waylandFirst)
+QStringList DisplayPlatform::qtPlatformOrder(const QString& requested, const QString& sessionType)
 {
     if (!requested.isEmpty())
-        return requested == QLatin1String("xcb");
-    return !waylandFirst;
+        return requested.split(u';', Qt::SkipEmptyParts);
+    if (sessionType == QLatin1String("wayland"))
+        return {WAYLAND_PLATFORM, X11_PLATFORM};
+    return {X11_PLATFORM};
 }
 
-bool DisplayPlatform::waylandSessionFirst()
+DisplayPlatform::Kind DisplayPlatform::kindOf(const QString& platform)
 {
-    if (qgetenv("XDG_SESSION_TYPE") != "wayland" || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return false;
-    const QByteArray desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower() + qgetenv("XDG_SESSION_DESKTOP").toLower();
-    return !desktops.contains("gnome") && hasWaylandPlugin();
+    const QString name = platform.section(u':', 0, 0).toLower();
+    if (name == X11_PLATFORM)
+        return Kind::X11;
+    if (name.startsWith(WAYLAND_PLATFORM))
+        return Kind::Wayland;
+    return Kind::Other;
+}
+
+QStringList DisplayPlatform::orderFor(Program program, const QStringList& order)
+{
+    if (program == Program::Native)
+        return order;
+    QStringList mapped;
+    bool hasX11 = false;
+    for (const QString& platform : order) {
+        const bool x11 = kindOf(platform) != Kind::Other;
+        if (x11 && hasX11)
+            continue;
+        hasX11 = hasX11 || x11;
+        mapped.append(kindOf(platform) == Kind::Wayland ? X11_PLATFORM : platform);
+    }
+    return mapped;
+}
+
+QStringList DisplayPlatform::platformsToTry(const QStringList& order, const std::function<Look(const QString&)>& look)
+{
+    QStringList kept;
+    for (const QString& platform : order) {
+        const Look found = look(platform);
+        if (found == Look::Fails || found == Look::Missing)
+            continue;
+        kept.append(platform);
+        if (found == Look::Serves)
+            break;
+    }
+    return kept;
 }
 
 void DisplayPlatform::releaseDisplay()
@@ -63,26 +78,20 @@ void DisplayPlatform::releaseDisplay()
 
 bool DisplayPlatform::prepare(Program program, const QString& programName)
 {
-    const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const QByteArray display = qgetenv("DISPLAY");
-    bool onX11 = false;
-    if (program == Program::X11Only) {
-        const Choice choice = choose(requested, !display.isEmpty());
-        onX11 = choice != Choice::Keep || requested == QLatin1String("xcb");
-        if (choice == Choice::UseX11)
-            qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        onX11 = qtOpensX11(requested, waylandSessionFirst());
-    }
-    if (!onX11)
-        return true;
-    const std::chrono::milliseconds bound = DisplayCheck::bound();
-    const DisplayCheck::Outcome outcome = DisplayCheck::open(display, bound);
-    if (outcome.failure != DisplayCheck::Failure::None) {
-        std::fprintf(stderr, "%s\n", qPrintable(DisplayCheck::message(outcome, programName, display, bound)));
+    const QStringList order =
+        qtPlatformOrder(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("XDG_SESSION_TYPE"));
+    PlatformLook looks(programName);
+    const QStringList platforms =
+        platformsToTry(orderFor(program, order), [&looks](const QString& platform) { return looks.look(platform); });
+    if (platforms.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(looks.failureLine()));
         return false;
     }
-    s_display = outcome.connection;
+    // Qt is given no platform that was seen to fail: it would fall back
+    // from it to the next, the last one unchecked.
+    if (platforms != order)
+        qputenv("QT_QPA_PLATFORM", platforms.join(u';').toLocal8Bit());
+    s_display = looks.takeConnection();
     return true;
 }
 

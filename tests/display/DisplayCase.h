@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMetaType>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -24,6 +25,7 @@ public:
         JunkUnixSocket,
         StoppedServer,
         MissingScreen,
+        WrongCookie,
         Working,
     };
 
@@ -35,6 +37,9 @@ public:
     bool isReady() const { return m_ready; }
     // What DISPLAY holds for it.
     QByteArray display() const { return m_display; }
+    // What XAUTHORITY holds for it: a file whose cookie the server does not
+    // take (WrongCookie); empty for the others.
+    QString authority() const;
 
     static int firstNumber();
 
@@ -44,6 +49,7 @@ private:
     QByteArray m_display;
     std::unique_ptr<FakeDisplay> m_listener;
     std::unique_ptr<XvfbServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_authorities;
 };
 
 Q_DECLARE_METATYPE(DisplayCase::Kind)

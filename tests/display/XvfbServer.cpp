@@ -13,7 +13,7 @@ bool XvfbServer::isInstalled()
     return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
 }
 
-XvfbServer::XvfbServer(int first)
+XvfbServer::XvfbServer(int first, const QString& authorityFile)
 {
     if (!isInstalled())
         return;
@@ -26,10 +26,12 @@ XvfbServer::XvfbServer(int first)
     if (pipe(ready) != 0)
         return;
     m_server.setChildProcessModifier([&ready] { dup2(ready[1], 3); });
-    m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                   {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("3"),
-                    QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QStringList arguments{QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("3"),
+                          QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")};
+    if (!authorityFile.isEmpty())
+        arguments << QStringLiteral("-auth") << authorityFile;
+    m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")), arguments);
     close(ready[1]);
     QFile said;
     if (m_server.waitForStarted() && said.open(ready[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -5,11 +5,12 @@
 
 // An X server of the test's own (Xvfb) on a display number that nothing
 // else uses, from first on; it can be stopped (SIGSTOP) as a frozen server
-// is, and is resumed and ended with the test.
+// is, and is resumed and ended with the test. Given an authority file, it
+// lets in only clients with a cookie of that file.
 class XvfbServer
 {
 public:
-    explicit XvfbServer(int first);
+    explicit XvfbServer(int first, const QString& authorityFile = QString());
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -2,7 +2,12 @@
 
 #include "DisplayCase.h"
 
+#include <QScopeGuard>
+
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <unistd.h>
 
 using Corvane::Display::DisplayCheck;
 using Failure = DisplayCheck::Failure;
@@ -30,6 +35,8 @@ private Q_SLOTS:
     void servingDisplayOpens_data();
     void servingDisplayOpens();
     void givenUpConnectLeavesTheNextOneFree();
+    void refusingServerIsSaidInOneLine_data();
+    void refusingServerIsSaidInOneLine();
     void bound_data();
     void bound();
     void message_data();
@@ -106,6 +113,50 @@ void tst_DisplayCheck::givenUpConnectLeavesTheNextOneFree()
     xcb_disconnect(outcome.connection);
 }
 
+void tst_DisplayCheck::refusingServerIsSaidInOneLine_data()
+{
+    QTest::addColumn<bool>("wrongCookie");
+    QTest::addColumn<QByteArray>("words");
+    QTest::newRow("a cookie the server does not take") << true << QByteArrayLiteral("Invalid MIT-MAGIC-COOKIE-1 key");
+    QTest::newRow("no cookie at all")
+        << false << QByteArrayLiteral("Authorization required, but no authorization protocol specified");
+}
+
+// A server that is there and refuses the authorisation is told apart from
+// none being there, in the server's own words; libxcb's line with those
+// words does not reach standard error besides.
+void tst_DisplayCheck::refusingServerIsSaidInOneLine()
+{
+    QFETCH(bool, wrongCookie);
+    QFETCH(QByteArray, words);
+    const DisplayCase display(DisplayCase::WrongCookie);
+    if (!display.isReady())
+        QSKIP("needs Xvfb and xauth (Debian packages xvfb, xauth)");
+    const bool hadAuthority = qEnvironmentVariableIsSet("XAUTHORITY");
+    const QByteArray authority = qgetenv("XAUTHORITY");
+    const auto restore = qScopeGuard([hadAuthority, &authority] {
+        if (hadAuthority)
+            qputenv("XAUTHORITY", authority);
+        else
+            qunsetenv("XAUTHORITY");
+    });
+    qputenv("XAUTHORITY", QFile::encodeName(wrongCookie ? display.authority() : display.authority() + ".none"));
+
+    QTemporaryFile written;
+    QVERIFY(written.open());
+    const int terminal = dup(STDERR_FILENO);
+    dup2(written.handle(), STDERR_FILENO);
+    const DisplayCheck::Outcome outcome =
+        DisplayCheck::open(display.display(), DisplayCheck::DEFAULT_BOUND, DisplayCheck::Refusal::Kept);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+
+    QCOMPARE(outcome.failure, Failure::NotAuthorised);
+    QVERIFY(!outcome.connection);
+    QCOMPARE(outcome.refusal, words);
+    QCOMPARE(written.readAll(), QByteArray());
+}
+
 void tst_DisplayCheck::bound_data()
 {
     QTest::addColumn<QByteArray>("variable");
@@ -142,6 +193,12 @@ void tst_DisplayCheck::message_data()
     QTest::newRow("not a name") << Failure::NotADisplayName << 0
                                 << cannot + "that is not a display name (host:number.screen).";
     QTest::newRow("no server") << Failure::NoServer << 2 << cannot + "no X server there lets it connect.";
+    QTest::newRow("not authorised") << Failure::NotAuthorised << 2
+                                    << cannot + "the X server there is running and refuses the authorisation it was "
+                                                "given (\"Invalid MIT-MAGIC-COOKIE-1 key\").";
+    QTest::newRow("refused") << Failure::Refused << 2
+                             << cannot + "the X server there is running and refuses the connection (\"Maximum "
+                                         "number of clients reached\").";
     QTest::newRow("no answer") << Failure::NoAnswer << 2 << cannot + "no X server there answered within 2.5 s.";
     QTest::newRow("no such screen") << Failure::NoSuchScreen << 2 << cannot + "the X server there has no screen 2.";
 }
@@ -151,7 +208,10 @@ void tst_DisplayCheck::message()
     QFETCH(Failure, failure);
     QFETCH(int, screen);
     QFETCH(QString, line);
-    const QString said = DisplayCheck::message({failure, nullptr, screen}, QStringLiteral("The Updater"), ":7.2", 2500ms);
+    const QByteArray refusal = failure == Failure::NotAuthorised ? QByteArrayLiteral("Invalid MIT-MAGIC-COOKIE-1 key")
+                                                                 : QByteArrayLiteral("Maximum number of clients reached");
+    const QString said =
+        DisplayCheck::message({failure, nullptr, screen, refusal}, QStringLiteral("The Updater"), ":7.2", 2500ms);
     QCOMPARE(said, line);
     QVERIFY(!said.contains(u'\n'));
 }
