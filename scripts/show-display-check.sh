@@ -2,12 +2,15 @@
 # Shows each program (Sentrel, the Configurator, the Updater) started on a
 # display that cannot serve it: DISPLAY not set, naming no server, a closed
 # TCP port, a listener that accepts and stays silent (TCP and UNIX socket),
-# one that answers with 8 KB of junk, a stopped X server (SIGSTOP) and a
-# screen the server lacks. Each must print one line and end with exit code 1
-# within 10 s, without a core dump.
+# one that answers with 8 KB of junk, a stopped X server (SIGSTOP), a
+# screen the server lacks and a server that refuses the program's cookie;
+# then displays that cannot serve reached through other platforms: Wayland
+# tried first (QT_QPA_PLATFORM lists, a Wayland session) with a stale
+# WAYLAND_DISPLAY or one naming nothing. Each must print one line and end
+# with exit code 1 within 10 s, without a core dump.
 #   show-display-check.sh [BUILD_DIR]     (default: build)
 # Listeners and servers use free display numbers from 190 on
-# (CORVANE_SHOW_DISPLAY moves them). Needs Xvfb and python3.
+# (CORVANE_SHOW_DISPLAY moves them). Needs Xvfb, xauth and python3.
 set -u
 cd "$(dirname "$0")/.."
 bin="${1:-build}/bin"
@@ -17,6 +20,7 @@ for program in "${programs[@]}"; do
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)"; exit 1; }
 command -v python3 >/dev/null || { echo "python3 is not installed"; exit 1; }
+command -v xauth >/dev/null || { echo "xauth is not installed (Debian package xauth)"; exit 1; }
 
 work=$(mktemp -d)
 children=()
@@ -100,22 +104,38 @@ for _ in $(seq 100); do [ -s "$work/xvfb" ] && break; sleep 0.1; done
 [ -s "$work/xvfb" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 server=":$n"
 
+# A server that lets in only the clients with its cookie, and a cookie for
+# its display that is not that one.
+n=$(free_number "$first")
+xauth -q -f "$work/server-cookie" add ":$n" . 0123456789abcdef0123456789abcdef 2>/dev/null
+xauth -q -f "$work/wrong-cookie" add ":$n" . fedcba9876543210fedcba9876543210 2>/dev/null
+Xvfb ":$n" -displayfd 3 -auth "$work/server-cookie" -screen 0 640x480x24 -nolisten tcp -noreset \
+    3>"$work/xvfb-auth" 2>"$work/xvfb-auth.log" &
+children+=($!)
+for _ in $(seq 100); do [ -s "$work/xvfb-auth" ] && break; sleep 0.1; done
+[ -s "$work/xvfb-auth" ] || { echo "Xvfb with -auth did not start:"; cat "$work/xvfb-auth.log"; exit 1; }
+guarded=":$n"
+
 # The programs' user folders: a home of their own.
-for folder in config data state cache; do mkdir -p "$work/home/$folder"; done
+for folder in config data state cache runtime; do mkdir -p "$work/home/$folder"; done
+chmod 700 "$work/home/runtime"
 export XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
-       XDG_STATE_HOME="$work/home/state" XDG_CACHE_HOME="$work/home/cache"
+       XDG_STATE_HOME="$work/home/state" XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/home/runtime"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE DESKTOP_STARTUP_ID CORVANE_DISPLAY_TIMEOUT_MS
 ulimit -c unlimited 2>/dev/null
 
 failures=0
-# show CASE DISPLAY|-: starts the three programs at once on the display
-# ("-": DISPLAY not set) and reports each.
+# show CASE DISPLAY|- [NAME=VALUE...]: starts the three programs at once on
+# the display ("-": DISPLAY not set), with the variables given, and reports
+# each.
 show() {
     local name=$1 display=$2 program pids=()
-    echo "== $name (DISPLAY=${display/#-/<not set>})"
+    shift 2
+    echo "== $name (DISPLAY=${display/#-/<not set>}${*:+ $*})"
     for program in "${programs[@]}"; do
         (
             [ "$display" = - ] && unset DISPLAY || export DISPLAY="$display"
+            [ $# -gt 0 ] && export "$@"
             start=$(date +%s%N)
             timeout -s KILL 10 "$bin/$program" >"$work/$program.out" 2>"$work/$program.err"
             echo $? >"$work/$program.code"
@@ -143,8 +163,25 @@ n=$(free_number "$first"); listen unix silent "$n"; show "silent UNIX socket lis
 n=$(free_number "$first"); listen tcp junk "$n"; show "TCP listener answering 8 KB of junk" "127.0.0.1:$n"
 n=$(free_number "$first"); listen unix junk "$n"; show "UNIX socket listener answering 8 KB of junk" ":$n"
 show "screen the server lacks" "$server.3"
+show "X server refusing the cookie" "$guarded" XAUTHORITY="$work/wrong-cookie"
 kill -STOP "$xvfb_pid"; stopped=$xvfb_pid
 show "X server stopped with SIGSTOP" "$server"
+
+# Wayland tried before X11, in vain: a stale WAYLAND_DISPLAY (no socket in
+# the runtime folder) or one naming nothing.
+n=$(free_number "$first")
+show "Wayland, then X11 asked; stale WAYLAND_DISPLAY; names no server" ":$n" \
+    QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-9
+show "Wayland, then X11 asked; stale WAYLAND_DISPLAY; X server stopped" "$server" \
+    QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-9
+show "X11, then Wayland asked; X server stopped" "$server" QT_QPA_PLATFORM="xcb;wayland" WAYLAND_DISPLAY=wayland-9
+show "Wayland session; stale WAYLAND_DISPLAY; names no server" ":$n" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-9
+show "Wayland session; stale WAYLAND_DISPLAY; X server stopped" "$server" XDG_SESSION_TYPE=wayland \
+    WAYLAND_DISPLAY=wayland-9
+show "Wayland session; WAYLAND_DISPLAY naming nothing; X server refusing the cookie" "$guarded" \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=/nonexistent/wayland-0 XAUTHORITY="$work/wrong-cookie"
+show "Wayland session on GNOME; no WAYLAND_DISPLAY; names no server" ":$n" XDG_SESSION_TYPE=wayland \
+    XDG_CURRENT_DESKTOP=GNOME
 kill -CONT "$xvfb_pid"; stopped=""
 
 cores=$(find . "$work" -maxdepth 2 -name 'core*' -newer "$work/xvfb" -type f 2>/dev/null | wc -l)
