@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace Corvane::Gadgets {
 
@@ -59,6 +61,14 @@ SkinBrowser::SkinBrowser(QWidget* parent)
     m_problemLabel = namedLabel(QStringLiteral("skinProblems"), this);
     m_problemLabel->setWordWrap(true);
     m_problemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_problemArea = new QScrollArea(this);
+    m_problemArea->setObjectName(QStringLiteral("skinProblemsArea"));
+    m_problemArea->setFrameShape(QFrame::NoFrame);
+    m_problemArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_problemArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_problemArea->setWidget(m_problemLabel);
+    // The dialog's ground shows through, as behind the other texts.
+    m_problemArea->viewport()->setAutoFillBackground(false);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_numberLabel, 0, 0, 1, 3, Qt::AlignCenter);
@@ -66,7 +76,7 @@ SkinBrowser::SkinBrowser(QWidget* parent)
     layout->addWidget(m_preview, 1, 1, Qt::AlignCenter);
     layout->addWidget(m_nextButton, 1, 2, Qt::AlignCenter);
     layout->addWidget(m_nameLabel, 2, 0, 1, 3, Qt::AlignCenter);
-    layout->addWidget(m_problemLabel, 3, 0, 1, 3, Qt::AlignCenter);
+    layout->addWidget(m_problemArea, 3, 0, 1, 3, Qt::AlignCenter);
 
     connect(m_previousButton, &QPushButton::clicked, m_preview, &SkinPreview::previousSkin);
     connect(m_nextButton, &QPushButton::clicked, m_preview, &SkinPreview::nextSkin);
@@ -178,18 +188,26 @@ void SkinBrowser::showRejectedSkins()
     }
     m_problemLabel->setText(lines.join(u'\n'));
     m_problemLabel->setVisible(!rejected.isEmpty());
+    m_problemArea->setVisible(!rejected.isEmpty());
     fitRejectedSkins();
 }
 
-// The reasons wrap within the width of the arrows and the preview, and take
-// the height they need: the dialog grows to show them whole.
+// The reasons wrap within the width of the arrows and the preview, beside
+// room for a scroll bar, each whole. However many skins a folder refuses,
+// the area they scroll in takes a few lines of the dialog's height: at least
+// MIN_PROBLEM_LINES, at most MAX_PROBLEM_LINES, as the dialog's size allows.
 void SkinBrowser::fitRejectedSkins()
 {
     const int spacing = layout() ? layout()->spacing() : 0;
     const int width = m_previousButton->sizeHint().width() + m_preview->sizeHint().width()
                       + m_nextButton->sizeHint().width() + 2 * spacing;
-    m_problemLabel->setFixedWidth(width);
-    m_problemLabel->setMinimumHeight(m_problemLabel->text().isEmpty() ? 0 : m_problemLabel->heightForWidth(width));
+    const int textWidth = width - m_problemArea->verticalScrollBar()->sizeHint().width();
+    const int height = m_problemLabel->text().isEmpty() ? 0 : m_problemLabel->heightForWidth(textWidth);
+    m_problemLabel->setFixedSize(textWidth, height);
+    const int line = m_problemLabel->fontMetrics().lineSpacing();
+    m_problemArea->setFixedWidth(width);
+    m_problemArea->setMinimumHeight(qMin(height, MIN_PROBLEM_LINES * line));
+    m_problemArea->setMaximumHeight(qMin(height, MAX_PROBLEM_LINES * line));
 }
 
 } // namespace Corvane::Gadgets

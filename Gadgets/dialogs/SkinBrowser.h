@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 
 namespace Corvane::Gadgets {
 
@@ -13,7 +14,8 @@ class SkinPreview;
 // skin's name and its position among all skins ("2/3"). It reports the
 // chosen skin by its folder name (empty for the built-in theme) and applies
 // nothing itself. Skins that could not be applied are not offered: lines
-// below the name say which and why, in the language in use.
+// below the name say which and why, in the language in use, scrolling in an
+// area of a few lines when there are many.
 class SkinBrowser : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ public:
     // Names the skins of the folder that are not offered, each with the
     // reason; hidden when all are.
     QLabel* problemLabel() const { return m_problemLabel; }
+    // The area the reasons scroll in.
+    QScrollArea* problemArea() const { return m_problemArea; }
+
+    // The lines of reasons the area shows at least and at most (fewer when
+    // there are fewer).
+    static constexpr int MIN_PROBLEM_LINES = 3;
+    static constexpr int MAX_PROBLEM_LINES = 12;
     CustomPushButton* previousButton() const { return m_previousButton; }
     CustomPushButton* nextButton() const { return m_nextButton; }
 
@@ -62,6 +71,7 @@ private:
     CustomPushButton* m_nextButton = nullptr;
     QLabel* m_nameLabel = nullptr;
     QLabel* m_problemLabel = nullptr;
+    QScrollArea* m_problemArea = nullptr;
 };
 
 } // namespace Corvane::Gadgets

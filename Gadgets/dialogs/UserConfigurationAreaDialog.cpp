@@ -20,8 +20,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace Corvane::Gadgets {
 
@@ -534,13 +536,26 @@ void UserConfigurationAreaDialog::fitPreferencesWidth()
 bool UserConfigurationAreaDialog::event(QEvent* event)
 {
     const bool handled = BaseWindow::event(event);
-    // Once the layouts have taken in a change, the dialog is at least as
-    // large as its content needs (the column of long texts included).
-    if (event->type() == QEvent::LayoutRequest) {
-        const QSize least(qRound(DIALOG_SIZE.width()), qRound(DIALOG_SIZE.height()));
-        setMinimumSize(least.expandedTo(minimumSizeHint()));
-    }
+    if (event->type() == QEvent::LayoutRequest)
+        fitScreen();
     return handled;
+}
+
+// The dialog is at least as large as its content needs (the column of long
+// texts included), once the layouts have taken in a change; and never
+// larger than the available area of its screen, whatever it holds or a size
+// stored earlier asks for, so that OK and Cancel stay on the screen.
+void UserConfigurationAreaDialog::fitScreen()
+{
+    const QSize least(qRound(DIALOG_SIZE.width()), qRound(DIALOG_SIZE.height()));
+    QSize minimum = least.expandedTo(minimumSizeHint());
+    QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* shownOn = screen()) {
+        maximum = shownOn->availableGeometry().size();
+        minimum = minimum.boundedTo(maximum);
+    }
+    setMinimumSize(minimum);
+    setMaximumSize(maximum);
 }
 
 void UserConfigurationAreaDialog::manageSliderVisibility()
@@ -565,6 +580,9 @@ void UserConfigurationAreaDialog::resizeEvent(QResizeEvent* event)
 void UserConfigurationAreaDialog::showEvent(QShowEvent* event)
 {
     BaseWindow::showEvent(event);
+    fitScreen();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &UserConfigurationAreaDialog::fitScreen, Qt::UniqueConnection);
     manageSliderVisibility();
 }
 

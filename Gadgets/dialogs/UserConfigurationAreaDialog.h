@@ -111,6 +111,7 @@ private:
     void connectComponents();
     void manageSliderVisibility();
     void fitPreferencesWidth();
+    void fitScreen();
     bool setSliderValue(QSlider* slider, int value);
     void retranslateTransparencyHint();
 

@@ -20,6 +20,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Corvane::Sentrel::Controllers {
 
@@ -88,14 +92,21 @@ void UserConfigurationController::showUserConfiguration()
     m_dialog->adjustComboboxesToTheWidestOne();
 }
 
+// The dialog opens in the middle of the gadget's screen, within its
+// available area: a size stored on a larger screen, or by an earlier dialog
+// that outgrew the screen, is taken down to that area.
 void UserConfigurationController::placeDialog()
 {
     const GuiProperties& gui = Settings::guiProperties();
     const QSize stored = gui.userConfDialogSize();
+    const QRect area = availableArea();
     if (!gui.isUserConfDialogMaximized() && stored.width() > 0 && stored.height() > 0)
-        m_dialog->resize(stored);
-    const QPoint position =
-        m_window ? m_window->positionInCurrentScreenCenter(m_dialog->geometry(), false) : m_dialog->pos();
+        m_dialog->resize(area.isValid() ? stored.boundedTo(area.size()) : stored);
+    QPoint position =
+        m_window ? m_window->positionInCurrentScreenCenter(m_dialog->geometry(), true) : m_dialog->pos();
+    if (area.isValid())
+        position = QPoint(std::clamp(position.x(), area.left(), qMax(area.left(), area.right() + 1 - m_dialog->width())),
+                          std::clamp(position.y(), area.top(), qMax(area.top(), area.bottom() + 1 - m_dialog->height())));
     const bool showFirst = !Settings::s_instance->supportTransparency() && !gui.isUserConfDialogMaximized() && m_window
                            && WidgetUtilities::isWidgetOnTop(m_window);
     if (showFirst) {
@@ -265,8 +276,17 @@ void UserConfigurationController::saveUserConfigurationDialogUISettings(GuiPrope
         return;
     const bool maximized = m_dialog->titleBar() && m_dialog->titleBar()->isMaximized();
     gui.setIsUserConfDialogMaximized(maximized);
+    const QRect area = availableArea();
     if (!maximized)
-        gui.setUserConfDialogSize(m_dialog->size());
+        gui.setUserConfDialogSize(area.isValid() ? m_dialog->size().boundedTo(area.size()) : m_dialog->size());
+}
+
+// The available area of the screen the gadget shows on, where the dialog
+// opens.
+QRect UserConfigurationController::availableArea() const
+{
+    const QScreen* screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 } // namespace Corvane::Sentrel::Controllers

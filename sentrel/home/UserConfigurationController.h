@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -64,6 +65,7 @@ Q_SIGNALS:
 
 private:
     void placeDialog();
+    QRect availableArea() const;
 
     QPointer<Gadgets::UserConfigurationAreaDialog> m_dialog;
     bool m_projectChosen = false;

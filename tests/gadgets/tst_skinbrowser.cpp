@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -203,7 +206,8 @@ private slots:
                  qPrintable(lines.at(1)));
         QLabel* label = browser.problemLabel();
         QVERIFY(label->isVisible());
-        QVERIFY(browser.rect().contains(QRect(label->mapTo(&browser, QPoint(0, 0)), label->size())));
+        QScrollArea* area = browser.problemArea();
+        QVERIFY(browser.rect().contains(QRect(area->mapTo(&browser, QPoint(0, 0)), area->size())));
         QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                  qPrintable(QString("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
         QVERIFY(label->width() <= browser.width());
@@ -215,6 +219,61 @@ private slots:
         QTRY_VERIFY(CatalogueTranslator::isMarked(browser.problemLabel()->text()));
         for (const QString& line : browser.problemLabel()->text().split(u'\n'))
             QVERIFY2(line.count(CatalogueTranslator::MARK_BEGIN) == 2, qPrintable(line));
+    }
+
+    void manyRefusedSkinsScrollInABoundedArea_data()
+    {
+        QTest::addColumn<int>("refused");
+        QTest::newRow("one") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("thirty") << 30;
+    }
+
+    // However many skins the folder refuses, their reasons take a few lines
+    // of the browser's height, whole, and scroll where there are more: the
+    // browser's least height is that of a browser with one refused skin at
+    // most MIN_PROBLEM_LINES lines later.
+    void manyRefusedSkinsScrollInABoundedArea()
+    {
+        QFETCH(int, refused);
+        QTemporaryDir folder;
+        for (int i = 0; i < refused; ++i) {
+            QFile broken(folder.filePath(QStringLiteral("broken-%1.zip").arg(i, 2, 10, QLatin1Char('0'))));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("not an archive");
+        }
+        QTemporaryDir clean;
+        SkinBrowser none;
+        none.addSkins(clean.path());
+        SkinBrowser browser;
+        browser.addSkins(folder.path());
+        // All the room it asks for.
+        browser.resize(browser.sizeHint());
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QCOMPARE(browser.preview()->rejectedSkinFiles().size(), refused);
+
+        QLabel* label = browser.problemLabel();
+        QScrollArea* area = browser.problemArea();
+        const int line = label->fontMetrics().lineSpacing();
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(area->isVisible());
+        QVERIFY(area->height() <= SkinBrowser::MAX_PROBLEM_LINES * line);
+        QCOMPARE(area->height(), qMin(label->height(), SkinBrowser::MAX_PROBLEM_LINES * line));
+        QCOMPARE(area->verticalScrollBar()->isVisible(), label->height() > area->viewport()->height());
+        QVERIFY(browser.rect().contains(QRect(area->mapTo(&browser, QPoint(0, 0)), area->size())));
+        QVERIFY2(browser.minimumSizeHint().height()
+                     <= none.minimumSizeHint().height() + SkinBrowser::MIN_PROBLEM_LINES * line
+                            + browser.layout()->spacing(),
+                 qPrintable(QStringLiteral("%1 over %2").arg(browser.minimumSizeHint().height())
+                                .arg(none.minimumSizeHint().height())));
+        if (refused == 30) {
+            QVERIFY(area->verticalScrollBar()->isVisible());
+            // The last reason is reached by scrolling.
+            area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+            const QPoint last = label->mapTo(area->viewport(), QPoint(0, label->height() - 1));
+            QVERIFY(area->viewport()->rect().contains(last));
+        }
     }
 
     // Drawings over the bound together are refused from the archive's

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void demoModeNeverChangesTheProject();
     void chosenLanguageIsShownAtOnce();
     void refusedSkinsAreToldOnScreenInTheUsersLanguage();
+    void dialogFitsTheScreen_data();
+    void dialogFitsTheScreen();
     void dialogIsAboveTheGadgetAndFocused();
     void dialogPaintsOnAClearedOpaqueGround();
     void keyboardGoesBackToTheGadget_data();
@@ -336,6 +338,58 @@ void tst_UserConfigurationController::refusedSkinsAreToldOnScreenInTheUsersLangu
         QVERIFY2(problems->palette().color(problems->foregroundRole()).lightness() > 160,
                  qPrintable(problems->palette().color(problems->foregroundRole()).name()));
         close(false);
+    }
+}
+
+void tst_UserConfigurationController::dialogFitsTheScreen_data()
+{
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QSize>("stored");
+    QTest::newRow("no refused skin, no size stored") << 0 << QSize();
+    QTest::newRow("30 refused skins, no size stored") << 30 << QSize();
+    QTest::newRow("30 refused skins, an oversized size stored") << 30 << QSize(2000, 2300);
+    QTest::newRow("no refused skin, a size too tall stored") << 0 << QSize(800, 2299);
+}
+
+// However many skins the skins folder refuses, and whatever size an earlier
+// dialog left stored, the dialog opens within the available area of the
+// gadget's screen, OK and Cancel on it, and stores no size larger than that;
+// twice in a row, the second opening from what the first stored.
+void tst_UserConfigurationController::dialogFitsTheScreen()
+{
+    QFETCH(int, refused);
+    QFETCH(QSize, stored);
+    for (int i = 0; i < refused; ++i)
+        SentrelFixture::writeFile(PathProvider::skinsDirPath() + QStringLiteral("/refused-%1.zip").arg(i, 2, 10, QLatin1Char('0')),
+                                  "not an archive");
+    GuiProperties& gui = Settings::guiProperties();
+    if (stored.isValid())
+        gui.setUserConfDialogSize(stored);
+    const QRect area = m_window->screen()->availableGeometry();
+
+    for (int round = 0; round < 2; ++round) {
+        m_controller->showUserConfiguration();
+        Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto describe = [](const QRect& rect) {
+            return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        };
+        QVERIFY2(area.contains(dialog->frameGeometry()), qPrintable(describe(dialog->frameGeometry()) + " on " + describe(area)));
+        for (const char* name : {"ok", "cancel"}) {
+            auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY(button && button->isVisible());
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(area.contains(place), qPrintable(QString::fromLatin1(name) + " at " + describe(place)));
+        }
+        if (refused > 0) {
+            auto* problems = dialog->findChild<QScrollArea*>(QStringLiteral("skinProblemsArea"));
+            QVERIFY(problems && problems->isVisible());
+            QVERIFY(problems->verticalScrollBar()->isVisible());
+        }
+        close(false);
+        QVERIFY(gui.userConfDialogSize().width() <= area.width());
+        QVERIFY(gui.userConfDialogSize().height() <= area.height());
     }
 }
 
