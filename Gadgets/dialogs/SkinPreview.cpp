@@ -85,10 +85,15 @@ SkinPreview::SkinPreview(QWidget* parent, Qt::WindowFlags flags)
     addSkin(QString(), ThemeProvider::DefaultThemeFolder);
 }
 
+// A skin file of the same name as one listed (or refused) from a folder
+// added earlier is left aside: the earlier folder (the user's own before the
+// system's) wins.
 void SkinPreview::addSkins(const QString& folder)
 {
     const QDir dir(folder, QStringLiteral("*%1").arg(SKIN_CONTAINER_EXTENSION));
     for (const QFileInfo& entry : dir.entryInfoList()) {
+        if (hasSkinFileNamed(entry.fileName()))
+            continue;
         const QString path = entry.absoluteFilePath();
         QString name;
         if (const auto settings = ThemeProvider::createThemeIniFile(path))
@@ -124,6 +129,14 @@ bool SkinPreview::acceptsSkinPath(const QString& path)
         m_rejectedSkinPaths.append(path);
     }
     return false;
+}
+
+bool SkinPreview::hasSkinFileNamed(const QString& fileName) const
+{
+    for (const Skin& skin : m_skins)
+        if (skin.folderName != ThemeProvider::DefaultThemeFolder && QFileInfo(skin.folderName).fileName() == fileName)
+            return true;
+    return rejectedSkinFiles().contains(fileName);
 }
 
 QStringList SkinPreview::rejectedSkinFiles() const

@@ -44,7 +44,8 @@ public:
 
     explicit SkinPreview(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
-    // Adds every skin zip of folder, in name order.
+    // Adds every skin zip of folder, in name order, but those named as a
+    // skin file already listed or refused (from a folder added earlier).
     void addSkins(const QString& folder);
     void addSkin(const QString& name, const QString& path);
     void addSkin(const QString& name, const QString& folderName, QSvgRenderer* renderer,
@@ -95,6 +96,7 @@ protected:
 
 private:
     bool acceptsSkinPath(const QString& path);
+    bool hasSkinFileNamed(const QString& fileName) const;
     static QString refusalOf(const QString& path);
     QSize sizeHintCustom(bool withReflection) const;
     void calcDrawOrigin();

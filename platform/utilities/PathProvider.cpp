@@ -1,6 +1,7 @@
 #include "utilities/PathProvider.h"
 
 #include "activation/ActiveProjectFolders.h"
+#include "xdg/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@ const QString PathProvider::UPDATER_PROGRAM_NAME = QStringLiteral("corvane-updat
 namespace {
 
 const QString FolderName = QStringLiteral("corvane");
+const QString SkinsFolderName = QStringLiteral("skins");
 
 QString environmentPath(const char* name)
 {
@@ -56,7 +58,30 @@ QString PathProvider::translationsPath()
 
 QString PathProvider::skinsDirPath()
 {
-    return inFolder(dataPath(), QStringLiteral("skins"));
+    return inFolder(dataPath(), SkinsFolderName);
+}
+
+QString PathProvider::userSkinsDirPath()
+{
+    return inFolder(inFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), FolderName),
+                    SkinsFolderName);
+}
+
+QStringList PathProvider::skinsDirPaths()
+{
+    if (qEnvironmentVariableIsSet("CORVANE_DATA_DIR"))
+        return {skinsDirPath()};
+    const QString user = userSkinsDirPath();
+    Xdg::PrivateFolder::make(user);
+    QStringList folders{user};
+    // The first location is the user's own data folder.
+    const QStringList system = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(1);
+    for (const QString& folder : system)
+        if (QDir::isAbsolutePath(folder))
+            folders.append(QDir::cleanPath(inFolder(inFolder(folder, FolderName), SkinsFolderName)));
+    folders.append(skinsDirPath());
+    folders.removeDuplicates();
+    return folders;
 }
 
 QString PathProvider::configPrjFullName()

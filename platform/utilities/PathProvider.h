@@ -17,6 +17,9 @@ namespace Corvane::Utilities {
 // (the software information file, the demo project, translations) live in
 // "<prefix>/share/corvane", found from the running program's folder
 // "<prefix>/bin"; the environment variable CORVANE_DATA_DIR replaces it.
+// Skins come from the user's own folder "<XDG data>/corvane/skins" and then
+// from "corvane/skins" of each of the system's data folders (XDG_DATA_DIRS,
+// the installed one among them).
 // An administrator may name one folder for every account's active project
 // in the root-owned file /etc/xdg/corvane/ActiveProjectFolder (see
 // Activation::ActiveProjectFolders); CORVANE_CONFIG_DIR still replaces it.
@@ -41,8 +44,20 @@ public:
     // The folder of the files installed with the programs.
     static QString dataPath();
     static QString translationsPath();
-    // The folder of the skin files (zip archives) offered to the user.
+    // The installed folder of skin files (zip archives): "skins" of
+    // dataPath().
     static QString skinsDirPath();
+    // The user's own folder of skin files: "<XDG data>/corvane/skins"
+    // ($XDG_DATA_HOME, ~/.local/share by default).
+    static QString userSkinsDirPath();
+    // The folders whose skin files are offered to the user, the first
+    // listed winning where two hold a file of the same name: the user's own
+    // folder (made, private to the user, when missing), then "corvane/skins"
+    // of each system data folder ($XDG_DATA_DIRS, /usr/local/share and
+    // /usr/share by default), then the installed folder where it is not
+    // among them. Where CORVANE_DATA_DIR is set (tests, runs from the build
+    // tree), its "skins" folder alone.
+    static QStringList skinsDirPaths();
 
     // The active project, the one Sentrel reads: in the administrator's
     // folder when one is named, else in the user's configuration folder.

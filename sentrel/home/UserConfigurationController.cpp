@@ -64,7 +64,8 @@ void UserConfigurationController::showUserConfiguration()
     m_dialog->setTranslucent(false);
     if (m_window)
         WidgetUtilities::setWindgetOnTop(m_dialog, WidgetUtilities::isWidgetOnTop(m_window));
-    m_dialog->loadSkins(PathProvider::skinsDirPath());
+    for (const QString& folder : PathProvider::skinsDirPaths())
+        m_dialog->loadSkins(folder);
 
     connect(m_dialog, &UserConfigurationAreaDialog::chooseInstallationConfigurationFile, this,
             &UserConfigurationController::chooseInstallationConfigurationFile);

@@ -1,9 +1,13 @@
 #include "DialogsTheme.h"
+#include "ZipBuilder.h"
 
 #include "dialogs/SkinPreview.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Corvane::Gadgets;
@@ -26,6 +30,21 @@ QPair<int, int> visibleRows(const QImage& image, int top, int bottom)
         }
     }
     return {first, last};
+}
+
+// A complete skin of the fixture theme's files, with its own display name.
+bool writeSkin(const QString& zipPath, const QString& skinName)
+{
+    ZipBuilder zip;
+    zip.addFolder(DialogsTheme::Folder, {QStringLiteral("theme.ini")});
+    zip.add(QStringLiteral("theme.ini"), "[General]\nskin_name=" + skinName.toUtf8() + "\n");
+    return zip.write(zipPath);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -110,6 +129,40 @@ private slots:
         QCOMPARE(preview.previewSize(), SkinPreview::SIZE_PREVIEW_DEFAULT);
         preview.setPreviewSize(QSize(80, 80));
         QCOMPARE(preview.previewSize(), QSize(80, 80));
+    }
+
+    // Folders added in turn (the user's own, then the system's) list their
+    // skins folder by folder; a file of a name listed from an earlier folder,
+    // or refused there, is left aside, so the user's own copy wins.
+    void earlierFolderShadowsTheSameName()
+    {
+        QTemporaryDir user;
+        QTemporaryDir system;
+        QVERIFY(writeSkin(user.filePath("Shared.zip"), QStringLiteral("Mine")));
+        QVERIFY(writeSkin(user.filePath("only-mine.zip"), QStringLiteral("Only mine")));
+        QVERIFY(writeFile(user.filePath("Broken.zip"), "not an archive"));
+        QVERIFY(writeSkin(system.filePath("Shared.zip"), QStringLiteral("Theirs")));
+        QVERIFY(writeSkin(system.filePath("Broken.zip"), QStringLiteral("Whole")));
+        QVERIFY(writeSkin(system.filePath("also.zip"), QStringLiteral("Also")));
+
+        SkinPreview preview;
+        preview.addSkins(user.path());
+        preview.addSkins(system.path());
+        QStringList listed;
+        for (int i = 1; i < preview.skinCount(); ++i) {
+            preview.setSkin(i);
+            listed << preview.skinName() + " " + preview.skinFolderName();
+        }
+        QCOMPARE(listed, (QStringList{"Only mine " + QDir(user.path()).absoluteFilePath("only-mine.zip"),
+                                      "Mine " + QDir(user.path()).absoluteFilePath("Shared.zip"),
+                                      "Also " + QDir(system.path()).absoluteFilePath("also.zip")}));
+        QCOMPARE(preview.rejectedSkinPaths(), QStringList{QDir(user.path()).absoluteFilePath("Broken.zip")});
+
+        // Added again, nothing changes.
+        preview.addSkins(user.path());
+        preview.addSkins(system.path());
+        QCOMPARE(preview.skinCount(), 4);
+        QCOMPARE(preview.rejectedSkinPaths().size(), 1);
     }
 };
 

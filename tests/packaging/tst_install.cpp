@@ -1,4 +1,5 @@
 #include "dialogs/SkinPreview.h"
+#include "utilities/PathProvider.h"
 #include "theme/ThemeProvider.h"
 
 #include <QApplication>
@@ -13,8 +14,11 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 // Installs the build into a temporary prefix, as a packager would, and checks
 // the result: the private libraries in a folder of their own, valid desktop
@@ -47,6 +51,8 @@ private Q_SLOTS:
     void helperIsHardened();
     void mimePackageIsValid();
     void otherThemeIsOfferedAsSkin();
+    void usersOwnSkinIsOffered_data();
+    void usersOwnSkinIsOffered();
     void everyProgramOffersTheLanguages_data();
     void everyProgramOffersTheLanguages();
     void programsStartFromThePrefix_data();
@@ -460,6 +466,52 @@ void tst_Install::otherThemeIsOfferedAsSkin()
     QVERIFY2(preview.rejectedSkins().isEmpty(), qPrintable(preview.rejectedSkins().join(u'\n')));
     QCOMPARE(preview.skinCount(), 2);
     QCOMPARE(preview.findSkin(QDir(skins).filePath(QStringLiteral("CorvaneTheme.zip"))), 1);
+}
+
+void tst_Install::usersOwnSkinIsOffered_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("installedOffered");
+    QTest::newRow("a skin of its own name") << "MySkin.zip" << true;
+    QTest::newRow("a copy of the installed skin's name") << "CorvaneTheme.zip" << false;
+}
+
+// With the installed data among the system's data folders, as a package
+// installs it, a skin the user put in ~/.local/share/corvane/skins is offered
+// beside the installed one, or in its place where it takes its name.
+void tst_Install::usersOwnSkinIsOffered()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, installedOffered);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString installed = prefixPath(QStringLiteral("share/corvane/skins/CorvaneTheme.zip"));
+    const QString own = home.filePath(QStringLiteral("data/corvane/skins/") + fileName);
+    QVERIFY(QDir().mkpath(QFileInfo(own).absolutePath()));
+    QVERIFY(QFile::copy(installed, own));
+    QList<std::pair<const char*, std::optional<QByteArray>>> kept;
+    for (const char* name : {"XDG_DATA_DIRS", "XDG_DATA_HOME", "CORVANE_DATA_DIR"})
+        kept.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    const auto restore = qScopeGuard([&kept] {
+        for (const auto& [name, value] : std::as_const(kept)) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    });
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(prefixPath(QStringLiteral("share")) + QStringLiteral(":/usr/share")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qunsetenv("CORVANE_DATA_DIR");
+
+    Corvane::Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
+    Corvane::Gadgets::SkinPreview preview;
+    for (const QString& folder : Corvane::Utilities::PathProvider::skinsDirPaths())
+        preview.addSkins(folder);
+    QVERIFY2(preview.rejectedSkins().isEmpty(), qPrintable(preview.rejectedSkins().join(u'\n')));
+    QCOMPARE(preview.findSkin(QFileInfo(own).absoluteFilePath()), 1);
+    QCOMPARE(preview.skinExists(installed), installedOffered);
+    QCOMPARE(preview.skinCount(), installedOffered ? 3 : 2);
 }
 
 void tst_Install::everyProgramOffersTheLanguages_data()

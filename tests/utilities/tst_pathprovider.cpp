@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Corvane::Activation::ActiveProjectFolders;
@@ -23,6 +24,9 @@ private Q_SLOTS:
     void workingProjectLivesInCacheApartFromActiveProject();
     void userDocumentsFollowTheDesktopsUserFolders();
     void activeProjectInTheAdministratorsFolder();
+    void skinsFolders_data();
+    void skinsFolders();
+    void usersSkinsFolderIsMadePrivate();
 };
 
 void tst_PathProvider::redirectedByEnvironment()
@@ -114,6 +118,80 @@ void tst_PathProvider::activeProjectInTheAdministratorsFolder()
     QCOMPARE(PathProvider::configPrjFullName(folders), QString("/tmp/cfg/ActiveProject.vtprj"));
     qunsetenv("CORVANE_CONFIG_DIR");
     QCOMPARE(PathProvider::configPrjFullName(folders), root.filePath("srv/corvane/ActiveProject.vtprj"));
+}
+
+void tst_PathProvider::skinsFolders_data()
+{
+    QTest::addColumn<QByteArray>("dataDirs");
+    QTest::addColumn<QStringList>("system");
+    QTest::newRow("system folders not named") << QByteArray() << QStringList{"/usr/local/share", "/usr/share"};
+    QTest::newRow("system folders named") << QByteArrayLiteral("/opt/a/share:/opt/b/share/")
+                                          << QStringList{"/opt/a/share", "/opt/b/share"};
+    QTest::newRow("a relative folder, not taken") << QByteArrayLiteral("share:/opt/b/share")
+                                                  << QStringList{"/opt/b/share"};
+    QTest::newRow("a folder named twice") << QByteArrayLiteral("/opt/b/share:/opt/b/share")
+                                          << QStringList{"/opt/b/share"};
+}
+
+// The skins offered come from the user's own folder first, then from each
+// system data folder in order, then from the installed data where it is not
+// among those; CORVANE_DATA_DIR stands for all of them.
+void tst_PathProvider::skinsFolders()
+{
+    QFETCH(QByteArray, dataDirs);
+    QFETCH(QStringList, system);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qunsetenv("CORVANE_DATA_DIR");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    if (dataDirs.isEmpty())
+        qunsetenv("XDG_DATA_DIRS");
+    else
+        qputenv("XDG_DATA_DIRS", dataDirs);
+
+    QStringList expected{home.filePath("data/corvane/skins")};
+    for (const QString& folder : system)
+        expected << folder + "/corvane/skins";
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/corvane/skins");
+    expected << installed;
+    QCOMPARE(PathProvider::userSkinsDirPath(), expected.first());
+    QCOMPARE(PathProvider::skinsDirPath(), installed);
+    QCOMPARE(PathProvider::skinsDirPaths(), expected);
+
+    // The installed data among the system folders is named once, in its place.
+    const QString prefix = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(prefix + ":/opt/b/share"));
+    QCOMPARE(PathProvider::skinsDirPaths(),
+             (QStringList{expected.first(), installed, QStringLiteral("/opt/b/share/corvane/skins")}));
+
+    qputenv("CORVANE_DATA_DIR", QFile::encodeName(home.filePath("dev")));
+    QCOMPARE(PathProvider::skinsDirPaths(), QStringList{home.filePath("dev/skins")});
+    qunsetenv("CORVANE_DATA_DIR");
+    qunsetenv("XDG_DATA_DIRS");
+    qunsetenv("XDG_DATA_HOME");
+}
+
+// Where the user is to put a skin of their own, the folder is there, and
+// private to them, as the folders above it that were made with it.
+void tst_PathProvider::usersSkinsFolderIsMadePrivate()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qunsetenv("CORVANE_DATA_DIR");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("fresh/data")));
+    const QString folder = PathProvider::userSkinsDirPath();
+    QVERIFY(!QFileInfo::exists(folder));
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(PathProvider::skinsDirPaths().first(), folder);
+        for (const QString& made : {folder, home.filePath("fresh/data/corvane"), home.filePath("fresh")}) {
+            struct stat status {};
+            QCOMPARE(stat(QFile::encodeName(made).constData(), &status), 0);
+            QVERIFY(S_ISDIR(status.st_mode));
+            QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        }
+    }
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_GUILESS_MAIN(tst_PathProvider)
