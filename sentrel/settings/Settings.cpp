@@ -203,6 +203,11 @@ int Settings::defaultConfigVersion()
 
 void Settings::initializeDefaultConfig()
 {
+    // An administrator's folder this account cannot reach leaves it with
+    // its own active project, or none: the log says which folder and why.
+    if (const QString outOfReach = PathProvider::administratorsFolderOutOfReach(); !outOfReach.isEmpty())
+        Logger(Logger::Error) << Q_FUNC_INFO << " the active project's folder cannot be reached: " << outOfReach
+                              << "; the active project is read from " << PathProvider::configPrjFullName();
     QUuid id;
     int version = -1;
     if (Serialization::XmlSerializer::readIdVersion(PathProvider::configPrjFullName(), id, version)) {
