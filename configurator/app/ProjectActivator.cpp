@@ -5,7 +5,7 @@
 #include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
-#include "utilities/PathProvider.h"
+#include "utilities/AdministratorsFolderReach.h"
 #include "xdg/PrivateFolder.h"
 
 #include <QCoreApplication>
@@ -267,7 +267,7 @@ QString ProjectActivator::administratorsNamedFolder() const
 
 bool ProjectActivator::isAdministratorsFolderOutOfReach()
 {
-    m_obstacle = Utilities::PathProvider::isConfigPathReplaced() ? Activation::ActiveProjectFolders::Obstacle()
+    m_obstacle = Utilities::AdministratorsFolderReach::isReplacedByConfigDir() ? Activation::ActiveProjectFolders::Obstacle()
                                                                  : m_folders.administratorsFolderObstacle();
     if (m_obstacle.folder.empty())
         return false;

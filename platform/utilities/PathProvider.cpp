@@ -67,32 +67,10 @@ QString PathProvider::configPrjFullName()
 QString PathProvider::configPrjFullName(const Activation::ActiveProjectFolders& folders)
 {
     const QString fileName = QString::fromLatin1(Activation::ActiveProjectFolders::FILE_NAME);
-    if (isConfigPathReplaced())
+    if (qEnvironmentVariableIsSet("CORVANE_CONFIG_DIR"))
         return inFolder(configPath(), fileName);
     const QString administrators = QFile::decodeName(folders.administratorFolder().c_str());
     return inFolder(administrators.isEmpty() ? configPath() : administrators, fileName);
-}
-
-bool PathProvider::isConfigPathReplaced()
-{
-    return qEnvironmentVariableIsSet("CORVANE_CONFIG_DIR");
-}
-
-QString PathProvider::administratorsFolderOutOfReach()
-{
-    return administratorsFolderOutOfReach(Activation::ActiveProjectFolders());
-}
-
-QString PathProvider::administratorsFolderOutOfReach(const Activation::ActiveProjectFolders& folders)
-{
-    if (isConfigPathReplaced())
-        return {};
-    const Activation::ActiveProjectFolders::Obstacle obstacle = folders.administratorsFolderObstacle();
-    if (obstacle.folder.empty())
-        return {};
-    return QFile::decodeName(folders.administratorsNamedFolder().c_str()) + QStringLiteral(", named in ")
-        + QString::fromLatin1(Activation::ActiveProjectFolders::ADMINISTRATOR_FILE) + QStringLiteral(": ")
-        + QFile::decodeName(Activation::ActiveProjectFolders::whyUnreachable(obstacle).c_str());
 }
 
 QString PathProvider::configTempFullName()

@@ -49,15 +49,6 @@ public:
     static QString configPrjFullName();
     // The same, with the administrator's folder as folders find it.
     static QString configPrjFullName(const Activation::ActiveProjectFolders& folders);
-    // Whether CORVANE_CONFIG_DIR names the user's folder, which then holds
-    // the active project whatever an administrator names.
-    static bool isConfigPathReplaced();
-    // Why this account cannot reach the folder an administrator names for
-    // the active project, for the log: the folder as named, then what stops
-    // the way to it. Empty when it is reached, none is named or
-    // CORVANE_CONFIG_DIR replaces it.
-    static QString administratorsFolderOutOfReach();
-    static QString administratorsFolderOutOfReach(const Activation::ActiveProjectFolders& folders);
     // The working copy of a project (the target of loading the active
     // project and the staging file of activation), in the user's cache
     // folder: never beside the active project.
