@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QHelpEvent>
 #include <QStyle>
@@ -157,15 +156,8 @@ void BaseEditDelegate::onDialogClosed()
     // this closed one too, until the view closes it; that hide is no
     // second end of the dialog.
     disconnect(dialog, &BaseEditorDialog::closed, this, &BaseEditDelegate::onDialogClosed);
-    // The keyboard goes back to the table the dialog was opened from: the
-    // dialog's window closing would hand it to the next pane.
-    QPointer<QWidget> view;
-    for (QWidget* widget = dialog->parentWidget(); widget && !view; widget = widget->parentWidget())
-        view = qobject_cast<QAbstractItemView*>(widget);
     emit commitData(dialog);
     emit closeEditor(dialog, QAbstractItemDelegate::NoHint);
-    if (view)
-        view->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Corvane::Configurator::EditDelegates

@@ -5,6 +5,8 @@
 #include "ScriptedDialogService.h"
 #include "app/MainWindow.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "editing/AddressEditor.h"
+#include "tablemodels/BaseAddressTreeModel.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "pages/AdminConfigurator.h"
 #include "pages/DeviceTableView.h"
@@ -372,9 +374,9 @@ void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable_data()
     QTest::newRow("cancel") << "cancelButton";
 }
 
-// A light's address dialog, opened from the table and closed with a
-// button: the keyboard is back in the table, and the help pane, read-only,
-// shows no text cursor; twice in a row.
+// A light's address dialog, opened with a double-click in the table, a new
+// address chosen, and closed with a button: the keyboard is back in the
+// table, and the help pane, read-only, shows no text cursor; twice in a row.
 void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable()
 {
     QFETCH(QString, button);
@@ -383,8 +385,12 @@ void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable()
     auto* help = m_window->findChild<QTextEdit*>(QStringLiteral("helpEdit"));
     QVERIFY(help);
     for (int pass = 0; pass < 2; ++pass) {
-        auto* dialog = ConfiguratorTest::openEditor<QDialog>(table, table->model()->index(pass, 2));
-        QVERIFY(dialog);
+        QVERIFY(ConfiguratorTest::doubleClick(table, table->model()->index(pass, 2)));
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (auto* address = qobject_cast<Editors::AddressEditor*>(dialog))
+            address->model()->setData(address->model()->index(0, 1, address->model()->index(0, 0)), 7 + pass, Qt::DisplayRole);
         ConfiguratorTest::press(dialog, button);
         QTRY_VERIFY(!dialog->isVisible());
         // The window manager gives the window back its activation.

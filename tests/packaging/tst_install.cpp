@@ -435,8 +435,9 @@ void tst_Install::testsOffBuildsOnlyWhatIsInstalled()
     const QStringList targets = QString::fromUtf8(help.output).split(u'\n');
     QVERIFY2(targets.contains(QStringLiteral("test: phony")), help.output.constData());
     QVERIFY(targets.contains(QStringLiteral("corvane-activate-project: phony")));
-    QVERIFY2(targets.filter(QStringLiteral("fakeroot")).isEmpty(), help.output.constData());
-    QVERIFY2(targets.filter(QStringLiteral("tst_")).isEmpty(), help.output.constData());
+    // Targets by name (other lines name files in the build folder).
+    QVERIFY2(targets.filter(QRegularExpression(QStringLiteral("^[^/]*fakeroot[^/]*: "))).isEmpty(), help.output.constData());
+    QVERIFY2(targets.filter(QRegularExpression(QStringLiteral("^tst_[^/]*: "))).isEmpty(), help.output.constData());
     const ToolRun test = runTool(QStringLiteral(CMAKE_COMMAND), {"--build", build.path(), "--target", "test"});
     QVERIFY2(test.exitCode == 0, test.output.constData());
     QVERIFY2(test.output.contains("No tests were found"), test.output.constData());
