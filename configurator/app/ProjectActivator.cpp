@@ -267,8 +267,9 @@ QString ProjectActivator::administratorsNamedFolder() const
 
 bool ProjectActivator::isAdministratorsFolderOutOfReach()
 {
-    m_obstacle = Utilities::AdministratorsFolderReach::isReplacedByConfigDir() ? Activation::ActiveProjectFolders::Obstacle()
-                                                                 : m_folders.administratorsFolderObstacle();
+    m_obstacle = Utilities::AdministratorsFolderReach::isReplacedByConfigDir()
+        ? Activation::ActiveProjectFolders::Obstacle()
+        : m_folders.administratorsFolderObstacle();
     if (m_obstacle.folder.empty())
         return false;
     Logger(Logger::Error) << Q_FUNC_INFO << ": " << administratorsNamedFolder() << " cannot be reached: "

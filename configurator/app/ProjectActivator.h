@@ -41,7 +41,7 @@ public:
         NotVerified,  // the file in place is not the project
         LinkOthersOwn, // a link on the way to the administrator's folder is another account's (refusedFolder())
         ActivatedOutOfOthersReach, // activated, but other accounts cannot search unreachableFolder()
-        AdministratorsFolderUnreachable, // the folder the administrator names is out of this account's reach (obstacle())
+        AdministratorsFolderUnreachable, // the administrator's folder is out of this account's reach (obstacle())
         FolderNotWritable, // the user may not write refusedFolder(), in a way the user shares with others
     };
 

@@ -389,8 +389,10 @@ void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable()
         QDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        if (auto* address = qobject_cast<Editors::AddressEditor*>(dialog))
-            address->model()->setData(address->model()->index(0, 1, address->model()->index(0, 0)), 7 + pass, Qt::DisplayRole);
+        if (auto* address = qobject_cast<Editors::AddressEditor*>(dialog)) {
+            const QModelIndex area = address->model()->index(0, 1, address->model()->index(0, 0));
+            address->model()->setData(area, 7 + pass, Qt::DisplayRole);
+        }
         ConfiguratorTest::press(dialog, button);
         QTRY_VERIFY(!dialog->isVisible());
         // The window manager gives the window back its activation.

@@ -1602,17 +1602,21 @@ void tst_ProjectActivator::administratorsFolderOutOfReachIsTold_data()
     QTest::newRow("named folder others may not enter") << "0700" << "/srv/office" << "/srv/office" << QString();
     QTest::newRow("office a file") << "file" << inOffice << "/srv/office" << "/srv/office is not a folder";
     QTest::newRow("office a dangling link of root's")
-        << "dangling" << inOffice << "/srv/office" << "/srv/office is a symbolic link to /srv/nowhere, which does not exist";
+        << "dangling" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/nowhere, which does not exist";
     QTest::newRow("office a loop of root's links")
-        << "loop" << inOffice << "/srv/office" << "/srv/office is a symbolic link to /srv/office-loop that leads through";
+        << "loop" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/office-loop that leads through";
     QTest::newRow("named folder a dangling link of root's")
         << "dangling" << "/srv/office" << "/srv/office" << "/srv/office is a symbolic link to /srv/nowhere";
     // 40 links on a way are followed: the 41st stops it.
     QTest::newRow("office behind 40 links of root's") << "chain 40" << inOffice << QString() << QString();
     QTest::newRow("office behind 41 links of root's")
-        << "chain 41" << inOffice << "/srv/office" << "/srv/office is a symbolic link to /srv/link-1 that leads through";
+        << "chain 41" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/link-1 that leads through";
     QTest::newRow("office behind 50 links of root's")
-        << "chain 50" << inOffice << "/srv/office" << "/srv/office is a symbolic link to /srv/link-1 that leads through";
+        << "chain 50" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/link-1 that leads through";
 }
 
 // The folder an administrator names for every account's active project,
@@ -1639,7 +1643,8 @@ void tst_ProjectActivator::administratorsFolderOutOfReachIsTold()
         else if (office == "dangling")
             QVERIFY(QFile::link(fake("/srv/nowhere"), officePath));
         else if (office == "loop")
-            QVERIFY(QFile::link(fake("/srv/office-loop"), officePath) && QFile::link(officePath, fake("/srv/office-loop")));
+            QVERIFY(QFile::link(fake("/srv/office-loop"), officePath)
+                    && QFile::link(officePath, fake("/srv/office-loop")));
         if (office.startsWith("chain")) {
             // "/srv/office", then link-1 ... link-(links - 1), to the office.
             const int links = office.section(' ', 1).toInt();

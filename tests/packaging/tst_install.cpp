@@ -346,7 +346,8 @@ void tst_Install::manualPagesAreValid()
     QVERIFY(source.contains("\"Corvane " + VERSION.toUtf8() + "\""));
     for (const char* section : {"NAME", "SYNOPSIS", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS", "NETWORK"})
         QVERIFY2(source.contains(QByteArray("\n.SH ") + section + '\n'), section);
-    for (const QString& text : switches + QStringList{"CORVANE_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "X11 display", "\n.B DISPLAY\n"})
+    const QStringList named{"CORVANE_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "X11 display", "\n.B DISPLAY\n"};
+    for (const QString& text : switches + named)
         QVERIFY2(source.contains(text.toUtf8()), qPrintable(text));
     // The folders of this installation, as installed to, and where the
     // single-instance socket lies without a private runtime folder.
@@ -408,7 +409,8 @@ void tst_Install::policyNamesTheInstalledHelper()
     QVERIFY(values.value(QStringLiteral("message")).contains(QStringLiteral("$(command_line)")));
     // True of both folders the helper writes: the administrator's and, left
     // root's by an earlier version, the user's own.
-    QVERIFY(values.value(QStringLiteral("message")).contains(QStringLiteral("a folder that your account may not write")));
+    const QString message = values.value(QStringLiteral("message"));
+    QVERIFY2(message.contains(QStringLiteral("a folder that your account may not write")), qPrintable(message));
 
     const QString xmllint = toolPath(QStringLiteral("xmllint"));
     const QString dtd = QStringLiteral("/usr/share/polkit-1/policyconfig-1.dtd");
@@ -436,7 +438,8 @@ void tst_Install::testsOffBuildsOnlyWhatIsInstalled()
     QVERIFY2(targets.contains(QStringLiteral("test: phony")), help.output.constData());
     QVERIFY(targets.contains(QStringLiteral("corvane-activate-project: phony")));
     // Targets by name (other lines name files in the build folder).
-    QVERIFY2(targets.filter(QRegularExpression(QStringLiteral("^[^/]*fakeroot[^/]*: "))).isEmpty(), help.output.constData());
+    const QRegularExpression fakeRoot(QStringLiteral("^[^/]*fakeroot[^/]*: "));
+    QVERIFY2(targets.filter(fakeRoot).isEmpty(), help.output.constData());
     QVERIFY2(targets.filter(QRegularExpression(QStringLiteral("^tst_[^/]*: "))).isEmpty(), help.output.constData());
     const ToolRun test = runTool(QStringLiteral(CMAKE_COMMAND), {"--build", build.path(), "--target", "test"});
     QVERIFY2(test.exitCode == 0, test.output.constData());
