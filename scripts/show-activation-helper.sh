@@ -4,7 +4,10 @@
 # that another account may change, a folder swapped between two steps of the
 # helper's walk, the invoking user's own folder, a folder a user renames onto
 # the name the helper makes (2,000 runs), and the administrator's folder
-# under a link root owns. The helper built for the tests
+# under a link root owns, and an administrator's folder alice cannot reach
+# (a folder on the way she may not enter, a link of root's that leads
+# nowhere or round in a loop), with the Configurator's own refusal of it run
+# by the tests as "nobody" and in the window. The helper built for the tests
 # (bin/corvane-activate-project-fakeroot) looks the accounts' homes and the
 # administrator's file up under a scratch folder standing for "/"; a
 # recording stand-in for pkexec runs it as root with PKEXEC_UID, as pkexec
@@ -173,11 +176,45 @@ rm "$root/srv"
 mv "$root/data/srv" "$root/srv"
 
 echo
+echo "== 6. An administrator's folder alice cannot reach: told, and nothing written in her own folder"
+install -d -o root -g root -m 700 "$root/srv/office3"
+echo "$root/srv/office3/corvane" > "$root/etc/xdg/corvane/ActiveProjectFolder"
+install -d -o corvane-alice -g corvane-alice -m 755 "$root/home/corvane-alice"
+rm -rf "$root/home/corvane-alice/.config"
+show ls -ld "$root/srv/office3"
+show cat "$root/etc/xdg/corvane/ActiveProjectFolder"
+echo "-- the way to the named folder as alice sees it (the helper run with her own rights)"
+code=0
+runuser -u corvane-alice -- env CORVANE_FAKE_ROOT="$root" "$build/bin/corvane-activate-project-fakeroot" -- \
+    "$root/project.vtprj" "$root/srv/office3/corvane/ActiveProject.vtprj" 2> "$root/said" || code=$?
+sed "s|$root|<root>|g" "$root/said"
+echo "exit code: $code"
+echo "-- the same named folder behind a link of root's that leads nowhere, then round in a loop"
+rm -rf "$root/srv/office3"
+ln -s "$root/srv/nowhere" "$root/srv/office3"
+activate "$alice" "" "$root/srv/office3/corvane" 2>&1 | sed "s|$root|<root>|g"
+rm "$root/srv/office3"
+ln -s "$root/srv/office3-loop" "$root/srv/office3"
+ln -s "$root/srv/office3" "$root/srv/office3-loop"
+activate "$alice" "" "$root/srv/office3/corvane" 2>&1 | sed "s|$root|<root>|g"
+rm "$root/srv/office3" "$root/srv/office3-loop"
+echo "-- the Configurator's Activate, as another account (\"nobody\") and in the window: told, nothing written"
+QT_QPA_PLATFORM=offscreen "$build/bin/tst_projectactivator" administratorsFolderOutOfReachIsTold \
+    officeFolderAMemberMayNotWriteIsNamed 2>&1 \
+    | grep -oE '^(PASS|FAIL|SKIP).*|^Totals.*|[^ ]* cannot be reached: .*|the user may not write .*' \
+    | sed -E 's|/tmp/tst_projectactivator-[^/]*/root-[^/]*|<root>|g' | awk '!seen[$0]++'
+QT_QPA_PLATFORM=offscreen "$build/bin/tst_mainwindow" administratorsFolderOutOfReachIsToldFirst 2>&1 \
+    | grep -E '^(PASS|FAIL|SKIP)|Totals'
+echo "-- alice's home holds no active project (the runs above check the same of their accounts' own folders)"
+show ls -A "$root/home/corvane-alice"
+echo "$root/srv/office/corvane" > "$root/etc/xdg/corvane/ActiveProjectFolder"
+
+echo
 echo "== pkexec runs recorded (user ids: alice $alice, bob $bob)"
 sed "s|$root|<root>|g" "$root/pkexec-record"
 
 echo
-echo "== 6. The real pkexec: alice's folder, left root's and readable by all by an earlier version"
+echo "== 7. The real pkexec: alice's folder, left root's and readable by all by an earlier version"
 if [ ! -x /usr/bin/pkexec ] || [ ! -x /usr/lib/polkit-1/polkitd ]; then
     echo "pkexec or polkitd is not installed (apt-get install pkexec polkitd): skipped"
 elif [ ! -u /usr/bin/pkexec ]; then
@@ -225,7 +262,7 @@ EOF
 fi
 
 echo
-echo "== 7. The Configurator's direct activations into an administrator's folder the user may write:"
+echo "== 8. The Configurator's direct activations into an administrator's folder the user may write:"
 echo "   read by every account; two members of an office group in turn into its group folder; a folder"
 echo "   above it that keeps other accounts out told instead of success; and the helper's make seam"
 QT_QPA_PLATFORM=offscreen "$build/bin/tst_projectactivator" directCopyIntoTheAdministratorsFolderIsReadByAll \

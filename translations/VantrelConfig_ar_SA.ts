@@ -455,6 +455,13 @@
         <translation>تعذر استبدال التهيئة المؤقتة الحالية! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
     <message>
+        <source>&amp;Devices</source>
+        <translation>الأ&amp;جهزة</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::ProjectActivation</name>
+    <message>
         <source>No configuration to activate!</source>
         <translation>لا توجد تهيئة لتفعيلها!</translation>
     </message>
@@ -463,24 +470,44 @@
         <translation>لا يُسمح بعملية التفعيل عند وجود أخطاء</translation>
     </message>
     <message>
-        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>أنت على وشك الكتابة فوق التهيئة النشطة الحالية. هل تريد المتابعة؟</translation>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>تم تفعيل التهيئة في %1، لكن الحسابات الأخرى لا تصل إليها: لا يُسمح لها بدخول %2، فتبقى برامجها على تهيئتها النشطة الخاصة. اطلب من المسؤول أن يسمح لكل حساب بدخول %2.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>تعذرت الكتابة فوق التهيئة السابقة! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
-    </message>
-    <message>
-        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
-        <translation>تم رفض تفويض المسؤول اللازم لكتابة التهيئة النشطة في %1 أو إلغاؤه. لم يتم تغيير أي شيء.</translation>
+        <source>Error</source>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Configuration activated successfully!</source>
         <translation>تم تفعيل التهيئة بنجاح!</translation>
     </message>
     <message>
-        <source>&amp;Devices</source>
-        <translation>الأ&amp;جهزة</translation>
+        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
+        <translation>أنت على وشك الكتابة فوق التهيئة النشطة الحالية. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 رابط رمزي إلى %2، وهو غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2 that leads round in a loop or through more symbolic links than are followed</source>
+        <translation>%1 رابط رمزي إلى %2 يدور في حلقة أو يمر بروابط رمزية أكثر مما يُتتبَّع</translation>
+    </message>
+    <message>
+        <source>your account may not enter %1</source>
+        <translation>لا يُسمح لحسابك بدخول %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>تم رفض تفويض المسؤول اللازم لكتابة التهيئة النشطة في %1 أو إلغاؤه. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
@@ -491,20 +518,28 @@
         <translation>فشل تفويض المسؤول اللازم لكتابة الإعداد النشط في %1 (كلمة مرور خاطئة، أو لم يستجب أي وكيل PolicyKit). لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
-        <translation>لا يُكتب الإعداد النشط في %1: بامتيازات المسؤول لا يُكتب إلا في مجلد الإعدادات الخاص بك %2 أو في المجلد الذي يحدده المسؤول في %3. لم يتم تغيير أي شيء.</translation>
-    </message>
-    <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>لا تُكتب التهيئة النشطة في %1 بصلاحيات المسؤول: يمكن لحسابات غير root تغيير %2، فتضع مجلدًا آخر مكانه. اطلب من المسؤول أن يجعله قابلاً للكتابة من root وحده. لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
+        <translation>لا يُكتب التكوين النشط في %1: لا يُسمح لحسابك بالكتابة في %2 (المالك %3، الوضع %4). اطلب من مالكه أو من المسؤول أن يسمح لك بالكتابة فيه. لم يتغير شيء.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
         <translation>لا تُكتب التهيئة النشطة في %1 بصلاحيات المسؤول: %2 رابط رمزي إلى %3 يملكه حساب غير root، وقد يقود النسخة إلى أي مكان. اطلب من المسؤول أن يستبدله بمجلد أو برابط يملكه root. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
-        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>تم تفعيل التهيئة في %1، لكن الحسابات الأخرى لا تصل إليها: لا يُسمح لها بدخول %2، فتبقى برامجها على تهيئتها النشطة الخاصة. اطلب من المسؤول أن يسمح لكل حساب بدخول %2.</translation>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>لا يُكتب الإعداد النشط في %1: بامتيازات المسؤول لا يُكتب إلا في مجلد الإعدادات الخاص بك %2 أو في المجلد الذي يحدده المسؤول في %3. لم يتم تغيير أي شيء.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written: %1, the folder that an administrator names in %2 for every account, cannot be reached from your account: %3. Nothing was written, there or in your own configuration folder. Ask your administrator to make %1 reachable.</source>
+        <translation>لا يُكتب التكوين النشط: لا يمكن الوصول من حسابك إلى %1، وهو المجلد الذي يسمّيه المسؤول في %2 لكل الحسابات: %3. لم يُكتب شيء، لا هناك ولا في مجلد التكوين الخاص بك. اطلب من المسؤول أن يجعل %1 قابلًا للوصول.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation>تعذرت الكتابة فوق التهيئة السابقة! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
     </message>
 </context>
 <context>

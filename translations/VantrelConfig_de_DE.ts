@@ -455,6 +455,13 @@
         <translation>Die aktuelle temporäre Konfiguration konnte nicht ersetzt werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
     <message>
+        <source>&amp;Devices</source>
+        <translation>&amp;Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::ProjectActivation</name>
+    <message>
         <source>No configuration to activate!</source>
         <translation>Keine Konfiguration zum Aktivieren vorhanden!</translation>
     </message>
@@ -463,24 +470,44 @@
         <translation>Die Aktivierung ist nicht möglich, solange Fehler vorhanden sind</translation>
     </message>
     <message>
-        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Sie sind dabei, die derzeit aktive Konfiguration zu überschreiben. Möchten Sie fortfahren?</translation>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>Die Konfiguration wurde in %1 aktiviert, aber andere Konten erreichen sie nicht: Sie dürfen %2 nicht betreten, daher arbeiten ihre Programme weiter mit ihrer eigenen aktiven Konfiguration. Bitten Sie Ihren Administrator, jedem Konto das Betreten von %2 zu erlauben.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Die vorherige Konfiguration konnte nicht überschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
-    </message>
-    <message>
-        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
-        <translation>Die Administratorberechtigung, die zum Schreiben der aktiven Konfiguration in %1 nötig ist, wurde verweigert oder abgebrochen. Es wurde nichts geändert.</translation>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Configuration activated successfully!</source>
         <translation>Konfiguration erfolgreich aktiviert!</translation>
     </message>
     <message>
-        <source>&amp;Devices</source>
-        <translation>&amp;Geräte</translation>
+        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
+        <translation>Sie sind dabei, die derzeit aktive Konfiguration zu überschreiben. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 ist ein symbolischer Link auf %2, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2 that leads round in a loop or through more symbolic links than are followed</source>
+        <translation>%1 ist ein symbolischer Link auf %2, der im Kreis oder über mehr symbolische Links führt, als verfolgt werden</translation>
+    </message>
+    <message>
+        <source>your account may not enter %1</source>
+        <translation>Ihr Konto darf %1 nicht betreten</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>Die Administratorberechtigung, die zum Schreiben der aktiven Konfiguration in %1 nötig ist, wurde verweigert oder abgebrochen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
@@ -491,20 +518,28 @@
         <translation>Die Administratorberechtigung, die zum Schreiben der aktiven Konfiguration in %1 nötig ist, ist fehlgeschlagen (ein falsches Passwort, oder kein PolicyKit-Agent hat geantwortet). Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
-        <translation>Die aktive Konfiguration wird nicht in %1 geschrieben: Mit Administratorrechten wird sie nur in Ihren eigenen Konfigurationsordner %2 oder in den Ordner geschrieben, den ein Administrator in %3 nennt. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>Die aktive Konfiguration wird nicht mit Administratorrechten in %1 geschrieben: %2 kann von anderen Konten als root geändert werden, die einen anderen Ordner an seine Stelle setzen könnten. Bitten Sie Ihren Administrator, ihn nur für root beschreibbar zu machen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
+        <translation>Die aktive Konfiguration wird nicht in %1 geschrieben: Ihr Konto darf in %2 nicht schreiben (Eigentümer %3, Modus %4). Bitten Sie den Eigentümer oder Ihren Administrator, Sie darin schreiben zu lassen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
         <translation>Die aktive Konfiguration wird nicht mit Administratorrechten in %1 geschrieben: %2 ist eine symbolische Verknüpfung nach %3, die einem anderen Konto als root gehört und die Kopie überallhin leiten könnte. Bitten Sie Ihren Administrator, sie durch einen Ordner oder eine Verknüpfung von root zu ersetzen. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>Die Konfiguration wurde in %1 aktiviert, aber andere Konten erreichen sie nicht: Sie dürfen %2 nicht betreten, daher arbeiten ihre Programme weiter mit ihrer eigenen aktiven Konfiguration. Bitten Sie Ihren Administrator, jedem Konto das Betreten von %2 zu erlauben.</translation>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>Die aktive Konfiguration wird nicht in %1 geschrieben: Mit Administratorrechten wird sie nur in Ihren eigenen Konfigurationsordner %2 oder in den Ordner geschrieben, den ein Administrator in %3 nennt. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written: %1, the folder that an administrator names in %2 for every account, cannot be reached from your account: %3. Nothing was written, there or in your own configuration folder. Ask your administrator to make %1 reachable.</source>
+        <translation>Die aktive Konfiguration wird nicht geschrieben: %1, der Ordner, den ein Administrator in %2 für alle Konten nennt, ist von Ihrem Konto aus nicht erreichbar: %3. Es wurde nichts geschrieben, weder dort noch in Ihrem eigenen Konfigurationsordner. Bitten Sie Ihren Administrator, %1 erreichbar zu machen.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation>Die vorherige Konfiguration konnte nicht überschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
     </message>
 </context>
 <context>

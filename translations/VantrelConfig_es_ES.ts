@@ -455,6 +455,13 @@
         <translation>¡No se pudo reemplazar la configuración temporal actual! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
     </message>
     <message>
+        <source>&amp;Devices</source>
+        <translation>&amp;Dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::ProjectActivation</name>
+    <message>
         <source>No configuration to activate!</source>
         <translation>¡No hay ninguna configuración que activar!</translation>
     </message>
@@ -463,24 +470,44 @@
         <translation>La activación no está permitida mientras haya errores</translation>
     </message>
     <message>
-        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Va a sobrescribir la configuración activa actual. ¿Desea continuar?</translation>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>La configuración se ha activado en %1, pero las demás cuentas no pueden alcanzarla: no pueden entrar en %2, así que sus programas siguen con su propia configuración activa. Pida a su administrador que permita a todas las cuentas entrar en %2.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>¡No se pudo sobrescribir la configuración anterior! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
-    </message>
-    <message>
-        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
-        <translation>La autorización de administrador necesaria para escribir la configuración activa en %1 fue rechazada o cancelada. No se ha cambiado nada.</translation>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Configuration activated successfully!</source>
         <translation>¡Configuración activada correctamente!</translation>
     </message>
     <message>
-        <source>&amp;Devices</source>
-        <translation>&amp;Dispositivos</translation>
+        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
+        <translation>Va a sobrescribir la configuración activa actual. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 es un enlace simbólico a %2, que no existe</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2 that leads round in a loop or through more symbolic links than are followed</source>
+        <translation>%1 es un enlace simbólico a %2 que da vueltas en un bucle o pasa por más enlaces simbólicos de los que se siguen</translation>
+    </message>
+    <message>
+        <source>your account may not enter %1</source>
+        <translation>su cuenta no puede entrar en %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>La autorización de administrador necesaria para escribir la configuración activa en %1 fue rechazada o cancelada. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
@@ -491,20 +518,28 @@
         <translation>La autorización de administrador necesaria para escribir la configuración activa en %1 ha fallado (una contraseña incorrecta, o ningún agente de PolicyKit ha respondido). No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
-        <translation>La configuración activa no se escribe en %1: con privilegios de administrador solo se escribe en su propia carpeta de configuración %2 o en la carpeta que un administrador indica en %3. No se ha cambiado nada.</translation>
-    </message>
-    <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
         <translation>La configuración activa no se escribe en %1 con privilegios de administrador: %2 puede ser modificada por cuentas distintas de root, que podrían poner otra carpeta en su lugar. Pida a su administrador que la haga modificable solo por root. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
+        <translation>La configuración activa no se escribe en %1: su cuenta no puede escribir en %2 (propietario %3, modo %4). Pida a su propietario o a su administrador que le deje escribir en ella. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
         <translation>La configuración activa no se escribe en %1 con privilegios de administrador: %2 es un enlace simbólico a %3 que pertenece a una cuenta distinta de root, que podría llevar la copia a cualquier lugar. Pida a su administrador que lo sustituya por una carpeta o un enlace de root. No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>La configuración se ha activado en %1, pero las demás cuentas no pueden alcanzarla: no pueden entrar en %2, así que sus programas siguen con su propia configuración activa. Pida a su administrador que permita a todas las cuentas entrar en %2.</translation>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>La configuración activa no se escribe en %1: con privilegios de administrador solo se escribe en su propia carpeta de configuración %2 o en la carpeta que un administrador indica en %3. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written: %1, the folder that an administrator names in %2 for every account, cannot be reached from your account: %3. Nothing was written, there or in your own configuration folder. Ask your administrator to make %1 reachable.</source>
+        <translation>La configuración activa no se escribe: %1, la carpeta que un administrador indica en %2 para todas las cuentas, no es accesible desde su cuenta: %3. No se ha escrito nada, ni allí ni en su propia carpeta de configuración. Pida a su administrador que haga accesible %1.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation>¡No se pudo sobrescribir la configuración anterior! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
     </message>
 </context>
 <context>

@@ -455,32 +455,59 @@
         <translation>Impossible de remplacer la configuration temporaire actuelle&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
     </message>
     <message>
+        <source>&amp;Devices</source>
+        <translation>&amp;Appareils</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::ProjectActivation</name>
+    <message>
         <source>No configuration to activate!</source>
-        <translation>Aucune configuration à activer&#xa0;!</translation>
+        <translation>Aucune configuration à activer !</translation>
     </message>
     <message>
         <source>Activation operation is not allowed when there are errors</source>
         <translation>L&apos;activation n&apos;est pas autorisée tant qu&apos;il reste des erreurs</translation>
     </message>
     <message>
-        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer&#xa0;?</translation>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre : ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écraser la configuration précédente&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Configuration activated successfully!</source>
+        <translation>Configuration activée avec succès !</translation>
+    </message>
+    <message>
+        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
+        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 est un lien symbolique vers %2, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2 that leads round in a loop or through more symbolic links than are followed</source>
+        <translation>%1 est un lien symbolique vers %2 qui tourne en boucle ou passe par plus de liens symboliques qu&apos;il n&apos;en est suivi</translation>
+    </message>
+    <message>
+        <source>your account may not enter %1</source>
+        <translation>votre compte ne peut pas entrer dans %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
         <translation>L&apos;autorisation d&apos;administrateur nécessaire pour écrire la configuration active dans %1 a été refusée ou annulée. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Configuration activated successfully!</source>
-        <translation>Configuration activée avec succès&#xa0;!</translation>
-    </message>
-    <message>
-        <source>&amp;Devices</source>
-        <translation>&amp;Appareils</translation>
     </message>
     <message>
         <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
@@ -491,20 +518,28 @@
         <translation>L&apos;autorisation d&apos;administrateur nécessaire pour écrire la configuration active dans %1 a échoué (un mot de passe erroné, ou aucun agent PolicyKit n&apos;a répondu). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur : %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
+        <translation>La configuration active n&apos;est pas écrite dans %1 : votre compte ne peut pas écrire dans %2 (propriétaire %3, mode %4). Demandez à son propriétaire ou à votre administrateur de vous y laisser écrire. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur : %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
         <translation>La configuration active n&apos;est pas écrite dans %1 : avec les privilèges d&apos;administrateur, elle n&apos;est écrite que dans votre propre dossier de configuration %2 ou dans le dossier qu&apos;un administrateur indique dans %3. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
-        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
+        <source>The active configuration is not written: %1, the folder that an administrator names in %2 for every account, cannot be reached from your account: %3. Nothing was written, there or in your own configuration folder. Ask your administrator to make %1 reachable.</source>
+        <translation>La configuration active n&apos;est pas écrite : %1, le dossier qu&apos;un administrateur nomme dans %2 pour tous les comptes, est hors de portée de votre compte : %3. Rien n&apos;a été écrit, ni là ni dans votre propre dossier de configuration. Demandez à votre administrateur de rendre %1 accessible.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
-        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre&#xa0;: ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
+        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation>Impossible d&apos;écraser la configuration précédente ! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,13 @@
         <translation>Impossibile sostituire la configurazione temporanea corrente! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
     <message>
+        <source>&amp;Devices</source>
+        <translation>&amp;Dispositivi</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Configurator::ProjectActivation</name>
+    <message>
         <source>No configuration to activate!</source>
         <translation>Nessuna configurazione da attivare!</translation>
     </message>
@@ -463,24 +470,44 @@
         <translation>L&apos;attivazione non è consentita in presenza di errori</translation>
     </message>
     <message>
-        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Stai per sovrascrivere la configurazione attualmente attiva. Vuoi continuare?</translation>
+        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
+        <translation>La configurazione è stata attivata in %1, ma gli altri account non possono raggiungerla: non possono entrare in %2, quindi i loro programmi continuano con la propria configurazione attiva. Chieda al suo amministratore di permettere a ogni account di entrare in %2.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossibile sovrascrivere la configurazione precedente! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
-    </message>
-    <message>
-        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
-        <translation>L&apos;autorizzazione di amministratore necessaria per scrivere la configurazione attiva in %1 è stata rifiutata o annullata. Non è stato modificato nulla.</translation>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Configuration activated successfully!</source>
         <translation>Configurazione attivata correttamente!</translation>
     </message>
     <message>
-        <source>&amp;Devices</source>
-        <translation>&amp;Dispositivi</translation>
+        <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
+        <translation>Stai per sovrascrivere la configurazione attualmente attiva. Vuoi continuare?</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 è un collegamento simbolico a %2, che non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2 that leads round in a loop or through more symbolic links than are followed</source>
+        <translation>%1 è un collegamento simbolico a %2 che gira in tondo o passa per più collegamenti simbolici di quanti ne vengano seguiti</translation>
+    </message>
+    <message>
+        <source>your account may not enter %1</source>
+        <translation>il suo account non può entrare in %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>The administrator authorisation needed to write the active configuration into %1 was refused or dismissed. Nothing was changed.</source>
+        <translation>L&apos;autorizzazione di amministratore necessaria per scrivere la configurazione attiva in %1 è stata rifiutata o annullata. Non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Could not write the active configuration into %1: the folder needs administrator privileges, and pkexec, which asks for them, is not installed. Nothing was changed.</source>
@@ -491,20 +518,28 @@
         <translation>L&apos;autorizzazione di amministratore necessaria per scrivere la configurazione attiva in %1 non è riuscita (una password errata, oppure nessun agente PolicyKit ha risposto). Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
-        <translation>La configurazione attiva non viene scritta in %1: con i privilegi di amministratore viene scritta solo nella propria cartella di configurazione %2 o nella cartella che un amministratore indica in %3. Non è stato modificato nulla.</translation>
+        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
+        <translation>La configurazione attiva non viene scritta in %1 con i privilegi di amministratore: %2 può essere modificata da account diversi da root, che potrebbero mettere un&apos;altra cartella al suo posto. Chieda al suo amministratore di renderla scrivibile solo da root. Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
-        <translation>La configurazione attiva non viene scritta in %1 con i privilegi di amministratore: %2 può essere modificata da account diversi da root, che potrebbero mettere un'altra cartella al suo posto. Chieda al suo amministratore di renderla scrivibile solo da root. Non è stato modificato nulla.</translation>
+        <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
+        <translation>La configurazione attiva non viene scritta in %1: il suo account non può scrivere in %2 (proprietario %3, modo %4). Chieda al proprietario o all&apos;amministratore di lasciarla scrivere. Non è stato cambiato nulla.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
         <translation>La configurazione attiva non viene scritta in %1 con i privilegi di amministratore: %2 è un collegamento simbolico a %3 che appartiene a un account diverso da root e potrebbe portare la copia ovunque. Chieda al suo amministratore di sostituirlo con una cartella o un collegamento di root. Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>La configurazione è stata attivata in %1, ma gli altri account non possono raggiungerla: non possono entrare in %2, quindi i loro programmi continuano con la propria configurazione attiva. Chieda al suo amministratore di permettere a ogni account di entrare in %2.</translation>
+        <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
+        <translation>La configurazione attiva non viene scritta in %1: con i privilegi di amministratore viene scritta solo nella propria cartella di configurazione %2 o nella cartella che un amministratore indica in %3. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The active configuration is not written: %1, the folder that an administrator names in %2 for every account, cannot be reached from your account: %3. Nothing was written, there or in your own configuration folder. Ask your administrator to make %1 reachable.</source>
+        <translation>La configurazione attiva non viene scritta: %1, la cartella che un amministratore indica in %2 per tutti gli account, non è raggiungibile dal suo account: %3. Non è stato scritto nulla, né lì né nella sua cartella di configurazione. Chieda all&apos;amministratore di rendere raggiungibile %1.</translation>
+    </message>
+    <message>
+        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
+        <translation>Impossibile sovrascrivere la configurazione precedente! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
     </message>
 </context>
 <context>

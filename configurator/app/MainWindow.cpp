@@ -2,13 +2,13 @@
 
 #include "app/HandOverQueue.h"
 #include "app/LanguageButton.h"
+#include "app/ProjectActivation.h"
 #include "app/ProjectActivator.h"
 #include "common/ActionManager.h"
 #include "common/DialogService.h"
 #include "common/LocaleList.h"
 #include "devices/Configuration.h"
 #include "devices/serialization/XmlSerializer.h"
-#include "devices/validation/ConfigurationValidator.h"
 #include "log/Logger.h"
 #include "pages/ActionRules.h"
 #include "pages/AdminConfigurator.h"
@@ -20,7 +20,6 @@
 #include "utilities/PathProvider.h"
 #include "windows/SplashScreen.h"
 #include "windows/ToolBar.h"
-#include "xdg/PrivateFolder.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -73,15 +72,13 @@ const QList<LocaleData>& MainWindow::locales()
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , m_activator(new ProjectActivator)
+    , m_activation(new ProjectActivation(
+          this, [this](const QString& path, mode_t newFileMode) { return writeConfig(path, newFileMode); }))
     , m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })
     , m_handOvers(new HandOverQueue([this] { return isCommandRunning(); }, this))
     , m_handOverReader(new Utilities::HandOverReader(
           {Logger::SILENT_ARG, Logger::ERRORS_ARG, Logger::ERRORS_WARNINGS_ARG, Logger::VERBOSE_ARG}, this))
 {
-    m_activator->setRunner([this](const QString& program, const QStringList& arguments) {
-        return ProjectActivator::runWaiting(program, arguments, this);
-    });
     m_aboutBox = new Gadgets::SplashScreen(this);
     tr("LanguageName");
     locales();
@@ -107,9 +104,11 @@ MainWindow::MainWindow(QWidget* parent)
     trace(QStringLiteral("Main Window was initialized"));
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+ProjectActivator* MainWindow::activator() const
 {
-    delete m_activator;
+    return m_activation->activator();
 }
 
 bool MainWindow::hasOpenedConfig() const
@@ -705,109 +704,8 @@ void MainWindow::activateConfiguration()
 {
     trace(QStringLiteral("Activate configuration requested"));
     const auto command = startCommand();
-    Configuration* project = config();
-    const QString title = QApplication::applicationName();
-    if (!project) {
-        Logger(Logger::Warning) << Q_FUNC_INFO << ": no current configuration";
-        showBox(this, QMessageBox::Critical, title, tr("No configuration to activate!"));
-        return;
-    }
-    QList<Devices::Validation::ValidationItem> items;
-    Devices::Validation::ConfigurationValidator::validate(project, items, InitSettings::maxDevicesPerType());
-    for (const auto& item : std::as_const(items)) {
-        if (item.itemType() == Devices::Validation::ValidationItem::Error) {
-            showBox(this, QMessageBox::Warning, title, tr("Activation operation is not allowed when there are errors"));
-            trace(QStringLiteral("Activate was not possible due to errors in configuration"));
-            return;
-        }
-    }
-    const QString active = PathProvider::configPrjFullName();
-    // What cannot be written is told before the user is asked anything.
-    if (const ProjectActivator::Result refused = m_activator->refusal(active);
-        refused != ProjectActivator::Result::Activated) {
-        Logger(Logger::Warning) << Q_FUNC_INFO << ": the active configuration cannot be written";
-        showBox(this, QMessageBox::Critical, tr("Error"), activationFailureText(refused, active));
-        return;
-    }
-    if (QFileInfo::exists(active)
-        && DialogService::instance()->message(
-               this, QMessageBox::Warning, title,
-               tr("You are going to overwrite the current active configuration. Do you want to continue?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            != QMessageBox::Yes) {
-        trace(QStringLiteral("Activate config was cancelled from user"));
-        return;
-    }
-    // The user's own file is not written here, so the change mark stays.
-    const bool hadChanges = project->hasChanges();
-    project->incrementVersion();
-    const QString working = PathProvider::configTempFullName();
-    Xdg::PrivateFolder::make(QFileInfo(working).absolutePath());
-    // The working copy holds the gateways' passwords: the user's alone.
-    if (!writeConfig(working, Devices::Serialization::AtomicFileWriter::PRIVATE_MODE))
-        return;
-    const ProjectActivator::Result result = m_activator->activate(working, active, project->id(), project->version());
-    if (!hadChanges)
-        project->clearChanges();
-    if (result == ProjectActivator::Result::ActivatedOutOfOthersReach) {
-        showBox(this, QMessageBox::Warning, title,
-                tr("The configuration was activated in %1, but other accounts cannot reach it: they may not enter "
-                   "%2, so their programs go on with their own active configuration. Ask your administrator to let "
-                   "every account enter %2.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(active).absolutePath()),
-                         QDir::toNativeSeparators(m_activator->unreachableFolder())));
-        updateActionStates();
-        trace(QStringLiteral("Activate config successful, out of other accounts' reach"));
-        return;
-    }
-    if (result != ProjectActivator::Result::Activated) {
-        Logger(Logger::Warning) << Q_FUNC_INFO << ": could not copy from temp to config folder";
-        showBox(this, QMessageBox::Critical, tr("Error"), activationFailureText(result, active));
-        updateActionStates();
-        return;
-    }
-    showBox(this, QMessageBox::Information, title, tr("Configuration activated successfully!"));
+    m_activation->activate(config());
     updateActionStates();
-    trace(QStringLiteral("Activate config successful"));
-}
-
-QString MainWindow::activationFailureText(ProjectActivator::Result result, const QString& active) const
-{
-    const QString folder = QDir::toNativeSeparators(QFileInfo(active).absolutePath());
-    switch (result) {
-    case ProjectActivator::Result::Dismissed:
-        return tr("The administrator authorisation needed to write the active configuration into %1 was refused or "
-                  "dismissed. Nothing was changed.")
-            .arg(folder);
-    case ProjectActivator::Result::NoPkexec:
-        return tr("Could not write the active configuration into %1: the folder needs administrator privileges, "
-                  "and pkexec, which asks for them, is not installed. Nothing was changed.")
-            .arg(folder);
-    case ProjectActivator::Result::AuthorisationFailed:
-        return tr("The administrator authorisation needed to write the active configuration into %1 failed (a "
-                  "wrong password, or no PolicyKit agent answered). Nothing was changed.")
-            .arg(folder);
-    case ProjectActivator::Result::FolderOthersMayChange:
-        return tr("The active configuration is not written into %1 with administrator privileges: %2 may be changed "
-                  "by other accounts than root, which could put another folder in its place. Ask your administrator "
-                  "to make it writable by root alone. Nothing was changed.")
-            .arg(folder, QDir::toNativeSeparators(m_activator->refusedFolder()));
-    case ProjectActivator::Result::LinkOthersOwn:
-        return tr("The active configuration is not written into %1 with administrator privileges: %2 is a symbolic "
-                  "link to %3 that another account than root owns, which could lead the copy anywhere. Ask your "
-                  "administrator to replace it with a folder or a link of root's. Nothing was changed.")
-            .arg(folder, QDir::toNativeSeparators(m_activator->refusedFolder()),
-                 QDir::toNativeSeparators(m_activator->refusedLinkTarget()));
-    case ProjectActivator::Result::DestinationRefused:
-        return tr("The active configuration is not written into %1: with administrator privileges it is written "
-                  "only into your own configuration folder %2 or into the folder that an administrator names in "
-                  "%3. Nothing was changed.")
-            .arg(folder, QDir::toNativeSeparators(m_activator->accountFolder()),
-                 QString::fromLatin1(Activation::ActiveProjectFolders::ADMINISTRATOR_FILE));
-    default:
-        return tr("Could not overwrite previous configuration! Running application with administrator "
-                  "privileges might solve the problem.");
-    }
 }
 
 } // namespace Corvane::Configurator

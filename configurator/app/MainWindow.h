@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ProjectActivator.h"
 #include "app/ProjectFileGuard.h"
 #include "devices/serialization/AtomicFileWriter.h"
 #include "utilities/Localization/LocaleData.h"
@@ -34,6 +33,8 @@ namespace Corvane::Configurator {
 
 class AdminConfigurator;
 class HandOverQueue;
+class ProjectActivation;
+class ProjectActivator;
 
 // The editor's window: the administration view with menus, tool bar,
 // languages and the name of the open project, and the project commands
@@ -58,7 +59,7 @@ public:
     // Whether a later start's hand-over is still being read or waits to be
     // opened.
     bool isHandingOver() const;
-    ProjectActivator* activator() const { return m_activator; }
+    ProjectActivator* activator() const;
 
     // The offered languages (LocaleList), filled once.
     static const QList<Utilities::Localization::LocaleData>& locales();
@@ -133,8 +134,6 @@ private:
     // cancelled, or the save failed or was cancelled.
     bool askToSaveChanges();
     void setStatusLabelText();
-    // What the user is told when activating into active failed.
-    QString activationFailureText(ProjectActivator::Result result, const QString& active) const;
 
     AdminConfigurator* m_configurator = nullptr;
     QMenu* m_fileMenu = nullptr;
@@ -150,7 +149,7 @@ private:
     ProjectFileGuard m_fileGuard;
     Gadgets::SplashScreen* m_aboutBox = nullptr;
     QString m_statusText;
-    ProjectActivator* m_activator = nullptr;
+    ProjectActivation* m_activation = nullptr;
     std::function<bool(const QUrl&)> m_urlOpener;
     int m_runningCommands = 0;
     HandOverQueue* m_handOvers = nullptr;

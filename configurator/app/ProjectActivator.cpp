@@ -5,6 +5,7 @@
 #include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
+#include "utilities/AdministratorsFolderReach.h"
 #include "xdg/PrivateFolder.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,9 +260,49 @@ QString ProjectActivator::outOfOthersReach(const QString& destination) const
     return {};
 }
 
+QString ProjectActivator::administratorsNamedFolder() const
+{
+    return QFile::decodeName(m_folders.administratorsNamedFolder().c_str());
+}
+
+bool ProjectActivator::isAdministratorsFolderOutOfReach()
+{
+    m_obstacle = Utilities::AdministratorsFolderReach::isReplacedByConfigDir()
+        ? Activation::ActiveProjectFolders::Obstacle()
+        : m_folders.administratorsFolderObstacle();
+    if (m_obstacle.folder.empty())
+        return false;
+    Logger(Logger::Error) << Q_FUNC_INFO << ": " << administratorsNamedFolder() << " cannot be reached: "
+                          << QFile::decodeName(Activation::ActiveProjectFolders::whyUnreachable(m_obstacle).c_str());
+    return true;
+}
+
 ProjectActivator::Result ProjectActivator::refusal(const QString& destination)
 {
+    if (isAdministratorsFolderOutOfReach())
+        return Result::AdministratorsFolderUnreachable;
     return m_folderWritable(destination) ? Result::Activated : privilegedRefusal(destination);
+}
+
+ProjectActivator::Result ProjectActivator::sharedWayRefusal(const QString& destination)
+{
+    // Root may write every folder: only another account shares the way.
+    if (::geteuid() == 0 || ::access(QFile::encodeName(m_refusedFolder).constData(), W_OK | X_OK) != 0)
+        return Result::FolderOthersMayChange;
+    // The nearest folder that exists is the one the write needs.
+    QString folder = QFileInfo(destination).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return Result::FolderOthersMayChange;
+    const passwd* owner = ::getpwuid(status.st_uid);
+    m_refusedFolder = folder;
+    m_refusedFolderOwner = owner ? QFile::decodeName(owner->pw_name) : QString::number(status.st_uid);
+    m_refusedFolderMode = QStringLiteral("%1").arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    Logger(Logger::Error) << Q_FUNC_INFO << ": the user may not write " << folder << " (owner "
+                          << m_refusedFolderOwner << ", mode " << m_refusedFolderMode << ")";
+    return Result::FolderNotWritable;
 }
 
 ProjectActivator::Result ProjectActivator::privilegedRefusal(const QString& destination)
@@ -271,7 +313,10 @@ ProjectActivator::Result ProjectActivator::privilegedRefusal(const QString& dest
         return Result::DestinationRefused;
     }
     if (isAdministratorsFolder(destination)) {
-        if (const Result wayRefused = administratorsWayRefusal(); wayRefused != Result::Activated)
+        const Result wayRefused = administratorsWayRefusal();
+        if (wayRefused == Result::FolderOthersMayChange)
+            return sharedWayRefusal(destination);
+        if (wayRefused != Result::Activated)
             return wayRefused;
     }
     if (!QFileInfo(m_pkexecPath).isExecutable()) {
@@ -312,6 +357,8 @@ ProjectActivator::Result ProjectActivator::copyPrivileged(const QString& source,
 ProjectActivator::Result ProjectActivator::activate(const QString& source, const QString& destination, const QUuid& id,
                                                     int version)
 {
+    if (isAdministratorsFolderOutOfReach())
+        return Result::AdministratorsFolderUnreachable;
     Result result = Result::Activated;
     if (m_folderWritable(destination)) {
         const bool shared = isAdministratorsFolder(destination);

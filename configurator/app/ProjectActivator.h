@@ -41,6 +41,8 @@ public:
         NotVerified,  // the file in place is not the project
         LinkOthersOwn, // a link on the way to the administrator's folder is another account's (refusedFolder())
         ActivatedOutOfOthersReach, // activated, but other accounts cannot search unreachableFolder()
+        AdministratorsFolderUnreachable, // the administrator's folder is out of this account's reach (obstacle())
+        FolderNotWritable, // the user may not write refusedFolder(), in a way the user shares with others
     };
 
     // Runs program with arguments and returns its exit code, or -1 when it
@@ -51,9 +53,12 @@ public:
 
     Result activate(const QString& source, const QString& destination, const QUuid& id, int version);
     // What refuses to write destination before anything is asked or written:
-    // a folder the user may not write whose privileged copy is refused
-    // (DestinationRefused, FolderOthersMayChange, LinkOthersOwn, NoPkexec);
-    // Activated when nothing does.
+    // an administrator's folder this account cannot reach, whatever the
+    // destination (AdministratorsFolderUnreachable: nothing is written
+    // elsewhere in its place), or a folder the user may not write whose
+    // privileged copy is refused (DestinationRefused, FolderOthersMayChange,
+    // FolderNotWritable, LinkOthersOwn, NoPkexec); Activated when nothing
+    // does.
     Result refusal(const QString& destination);
 
     // "<helper> -- <source> <destination>", the paths made absolute and the
@@ -84,8 +89,17 @@ public:
     // The user's own configuration folder, as the helper finds it.
     QString accountFolder() const;
     // The folder that others than root may change, after FolderOthersMayChange,
-    // or the link another account owns, after LinkOthersOwn.
+    // the link another account owns, after LinkOthersOwn, or the folder the
+    // user may not write, after FolderNotWritable.
     QString refusedFolder() const { return m_refusedFolder; }
+    // The refused folder's owner (name, else number) and mode (octal, four
+    // digits), after FolderNotWritable.
+    QString refusedFolderOwner() const { return m_refusedFolderOwner; }
+    QString refusedFolderMode() const { return m_refusedFolderMode; }
+    // The folder the administrator names, as written, and what keeps this
+    // account from it, after AdministratorsFolderUnreachable.
+    QString administratorsNamedFolder() const;
+    const Activation::ActiveProjectFolders::Obstacle& obstacle() const { return m_obstacle; }
     // Where that link leads.
     QString refusedLinkTarget() const { return m_refusedLinkTarget; }
     // The folder on the way to the administrator's that other accounts may
@@ -109,6 +123,13 @@ private:
     // folder on the way that is no folder or that others than root may
     // change, or a link another account owns, sets m_refusedFolder.
     Result administratorsWayRefusal();
+    // A way that others than root may change, which the user may write too:
+    // a folder shared by an office's members, where each writes directly.
+    // The folder that stops the user's write is refused (FolderNotWritable).
+    Result sharedWayRefusal(const QString& destination);
+    // Whether the folder the administrator names is out of this account's
+    // reach (sets m_obstacle), unless CORVANE_CONFIG_DIR replaces it.
+    bool isAdministratorsFolderOutOfReach();
     bool isAdministratorsFolder(const QString& destination) const;
     // The first folder on the way to destination's that other accounts may
     // not search, else destination when they may not read it; empty when
@@ -123,6 +144,9 @@ private:
     QString m_refusedFolder;
     QString m_refusedLinkTarget;
     QString m_unreachableFolder;
+    QString m_refusedFolderOwner;
+    QString m_refusedFolderMode;
+    Activation::ActiveProjectFolders::Obstacle m_obstacle;
 };
 
 } // namespace Corvane::Configurator

@@ -168,24 +168,25 @@ void SoundSystemEditor::updateEditorTitles()
         m_editors.at(i)->setTitle(title(i));
 }
 
-int SoundSystemEditor::duplicateArea() const
+const SoundSourceDeviceEditor* SoundSystemEditor::duplicateSource() const
 {
     QList<int> seen;
     for (const SoundSourceDeviceEditor* editor : m_editors) {
         const int area = editor->address().area();
         if (seen.contains(area))
-            return area;
+            return editor;
         seen.append(area);
     }
-    return -1;
+    return nullptr;
 }
 
 void SoundSystemEditor::closeEvent(QCloseEvent* event)
 {
-    const int area = accepted() ? duplicateArea() : -1;
-    if (area >= 0) {
+    if (const SoundSourceDeviceEditor* duplicate = accepted() ? duplicateSource() : nullptr) {
+        // The address as the panes show it.
+        const QString address = Devices::ConfigUtilities::addressString(duplicate->address(), duplicate->deviceType());
         DialogService::instance()->message(this, QMessageBox::Warning, QApplication::applicationName(),
-                                           tr("There is more than one source with address \"%1\"").arg(area),
+                                           tr("There is more than one source with address \"%1\"").arg(address),
                                            QMessageBox::Ok, QMessageBox::Ok);
         event->ignore();
         return;

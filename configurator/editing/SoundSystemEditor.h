@@ -58,8 +58,8 @@ private Q_SLOTS:
 private:
     void initializeTypeTable(const Devices::Configuration* project);
     void addEditor(const Devices::DeviceAddress& address, const QString& description, int type, int deviceId);
-    // The A shared by two panes, or -1.
-    int duplicateArea() const;
+    // The second of two panes that share an A, or null.
+    const SoundSourceDeviceEditor* duplicateSource() const;
     static QString title(int position);
 
     QList<SoundSourceDeviceEditor*> m_editors;

@@ -397,6 +397,25 @@ int activateAsUser(const QByteArray& project, const std::string& folderPath, con
     return code;
 }
 
+// A destination in neither folder. The administrator's folder may be the
+// one meant while it cannot be resolved (a link on its way leads nowhere or
+// round in a loop): that is said, naming the folder as written, then where
+// its way leads.
+int refuseElsewhere(const std::string& folder)
+{
+    const ActiveProjectFolders folders(systemRoot());
+    const std::string named = folders.administratorsNamedFolder();
+    const ActiveProjectFolders::Obstacle obstacle = folders.administratorsFolderObstacle();
+    if (!named.empty() && !obstacle.folder.empty()
+        && ActiveProjectFolders::resolvedAsFarAsItGoes(folder) == ActiveProjectFolders::resolvedAsFarAsItGoes(named))
+        return refuse("the folder " + named + " named in " + ActiveProjectFolders::ADMINISTRATOR_FILE
+                          + " cannot be reached: " + ActiveProjectFolders::whyUnreachable(obstacle),
+                      WrongDestination);
+    return refuse(folder + " is neither the invoking user's configuration folder nor the folder named in "
+                      + ActiveProjectFolders::ADMINISTRATOR_FILE,
+                  WrongDestination);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -419,10 +438,7 @@ int main(int argc, char** argv)
     std::string folderPath;
     const Place place = placeOfDestination(destination, *user, folderPath);
     if (place == Place::Elsewhere)
-        return refuse(ActiveProjectFolders::parentOf(destination)
-                          + " is neither the invoking user's configuration folder nor the folder named in "
-                          + ActiveProjectFolders::ADMINISTRATOR_FILE,
-                      WrongDestination);
+        return refuseElsewhere(ActiveProjectFolders::parentOf(destination));
     QByteArray project;
     if (const int code = readProject(source, *user, project); code != Ok)
         return code;

@@ -184,6 +184,8 @@ void AdminConfigurator::buildLayout()
     m_helpEdit->setReadOnly(true);
     // Reached from the keyboard, its text can be selected and copied there.
     m_helpEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Read-only: no blinking text cursor, though the keyboard selects.
+    m_helpEdit->setCursorWidth(0);
 
     rightSplitter->addWidget(m_soundSystemTable);
     rightSplitter->addWidget(m_devicesTable);
@@ -204,6 +206,12 @@ void AdminConfigurator::setConfiguration(Configuration* configuration)
 {
     if (configuration == m_configuration)
         return;
+    // The rows the keyboard was on go with the project: it starts again
+    // outside the panes, where the pane keys lead to the tree first.
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && (m_devicesTable->isAncestorOf(focus) || focus == m_devicesTable
+                  || m_soundSystemTable->isAncestorOf(focus) || focus == m_soundSystemTable))
+        focus->clearFocus();
     clearConfiguration();
     m_configuration = configuration;
     if (m_configuration)

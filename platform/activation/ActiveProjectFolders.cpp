@@ -1,7 +1,9 @@
 #include "activation/ActiveProjectFolders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -21,6 +23,13 @@ std::string realPath(const std::string& path)
 {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
     return real ? std::string(real.get()) : std::string();
+}
+
+std::string linkTargetOf(const std::string& path)
+{
+    char target[4096];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    return length > 0 && std::size_t(length) < sizeof target ? std::string(target, std::size_t(length)) : std::string();
 }
 
 std::string trimmed(const std::string& text)
@@ -62,6 +71,34 @@ std::string ActiveProjectFolders::administratorsNamedFolder() const
     return named.empty() || named[0] != '/' ? std::string() : named;
 }
 
+ActiveProjectFolders::Obstacle ActiveProjectFolders::administratorsFolderObstacle() const
+{
+    const std::string named = administratorsNamedFolder();
+    std::string path;
+    for (std::size_t start = 1; !named.empty() && start <= named.size();) {
+        const std::size_t end = std::min(named.find('/', start), named.size());
+        path = named.substr(0, end);
+        start = end + 1;
+        if (path.back() == '/')
+            continue;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            const int error = errno;
+            struct stat link {};
+            const bool isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+            // Only the named folder itself is made when missing.
+            if (error == ENOENT && !isLink && end >= named.size())
+                return {};
+            return {path, error, isLink ? linkTargetOf(path) : std::string()};
+        }
+        if (!S_ISDIR(info.st_mode))
+            return {path, ENOTDIR, {}};
+        if (::access(path.c_str(), X_OK) != 0)
+            return {path, errno, {}};
+    }
+    return {};
+}
+
 ActiveProjectFolders::Place ActiveProjectFolders::placeOf(const std::string& folder, uid_t user) const
 {
     // The account's folder is made with its parent when missing, the
@@ -91,6 +128,41 @@ std::string ActiveProjectFolders::resolved(const std::string& path, std::size_t 
     if (parent.empty())
         return {};
     return (parent == "/" ? std::string() : parent) + "/" + name;
+}
+
+std::string ActiveProjectFolders::resolvedAsFarAsItGoes(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return {};
+    std::string rest;
+    for (std::string part = path;; part = parentOf(part)) {
+        const std::string real = realPath(part);
+        if (!real.empty())
+            return real == "/" ? (rest.empty() ? real : rest) : real + rest;
+        if (part == "/")
+            return path;
+        rest = "/" + nameOf(part) + rest;
+    }
+}
+
+std::string ActiveProjectFolders::whyUnreachable(const Obstacle& obstacle)
+{
+    const std::string& folder = obstacle.folder;
+    if (!obstacle.linkTarget.empty() && obstacle.error == ENOENT)
+        return folder + " is a symbolic link to " + obstacle.linkTarget + ", which does not exist";
+    if (!obstacle.linkTarget.empty() && obstacle.error == ELOOP)
+        return folder + " is a symbolic link to " + obstacle.linkTarget
+            + " that leads through more symbolic links than are followed, or round in a loop";
+    switch (obstacle.error) {
+    case ENOENT:
+        return folder + " does not exist";
+    case ENOTDIR:
+        return folder + " is not a folder";
+    case EACCES:
+        return folder + " may not be entered";
+    default:
+        return folder + ": " + std::strerror(obstacle.error);
+    }
 }
 
 std::string ActiveProjectFolders::parentOf(const std::string& path)

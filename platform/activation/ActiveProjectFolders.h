@@ -24,6 +24,17 @@ class ActiveProjectFolders
 public:
     enum class Place { Account, Administrator, Elsewhere };
 
+    // What keeps the calling process from the administrator's folder: the
+    // first folder on the way as named (the named one included) that it may
+    // not enter, that is missing or no folder, or a symbolic link that leads
+    // nowhere (error ENOENT, with linkTarget) or round and round (ELOOP).
+    struct Obstacle
+    {
+        std::string folder; // empty: nothing stops it
+        int error = 0;
+        std::string linkTarget; // where folder leads, when it is a link
+    };
+
     // The active project's file name, the only file written.
     static constexpr const char FILE_NAME[] = "ActiveProject.vtprj";
     // The administrator's file, beside the system-wide program settings.
@@ -44,6 +55,10 @@ public:
     // That folder as the administrator's file names it, nothing resolved:
     // the way that is walked to it.
     std::string administratorsNamedFolder() const;
+    // What keeps the calling process, with its own rights, from the folder
+    // named in the administrator's file; nothing when no folder is named, or
+    // when only the named folder itself is missing (it is made).
+    Obstacle administratorsFolderObstacle() const;
     // Which of the two folders folder is, once resolved.
     Place placeOf(const std::string& folder, uid_t user) const;
 
@@ -55,6 +70,12 @@ public:
     // missing last components that do not exist are kept as named (when they
     // are plain names). Empty when more is missing or path is not absolute.
     static std::string resolved(const std::string& path, std::size_t missing = 1);
+    // The absolute path with the links and ".." of its longest part that
+    // exists resolved, the rest as named: how a folder that cannot be
+    // resolved is compared.
+    static std::string resolvedAsFarAsItGoes(const std::string& path);
+    // What an obstacle is, in a few words naming the folder.
+    static std::string whyUnreachable(const Obstacle& obstacle);
     static std::string parentOf(const std::string& path);
     static std::string nameOf(const std::string& path);
 

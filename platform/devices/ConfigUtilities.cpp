@@ -172,7 +172,11 @@ QString ConfigUtilities::getSoundSystemIconPath(int type)
 
 QString ConfigUtilities::getTemperatureString(int unit)
 {
-    return unit == 1 ? QCoreApplication::translate("Devices", "°F") : QCoreApplication::translate("Devices", "°C");
+    // The left-to-right mark keeps the degree sign before the letter in a
+    // right-to-left text too, where it would stand after it.
+    const QChar leftToRight(0x200E);
+    return leftToRight
+        + (unit == 1 ? QCoreApplication::translate("Devices", "°F") : QCoreApplication::translate("Devices", "°C"));
 }
 
 } // namespace Corvane::Devices

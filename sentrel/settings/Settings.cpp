@@ -16,6 +16,7 @@
 #include "devices/serialization/XmlSerializer.h"
 #include "devices/validation/ConfigurationValidator.h"
 #include "log/Logger.h"
+#include "utilities/AdministratorsFolderReach.h"
 #include "utilities/Globals.h"
 #include "utilities/InitSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
@@ -203,6 +204,11 @@ int Settings::defaultConfigVersion()
 
 void Settings::initializeDefaultConfig()
 {
+    // An administrator's folder this account cannot reach leaves it with
+    // its own active project, or none: the log says which folder and why.
+    if (const QString outOfReach = Corvane::Utilities::AdministratorsFolderReach::outOfReach(); !outOfReach.isEmpty())
+        Logger(Logger::Error) << Q_FUNC_INFO << " the active project's folder cannot be reached: " << outOfReach
+                              << "; the active project is read from " << PathProvider::configPrjFullName();
     QUuid id;
     int version = -1;
     if (Serialization::XmlSerializer::readIdVersion(PathProvider::configPrjFullName(), id, version)) {

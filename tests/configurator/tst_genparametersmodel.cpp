@@ -11,7 +11,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QTableView>
+#include <QTextLayout>
 #include <QTest>
 
 using namespace Corvane::Configurator;
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void choicesAreWrittenAtOnce();
     void languageNotOfferedIsKeptUntilChosen_data();
     void languageNotOfferedIsKeptUntilChosen();
+    void unitReadsDegreeSignFirst_data();
+    void unitReadsDegreeSignFirst();
 };
 
 // The Configurator's languages are those of its translation files, which the
@@ -233,6 +237,44 @@ void tst_GenParametersModel::choicesAreWrittenAtOnce()
     QTRY_VERIFY(!view.viewport()->findChild<QComboBox*>());
     QCOMPARE(project.guiProperties().language(), MainWindow::locales().at(1).locale());
     QCOMPARE(model.index(0, 1).data().toString(), MainWindow::locales().at(1).displayName());
+}
+
+void tst_GenParametersModel::unitReadsDegreeSignFirst_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QChar>("letter");
+
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char* name = direction == Qt::RightToLeft ? "right to left" : "left to right";
+        QTest::addRow("Celsius, %s", name) << 0 << direction << QChar(u'C');
+        QTest::addRow("Fahrenheit, %s", name) << 1 << direction << QChar(u'F');
+    }
+}
+
+// The unit's cell reads "°C" in an Arabic (right-to-left) window as well:
+// the degree sign is drawn on the left of the letter.
+void tst_GenParametersModel::unitReadsDegreeSignFirst()
+{
+    QFETCH(int, unit);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QChar, letter);
+    Configuration project(true);
+    project.guiProperties().setTemperatureUnit(unit);
+    GenParametersModel model(project.guiProperties());
+    const QString shown = model.index(1, 1).data().toString();
+    QTextLayout layout(shown, QApplication::font());
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int degree = int(shown.indexOf(QChar(0x00B0)));
+    const int letterAt = int(shown.indexOf(letter));
+    QVERIFY(degree >= 0 && letterAt > degree);
+    // The left edge of each character, in the line as drawn.
+    QVERIFY2(line.cursorToX(degree) < line.cursorToX(letterAt), qPrintable(shown));
 }
 
 void tst_GenParametersModel::languageNotOfferedIsKeptUntilChosen_data()

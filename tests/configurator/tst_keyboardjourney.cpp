@@ -1,19 +1,25 @@
+#include "CellEditing.h"
 #include "MenuSteps.h"
 #include "ProjectFixture.h"
 #include "common/ActionManager.h"
 #include "ScriptedDialogService.h"
 #include "app/MainWindow.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "editing/AddressEditor.h"
+#include "tablemodels/BaseAddressTreeModel.h"
+#include "devices/serialization/XmlSerializer.h"
 #include "pages/AdminConfigurator.h"
 #include "pages/DeviceTableView.h"
 #include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
 
 #include <QActionGroup>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,8 +44,15 @@ private Q_SLOTS:
     void insertOnPlantListAddsPlantsOneAfterAnother();
     void insertFromTheTreeNamesTheNewRow_data();
     void insertFromTheTreeNamesTheNewRow();
+    void paneKeysAfterCtrlNInTheTable_data();
+    void paneKeysAfterCtrlNInTheTable();
+    void confirmedDialogGivesTheKeyboardBackToTheTable_data();
+    void confirmedDialogGivesTheKeyboardBackToTheTable();
 
 private:
+    // Opens a project of one plant with three lights, its lighting page
+    // shown and the keyboard on a light's description.
+    void openLightingWithKeyboardInTheTable();
     // The pane that holds the focus, by object name; empty outside them.
     QString focusedPane() const;
     void press(QKeyCombination key) const;
@@ -302,6 +315,91 @@ void tst_KeyboardJourney::insertFromTheTreeNamesTheNewRow()
         QTRY_VERIFY(!table->isEditing());
         QCOMPARE(tree->currentIndex(), tree->findIndex(page, server));
         QCOMPARE(table->devices().at(added)->description(), typed);
+    }
+}
+
+void tst_KeyboardJourney::openLightingWithKeyboardInTheTable()
+{
+    const QString path = m_dir.filePath("lights.vtprj");
+    QVERIFY(Corvane::Devices::Serialization::XmlSerializer::write(*ConfiguratorTest::makeProject(1, 3), path));
+    QVERIFY(m_window->openConfig(path));
+    AdminConfigurator* view = m_window->adminConfigurator();
+    DevicesTree* tree = view->devicesTree();
+    tree->setCurrentIndex(tree->findIndex(Node::NodeLights, m_window->config()->webServers().constFirst()->id()));
+    DeviceTableView* table = view->devicesTable();
+    const QModelIndex description = table->model()->index(1, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(description).center());
+    QCOMPARE(focusedPane(), QStringLiteral("devicesTable"));
+}
+
+void tst_KeyboardJourney::paneKeysAfterCtrlNInTheTable_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QStringList>("panes");
+
+    QTest::newRow("F6") << QKeyCombination(Qt::Key_F6) << QStringList{"devicesTree", "devicesTable", "helpEdit"};
+    QTest::newRow("Shift+F6") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F6)
+                              << QStringList{"validationList", "helpEdit", "devicesTable"};
+}
+
+// Ctrl+N pressed in a page's table: the rows the keyboard was on are gone
+// with the project, and the pane keys lead from the start, the tree first,
+// as from the tool bar; twice in a row.
+void tst_KeyboardJourney::paneKeysAfterCtrlNInTheTable()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QStringList, panes);
+    openLightingWithKeyboardInTheTable();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            m_window->adminConfigurator()->devicesTable()->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(focusedPane(), QStringLiteral("devicesTable"));
+        }
+        press(QKeyCombination(Qt::ControlModifier, Qt::Key_N));
+        QVERIFY2(focusedPane().isEmpty(), qPrintable(focusedPane()));
+        QStringList reached;
+        for (int step = 0; step < panes.size(); ++step) {
+            press(key);
+            reached << focusedPane();
+        }
+        QCOMPARE(reached, panes);
+    }
+}
+
+void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("confirm") << "confirmButton";
+    QTest::newRow("cancel") << "cancelButton";
+}
+
+// A light's address dialog, opened with a double-click in the table, a new
+// address chosen, and closed with a button: the keyboard is back in the
+// table, and the help pane, read-only, shows no text cursor; twice in a row.
+void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable()
+{
+    QFETCH(QString, button);
+    openLightingWithKeyboardInTheTable();
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    auto* help = m_window->findChild<QTextEdit*>(QStringLiteral("helpEdit"));
+    QVERIFY(help);
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY(ConfiguratorTest::doubleClick(table, table->model()->index(pass, 2)));
+        QDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (auto* address = qobject_cast<Editors::AddressEditor*>(dialog)) {
+            const QModelIndex area = address->model()->index(0, 1, address->model()->index(0, 0));
+            address->model()->setData(area, 7 + pass, Qt::DisplayRole);
+        }
+        ConfiguratorTest::press(dialog, button);
+        QTRY_VERIFY(!dialog->isVisible());
+        // The window manager gives the window back its activation.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(focusedPane(), QStringLiteral("devicesTable"));
+        QCOMPARE(help->cursorWidth(), 0);
     }
 }
 

@@ -239,6 +239,8 @@ private Q_SLOTS:
     void refusalIsToldBeforeTheOverwriteQuestion_data();
     void refusalIsToldBeforeTheOverwriteQuestion();
     void outOfOthersReachIsToldInsteadOfSuccess();
+    void administratorsFolderOutOfReachIsToldFirst_data();
+    void administratorsFolderOutOfReachIsToldFirst();
     void activationOverReadOnlyActiveProjectFails();
     void copiesWithPasswordsAreTheUsers_data();
     void copiesWithPasswordsAreTheUsers();
@@ -1306,6 +1308,77 @@ void tst_MainWindow::outOfOthersReachIsToldInsteadOfSuccess()
         QVERIFY(XmlSerializer::readIdVersion(PathProvider::configPrjFullName(), id, activeVersion));
         QCOMPARE(activeVersion, m_window->config()->version());
     }
+}
+
+void tst_MainWindow::administratorsFolderOutOfReachIsToldFirst_data()
+{
+    QTest::addColumn<QString>("way"); // what "office" on the way to the administrator's folder is
+    QTest::addColumn<QString>("told"); // %1: the test folder
+
+    QTest::newRow("a link that leads nowhere")
+        << "dangling"
+        << "%1/office is a symbolic link to %1/nowhere, which does not exist";
+    QTest::newRow("a link that leads round in a loop")
+        << "loop"
+        << "%1/office is a symbolic link to %1/office-loop that leads round in a loop or through more symbolic "
+           "links than are followed";
+    QTest::newRow("a file") << "file" << "%1/office is not a folder";
+}
+
+// The folder an administrator names for every account cannot be reached:
+// Activate says so, naming the folder as written and what stops its way,
+// before anything is asked, and writes nothing in the user's own folder.
+// Once the way leads to a folder, the same activation goes on.
+void tst_MainWindow::administratorsFolderOutOfReachIsToldFirst()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, told);
+    if (QFileInfo::exists(QString::fromLatin1(Corvane::Activation::ActiveProjectFolders::ADMINISTRATOR_FILE)))
+        QSKIP("This machine's administrator names a folder for the active project");
+    const QString srv = m_dir.filePath("srv-" + way);
+    QVERIFY(QDir().mkpath(srv));
+    const QString office = srv + "/office";
+    if (way == "dangling")
+        QVERIFY(QFile::link(srv + "/nowhere", office));
+    else if (way == "loop")
+        QVERIFY(QFile::link(srv + "/office-loop", office) && QFile::link(office, srv + "/office-loop"));
+    else
+        QVERIFY(QFile(office).open(QIODevice::WriteOnly));
+    const QString root = m_dir.filePath("admin-root");
+    nameAdministratorsFolder(root, office + "/corvane");
+    // The user's own folder, as without CORVANE_CONFIG_DIR.
+    const QByteArray configDir = qgetenv("CORVANE_CONFIG_DIR");
+    const QByteArray xdgConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("CORVANE_CONFIG_DIR");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("own-" + way)));
+    const QString own = PathProvider::configPrjFullName();
+    QVERIFY(m_window->openConfig(writeProjectFile("unreachable.vtprj")));
+    const int version = m_window->config()->version();
+    m_window->activator()->setSystemRoot(root);
+    const QString expected = QString("The active configuration is not written: %1, the folder that an administrator "
+                                     "names in /etc/xdg/corvane/ActiveProjectFolder for every account, cannot be "
+                                     "reached from your account: %2. Nothing was written, there or in your own "
+                                     "configuration folder. Ask your administrator to make %1 reachable.")
+                                 .arg(office + "/corvane", told.arg(srv));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_dialogs->boxes.clear();
+        m_dialogs->answers = {QMessageBox::Yes};
+        ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+        QCOMPARE(m_dialogs->boxes.size(), 1);
+        QCOMPARE(m_dialogs->boxes.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(m_dialogs->boxes.at(0).title, QString("Error"));
+        QCOMPARE(m_dialogs->boxes.at(0).text, expected);
+        QCOMPARE(m_window->config()->version(), version);
+        QVERIFY(!QFileInfo::exists(own));
+    }
+    QFile::remove(office);
+    QVERIFY(QDir().mkpath(office));
+    m_dialogs->boxes.clear();
+    ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
+    qputenv("CORVANE_CONFIG_DIR", configDir);
+    qputenv("XDG_CONFIG_HOME", xdgConfig);
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes.at(0).text, QString("Configuration activated successfully!"));
 }
 
 void tst_MainWindow::activationOverReadOnlyActiveProjectFails()

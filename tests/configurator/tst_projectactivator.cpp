@@ -134,6 +134,9 @@ private Q_SLOTS:
     void membersOfAnOfficeActivateInTurn();
     void projectOutOfOthersReachIsToldApart_data();
     void projectOutOfOthersReachIsToldApart();
+    void administratorsFolderOutOfReachIsTold_data();
+    void administratorsFolderOutOfReachIsTold();
+    void officeFolderAMemberMayNotWriteIsNamed();
 
 private:
     QString writeProject(int version);
@@ -1316,6 +1319,8 @@ struct Outcome
 {
     int result = -1; // a ProjectActivator::Result
     QString unreachable;
+    QString obstacle; // what keeps the account from the administrator's folder
+    QString refused;  // the refused folder, its owner and mode
 };
 
 // Runs activator.activate() as the account user with the groups given (the
@@ -1333,16 +1338,24 @@ Outcome activateAs(uid_t user, const std::vector<gid_t>& groups, ProjectActivato
             || ::setresuid(user, user, user) != 0)
             ::_exit(255);
         const ProjectActivator::Result result = activator.activate(source, destination, id, version);
-        const QByteArray unreachable = QFile::encodeName(activator.unreachableFolder());
-        static_cast<void>(::write(pipeFds[1], unreachable.constData(), size_t(unreachable.size())));
+        const QByteArray said = QFile::encodeName(activator.unreachableFolder()) + '\n'
+            + QByteArray(activator.obstacle().folder.c_str()) + '\n'
+            + QFile::encodeName(activator.refusedFolder() + ' ' + activator.refusedFolderOwner() + ' '
+                                + activator.refusedFolderMode());
+        static_cast<void>(::write(pipeFds[1], said.constData(), size_t(said.size())));
         ::_exit(int(result));
     }
     ::close(pipeFds[1]);
     Outcome outcome;
+    QByteArray said;
     char buffer[4096];
     for (ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer); got > 0; got = ::read(pipeFds[0], buffer, sizeof buffer))
-        outcome.unreachable += QFile::decodeName(QByteArray(buffer, int(got)));
+        said.append(buffer, got);
     ::close(pipeFds[0]);
+    const QList<QByteArray> parts = said.split('\n');
+    outcome.unreachable = QFile::decodeName(parts.value(0));
+    outcome.obstacle = QFile::decodeName(parts.value(1));
+    outcome.refused = QFile::decodeName(parts.value(2)).trimmed();
     int status = -1;
     if (::waitpid(child, &status, 0) == child && WIFEXITED(status))
         outcome.result = WEXITSTATUS(status);
@@ -1576,6 +1589,148 @@ void tst_ProjectActivator::projectOutOfOthersReachIsToldApart()
     }
 }
 
+void tst_ProjectActivator::administratorsFolderOutOfReachIsTold_data()
+{
+    QTest::addColumn<QString>("office"); // what "/srv/office" of the fake root is
+    QTest::addColumn<QString>("named");  // the folder the administrator names
+    QTest::addColumn<QString>("obstacle"); // what keeps the account out; empty: activated
+    QTest::addColumn<QString>("helperSays"); // the helper's refusal of the named folder; empty: not refused
+
+    const QString inOffice = "/srv/office/corvane";
+    QTest::newRow("office others may enter") << "0755" << inOffice << QString() << QString();
+    QTest::newRow("office others may not enter") << "0700" << inOffice << "/srv/office" << QString();
+    QTest::newRow("named folder others may not enter") << "0700" << "/srv/office" << "/srv/office" << QString();
+    QTest::newRow("office a file") << "file" << inOffice << "/srv/office" << "/srv/office is not a folder";
+    QTest::newRow("office a dangling link of root's")
+        << "dangling" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/nowhere, which does not exist";
+    QTest::newRow("office a loop of root's links")
+        << "loop" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/office-loop that leads through";
+    QTest::newRow("named folder a dangling link of root's")
+        << "dangling" << "/srv/office" << "/srv/office" << "/srv/office is a symbolic link to /srv/nowhere";
+    // 40 links on a way are followed: the 41st stops it.
+    QTest::newRow("office behind 40 links of root's") << "chain 40" << inOffice << QString() << QString();
+    QTest::newRow("office behind 41 links of root's")
+        << "chain 41" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/link-1 that leads through";
+    QTest::newRow("office behind 50 links of root's")
+        << "chain 50" << inOffice << "/srv/office"
+        << "/srv/office is a symbolic link to /srv/link-1 that leads through";
+}
+
+// The folder an administrator names for every account's active project,
+// out of this account's reach: activation says so, naming that folder and
+// what stops the way to it, and writes nothing, neither there nor in the
+// account's own folder. The helper names it too when asked to write it.
+void tst_ProjectActivator::administratorsFolderOutOfReachIsTold()
+{
+    QFETCH(QString, office);
+    QFETCH(QString, named);
+    QFETCH(QString, obstacle);
+    QFETCH(QString, helperSays);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file and folders must be root's, and the account another one");
+    QVERIFY(!makeOfficeFolder().isEmpty());
+    nameAdministratorsFolder(fake(named));
+    const QString officePath = fake("/srv/office");
+    if (office.startsWith('0')) {
+        changeMode(officePath, mode_t(office.toUInt(nullptr, 8)));
+    } else {
+        QVERIFY(QDir(officePath).removeRecursively());
+        if (office == "file")
+            writeFile(officePath, "not a folder");
+        else if (office == "dangling")
+            QVERIFY(QFile::link(fake("/srv/nowhere"), officePath));
+        else if (office == "loop")
+            QVERIFY(QFile::link(fake("/srv/office-loop"), officePath)
+                    && QFile::link(officePath, fake("/srv/office-loop")));
+        if (office.startsWith("chain")) {
+            // "/srv/office", then link-1 ... link-(links - 1), to the office.
+            const int links = office.section(' ', 1).toInt();
+            QVERIFY(QDir().mkpath(fake("/srv/real-office/corvane")));
+            const auto linkName = [this](int link) { return fake(QString("/srv/link-%1").arg(link)); };
+            for (int link = 1; link < links - 1; ++link)
+                QVERIFY(QFile::link(linkName(link + 1), linkName(link)));
+            QVERIFY(QFile::link(fake("/srv/real-office"), linkName(links - 1)));
+            QVERIFY(QFile::link(linkName(1), officePath));
+        }
+    }
+    // The account's own folder, which it may write.
+    const QString own = m_dir.filePath("own-" + QString::number(qHash(QString(QTest::currentDataTag()))));
+    QVERIFY(QDir().mkpath(own));
+    changeOwner(own, NOBODY);
+    const QString destination = own + "/ActiveProject.vtprj";
+    const QString source = writeProject(3);
+    QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    ProjectActivator activator;
+    activator.setSystemRoot(m_root->path());
+    activator.setPkexecPath(m_dir.filePath("no-pkexec"));
+    // Twice: a refusal changes nothing for the next attempt.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Outcome outcome = activateAs(NOBODY, {NOBODY}, activator, source, destination, m_id, 3);
+        if (obstacle.isEmpty()) {
+            QCOMPARE(outcome.result, int(ProjectActivator::Result::Activated));
+            QCOMPARE(readAll(destination), readAll(source));
+            return;
+        }
+        QCOMPARE(outcome.result, int(ProjectActivator::Result::AdministratorsFolderUnreachable));
+        QCOMPARE(outcome.obstacle, fake(obstacle));
+        QVERIFY(!QFileInfo::exists(destination));
+    }
+    if (helperSays.isEmpty())
+        return;
+    // Asked to write the folder named, the helper says it cannot be reached,
+    // naming it as written, then what its way meets.
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PKEXEC_UID", QString::number(::getuid()));
+    helper.setProcessEnvironment(environment);
+    helper.start(FAKE_ROOT_HELPER, {"--", source, fake(named) + "/ActiveProject.vtprj"});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 5);
+    const QString said = QString::fromLocal8Bit(helper.readAllStandardError());
+    const QString expected = "the folder " + fake(named) + " named in /etc/xdg/corvane/ActiveProjectFolder cannot be "
+                             "reached: " + helperSays.replace("/srv/", m_root->path() + "/srv/");
+    QVERIFY2(said.contains(expected), qPrintable(said + " lacks " + expected));
+    QDirIterator files(m_root->path(), {"ActiveProject.vtprj"}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY(!files.hasNext());
+}
+
+// An office's group folder (root's, of the office's group, 2775) that a
+// member made its own folder in before the folder kept the group's write
+// (2755): another member may not write it. The refusal names that folder,
+// its owner and mode, not the office's folder whose group write is the
+// office's scheme.
+void tst_ProjectActivator::officeFolderAMemberMayNotWriteIsNamed()
+{
+    if (::geteuid() != 0)
+        QSKIP("The office's folder must be root's, and the accounts other ones");
+    const QString folder = makeOfficeFolder();
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(::chown(QFile::encodeName(fake("/srv/office")).constData(), 0, OFFICE), 0);
+    changeMode(fake("/srv/office"), 02775);
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), NOBODY, OFFICE), 0);
+    changeMode(folder, 02755);
+    const QString destination = folder + "/ActiveProject.vtprj";
+    ProjectActivator activator;
+    activator.setSystemRoot(m_root->path());
+    activator.setPkexecPath(QCoreApplication::applicationFilePath());
+    activator.setRunner([](const QString&, const QStringList&) { return 0; });
+    const QString source = writeProject(3);
+    QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Outcome outcome = activateAs(DAEMON, {DAEMON, OFFICE}, activator, source, destination, m_id, 3);
+        QCOMPARE(outcome.result, int(ProjectActivator::Result::FolderNotWritable));
+        QCOMPARE(outcome.refused, folder + " nobody 2755");
+        QVERIFY(!QFileInfo::exists(destination));
+    }
+    // Given the group's write, the member writes it.
+    changeMode(folder, 02775);
+    const Outcome outcome = activateAs(DAEMON, {DAEMON, OFFICE}, activator, source, destination, m_id, 3);
+    QCOMPARE(outcome.result, int(ProjectActivator::Result::Activated));
+    QCOMPARE(readAll(destination), readAll(source));
+}
 
 QTEST_GUILESS_MAIN(tst_ProjectActivator)
 #include "tst_projectactivator.moc"

@@ -289,7 +289,9 @@ void tst_SoundSystemEditor::duplicateAreaBlocksConfirm()
     ConfiguratorTest::press(&dialog, "confirmButton");
     QCOMPARE(dialogs.boxes.size(), 1);
     QCOMPARE(dialogs.boxes.at(0).icon, QMessageBox::Warning);
-    QCOMPARE(dialogs.boxes.at(0).text, QString("There is more than one source with address \"1\""));
+    // The address as the pane shows it.
+    QCOMPARE(dialogs.boxes.at(0).text, QString("There is more than one source with address \"A1\""));
+    QCOMPARE(dialog.deviceEditors().at(2)->model()->index(0, 1).data().toString(), QString("A1"));
     QVERIFY(dialog.isVisible());
 
     setArea(dialog.deviceEditors().at(2), 4);

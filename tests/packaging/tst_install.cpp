@@ -48,6 +48,7 @@ private Q_SLOTS:
     void manualPagesAreValid_data();
     void manualPagesAreValid();
     void policyNamesTheInstalledHelper();
+    void testsOffBuildsOnlyWhatIsInstalled();
     void helperIsHardened();
     void mimePackageIsValid();
     void otherThemeIsOfferedAsSkin();
@@ -349,9 +350,10 @@ void tst_Install::manualPagesAreValid()
     const QByteArray source = fileContents(page);
     QVERIFY2(source.startsWith(".TH " + program.toUpper().toUtf8() + " 1 "), qPrintable(page));
     QVERIFY(source.contains("\"Corvane " + VERSION.toUtf8() + "\""));
-    for (const char* section : {"NAME", "SYNOPSIS", "OPTIONS", "FILES", "ENVIRONMENT", "NETWORK"})
+    for (const char* section : {"NAME", "SYNOPSIS", "OPTIONS", "FILES", "ENVIRONMENT", "EXIT STATUS", "NETWORK"})
         QVERIFY2(source.contains(QByteArray("\n.SH ") + section + '\n'), section);
-    for (const QString& text : switches + QStringList{"CORVANE_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+    const QStringList named{"CORVANE_CONFIG_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "X11 display", "\n.B DISPLAY\n"};
+    for (const QString& text : switches + named)
         QVERIFY2(source.contains(text.toUtf8()), qPrintable(text));
     // The folders of this installation, as installed to, and where the
     // single-instance socket lies without a private runtime folder.
@@ -411,6 +413,10 @@ void tst_Install::policyNamesTheInstalledHelper()
         QCOMPARE(values.value(QLatin1String(defaults)), QStringLiteral("auth_admin_keep"));
     // The agent shows the command, and with it the project and its place.
     QVERIFY(values.value(QStringLiteral("message")).contains(QStringLiteral("$(command_line)")));
+    // True of both folders the helper writes: the administrator's and, left
+    // root's by an earlier version, the user's own.
+    const QString message = values.value(QStringLiteral("message"));
+    QVERIFY2(message.contains(QStringLiteral("a folder that your account may not write")), qPrintable(message));
 
     const QString xmllint = toolPath(QStringLiteral("xmllint"));
     const QString dtd = QStringLiteral("/usr/share/polkit-1/policyconfig-1.dtd");
@@ -418,6 +424,32 @@ void tst_Install::policyNamesTheInstalledHelper()
         QSKIP("xmllint or PolicyKit's document type is not installed");
     const ToolRun run = runTool(xmllint, {QStringLiteral("--noout"), QStringLiteral("--dtdvalid"), dtd, policy});
     QVERIFY2(run.exitCode == 0 && run.output.isEmpty(), run.output.constData());
+}
+
+// A distribution's build: configured with the tests off, it builds no
+// test-only program, and its test step ("ctest", or the "test" target that
+// a plain debhelper build runs) finds no tests and succeeds.
+void tst_Install::testsOffBuildsOnlyWhatIsInstalled()
+{
+    QTemporaryDir build;
+    QVERIFY(build.isValid());
+    const ToolRun configure = runTool(QStringLiteral(CMAKE_COMMAND),
+                                      {"-S", QStringLiteral(SOURCE_DIR), "-B", build.path(), "-G",
+                                       QStringLiteral(CMAKE_GENERATOR), "-DCMAKE_BUILD_TYPE=Release",
+                                       "-DCORVANE_BUILD_TESTS=OFF"});
+    QVERIFY2(configure.exitCode == 0, configure.output.constData());
+    const ToolRun help = runTool(QStringLiteral(CMAKE_COMMAND), {"--build", build.path(), "--target", "help"});
+    QCOMPARE(help.exitCode, 0);
+    const QStringList targets = QString::fromUtf8(help.output).split(u'\n');
+    QVERIFY2(targets.contains(QStringLiteral("test: phony")), help.output.constData());
+    QVERIFY(targets.contains(QStringLiteral("corvane-activate-project: phony")));
+    // Targets by name (other lines name files in the build folder).
+    const QRegularExpression fakeRoot(QStringLiteral("^[^/]*fakeroot[^/]*: "));
+    QVERIFY2(targets.filter(fakeRoot).isEmpty(), help.output.constData());
+    QVERIFY2(targets.filter(QRegularExpression(QStringLiteral("^tst_[^/]*: "))).isEmpty(), help.output.constData());
+    const ToolRun test = runTool(QStringLiteral(CMAKE_COMMAND), {"--build", build.path(), "--target", "test"});
+    QVERIFY2(test.exitCode == 0, test.output.constData());
+    QVERIFY2(test.output.contains("No tests were found"), test.output.constData());
 }
 
 // The helper runs as root: its relocations are read-only, all of them bound

@@ -1,4 +1,5 @@
 #include "activation/ActiveProjectFolders.h"
+#include "utilities/AdministratorsFolderReach.h"
 #include "utilities/PathProvider.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void skinsFolders_data();
     void skinsFolders();
     void usersSkinsFolderIsMadePrivate();
+    void administratorsFolderOutOfReachIsToldForTheLog_data();
+    void administratorsFolderOutOfReachIsToldForTheLog();
 };
 
 void tst_PathProvider::redirectedByEnvironment()
@@ -192,6 +195,60 @@ void tst_PathProvider::usersSkinsFolderIsMadePrivate()
         }
     }
     qunsetenv("XDG_DATA_HOME");
+}
+
+void tst_PathProvider::administratorsFolderOutOfReachIsToldForTheLog_data()
+{
+    QTest::addColumn<QString>("srv");        // what "/srv" of the fake root is
+    QTest::addColumn<bool>("configDirSet");  // CORVANE_CONFIG_DIR set
+    QTest::addColumn<QString>("told");       // %1: the fake root; empty: nothing told
+
+    const QString named = "%1/srv/corvane, named in /etc/xdg/corvane/ActiveProjectFolder: ";
+    QTest::newRow("a folder") << "folder" << false << QString();
+    QTest::newRow("missing") << "missing" << false << named + "%1/srv does not exist";
+    QTest::newRow("a file") << "file" << false << named + "%1/srv is not a folder";
+    QTest::newRow("a link that leads nowhere")
+        << "dangling" << false << named + "%1/srv is a symbolic link to %1/nowhere, which does not exist";
+    QTest::newRow("a link that leads round in a loop")
+        << "loop" << false
+        << named + "%1/srv is a symbolic link to %1/srv-loop that leads through more symbolic links than are "
+                   "followed, or round in a loop";
+    QTest::newRow("a link that leads nowhere, CORVANE_CONFIG_DIR set") << "dangling" << true << QString();
+}
+
+// Why an account cannot reach the folder the administrator names, as the
+// log says it: the folder as named, then what stops its way. Only the named
+// folder itself may be missing: it is made.
+void tst_PathProvider::administratorsFolderOutOfReachIsToldForTheLog()
+{
+    QFETCH(QString, srv);
+    QFETCH(bool, configDirSet);
+    QFETCH(QString, told);
+    if (::geteuid() != 0)
+        QSKIP("The administrator's file must be root's");
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath("etc/xdg/corvane")));
+    QFile file(root.path() + ActiveProjectFolders::ADMINISTRATOR_FILE);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QFile::encodeName(root.filePath("srv/corvane")) + "\n");
+    file.close();
+    if (srv == "folder")
+        QVERIFY(QDir().mkpath(root.filePath("srv")));
+    else if (srv == "file")
+        QVERIFY(QFile(root.filePath("srv")).open(QIODevice::WriteOnly));
+    else if (srv == "dangling")
+        QVERIFY(QFile::link(root.filePath("nowhere"), root.filePath("srv")));
+    else if (srv == "loop")
+        QVERIFY(QFile::link(root.filePath("srv-loop"), root.filePath("srv"))
+                && QFile::link(root.filePath("srv"), root.filePath("srv-loop")));
+    if (configDirSet)
+        qputenv("CORVANE_CONFIG_DIR", "/tmp/cfg");
+    else
+        qunsetenv("CORVANE_CONFIG_DIR");
+    const ActiveProjectFolders folders(QFile::encodeName(root.path()).toStdString());
+    const QString said = Corvane::Utilities::AdministratorsFolderReach::outOfReach(folders);
+    qunsetenv("CORVANE_CONFIG_DIR");
+    QCOMPARE(said, told.isEmpty() ? QString() : told.arg(root.path()));
 }
 
 QTEST_GUILESS_MAIN(tst_PathProvider)
