@@ -1,6 +1,10 @@
 #include "theme/DrawingCount.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <vector>
 
 namespace Corvane::Gadgets {
 
@@ -18,16 +22,16 @@ bool endsId(QChar c)
 
 } // namespace
 
-void DrawingCount::enter(const QXmlStreamReader& xml)
+void DrawingCount::enter(QStringView name, const QXmlStreamAttributes& attributes)
 {
     const auto index = qint32(m_elements.size());
     Element element;
-    element.picture = xml.name() == u"image";
+    element.picture = name == u"image";
     element.firstReference = qint32(m_references.size());
-    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+    for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringView value = attribute.value();
         if (attribute.name() == u"id") {
-            m_ids[value.trimmed().toString()].append(index);
+            m_ids.append({idHash(value.trimmed()), index});
         } else if (attribute.name() == u"href") {
             const QStringView target = value.trimmed();
             if (target.startsWith(u'#'))
@@ -55,15 +59,24 @@ void DrawingCount::leave()
         m_open.removeLast();
 }
 
+size_t DrawingCount::idHash(QStringView id)
+{
+    return qHash(id);
+}
+
 void DrawingCount::addReference(QStringView id)
 {
-    m_references.append(id.toString());
+    m_references.append(idHash(id));
 }
 
 // url(#id), url( '#id' ) and the like, in presentation attributes and in
-// a style attribute's declarations.
+// a style attribute's declarations. Most values (path data, colours,
+// numbers) hold no parenthesis and are passed over at once.
 void DrawingCount::addUrlReferences(QStringView value)
 {
+    constexpr qsizetype ShortestReference = 7; // url(#a)
+    if (value.size() < ShortestReference || !value.contains(u'('))
+        return;
     for (qsizetype at = value.indexOf(u"url(", 0, Qt::CaseInsensitive); at >= 0;
          at = value.indexOf(u"url(", at, Qt::CaseInsensitive)) {
         at += 4;
@@ -80,19 +93,22 @@ void DrawingCount::addUrlReferences(QStringView value)
 
 void DrawingCount::groupReferencedIds()
 {
-    QHash<QString, qint32> groupOfId;
     m_referenceGroups.clear();
     m_groups.clear();
-    for (const QString& id : std::as_const(m_references)) {
-        const auto elements = m_ids.constFind(id);
-        if (elements == m_ids.cend()) {
-            m_referenceGroups.append(-1);
-            continue;
-        }
+    if (m_references.isEmpty())
+        return;
+    std::sort(m_ids.begin(), m_ids.end());
+    QHash<size_t, qint32> groupOfId;
+    for (const size_t id : std::as_const(m_references)) {
         auto group = groupOfId.constFind(id);
         if (group == groupOfId.cend()) {
-            group = groupOfId.insert(id, qint32(m_groups.size()));
-            m_groups.append(*elements);
+            QList<qint32> elements;
+            for (auto it = std::lower_bound(m_ids.cbegin(), m_ids.cend(), std::pair<size_t, qint32>(id, -1));
+                 it != m_ids.cend() && it->first == id; ++it)
+                elements.append(it->second);
+            group = groupOfId.insert(id, elements.isEmpty() ? -1 : qint32(m_groups.size()));
+            if (!elements.isEmpty())
+                m_groups.append(elements);
         }
         m_referenceGroups.append(*group);
     }
@@ -131,16 +147,16 @@ bool DrawingCount::count()
     // counted once everything it depends on is. A dependency still open
     // lies on the path to the node: the node draws itself.
     enum State : quint8 { Unvisited, Open, Done };
-    const qsizetype nodes = m_elements.size() + m_groups.size();
-    QList<quint8> state(nodes, Unvisited);
-    QList<qint64> elements(nodes, 0);
-    QList<qint64> pictures(nodes, 0);
+    const auto nodes = size_t(m_elements.size() + m_groups.size());
+    std::vector<quint8> state(nodes, Unvisited);
+    std::vector<qint64> elements(nodes, 0);
+    std::vector<qint64> pictures(nodes, 0);
     const auto elementCount = qint32(m_elements.size());
-    QList<qint32> stack{0};
-    while (!stack.isEmpty()) {
-        const qint32 node = stack.last();
+    std::vector<qint32> stack{0};
+    while (!stack.empty()) {
+        const qint32 node = stack.back();
         if (state[node] == Done) {
-            stack.removeLast();
+            stack.pop_back();
         } else if (state[node] == Unvisited) {
             state[node] = Open;
             bool cycle = false;
@@ -148,7 +164,7 @@ bool DrawingCount::count()
                 if (state[dependency] == Open)
                     cycle = true;
                 else if (state[dependency] == Unvisited)
-                    stack.append(dependency);
+                    stack.push_back(dependency);
             });
             if (cycle)
                 return false;
@@ -163,7 +179,7 @@ bool DrawingCount::count()
             elements[node] = elementSum;
             pictures[node] = pictureSum;
             state[node] = Done;
-            stack.removeLast();
+            stack.pop_back();
         }
     }
     m_elementTotal = elements[0];

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
-#include <QString>
+#include <QStringView>
 
-class QXmlStreamReader;
+#include <utility>
+
+class QXmlStreamAttributes;
 
 namespace Corvane::Gadgets {
 
@@ -17,7 +18,11 @@ namespace Corvane::Gadgets {
 // count of each element is taken once and kept, so that counting costs
 // no more than reading the document. An element that refers to the same
 // id twice counts its target twice; an id that several elements carry
-// counts all of them.
+// counts all of them. Ids are told apart by their hashes, kept instead of
+// the ids themselves: a document holds thousands of ids and few references
+// to them. Two ids of one hash, which no document holds by chance, could
+// only make the count larger, or make the document seem to draw an element
+// inside itself.
 //
 // Fed the elements in document order as an XML reader meets them, then
 // counted once the document has ended.
@@ -27,8 +32,9 @@ public:
     // Counts saturate here: far beyond any bound, and no sum overflows.
     static constexpr qint64 SATURATED = qint64(1) << 50;
 
-    // At a start element, and at its end element.
-    void enter(const QXmlStreamReader& xml);
+    // At a start element, of its name and attributes, and at its end
+    // element.
+    void enter(QStringView name, const QXmlStreamAttributes& attributes);
     void leave();
 
     // Counts the document fed so far; false when an element draws itself
@@ -48,6 +54,7 @@ private:
         bool picture = false;
     };
 
+    static size_t idHash(QStringView id);
     void addReference(QStringView id);
     void addUrlReferences(QStringView value);
     // Groups the elements of each referenced id, so that a reference
@@ -58,8 +65,10 @@ private:
 
     QList<Element> m_elements;
     QList<qint32> m_open;
-    QList<QString> m_references;
-    QHash<QString, QList<qint32>> m_ids;
+    // The hashes of the ids referred to, in document order.
+    QList<size_t> m_references;
+    // The hash of each id an element carries, with the element.
+    QList<std::pair<size_t, qint32>> m_ids;
     // After groupReferencedIds(): each reference's group, -1 for an id no
     // element carries; each group's elements.
     QList<qint32> m_referenceGroups;

@@ -191,9 +191,9 @@ QString referenceProblem(QStringView reference, DrawingCost& cost)
     return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed, cost) : QString();
 }
 
-QString elementProblem(const QXmlStreamReader& xml, DrawingCost& cost)
+QString elementProblem(const QXmlStreamAttributes& attributes, DrawingCost& cost)
 {
-    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+    for (const QXmlStreamAttribute& attribute : attributes) {
         if (attribute.name() == u"href") {
             const QString problem = referenceProblem(attribute.value(), cost);
             if (!problem.isEmpty())
@@ -283,13 +283,16 @@ QString SkinFileCheck::documentProblem(const QByteArray& contents, DrawingCost& 
     while (!xml.atEnd()) {
         QString problem;
         switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::StartElement: {
             if (!hasRoot && xml.name() != u"svg")
                 return tr("is not an SVG document (its root element is <%1>)").arg(xml.name());
             hasRoot = true;
-            drawing.enter(xml);
-            problem = elementProblem(xml, cost);
+            // The reader makes a new list at each call.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            drawing.enter(xml.name(), attributes);
+            problem = elementProblem(attributes, cost);
             break;
+        }
         case QXmlStreamReader::EndElement:
             drawing.leave();
             break;

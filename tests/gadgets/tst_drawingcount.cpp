@@ -24,7 +24,7 @@ Counted countOf(const QByteArray& document)
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement)
-            count.enter(xml);
+            count.enter(xml.name(), xml.attributes());
         else if (token == QXmlStreamReader::EndElement)
             count.leave();
     }
