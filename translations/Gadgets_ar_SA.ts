@@ -156,6 +156,34 @@
         <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
         <translation>تحتوي على صورة JPEG من %1 مسحًا، أكثر من %2 مسحًا المسموح بها للصورة</translation>
     </message>
+    <message>
+        <source>a marker segment shorter than its own length field</source>
+        <translation>مقطع علامة أقصر من حقل طوله نفسه</translation>
+    </message>
+    <message>
+        <source>fill bytes before a marker</source>
+        <translation>بايتات حشو قبل علامة</translation>
+    </message>
+    <message>
+        <source>bytes between two marker segments</source>
+        <translation>بايتات بين مقطعي علامة</translation>
+    </message>
+    <message>
+        <source>a restart marker outside a scan</source>
+        <translation>علامة إعادة تشغيل خارج مسح</translation>
+    </message>
+    <message>
+        <source>a marker segment cut short</source>
+        <translation>مقطع علامة مبتور</translation>
+    </message>
+    <message>
+        <source>a marker that has no place there</source>
+        <translation>علامة لا مكان لها هناك</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture that is not laid out as encoders write it: %1 at byte %2</source>
+        <translation>يحتوي على صورة JPEG غير مرتبة كما تكتبها برامج الترميز: %1 عند البايت %2</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinBrowser</name>
@@ -242,6 +270,22 @@
         <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
         <translation>يحتوي على صورة بتنسيق %1؛ يجب أن تكون صور السمة بتنسيق PNG أو JPEG فقط</translation>
     </message>
+    <message>
+        <source>embeds pictures that carry compressed text and colour profiles which would unpack to as much as %1 bytes; with the %2 pixels of the pictures, that is more than the %3 bytes a document&apos;s pictures may take once decoded</source>
+        <translation>يتضمن صورًا تحمل نصوصًا وملفات تعريف ألوان مضغوطة قد يصل حجمها بعد فك الضغط إلى %1 بايت؛ ومع %2 بكسل للصور، يتجاوز ذلك %3 بايت المسموح بها لصور المستند بعد فك ترميزها</translation>
+    </message>
+    <message>
+        <source>would draw %1 elements with its references followed, more than the %2 elements a document may draw</source>
+        <translation>سيرسم %1 عنصرًا بعد تتبع مراجعه، أكثر من %2 عنصرًا المسموح للمستند برسمها</translation>
+    </message>
+    <message>
+        <source>would draw %1 pictures with its references followed, more than the %2 pictures a document may draw</source>
+        <translation>سيرسم %1 صورة بعد تتبع مراجعه، أكثر من %2 صورة المسموح للمستند برسمها</translation>
+    </message>
+    <message>
+        <source>draws an element inside itself through its references</source>
+        <translation>يرسم عنصرًا داخل نفسه عبر مراجعه</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -294,6 +338,18 @@
     <message>
         <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
         <translation>الملف المطلوب %1 مفقود في %2: تحتويه السمة في المجلد %3، لكن يجب أن تكون ملفات السمة في المستوى الأعلى من ملف zip (اضغط الملفات، لا مجلدها)</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures in its SVG documents that carry compressed text and colour profiles which would unpack to as much as %2 bytes; with the %3 pixels of the pictures, that is more than the %4 bytes a skin&apos;s pictures may take together once decoded</source>
+        <translation>تتضمن مستندات SVG في السمة %1 صورًا تحمل نصوصًا وملفات تعريف ألوان مضغوطة قد يصل حجمها بعد فك الضغط إلى %2 بايت؛ ومع %3 بكسل للصور، يتجاوز ذلك %4 بايت المسموح بها لصور السمة مجتمعةً بعد فك ترميزها</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 elements with the references of its SVG documents followed (%3 takes it over), more than the %4 elements a skin&apos;s documents may draw together</source>
+        <translation>ستَرسم السمة %1 ما لا يقل عن %2 عنصرًا بعد تتبع مراجع مستندات SVG فيها (يتجاوز بها %3 الحد)، أكثر من %4 عنصرًا المسموح لمستندات السمة برسمها مجتمعةً</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 pictures with the references of its SVG documents followed (%3 takes it over), more than the %4 pictures a skin&apos;s documents may draw together</source>
+        <translation>ستَرسم السمة %1 ما لا يقل عن %2 صورة بعد تتبع مراجع مستندات SVG فيها (يتجاوز بها %3 الحد)، أكثر من %4 صورة المسموح لمستندات السمة برسمها مجتمعةً</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,34 @@
         <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
         <translation>enthält ein JPEG-Bild aus %1 Scans, mehr als die %2 Scans, die ein Bild haben darf</translation>
     </message>
+    <message>
+        <source>a marker segment shorter than its own length field</source>
+        <translation>ein Markersegment, das kürzer als sein eigenes Längenfeld ist</translation>
+    </message>
+    <message>
+        <source>fill bytes before a marker</source>
+        <translation>Füllbytes vor einem Marker</translation>
+    </message>
+    <message>
+        <source>bytes between two marker segments</source>
+        <translation>Bytes zwischen zwei Markersegmenten</translation>
+    </message>
+    <message>
+        <source>a restart marker outside a scan</source>
+        <translation>ein Restart-Marker außerhalb eines Scans</translation>
+    </message>
+    <message>
+        <source>a marker segment cut short</source>
+        <translation>ein abgeschnittenes Markersegment</translation>
+    </message>
+    <message>
+        <source>a marker that has no place there</source>
+        <translation>ein Marker, der dort nicht stehen darf</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture that is not laid out as encoders write it: %1 at byte %2</source>
+        <translation>enthält ein JPEG-Bild, das nicht so aufgebaut ist, wie Encoder es schreiben: %1 bei Byte %2</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinBrowser</name>
@@ -242,6 +270,22 @@
         <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
         <translation>enthält ein Bild im Format %1; die Bilder eines Skins dürfen nur PNG- oder JPEG-Bilder sein</translation>
     </message>
+    <message>
+        <source>embeds pictures that carry compressed text and colour profiles which would unpack to as much as %1 bytes; with the %2 pixels of the pictures, that is more than the %3 bytes a document&apos;s pictures may take once decoded</source>
+        <translation>bettet Bilder ein, die komprimierten Text und Farbprofile tragen, die sich auf bis zu %1 Byte entpacken würden; mit den %2 Pixeln der Bilder ist das mehr als die %3 Byte, die die Bilder eines Dokuments dekodiert belegen dürfen</translation>
+    </message>
+    <message>
+        <source>would draw %1 elements with its references followed, more than the %2 elements a document may draw</source>
+        <translation>würde mit aufgelösten Verweisen %1 Elemente zeichnen, mehr als die %2 Elemente, die ein Dokument zeichnen darf</translation>
+    </message>
+    <message>
+        <source>would draw %1 pictures with its references followed, more than the %2 pictures a document may draw</source>
+        <translation>würde mit aufgelösten Verweisen %1 Bilder zeichnen, mehr als die %2 Bilder, die ein Dokument zeichnen darf</translation>
+    </message>
+    <message>
+        <source>draws an element inside itself through its references</source>
+        <translation>zeichnet über seine Verweise ein Element in sich selbst</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -294,6 +338,18 @@
     <message>
         <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
         <translation>Die benötigte Datei %1 fehlt in %2: Der Skin enthält sie im Ordner %3, aber die Dateien eines Skins müssen auf der obersten Ebene der ZIP-Datei liegen (packen Sie die Dateien, nicht ihren Ordner)</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures in its SVG documents that carry compressed text and colour profiles which would unpack to as much as %2 bytes; with the %3 pixels of the pictures, that is more than the %4 bytes a skin&apos;s pictures may take together once decoded</source>
+        <translation>Die SVG-Dokumente des Skins %1 betten Bilder ein, die komprimierten Text und Farbprofile tragen, die sich auf bis zu %2 Byte entpacken würden; mit den %3 Pixeln der Bilder ist das mehr als die %4 Byte, die die Bilder eines Skins zusammen dekodiert belegen dürfen</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 elements with the references of its SVG documents followed (%3 takes it over), more than the %4 elements a skin&apos;s documents may draw together</source>
+        <translation>Der Skin %1 würde mit aufgelösten Verweisen seiner SVG-Dokumente mindestens %2 Elemente zeichnen (%3 bringt ihn darüber), mehr als die %4 Elemente, die die Dokumente eines Skins zusammen zeichnen dürfen</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 pictures with the references of its SVG documents followed (%3 takes it over), more than the %4 pictures a skin&apos;s documents may draw together</source>
+        <translation>Der Skin %1 würde mit aufgelösten Verweisen seiner SVG-Dokumente mindestens %2 Bilder zeichnen (%3 bringt ihn darüber), mehr als die %4 Bilder, die die Dokumente eines Skins zusammen zeichnen dürfen</translation>
     </message>
 </context>
 <context>

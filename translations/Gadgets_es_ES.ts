@@ -156,6 +156,34 @@
         <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
         <translation>contiene una imagen JPEG de %1 barridos, más de los %2 barridos que puede tener una imagen</translation>
     </message>
+    <message>
+        <source>a marker segment shorter than its own length field</source>
+        <translation>un segmento de marcador más corto que su propio campo de longitud</translation>
+    </message>
+    <message>
+        <source>fill bytes before a marker</source>
+        <translation>bytes de relleno antes de un marcador</translation>
+    </message>
+    <message>
+        <source>bytes between two marker segments</source>
+        <translation>bytes entre dos segmentos de marcador</translation>
+    </message>
+    <message>
+        <source>a restart marker outside a scan</source>
+        <translation>un marcador de reinicio fuera de un barrido</translation>
+    </message>
+    <message>
+        <source>a marker segment cut short</source>
+        <translation>un segmento de marcador truncado</translation>
+    </message>
+    <message>
+        <source>a marker that has no place there</source>
+        <translation>un marcador que no tiene cabida ahí</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture that is not laid out as encoders write it: %1 at byte %2</source>
+        <translation>contiene una imagen JPEG que no está dispuesta como la escriben los codificadores: %1 en el byte %2</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinBrowser</name>
@@ -242,6 +270,22 @@
         <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
         <translation>contiene una imagen en formato %1; las imágenes de un tema solo pueden ser PNG o JPEG</translation>
     </message>
+    <message>
+        <source>embeds pictures that carry compressed text and colour profiles which would unpack to as much as %1 bytes; with the %2 pixels of the pictures, that is more than the %3 bytes a document&apos;s pictures may take once decoded</source>
+        <translation>incrusta imágenes que llevan texto y perfiles de color comprimidos que se descomprimirían hasta %1 bytes; con los %2 píxeles de las imágenes, es más que los %3 bytes que pueden ocupar las imágenes de un documento una vez decodificadas</translation>
+    </message>
+    <message>
+        <source>would draw %1 elements with its references followed, more than the %2 elements a document may draw</source>
+        <translation>dibujaría %1 elementos siguiendo sus referencias, más que los %2 elementos que puede dibujar un documento</translation>
+    </message>
+    <message>
+        <source>would draw %1 pictures with its references followed, more than the %2 pictures a document may draw</source>
+        <translation>dibujaría %1 imágenes siguiendo sus referencias, más que las %2 imágenes que puede dibujar un documento</translation>
+    </message>
+    <message>
+        <source>draws an element inside itself through its references</source>
+        <translation>dibuja un elemento dentro de sí mismo a través de sus referencias</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -294,6 +338,18 @@
     <message>
         <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
         <translation>Falta el archivo requerido %1 en %2: el tema lo contiene en la carpeta %3, pero los archivos de un tema deben estar en el nivel superior del archivo zip (comprima los archivos, no su carpeta)</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures in its SVG documents that carry compressed text and colour profiles which would unpack to as much as %2 bytes; with the %3 pixels of the pictures, that is more than the %4 bytes a skin&apos;s pictures may take together once decoded</source>
+        <translation>Los documentos SVG del tema %1 incrustan imágenes que llevan texto y perfiles de color comprimidos que se descomprimirían hasta %2 bytes; con los %3 píxeles de las imágenes, es más que los %4 bytes que pueden ocupar juntas las imágenes de un tema una vez decodificadas</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 elements with the references of its SVG documents followed (%3 takes it over), more than the %4 elements a skin&apos;s documents may draw together</source>
+        <translation>El tema %1 dibujaría al menos %2 elementos siguiendo las referencias de sus documentos SVG (%3 lo hace pasar del límite), más que los %4 elementos que pueden dibujar juntos los documentos de un tema</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 pictures with the references of its SVG documents followed (%3 takes it over), more than the %4 pictures a skin&apos;s documents may draw together</source>
+        <translation>El tema %1 dibujaría al menos %2 imágenes siguiendo las referencias de sus documentos SVG (%3 lo hace pasar del límite), más que las %4 imágenes que pueden dibujar juntos los documentos de un tema</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,34 @@
         <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
         <translation>contient une image JPEG de %1 passes, plus que les %2 passes qu&apos;une image peut avoir</translation>
     </message>
+    <message>
+        <source>a marker segment shorter than its own length field</source>
+        <translation>un segment de marqueur plus court que son propre champ de longueur</translation>
+    </message>
+    <message>
+        <source>fill bytes before a marker</source>
+        <translation>des octets de remplissage avant un marqueur</translation>
+    </message>
+    <message>
+        <source>bytes between two marker segments</source>
+        <translation>des octets entre deux segments de marqueur</translation>
+    </message>
+    <message>
+        <source>a restart marker outside a scan</source>
+        <translation>un marqueur de redémarrage hors d&apos;un balayage</translation>
+    </message>
+    <message>
+        <source>a marker segment cut short</source>
+        <translation>un segment de marqueur tronqué</translation>
+    </message>
+    <message>
+        <source>a marker that has no place there</source>
+        <translation>un marqueur qui n&apos;a pas sa place à cet endroit</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture that is not laid out as encoders write it: %1 at byte %2</source>
+        <translation>contient une image JPEG qui n&apos;est pas agencée comme l&apos;écrivent les encodeurs : %1 à l&apos;octet %2</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinBrowser</name>
@@ -242,6 +270,22 @@
         <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
         <translation>contient une image au format %1&#xa0;; les images d&apos;un habillage ne peuvent être que des images PNG ou JPEG</translation>
     </message>
+    <message>
+        <source>embeds pictures that carry compressed text and colour profiles which would unpack to as much as %1 bytes; with the %2 pixels of the pictures, that is more than the %3 bytes a document&apos;s pictures may take once decoded</source>
+        <translation>intègre des images portant du texte et des profils de couleur compressés qui se décompresseraient jusqu&apos;à %1 octets ; avec les %2 pixels des images, c&apos;est plus que les %3 octets que peuvent occuper les images d&apos;un document une fois décodées</translation>
+    </message>
+    <message>
+        <source>would draw %1 elements with its references followed, more than the %2 elements a document may draw</source>
+        <translation>dessinerait %1 éléments en suivant ses références, plus que les %2 éléments qu&apos;un document peut dessiner</translation>
+    </message>
+    <message>
+        <source>would draw %1 pictures with its references followed, more than the %2 pictures a document may draw</source>
+        <translation>dessinerait %1 images en suivant ses références, plus que les %2 images qu&apos;un document peut dessiner</translation>
+    </message>
+    <message>
+        <source>draws an element inside itself through its references</source>
+        <translation>dessine un élément à l&apos;intérieur de lui-même par ses références</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -294,6 +338,18 @@
     <message>
         <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
         <translation>Le fichier requis %1 manque dans %2 : l&apos;habillage le contient dans le dossier %3, mais les fichiers d&apos;un habillage doivent se trouver à la racine du fichier zip (compressez les fichiers, pas leur dossier)</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures in its SVG documents that carry compressed text and colour profiles which would unpack to as much as %2 bytes; with the %3 pixels of the pictures, that is more than the %4 bytes a skin&apos;s pictures may take together once decoded</source>
+        <translation>Les documents SVG de l&apos;habillage %1 intègrent des images portant du texte et des profils de couleur compressés qui se décompresseraient jusqu&apos;à %2 octets ; avec les %3 pixels des images, c&apos;est plus que les %4 octets que peuvent occuper ensemble les images d&apos;un habillage une fois décodées</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 elements with the references of its SVG documents followed (%3 takes it over), more than the %4 elements a skin&apos;s documents may draw together</source>
+        <translation>L&apos;habillage %1 dessinerait au moins %2 éléments en suivant les références de ses documents SVG (%3 lui fait dépasser la limite), plus que les %4 éléments que peuvent dessiner ensemble les documents d&apos;un habillage</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 pictures with the references of its SVG documents followed (%3 takes it over), more than the %4 pictures a skin&apos;s documents may draw together</source>
+        <translation>L&apos;habillage %1 dessinerait au moins %2 images en suivant les références de ses documents SVG (%3 lui fait dépasser la limite), plus que les %4 images que peuvent dessiner ensemble les documents d&apos;un habillage</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,34 @@
         <source>holds a JPEG picture of %1 scans, more than the %2 scans a picture may have</source>
         <translation>contiene un&apos;immagine JPEG di %1 scansioni, più delle %2 scansioni che un&apos;immagine può avere</translation>
     </message>
+    <message>
+        <source>a marker segment shorter than its own length field</source>
+        <translation>un segmento di marcatore più corto del proprio campo di lunghezza</translation>
+    </message>
+    <message>
+        <source>fill bytes before a marker</source>
+        <translation>byte di riempimento prima di un marcatore</translation>
+    </message>
+    <message>
+        <source>bytes between two marker segments</source>
+        <translation>byte tra due segmenti di marcatore</translation>
+    </message>
+    <message>
+        <source>a restart marker outside a scan</source>
+        <translation>un marcatore di riavvio fuori da una scansione</translation>
+    </message>
+    <message>
+        <source>a marker segment cut short</source>
+        <translation>un segmento di marcatore troncato</translation>
+    </message>
+    <message>
+        <source>a marker that has no place there</source>
+        <translation>un marcatore che lì non ha posto</translation>
+    </message>
+    <message>
+        <source>holds a JPEG picture that is not laid out as encoders write it: %1 at byte %2</source>
+        <translation>contiene un&apos;immagine JPEG non disposta come la scrivono i codificatori: %1 al byte %2</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinBrowser</name>
@@ -242,6 +270,22 @@
         <source>holds a picture in the %1 format; a skin&apos;s pictures may be PNG or JPEG pictures only</source>
         <translation>contiene un&apos;immagine in formato %1; le immagini di un tema possono essere solo PNG o JPEG</translation>
     </message>
+    <message>
+        <source>embeds pictures that carry compressed text and colour profiles which would unpack to as much as %1 bytes; with the %2 pixels of the pictures, that is more than the %3 bytes a document&apos;s pictures may take once decoded</source>
+        <translation>incorpora immagini che portano testo e profili colore compressi che si decomprimerebbero fino a %1 byte; con i %2 pixel delle immagini, è più dei %3 byte che le immagini di un documento possono occupare una volta decodificate</translation>
+    </message>
+    <message>
+        <source>would draw %1 elements with its references followed, more than the %2 elements a document may draw</source>
+        <translation>disegnerebbe %1 elementi seguendo i suoi riferimenti, più dei %2 elementi che un documento può disegnare</translation>
+    </message>
+    <message>
+        <source>would draw %1 pictures with its references followed, more than the %2 pictures a document may draw</source>
+        <translation>disegnerebbe %1 immagini seguendo i suoi riferimenti, più delle %2 immagini che un documento può disegnare</translation>
+    </message>
+    <message>
+        <source>draws an element inside itself through its references</source>
+        <translation>disegna un elemento dentro sé stesso tramite i suoi riferimenti</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinPreview</name>
@@ -294,6 +338,18 @@
     <message>
         <source>Required file %1 missing in %2: the skin holds it in the folder %3, but a skin&apos;s files must lie at the top of the zip file (zip the files, not their folder)</source>
         <translation>Il file richiesto %1 manca in %2: il tema lo contiene nella cartella %3, ma i file di un tema devono trovarsi al primo livello del file zip (comprima i file, non la loro cartella)</translation>
+    </message>
+    <message>
+        <source>The skin %1 embeds pictures in its SVG documents that carry compressed text and colour profiles which would unpack to as much as %2 bytes; with the %3 pixels of the pictures, that is more than the %4 bytes a skin&apos;s pictures may take together once decoded</source>
+        <translation>I documenti SVG del tema %1 incorporano immagini che portano testo e profili colore compressi che si decomprimerebbero fino a %2 byte; con i %3 pixel delle immagini, è più dei %4 byte che le immagini di un tema possono occupare insieme una volta decodificate</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 elements with the references of its SVG documents followed (%3 takes it over), more than the %4 elements a skin&apos;s documents may draw together</source>
+        <translation>Il tema %1 disegnerebbe almeno %2 elementi seguendo i riferimenti dei suoi documenti SVG (%3 gli fa superare il limite), più dei %4 elementi che i documenti di un tema possono disegnare insieme</translation>
+    </message>
+    <message>
+        <source>The skin %1 would draw at least %2 pictures with the references of its SVG documents followed (%3 takes it over), more than the %4 pictures a skin&apos;s documents may draw together</source>
+        <translation>Il tema %1 disegnerebbe almeno %2 immagini seguendo i riferimenti dei suoi documenti SVG (%3 gli fa superare il limite), più delle %4 immagini che i documenti di un tema possono disegnare insieme</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,21 @@ bool isCompressedInternationalText(const uchar* data, qint64 length)
     return end && end + 1 < data + length && end[1] != 0;
 }
 
-bool isStandaloneJpegMarker(uchar marker)
+constexpr uchar MarkerPrefix = 0xff;
+constexpr uchar EndOfPicture = 0xd9;
+constexpr uchar StartOfScan = 0xda;
+
+bool isRestartMarker(uchar marker)
 {
-    return (marker >= 0xd0 && marker <= 0xd8) || marker == 0x01;
+    return marker >= 0xd0 && marker <= 0xd7;
+}
+
+// The markers followed by a segment that begins with its length: frames,
+// tables, scans, restart intervals, applications' data and comments.
+bool beginsSegment(uchar marker)
+{
+    return (marker >= 0xc0 && marker <= 0xcf) || (marker >= StartOfScan && marker <= 0xdd)
+        || (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
 }
 
 // The entropy-coded data of a scan runs to the next marker: 0xff followed
@@ -26,18 +38,92 @@ qint64 endOfScanData(const uchar* bytes, qint64 from, qint64 size)
 {
     qint64 at = from;
     while (at < size) {
-        const auto* ff = static_cast<const uchar*>(std::memchr(bytes + at, 0xff, size_t(size - at)));
+        const auto* ff = static_cast<const uchar*>(std::memchr(bytes + at, MarkerPrefix, size_t(size - at)));
         if (!ff)
             return size;
         at = ff - bytes;
         if (at + 1 >= size)
             return size;
         const uchar next = bytes[at + 1];
-        if (next != 0 && !(next >= 0xd0 && next <= 0xd7))
+        if (next != 0 && !isRestartMarker(next))
             return at;
         at += 2;
     }
     return size;
+}
+
+enum class JpegFault { None, ShortSegment, FillBytes, BytesBetweenSegments, RestartOutsideScan, CutShort, OddMarker };
+
+struct JpegWalk
+{
+    int scans = 0;
+    JpegFault fault = JpegFault::None;
+    qint64 faultAt = 0;
+};
+
+// Walks the marker segments from the one after the start of the picture
+// to its end marker; stops at the first that an encoder would not write.
+JpegWalk walkJpeg(const uchar* data, qint64 size)
+{
+    JpegWalk walk;
+    const auto fault = [&walk](JpegFault kind, qint64 at) {
+        walk.fault = kind;
+        walk.faultAt = at;
+        return walk;
+    };
+    qint64 at = 2;
+    while (at < size) {
+        if (data[at] != MarkerPrefix)
+            return fault(JpegFault::BytesBetweenSegments, at);
+        if (at + 1 >= size)
+            return fault(JpegFault::CutShort, at);
+        const uchar marker = data[at + 1];
+        if (marker == EndOfPicture)
+            return walk;
+        if (marker == MarkerPrefix)
+            return fault(JpegFault::FillBytes, at);
+        if (marker == 0)
+            return fault(JpegFault::BytesBetweenSegments, at);
+        if (isRestartMarker(marker))
+            return fault(JpegFault::RestartOutsideScan, at);
+        if (!beginsSegment(marker))
+            return fault(JpegFault::OddMarker, at);
+        if (at + 4 > size)
+            return fault(JpegFault::CutShort, at);
+        // The length counts its own two bytes.
+        const qint64 length = qFromBigEndian<quint16>(data + at + 2);
+        if (length < 2)
+            return fault(JpegFault::ShortSegment, at);
+        if (length > size - at - 2)
+            return fault(JpegFault::CutShort, at);
+        at += 2 + length;
+        if (marker == StartOfScan) {
+            ++walk.scans;
+            at = endOfScanData(data, at, size);
+        }
+    }
+    return walk;
+}
+
+QString jpegFaultText(JpegFault fault)
+{
+    switch (fault) {
+    case JpegFault::ShortSegment:
+        return PictureStructure::tr("a marker segment shorter than its own length field");
+    case JpegFault::FillBytes:
+        return PictureStructure::tr("fill bytes before a marker");
+    case JpegFault::BytesBetweenSegments:
+        return PictureStructure::tr("bytes between two marker segments");
+    case JpegFault::RestartOutsideScan:
+        return PictureStructure::tr("a restart marker outside a scan");
+    case JpegFault::CutShort:
+        return PictureStructure::tr("a marker segment cut short");
+    case JpegFault::OddMarker:
+        return PictureStructure::tr("a marker that has no place there");
+    case JpegFault::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -51,6 +137,8 @@ qint64 PictureStructure::packedBytesOfPng(const QByteArray& bytes)
         const qint64 length = qFromBigEndian<quint32>(data + at);
         const QByteArrayView type(data + at + 4, 4);
         const uchar* chunk = data + at + 8;
+        // The decoder stops at a chunk that does not fit, reading nothing
+        // after it.
         if (length > size - at - 12)
             break;
         if (type == "zTXt" || type == "iCCP" || (type == "iTXt" && isCompressedInternationalText(chunk, length)))
@@ -62,40 +150,18 @@ qint64 PictureStructure::packedBytesOfPng(const QByteArray& bytes)
     return packed;
 }
 
-int PictureStructure::scansOfJpeg(const QByteArray& bytes)
+QString PictureStructure::jpegProblem(const QByteArray& bytes)
 {
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qint64 size = bytes.size();
-    int scans = 0;
-    qint64 at = 2;
-    while (at < size) {
-        // Bytes between segments are skipped up to the next marker, as the
-        // decoder skips them.
-        const auto* ff = static_cast<const uchar*>(std::memchr(data + at, 0xff, size_t(size - at)));
-        if (!ff)
-            break;
-        at = ff - data;
-        while (at < size && data[at] == 0xff)
-            ++at;
-        if (at >= size)
-            break;
-        const uchar marker = data[at++];
-        if (marker == 0xd9) // end of the picture
-            break;
-        if (marker == 0 || isStandaloneJpegMarker(marker))
-            continue;
-        if (at + 2 > size)
-            break;
-        const quint16 length = qFromBigEndian<quint16>(data + at);
-        if (length < 2)
-            break;
-        at += length;
-        if (marker == 0xda) {
-            ++scans;
-            at = endOfScanData(data, at, size);
-        }
-    }
-    return scans;
+    const JpegWalk walk = walkJpeg(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    if (walk.fault != JpegFault::None)
+        return tr("holds a JPEG picture that is not laid out as encoders write it: %1 at byte %2")
+            .arg(jpegFaultText(walk.fault))
+            .arg(walk.faultAt);
+    if (walk.scans > MAX_SCANS)
+        return tr("holds a JPEG picture of %1 scans, more than the %2 scans a picture may have")
+            .arg(walk.scans)
+            .arg(MAX_SCANS);
+    return QString();
 }
 
 QString PictureStructure::problemOf(const QByteArray& bytes, const QByteArray& format, qint64* packedBytes)
@@ -112,11 +178,7 @@ QString PictureStructure::problemOf(const QByteArray& bytes, const QByteArray& f
         if (packedBytes)
             *packedBytes = packed;
     } else if (format == "jpeg") {
-        const int scans = scansOfJpeg(bytes);
-        if (scans > MAX_SCANS)
-            return tr("holds a JPEG picture of %1 scans, more than the %2 scans a picture may have")
-                .arg(scans)
-                .arg(MAX_SCANS);
+        return jpegProblem(bytes);
     }
     return QString();
 }

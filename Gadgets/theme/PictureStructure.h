@@ -19,6 +19,16 @@ namespace Corvane::Gadgets {
 // A picture may hold MAX_PACKED_BYTES of such chunks (a colour profile and
 // a comment take a few kilobytes), and MAX_SCANS scans (encoders write
 // about ten).
+//
+// The walk must see every chunk and scan the decoder will see. A PNG
+// picture is read chunk by chunk by its length field, as the decoder reads
+// it, which stops at the first chunk that does not fit. The JPEG decoder
+// is lenient where encoders are not: it skips bytes between marker
+// segments, reads on right after a length field below 2, takes restart
+// markers anywhere. A JPEG picture is taken only as encoders write it: its
+// marker segments one after the other, each as long as its length field
+// says, restart markers only inside scans; anything else is refused, so
+// that no picture is read one way here and another way by the decoder.
 class PictureStructure
 {
     Q_DECLARE_TR_FUNCTIONS(Corvane::Gadgets::PictureStructure)
@@ -32,14 +42,16 @@ public:
     PictureStructure() = delete;
 
     // Why the picture, of format "png" or "jpeg", makes its decoder do too
-    // much, or an empty string; packedBytes (when given) receives the bytes
-    // of its compressed chunks. A picture that ends early is walked as far
-    // as it goes: the decoder stops there too.
+    // much or cannot be read as its decoder reads it, or an empty string;
+    // packedBytes (when given) receives the bytes of its compressed chunks.
+    // A picture that ends early is walked as far as it goes, where the
+    // decoder stops too: in a PNG picture at a chunk cut short, in a JPEG
+    // picture in a scan's data or between two marker segments.
     static QString problemOf(const QByteArray& bytes, const QByteArray& format, qint64* packedBytes = nullptr);
 
 private:
     static qint64 packedBytesOfPng(const QByteArray& bytes);
-    static int scansOfJpeg(const QByteArray& bytes);
+    static QString jpegProblem(const QByteArray& bytes);
 };
 
 } // namespace Corvane::Gadgets

@@ -1,5 +1,6 @@
 #include "theme/SkinFileCheck.h"
 
+#include "theme/DrawingCount.h"
 #include "theme/PictureStructure.h"
 
 #include <QBuffer>
@@ -46,14 +47,46 @@ QString pictureSizeProblem(const DeclaredPicture& picture)
         .arg(SkinFileCheck::MAX_BITMAP_PIXELS * pixels / picture.decodedPixels);
 }
 
-QString documentPicturesProblem(qint64 pixels)
+// The inflated text and profiles of a picture's compressed chunks stay with
+// the decoded picture as long as its document is loaded: they count with
+// the document's pictures as the 32-bit pixels they could fill at most.
+qint64 packedPixels(qint64 packedBytes)
 {
-    if (pixels <= SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS)
+    return packedBytes * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE / 4;
+}
+
+// Pictures that take the document over its bound with the text their
+// compressed chunks unpack to are said to: their pixels alone may be few.
+QString documentPicturesProblem(const DrawingCost& cost)
+{
+    if (cost.picturePixels <= SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS)
         return QString();
-    return SkinFileCheck::tr("embeds pictures of %1 pixels together, more than the %2 pixels a document's pictures "
-                             "may have")
-        .arg(pixels)
-        .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS);
+    if (cost.packedBytes == 0)
+        return SkinFileCheck::tr("embeds pictures of %1 pixels together, more than the %2 pixels a document's "
+                                 "pictures may have")
+            .arg(cost.picturePixels)
+            .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS);
+    return SkinFileCheck::tr("embeds pictures that carry compressed text and colour profiles which would unpack to "
+                             "as much as %1 bytes; with the %2 pixels of the pictures, that is more than the %3 "
+                             "bytes a document's pictures may take once decoded")
+        .arg(cost.packedBytes * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE)
+        .arg(cost.picturePixels - packedPixels(cost.packedBytes))
+        .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS * 4);
+}
+
+QString drawingProblem(const DrawingCost& cost)
+{
+    if (cost.drawnElements > SkinFileCheck::MAX_DRAWN_ELEMENTS)
+        return SkinFileCheck::tr("would draw %1 elements with its references followed, more than the %2 elements "
+                                 "a document may draw")
+            .arg(cost.drawnElements)
+            .arg(SkinFileCheck::MAX_DRAWN_ELEMENTS);
+    if (cost.drawnPictures > SkinFileCheck::MAX_DRAWN_PICTURES)
+        return SkinFileCheck::tr("would draw %1 pictures with its references followed, more than the %2 pictures "
+                                 "a document may draw")
+            .arg(cost.drawnPictures)
+            .arg(SkinFileCheck::MAX_DRAWN_PICTURES);
+    return QString();
 }
 
 bool isSvgFormat(const QByteArray& format)
@@ -66,14 +99,6 @@ bool isSvgFormat(const QByteArray& format)
 bool isSizedFormat(const QByteArray& format)
 {
     return format == "png" || format == "jpeg";
-}
-
-// The inflated text and profiles of a picture's compressed chunks stay with
-// the decoded picture as long as its document is loaded: they count with
-// the document's pictures as the 32-bit pixels they could fill at most.
-qint64 packedPixels(qint64 packedBytes)
-{
-    return packedBytes * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE / 4;
 }
 
 QString formatProblem(const QByteArray& format)
@@ -110,11 +135,11 @@ DeclaredPicture declaredPicture(QByteArray& bytes, const QByteArray& format)
 // Qt's SVG renderer decodes an image given as base64 data with Qt's image
 // plugins, an SVG document among them, whole as it loads the document: the
 // picture's decoded pixels, as its header declares them (which is what it
-// is decoded to, for the formats taken), are added to pixels, those of the
-// document's pictures so far. An embedded SVG document is checked like the
-// skin's own and adds its own pictures as well; it is drawn into a picture
-// of its size (none when it has no size).
-QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
+// is decoded to, for the formats taken), are added to cost, that of the
+// document so far. An embedded SVG document is checked like the skin's own
+// and adds its own pictures and drawing as well; it is drawn once, into a
+// picture of its size (none when it has no size).
+QString embeddedImageProblem(QStringView dataUri, DrawingCost& cost)
 {
     const qsizetype base64 = dataUri.lastIndexOf(u"base64,");
     if (base64 < 0)
@@ -126,12 +151,12 @@ QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
     if (format.isEmpty())
         return QString();
     if (format == "svg") {
-        qint64 nested = 0;
-        const QString problem = SkinFileCheck::svgProblem(bytes, &nested);
+        DrawingCost nested;
+        const QString problem = SkinFileCheck::svgProblem(bytes, nested);
         if (!problem.isEmpty())
             return problem;
-        pixels += nested;
-        const QString tooMany = documentPicturesProblem(pixels);
+        cost += nested;
+        const QString tooMany = documentPicturesProblem(cost);
         if (!tooMany.isEmpty())
             return tooMany;
     } else if (!isSizedFormat(format)) {
@@ -150,26 +175,27 @@ QString embeddedImageProblem(QStringView dataUri, qint64& pixels)
         const QString tooLarge = pictureSizeProblem(picture);
         if (!tooLarge.isEmpty())
             return tooLarge;
-        pixels += picture.decodedPixels + packedPixels(packedBytes);
+        cost.picturePixels += picture.decodedPixels + packedPixels(packedBytes);
+        cost.packedBytes += packedBytes;
     } else if (format != "svg") {
         return SkinFileCheck::tr("embeds a picture that does not declare its size");
     }
-    return documentPicturesProblem(pixels);
+    return documentPicturesProblem(cost);
 }
 
-QString referenceProblem(QStringView reference, qint64& pixels)
+QString referenceProblem(QStringView reference, DrawingCost& cost)
 {
     const QStringView trimmed = reference.trimmed();
     if (!SkinFileCheck::isInsideReference(trimmed))
         return SkinFileCheck::tr("refers to \"%1\" outside the skin").arg(shown(trimmed));
-    return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed, pixels) : QString();
+    return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed, cost) : QString();
 }
 
-QString elementProblem(const QXmlStreamReader& xml, qint64& pixels)
+QString elementProblem(const QXmlStreamAttributes& attributes, DrawingCost& cost)
 {
-    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+    for (const QXmlStreamAttribute& attribute : attributes) {
         if (attribute.name() == u"href") {
-            const QString problem = referenceProblem(attribute.value(), pixels);
+            const QString problem = referenceProblem(attribute.value(), cost);
             if (!problem.isEmpty())
                 return problem;
         }
@@ -196,10 +222,19 @@ bool SkinFileCheck::isInsideReference(QStringView reference)
 QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles,
                                  qint64* picturePixels)
 {
+    DrawingCost cost;
+    const QString problem = problemOf(fileName, contents, skinFiles, cost);
     if (picturePixels)
-        *picturePixels = 0;
+        *picturePixels = cost.picturePixels;
+    return problem;
+}
+
+QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles,
+                                 DrawingCost& cost)
+{
+    cost = DrawingCost();
     if (fileName.endsWith(u".svg", Qt::CaseInsensitive))
-        return svgProblem(contents, picturePixels);
+        return svgProblem(contents, cost);
     if (fileName.endsWith(u".qss", Qt::CaseInsensitive))
         return styleSheetProblem(contents, skinFiles);
     if (fileName.endsWith(u".png", Qt::CaseInsensitive))
@@ -207,25 +242,59 @@ QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& cont
     return QString();
 }
 
+qint64 SkinFileCheck::maxBytesOf(const QString& fileName)
+{
+    if (fileName.endsWith(u".svg", Qt::CaseInsensitive))
+        return MAX_SVG_BYTES;
+    if (fileName.endsWith(u".qss", Qt::CaseInsensitive))
+        return MAX_STYLE_SHEET_BYTES;
+    if (fileName.endsWith(u".ini", Qt::CaseInsensitive))
+        return MAX_SETTINGS_BYTES;
+    return MAX_BITMAP_BYTES;
+}
+
 QString SkinFileCheck::svgProblem(const QByteArray& contents, qint64* picturePixels)
 {
+    DrawingCost cost;
+    const QString problem = svgProblem(contents, cost);
     if (picturePixels)
-        *picturePixels = 0;
+        *picturePixels = cost.picturePixels;
+    return problem;
+}
+
+QString SkinFileCheck::svgProblem(const QByteArray& contents, DrawingCost& cost)
+{
+    cost = DrawingCost();
+    const QString problem = documentProblem(contents, cost);
+    if (!problem.isEmpty())
+        cost = DrawingCost();
+    return problem;
+}
+
+QString SkinFileCheck::documentProblem(const QByteArray& contents, DrawingCost& cost)
+{
     if (contents.size() > MAX_SVG_BYTES)
         return tr("holds %1 bytes, more than the %2 bytes an SVG document may have")
             .arg(contents.size())
             .arg(MAX_SVG_BYTES);
     QXmlStreamReader xml(contents);
     bool hasRoot = false;
-    qint64 pixels = 0;
+    DrawingCount drawing;
     while (!xml.atEnd()) {
         QString problem;
         switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::StartElement: {
             if (!hasRoot && xml.name() != u"svg")
                 return tr("is not an SVG document (its root element is <%1>)").arg(xml.name());
             hasRoot = true;
-            problem = elementProblem(xml, pixels);
+            // The reader makes a new list at each call.
+            const QXmlStreamAttributes attributes = xml.attributes();
+            drawing.enter(xml.name(), attributes);
+            problem = elementProblem(attributes, cost);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            drawing.leave();
             break;
         case QXmlStreamReader::DTD:
             problem = declarationProblem(xml);
@@ -246,9 +315,11 @@ QString SkinFileCheck::svgProblem(const QByteArray& contents, qint64* picturePix
         return tr("is not a well-formed SVG document (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
     if (!hasRoot)
         return tr("is not an SVG document");
-    if (picturePixels)
-        *picturePixels = pixels;
-    return QString();
+    if (!drawing.count())
+        return tr("draws an element inside itself through its references");
+    cost.drawnElements += drawing.elements();
+    cost.drawnPictures += drawing.pictures();
+    return drawingProblem(cost);
 }
 
 QString SkinFileCheck::styleSheetProblem(const QByteArray& contents, const QStringList& skinFiles)

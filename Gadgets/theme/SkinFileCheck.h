@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/DrawingCost.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
@@ -34,7 +36,14 @@ namespace Corvane::Gadgets {
 // before any renderer sees a document, so a reference to a device or a pipe
 // is never opened; it decodes no picture, and loads an embedded document
 // (to learn its size) only once that document's own pictures are known to
-// be within bounds.
+// be within bounds. What drawing a document goes through is counted
+// before it is drawn: its elements, each element drawn by reference
+// counted again for every reference, within MAX_DRAWN_ELEMENTS, the
+// pictures among them within MAX_DRAWN_PICTURES, and those of all of a
+// skin's documents within MAX_SKIN_DRAWN_ELEMENTS and
+// MAX_SKIN_DRAWN_PICTURES. Each file is unpacked to at most the bound of
+// its kind (maxBytesOf), style sheets and theme.ini far below documents:
+// Qt keeps them parsed for the whole run.
 class SkinFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(Corvane::Gadgets::SkinFileCheck)
@@ -68,6 +77,28 @@ public:
     // The most megabytes one decoded picture may take: the largest bitmap
     // at 32 bits a pixel.
     static constexpr int MAX_DECODED_MEGABYTES = int(MAX_BITMAP_PIXELS * 4 / (1024 * 1024));
+    // The most elements drawing one document may go through, its
+    // references followed: 24 times the most of any drawing of the built-in
+    // themes (823, the navigation ring's). Qt's renderer draws some
+    // 20,000 elements in 10 to 40 ms.
+    static constexpr qint64 MAX_DRAWN_ELEMENTS = 20000;
+    // The most pictures drawing one document may go through, its
+    // references followed. The built-in themes draw none; each costs a
+    // scaled copy of its pixels wherever it is drawn.
+    static constexpr qint64 MAX_DRAWN_PICTURES = 256;
+    // The most elements and pictures drawing all of a skin's documents may
+    // go through: about 13 times the built-in themes' (15,162 elements), and
+    // room for several documents at the bound of one.
+    static constexpr qint64 MAX_SKIN_DRAWN_ELEMENTS = 200000;
+    static constexpr qint64 MAX_SKIN_DRAWN_PICTURES = 4 * MAX_DRAWN_PICTURES;
+    // The largest style sheet and theme.ini: some 45 times the built-in
+    // themes' (5.7 KB and 5.2 KB). Qt keeps a style sheet parsed for the
+    // whole run, at some 40 bytes for each byte of it.
+    static constexpr qint64 MAX_STYLE_SHEET_BYTES = 256 * 1024;
+    static constexpr qint64 MAX_SETTINGS_BYTES = 256 * 1024;
+    // The largest bitmap file: its picture decoded at the largest size, at
+    // 32 bits a pixel; a compressed picture takes less.
+    static constexpr qint64 MAX_BITMAP_BYTES = MAX_BITMAP_PIXELS * 4;
 
     SkinFileCheck() = delete;
 
@@ -78,8 +109,17 @@ public:
     // declare together, 0 for other files.
     static QString problemOf(const QString& fileName, const QByteArray& contents,
                              const QStringList& skinFiles = QStringList(), qint64* picturePixels = nullptr);
+    // The same; for a usable SVG document, cost receives what loading and
+    // drawing it costs, all zero for other files.
+    static QString problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles,
+                             DrawingCost& cost);
+
+    // The most bytes a skin file of this name may unpack to: the bound of
+    // its kind, by its extension.
+    static qint64 maxBytesOf(const QString& fileName);
 
     static QString svgProblem(const QByteArray& contents, qint64* picturePixels = nullptr);
+    static QString svgProblem(const QByteArray& contents, DrawingCost& cost);
     static QString styleSheetProblem(const QByteArray& contents, const QStringList& skinFiles);
     static QString bitmapProblem(const QByteArray& contents);
     // The bitmap contents, decoded, when it passes bitmapProblem; a null
@@ -94,6 +134,10 @@ public:
 
     // Whether an SVG reference stays inside its document.
     static bool isInsideReference(QStringView reference);
+
+private:
+    // svgProblem, adding to cost as it goes.
+    static QString documentProblem(const QByteArray& contents, DrawingCost& cost);
 };
 
 } // namespace Corvane::Gadgets

@@ -428,7 +428,8 @@ void ThemeProvider::getColorMap(const QString& key, QMap<int, QColor>& colors)
 bool ThemeProvider::fileContentsToByteArray(const QString& themeFile, const QString& fileName, QByteArray& bytes)
 {
     if (!themeFile.isEmpty())
-        return Corvane::Utilities::Zip::Unzipper().loadBytes(themeFile, fileName, bytes);
+        return Corvane::Utilities::Zip::Unzipper().loadBytes(themeFile, fileName, bytes,
+                                                             SkinFileCheck::maxBytesOf(fileName));
 
     QFile file(DefaultThemeFolder + u'/' + fileName);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,5 +1,6 @@
 #include "theme/ThemeResourceValidator.h"
 
+#include "theme/PictureStructure.h"
 #include "theme/SkinFileCheck.h"
 
 #include "utilities/Zip/Unzipper.h"
@@ -28,15 +29,50 @@ QString drawingsProblem(const Corvane::Utilities::Zip::Unzipper& zip, const QStr
         .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES);
 }
 
-QString picturesProblem(qint64 pixels, const QString& zipPath)
+// Pictures that take the skin over its bound with the text their
+// compressed chunks unpack to are said to: their pixels alone may be few.
+QString picturesProblem(const DrawingCost& cost, const QString& zipPath)
 {
-    if (pixels <= SkinFileCheck::MAX_SKIN_PICTURE_PIXELS)
+    if (cost.picturePixels <= SkinFileCheck::MAX_SKIN_PICTURE_PIXELS)
         return QString();
-    return ThemeResourceValidator::tr("The skin %1 embeds pictures of at least %2 pixels in its SVG documents, more "
-                                      "than the %3 pixels a skin's pictures may have together")
+    if (cost.packedBytes == 0)
+        return ThemeResourceValidator::tr("The skin %1 embeds pictures of at least %2 pixels in its SVG documents, "
+                                          "more than the %3 pixels a skin's pictures may have together")
+            .arg(zipPath)
+            .arg(cost.picturePixels)
+            .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS);
+    const qint64 unpacked = cost.packedBytes * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE;
+    return ThemeResourceValidator::tr("The skin %1 embeds pictures in its SVG documents that carry compressed text "
+                                      "and colour profiles which would unpack to as much as %2 bytes; with the %3 "
+                                      "pixels of the pictures, that is more than the %4 bytes a skin's pictures may "
+                                      "take together once decoded")
         .arg(zipPath)
-        .arg(pixels)
-        .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS);
+        .arg(unpacked)
+        .arg(cost.picturePixels - unpacked / 4)
+        .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS * 4);
+}
+
+// What drawing all the documents goes through, counted as each passes:
+// the skin is refused at the document that takes it over a bound.
+QString drawingProblem(const DrawingCost& cost, const QString& name, const QString& zipPath)
+{
+    if (cost.drawnElements > SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS)
+        return ThemeResourceValidator::tr("The skin %1 would draw at least %2 elements with the references of its "
+                                          "SVG documents followed (%3 takes it over), more than the %4 elements a "
+                                          "skin's documents may draw together")
+            .arg(zipPath)
+            .arg(cost.drawnElements)
+            .arg(name)
+            .arg(SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS);
+    if (cost.drawnPictures > SkinFileCheck::MAX_SKIN_DRAWN_PICTURES)
+        return ThemeResourceValidator::tr("The skin %1 would draw at least %2 pictures with the references of its "
+                                          "SVG documents followed (%3 takes it over), more than the %4 pictures a "
+                                          "skin's documents may draw together")
+            .arg(zipPath)
+            .arg(cost.drawnPictures)
+            .arg(name)
+            .arg(SkinFileCheck::MAX_SKIN_DRAWN_PICTURES);
+    return QString();
 }
 
 // A skin zipped from its folder holds its files in that folder.
@@ -53,26 +89,28 @@ QString missingFileProblem(const Corvane::Utilities::Zip::Unzipper& zip, const Q
 
 using Documents = QList<QPair<QString, QByteArray>>;
 
-// Reads each file within the archive reader's limits and checks what it
-// holds, adding up the pictures the documents embed as they come; the
-// documents that pass go to documents.
+// Reads each file, unpacking no more than the bound of its kind, and checks
+// what it holds, adding up the pictures and the drawing of the documents as
+// they come; the documents that pass go to documents.
 QString contentsProblem(Corvane::Utilities::Zip::Unzipper& zip, const QStringList& required,
                         const QString& zipPath, Documents& documents)
 {
-    qint64 pixels = 0;
+    DrawingCost skin;
     for (const QString& name : required) {
         QByteArray bytes;
-        if (!zip.readFile(name, bytes))
+        if (!zip.readFile(name, bytes, SkinFileCheck::maxBytesOf(name)))
             return ThemeResourceValidator::tr("Required file %1 in %2 cannot be read: %3")
                 .arg(name, zipPath, zip.errorString());
-        qint64 documentPixels = 0;
-        const QString problem = SkinFileCheck::problemOf(name, bytes, required, &documentPixels);
+        DrawingCost document;
+        const QString problem = SkinFileCheck::problemOf(name, bytes, required, document);
         if (!problem.isEmpty())
             return ThemeResourceValidator::tr("Required file %1 in %2 %3").arg(name, zipPath, problem);
-        pixels += documentPixels;
-        const QString tooMany = picturesProblem(pixels, zipPath);
-        if (!tooMany.isEmpty())
-            return tooMany;
+        skin += document;
+        QString tooMuch = picturesProblem(skin, zipPath);
+        if (tooMuch.isEmpty())
+            tooMuch = drawingProblem(skin, name, zipPath);
+        if (!tooMuch.isEmpty())
+            return tooMuch;
         if (name.endsWith(u".svg", Qt::CaseInsensitive))
             documents.append({name, bytes});
     }

@@ -8,10 +8,12 @@ namespace Corvane::Gadgets {
 // Decides whether a skin zip can be used: it must open, hold at its root
 // every file of the built-in theme folder, its SVG documents together must
 // stay within SkinFileCheck::MAX_SKIN_SVG_BYTES, and each of those files must
-// be readable within the archive reader's limits and pass SkinFileCheck; the
-// pictures the documents embed must stay within
-// SkinFileCheck::MAX_SKIN_PICTURE_PIXELS together; then each SVG document
-// among them must load in Qt's SVG renderer.
+// unpack to no more than the bound of its kind (SkinFileCheck::maxBytesOf)
+// and pass SkinFileCheck; the pictures the documents embed must stay within
+// SkinFileCheck::MAX_SKIN_PICTURE_PIXELS together, and what drawing them
+// goes through within SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS and
+// MAX_SKIN_DRAWN_PICTURES; then each SVG document among them must load in
+// Qt's SVG renderer.
 class ThemeResourceValidator
 {
     Q_DECLARE_TR_FUNCTIONS(Corvane::Gadgets::ThemeResourceValidator)

@@ -9,7 +9,6 @@
 #include "ZipBuilder.h"
 
 #include "utilities/Globals.h"
-#include "utilities/Zip/Unzipper.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +123,7 @@ void tst_ThemeProvider::initTestCase()
     // are read: the theme settings go over the reader's limit instead.
     QVERIFY(ZipBuilder()
                 .addFolder(FixtureFolder, {"theme.ini"})
-                .add("theme.ini", QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' '))
+                .add("theme.ini", QByteArray(SkinFileCheck::MAX_SETTINGS_BYTES + 1, ' '))
                 .write(m_dir.filePath("oversized.zip")));
     ZipBuilder heavy;
     heavy.addFolder(FixtureFolder);
@@ -135,9 +134,11 @@ void tst_ThemeProvider::initTestCase()
     text.write("plain text, not an archive");
     text.close();
     QVERIFY(ZipBuilder().addFolder(FixtureFolder).add("motor.svg", pipeImage).write(m_dir.filePath("extra.zip")));
+    // Nested deeper than Qt's renderer follows (some 2,000 groups), and
+    // drawing fewer elements than a document may.
     QVERIFY(ZipBuilder()
                 .addFolder(FixtureFolder, {"light.svg"})
-                .add("light.svg", nestedLight(150000))
+                .add("light.svg", nestedLight(10000))
                 .write(m_dir.filePath("nested.zip")));
     QVERIFY(ZipBuilder()
                 .addFolder(FixtureFolder, {"light.svg"})
@@ -293,17 +294,17 @@ void tst_ThemeProvider::refusedSkinReverts_data()
     QTest::newRow("file over the size limit")
         << "oversized.zip"
         << "Required file theme.ini in %1 cannot be read: \"theme.ini\" is too large ("
-               + QString::number(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1) + " bytes, at most "
-               + QString::number(Corvane::Utilities::Zip::Unzipper::MaxMemberSize) + " are read)";
+               + QString::number(SkinFileCheck::MAX_SETTINGS_BYTES + 1) + " bytes, at most "
+               + QString::number(SkinFileCheck::MAX_SETTINGS_BYTES) + " are read)";
     QTest::newRow("drawing the renderer refuses")
         << "nested.zip" << "Required file light.svg in %1 is a document the SVG renderer refuses";
     QTest::newRow("XML document that is no drawing")
         << "xhtml.zip" << "Required file light.svg in %1 is not an SVG document (its root element is <html>)";
     QTest::newRow("drawing over the size limit")
         << "large.zip"
-        << "Required file light.svg in %1 holds " + QString::number(SkinFileCheck::MAX_SVG_BYTES + 1)
-               + " bytes, more than the " + QString::number(SkinFileCheck::MAX_SVG_BYTES)
-               + " bytes an SVG document may have";
+        << "Required file light.svg in %1 cannot be read: \"light.svg\" is too large ("
+               + QString::number(SkinFileCheck::MAX_SVG_BYTES + 1) + " bytes, at most "
+               + QString::number(SkinFileCheck::MAX_SVG_BYTES) + " are read)";
     QTest::newRow("drawings over the size limit together")
         << "heavy.zip"
         << "The skin %1 holds "

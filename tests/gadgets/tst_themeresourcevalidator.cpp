@@ -4,6 +4,7 @@
 #include "EmbeddedPictures.h"
 #include "LogCapture.h"
 #include "PaddedDrawings.h"
+#include "ReferencedDrawings.h"
 #include "ZipBuilder.h"
 
 #include "theme/PictureStructure.h"
@@ -65,14 +66,33 @@ private Q_SLOTS:
     void understatedSizeMakesTheDocumentUnreadable();
     void picturesOfAllDocumentsAreBoundTogether_data();
     void picturesOfAllDocumentsAreBoundTogether();
+    void picturesOfMuchTextAreSaidToBe();
+    void drawingOfAllDocumentsIsBoundTogether_data();
+    void drawingOfAllDocumentsIsBoundTogether();
     void skinOfPicturesThatUnderstateTheirDecodingIsRefused_data();
     void skinOfPicturesThatUnderstateTheirDecodingIsRefused();
     void decodingIsLimitedInTheWholeProcess_data();
     void decodingIsLimitedInTheWholeProcess();
 
 private:
+    // A skin of the documents, each a required file, named in order.
+    bool writeSkinOfDocuments(const QList<QByteArray>& documents, QTemporaryDir& reference, const QString& zipPath);
     QTemporaryDir m_dir;
 };
+
+bool tst_ThemeResourceValidator::writeSkinOfDocuments(const QList<QByteArray>& documents, QTemporaryDir& reference,
+                                                      const QString& zipPath)
+{
+    ZipBuilder zip;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        const QString name = QString("page%1.svg").arg(i, 2, 10, QChar('0'));
+        QFile file(reference.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        zip.add(name, documents.at(i));
+    }
+    return zip.write(zipPath);
+}
 
 void tst_ThemeResourceValidator::containsAllResources_data()
 {
@@ -218,13 +238,75 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
                       "QPushButton { image: url(\":/Images/titlebar_close.png\"); }")
         << QString();
 
-    // A style sheet: documents this large are refused for their size
-    // together before they are read.
-    QTest::newRow("member over the size limit")
-        << "mainUI.qss" << QByteArray(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1, ' ')
-        << QString("cannot be read: \"mainUI.qss\" is too large (%1 bytes, at most %2 are read)")
-               .arg(Corvane::Utilities::Zip::Unzipper::MaxMemberSize + 1)
-               .arg(Corvane::Utilities::Zip::Unzipper::MaxMemberSize);
+    // Each file unpacks to no more than the bound of its kind, a style
+    // sheet and theme.ini to far less than a document or a bitmap: at the
+    // bound and one byte over; a style sheet of 33 MB, once accepted, which
+    // Qt kept parsed in 1.2 GB for the whole run.
+    const auto tooLarge = [](const QString& name, qint64 size, qint64 bound) {
+        return QString("cannot be read: \"%1\" is too large (%2 bytes, at most %3 are read)")
+            .arg(name)
+            .arg(size)
+            .arg(bound);
+    };
+    constexpr qint64 StyleSheetBound = SkinFileCheck::MAX_STYLE_SHEET_BYTES;
+    constexpr qint64 SettingsBound = SkinFileCheck::MAX_SETTINGS_BYTES;
+    constexpr qint64 BitmapBound = SkinFileCheck::MAX_BITMAP_BYTES;
+    QTest::newRow("style sheet at the bound") << "mainUI.qss" << QByteArray(StyleSheetBound, ' ') << QString();
+    QTest::newRow("style sheet one byte over") << "mainUI.qss" << QByteArray(StyleSheetBound + 1, ' ')
+                                               << tooLarge("mainUI.qss", StyleSheetBound + 1, StyleSheetBound);
+    QTest::newRow("style sheet of 33 MB") << "mainUI.qss" << QByteArray(33000000, ' ')
+                                          << tooLarge("mainUI.qss", 33000000, StyleSheetBound);
+    QTest::newRow("theme.ini at the bound") << "theme.ini" << QByteArray(SettingsBound, '\n') << QString();
+    QTest::newRow("theme.ini one byte over") << "theme.ini" << QByteArray(SettingsBound + 1, '\n')
+                                             << tooLarge("theme.ini", SettingsBound + 1, SettingsBound);
+    QTest::newRow("bitmap one byte over") << "slider_thumb.png" << QByteArray(BitmapBound + 1, '\0')
+                                          << tooLarge("slider_thumb.png", BitmapBound + 1, BitmapBound);
+    // What drawing a document goes through, its references followed, at
+    // the bound and one step over: a <use> of a group draws all of it
+    // again, a picture drawn through uses is drawn each time.
+    constexpr qint64 ElementBound = SkinFileCheck::MAX_DRAWN_ELEMENTS;
+    constexpr qint64 PictureBound = SkinFileCheck::MAX_DRAWN_PICTURES;
+    const auto tooManyElements = [](qint64 elements) {
+        return QString("would draw %1 elements with its references followed, more than the %2 elements a document "
+                       "may draw")
+            .arg(elements)
+            .arg(SkinFileCheck::MAX_DRAWN_ELEMENTS);
+    };
+    const auto tooManyPictures = [](qint64 pictures) {
+        return QString("would draw %1 pictures with its references followed, more than the %2 pictures a document "
+                       "may draw")
+            .arg(pictures)
+            .arg(SkinFileCheck::MAX_DRAWN_PICTURES);
+    };
+    // The document element, the group's definitions and its uses: 12 + 11
+    // elements a use; the rest in empty groups.
+    const int groupUses = int((ElementBound - 12) / 11);
+    const auto groupsDrawn = [groupUses](qint64 elements) {
+        return ReferencedDrawings::document(ReferencedDrawings::groupUses(groupUses)
+                                            + QByteArray("<g/>").repeated(elements - 12 - 11 * groupUses));
+    };
+    const QByteArray sixteen = EmbeddedPictures::png(QSize(16, 16));
+    QTest::newRow("elements drawn at the bound") << "light.svg" << groupsDrawn(ElementBound) << QString();
+    QTest::newRow("elements drawn, one more") << "light.svg" << groupsDrawn(ElementBound + 1)
+                                              << tooManyElements(ElementBound + 1);
+    QTest::newRow("pictures drawn at the bound")
+        << "light.svg" << ReferencedDrawings::document(ReferencedDrawings::pictureUses(sixteen, int(PictureBound) - 1))
+        << QString();
+    QTest::newRow("pictures drawn, one more")
+        << "light.svg" << ReferencedDrawings::document(ReferencedDrawings::pictureUses(sixteen, int(PictureBound)))
+        << tooManyPictures(PictureBound + 1);
+    QTest::newRow("picture of 16 x 16 drawn through 100000 uses")
+        << "light.svg" << ReferencedDrawings::document(ReferencedDrawings::pictureUses(sixteen, 100000))
+        << tooManyElements(2 + 2 * 100000);
+    // Nine groups, each drawing the one before ten times (2, 31, 321, ...,
+    // 322222221 elements), defined once and the last drawn once more: a
+    // document of 2.5 KB.
+    QTest::newRow("uses nested nine deep, ten to a level")
+        << "light.svg" << ReferencedDrawings::document(ReferencedDrawings::nestedUses(9, 10))
+        << tooManyElements(2 + 358024680 + 322222222);
+    QTest::newRow("element drawn inside itself")
+        << "light.svg" << svg("<g id='a'><rect width='1' height='1'/><use xlink:href='#a'/></g>")
+        << "draws an element inside itself through its references";
     QTest::newRow("absolute image path") << "light.svg" << external
                                          << "refers to \"/etc/hostname\" outside the skin";
     QTest::newRow("relative image path") << "light.svg"
@@ -373,6 +455,12 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
         {"JPEG of one scan more", EmbeddedPictures::withScans(progressive, PictureStructure::MAX_SCANS + 1),
          scansProblem(PictureStructure::MAX_SCANS + 1)},
         {"JPEG of 5000 scans", EmbeddedPictures::withScans(progressive, 5000), scansProblem(5000)},
+        // The decoder reads on right after a length field below 2; a walk
+        // that stopped there saw no scan.
+        {"JPEG of 5000 scans behind a segment of length 0",
+         progressive.left(2) + QByteArray("\xff\xef\x00\x00", 4) + EmbeddedPictures::withScans(progressive, 5000).mid(2),
+         "holds a JPEG picture that is not laid out as encoders write it: a marker segment shorter than its own "
+         "length field at byte 2"},
     };
     for (const auto& [row, picture, problem] : pictureRows) {
         QTest::addRow("bitmap: %s", qPrintable(row)) << "slider_thumb.png" << picture << problem;
@@ -382,14 +470,17 @@ void tst_ThemeResourceValidator::everyRequiredFileIsReadAndChecked_data()
     // What the compressed chunks could inflate to stays with the decoded
     // picture: it counts with the pixels of the document's pictures.
     const QByteArray packedAtBound = withChunks(EmbeddedPictures::packedChunk("zTXt", Packed));
-    const qint64 packedPixels = 16 * 16 + Packed * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE / 4;
     QTest::newRow("three pictures of compressed text at the bound")
         << "light.svg" << EmbeddedPictures::document(QList<QByteArray>(3, packedAtBound)) << QString();
+    // Said as what it is: pictures of few pixels, with much text.
     QTest::newRow("four pictures of compressed text at the bound")
         << "light.svg" << EmbeddedPictures::document(QList<QByteArray>(4, packedAtBound))
-        << QString("embeds pictures of %1 pixels together, more than the %2 pixels a document's pictures may have")
-               .arg(4 * packedPixels)
-               .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS);
+        << QString("embeds pictures that carry compressed text and colour profiles which would unpack to as much as "
+                   "%1 bytes; with the %2 pixels of the pictures, that is more than the %3 bytes a document's "
+                   "pictures may take once decoded")
+               .arg(4 * Packed * PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE)
+               .arg(4 * 16 * 16)
+               .arg(SkinFileCheck::MAX_DOCUMENT_PICTURE_PIXELS * 4);
     QTest::newRow("picture without its size")
         << "light.svg" << EmbeddedPictures::document({onePixel.left(20)})
         << "embeds a picture that does not declare its size";
@@ -581,6 +672,88 @@ void tst_ThemeResourceValidator::picturesOfAllDocumentsAreBoundTogether()
                                  .arg(zipPath)
                                  .arg(refusedAt)
                                  .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS));
+}
+
+// Pictures of few pixels whose compressed text takes all of a skin's
+// documents over the bound together are said to carry text.
+void tst_ThemeResourceValidator::picturesOfMuchTextAreSaidToBe()
+{
+    constexpr qint64 Packed = Corvane::Gadgets::PictureStructure::MAX_PACKED_BYTES;
+    const QByteArray picture = EmbeddedPictures::withChunks(EmbeddedPictures::png(QSize(16, 16)),
+                                                            EmbeddedPictures::packedChunk("zTXt", Packed));
+    // Three such pictures stay within the bound of one document.
+    const QByteArray document = EmbeddedPictures::document(QList<QByteArray>(3, picture));
+    QTemporaryDir reference;
+    const QString zipPath = m_dir.filePath("texts.zip");
+    QVERIFY(writeSkinOfDocuments(QList<QByteArray>(3, document), reference, zipPath));
+
+    QString error;
+    QVERIFY(!ThemeResourceValidator::containsAllResources(reference.path() + "/", zipPath, &error));
+    QCOMPARE(error, QString("The skin %1 embeds pictures in its SVG documents that carry compressed text and colour "
+                            "profiles which would unpack to as much as %2 bytes; with the %3 pixels of the pictures, "
+                            "that is more than the %4 bytes a skin's pictures may take together once decoded")
+                        .arg(zipPath)
+                        .arg(9 * Packed * Corvane::Gadgets::PictureStructure::INFLATED_BYTES_PER_PACKED_BYTE)
+                        .arg(9 * 16 * 16)
+                        .arg(SkinFileCheck::MAX_SKIN_PICTURE_PIXELS * 4));
+}
+
+// What drawing all the documents goes through, their references followed,
+// however it is spread: at the bound and one step over, refused naming the
+// document that takes the skin over.
+void tst_ThemeResourceValidator::drawingOfAllDocumentsIsBoundTogether_data()
+{
+    QTest::addColumn<QList<QByteArray>>("documents");
+    QTest::addColumn<QString>("refusal"); // %1: the zip; empty when usable
+
+    constexpr qint64 ElementBound = SkinFileCheck::MAX_DRAWN_ELEMENTS;
+    constexpr int Documents = int(SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS / ElementBound);
+    static_assert(Documents * ElementBound == SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS);
+    // The document element, the group's definitions and its uses: 12 + 11
+    // elements a use; the rest in empty groups.
+    const int groupUses = int((ElementBound - 12) / 11);
+    const QByteArray largest = ReferencedDrawings::document(
+        ReferencedDrawings::groupUses(groupUses) + QByteArray("<g/>").repeated(ElementBound - 12 - 11 * groupUses));
+    const QByteArray oneElement = ReferencedDrawings::document("");
+    const QList<QByteArray> atElementBound(Documents, largest);
+    QTest::newRow("elements at the bound") << atElementBound << QString();
+    QTest::newRow("elements, one more")
+        << atElementBound + QList<QByteArray>{oneElement}
+        << QString("The skin %1 would draw at least %2 elements with the references of its SVG documents followed "
+                   "(page%3.svg takes it over), more than the %4 elements a skin's documents may draw together")
+               .arg(QStringLiteral("%1"), QString::number(SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS + 1),
+                    QString::number(Documents), QString::number(SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS));
+
+    constexpr qint64 PictureBound = SkinFileCheck::MAX_DRAWN_PICTURES;
+    constexpr int PictureDocuments = int(SkinFileCheck::MAX_SKIN_DRAWN_PICTURES / PictureBound);
+    static_assert(PictureDocuments * PictureBound == SkinFileCheck::MAX_SKIN_DRAWN_PICTURES);
+    const QByteArray sixteen = EmbeddedPictures::png(QSize(16, 16));
+    const QList<QByteArray> atPictureBound(
+        PictureDocuments,
+        ReferencedDrawings::document(ReferencedDrawings::pictureUses(sixteen, int(PictureBound) - 1)));
+    QTest::newRow("pictures at the bound") << atPictureBound << QString();
+    QTest::newRow("pictures, one more")
+        << atPictureBound + QList<QByteArray>{ReferencedDrawings::document(ReferencedDrawings::pictureUses(sixteen, 0))}
+        << QString("The skin %1 would draw at least %2 pictures with the references of its SVG documents followed "
+                   "(page%3.svg takes it over), more than the %4 pictures a skin's documents may draw together")
+               .arg(QStringLiteral("%1"), QString::number(SkinFileCheck::MAX_SKIN_DRAWN_PICTURES + 1),
+                    QString("%1").arg(PictureDocuments, 2, 10, QChar('0')),
+                    QString::number(SkinFileCheck::MAX_SKIN_DRAWN_PICTURES));
+}
+
+void tst_ThemeResourceValidator::drawingOfAllDocumentsIsBoundTogether()
+{
+    QFETCH(QList<QByteArray>, documents);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir reference;
+    const QString zipPath = m_dir.filePath("drawn.zip");
+    QVERIFY(writeSkinOfDocuments(documents, reference, zipPath));
+
+    QString error;
+    const bool usable = ThemeResourceValidator::containsAllResources(reference.path() + "/", zipPath, &error);
+    QCOMPARE(usable, refusal.isEmpty());
+    QCOMPARE(error, usable ? QString() : refusal.arg(zipPath));
 }
 
 // The two skins of small files that Qt's decoders once took gigabytes and

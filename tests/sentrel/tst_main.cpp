@@ -1,6 +1,7 @@
 // The program as a whole: real starts of sentrel.
 #include "EmbeddedPictures.h"
 #include "PaddedDrawings.h"
+#include "ReferencedDrawings.h"
 #include "ZipBuilder.h"
 
 #include "devices/ConfigPage.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void skinOfTooManyDrawingsFallsBackToTheBuiltInTheme();
     void skinPicturesAreCheckedAtStart_data();
     void skinPicturesAreCheckedAtStart();
+    void skinsCostlyToDrawAreRefusedAtStart_data();
+    void skinsCostlyToDrawAreRefusedAtStart();
     void startWithoutUsableDisplaySaysSoAndEnds_data();
     void startWithoutUsableDisplaySaysSoAndEnds();
     void startsOnAnX11DisplayWithoutOtherClients();
@@ -293,6 +296,87 @@ void tst_Main::skinPicturesAreCheckedAtStart()
     if (!used)
         QVERIFY2(log.contains(refusal.arg(skin)), qPrintable(log));
     QVERIFY2(!log.contains("Refused"), qPrintable(log));
+    QCOMPARE(sentrel.state(), QProcess::Running);
+    sentrel.terminate();
+    QVERIFY(sentrel.waitForFinished(10000));
+}
+
+using Members = QList<QPair<QString, QByteArray>>;
+
+// Skins of the built-in theme's files, some replaced by files small in the
+// zip that cost much to decode or draw: a background picture whose decoder
+// reads on past a marker segment that ends a walk, the gadget's background
+// drawing through references nested eight deep or drawing a picture
+// 100,000 times, a style sheet of 33 MB. The start refuses each, says why, naming the file,
+// and goes on with the built-in theme; a skin of a user's own, of a JPEG
+// background and pictures of 16 bits a channel, is used.
+void tst_Main::skinsCostlyToDrawAreRefusedAtStart_data()
+{
+    QTest::addColumn<Members>("members");
+    QTest::addColumn<QString>("refusal"); // %1: the skin; empty when the skin is used
+
+    const auto builtIn = [](const QString& name) {
+        QFile file(QStringLiteral(BUILT_IN_THEME "/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray progressive = EmbeddedPictures::progressiveJpeg(QSize(64, 64));
+    QTest::newRow("background of 5000 scans behind a segment of length 0")
+        << Members{{"fullScreenBackground.png", progressive.left(2) + QByteArray("\xff\xef\x00\x00", 4)
+                                                    + EmbeddedPictures::withScans(progressive, 5000).mid(2)}}
+        << "Required file fullScreenBackground.png in %1 holds a JPEG picture that is not laid out as encoders "
+           "write it: a marker segment shorter than its own length field at byte 2";
+    QTest::newRow("navigation ring drawing through uses nested eight deep")
+        << Members{{"navigation.svg",
+                    ReferencedDrawings::withBody(builtIn("navigation.svg"), ReferencedDrawings::nestedUses(8, 10),
+                                                 "background")}}
+        << "Required file navigation.svg in %1 would draw ";
+    QTest::newRow("navigation ring drawing a picture through 100000 uses")
+        << Members{{"navigation.svg",
+                    ReferencedDrawings::withBody(
+                        builtIn("navigation.svg"),
+                        ReferencedDrawings::pictureUses(EmbeddedPictures::png(QSize(16, 16)), 100000),
+                        "background")}}
+        << "Required file navigation.svg in %1 would draw ";
+    QTest::newRow("style sheet of 33 MB")
+        << Members{{"mainUI.qss", builtIn("mainUI.qss") + QByteArray(33000000, ' ')}}
+        << "Required file mainUI.qss in %1 cannot be read: \"mainUI.qss\" is too large (";
+    QTest::newRow("user's skin of a JPEG background and pictures of 16 bits a channel")
+        << Members{{"fullScreenBackground.png", EmbeddedPictures::progressiveJpeg(QSize(1920, 1080))},
+                   {"DownArrow.png", EmbeddedPictures::png(QSize(16, 16), QImage::Format_RGBA64)},
+                   {"scrollbar_thumb.png", EmbeddedPictures::png(QSize(12, 40), QImage::Format_RGBA64)},
+                   {"slider_thumb.png", EmbeddedPictures::png(QSize(24, 24), QImage::Format_RGBA64)}}
+        << QString();
+}
+
+void tst_Main::skinsCostlyToDrawAreRefusedAtStart()
+{
+    QFETCH(Members, members);
+    QFETCH(QString, refusal);
+
+    const QString skin = m_home.path() + "/costly.zip";
+    ZipBuilder zip;
+    QStringList replaced;
+    for (const auto& member : std::as_const(members))
+        replaced << member.first;
+    zip.addFolder(QStringLiteral(BUILT_IN_THEME), replaced);
+    for (const auto& [name, contents] : std::as_const(members))
+        zip.add(name, contents);
+    QVERIFY(zip.write(skin));
+    QVERIFY(QFileInfo(skin).size() < 2 * 1024 * 1024);
+    QVERIFY(chooseSkin(skin));
+    QFile::remove(m_home.path() + "/state/corvane/TalveraVantrel.log");
+
+    QProcess sentrel;
+    sentrel.setProcessEnvironment(environment());
+    sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
+    QVERIFY(sentrel.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), 20000);
+    const QString log = readLog();
+    const bool used = log.contains("Theme changed successfully to \"" + skin);
+    QVERIFY2(used == refusal.isEmpty(), qPrintable(log.right(2000)));
+    QCOMPARE(log.count("Reverting to default theme"), used ? 0 : 1);
+    if (!used)
+        QVERIFY2(log.contains(refusal.arg(skin)), qPrintable(log.right(2000)));
     QCOMPARE(sentrel.state(), QProcess::Running);
     sentrel.terminate();
     QVERIFY(sentrel.waitForFinished(10000));

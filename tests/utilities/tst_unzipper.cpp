@@ -27,6 +27,8 @@ private Q_SLOTS:
     void recordedSize_data();
     void recordedSize();
     void understatedSizeIsNotTrusted();
+    void readsNoMoreThanTheCallersBound_data();
+    void readsNoMoreThanTheCallersBound();
 
 private:
     QTemporaryDir m_dir;
@@ -219,6 +221,47 @@ void tst_Unzipper::understatedSizeIsNotTrusted()
     QVERIFY(!zip.readFile("light.svg", bytes));
     QCOMPARE(bytes, QByteArray("untouched"));
     QCOMPARE(zip.errorString(), QString("\"light.svg\" is damaged"));
+}
+
+// A caller's bound holds whatever the directory says: a member at the bound
+// is read, one byte more is too large; a member whose directory records
+// the bound and that unpacks to more is damaged, not read past the bound.
+void tst_Unzipper::readsNoMoreThanTheCallersBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("recorded"); // 0: as the data holds
+    QTest::addColumn<QString>("error"); // empty when read
+
+    constexpr qint64 Bound = 256 * 1024;
+    QTest::newRow("at the bound") << Bound << qint64(0) << QString();
+    QTest::newRow("one byte over") << Bound + 1 << qint64(0)
+                                   << QString("\"mainUI.qss\" is too large (%1 bytes, at most %2 are read)")
+                                          .arg(Bound + 1)
+                                          .arg(Bound);
+    QTest::newRow("33 MB recorded as the bound") << qint64(33000000) << Bound << "\"mainUI.qss\" is damaged";
+}
+
+void tst_Unzipper::readsNoMoreThanTheCallersBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, recorded);
+    QFETCH(QString, error);
+
+    constexpr qint64 Bound = 256 * 1024;
+    const QString path = m_dir.filePath("bound.zip");
+    QVERIFY(ZipBuilder().add("mainUI.qss", QByteArray(size, ' ')).write(path));
+    if (recorded > 0)
+        QVERIFY(ZipBuilder::recordSize(path, "mainUI.qss", quint32(recorded)));
+
+    LogCapture log;
+    Unzipper zip(path);
+    QByteArray bytes("untouched");
+    QCOMPARE(zip.readFile("mainUI.qss", bytes, Bound), error.isEmpty());
+    QCOMPARE(bytes.size(), error.isEmpty() ? size : qsizetype(9));
+    QCOMPARE(zip.errorString(), error);
+    QByteArray loaded("untouched");
+    QCOMPARE(Unzipper().loadBytes(path, "mainUI.qss", loaded, Bound), error.isEmpty());
+    QCOMPARE(loaded, bytes);
 }
 
 QTEST_GUILESS_MAIN(tst_Unzipper)

@@ -80,21 +80,22 @@ qint64 Unzipper::locate(zip* archive, const QString& fileName)
     return index;
 }
 
-bool Unzipper::readMember(zip* archive, qint64 index, const QString& fileName, QByteArray& bytes)
+bool Unzipper::readMember(zip* archive, qint64 index, const QString& fileName, QByteArray& bytes, qint64 maxBytes)
 {
+    const qint64 bound = qBound(qint64(0), maxBytes, MaxMemberSize);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
         Logger(Logger::Error) << Q_FUNC_INFO << " cannot read the size of \"" << fileName << "\"";
         return fail(tr("the size of \"%1\" cannot be read").arg(fileName));
     }
-    if (stat.size > zip_uint64_t(MaxMemberSize)) {
+    if (stat.size > zip_uint64_t(bound)) {
         Logger(Logger::Error) << Q_FUNC_INFO << " member \"" << fileName << "\" is too large ("
                               << qint64(stat.size) << " bytes)";
         return fail(tr("\"%1\" is too large (%2 bytes, at most %3 are read)")
                         .arg(fileName)
                         .arg(quint64(stat.size))
-                        .arg(MaxMemberSize));
+                        .arg(bound));
     }
 
     zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
@@ -141,13 +142,13 @@ bool Unzipper::isOpen() const
     return m_archive != nullptr;
 }
 
-bool Unzipper::loadBytes(const QString& zipPath, const QString& fileName, QByteArray& bytes)
+bool Unzipper::loadBytes(const QString& zipPath, const QString& fileName, QByteArray& bytes, qint64 maxBytes)
 {
     zip* archive = openArchive(zipPath);
     if (!archive)
         return false;
     const qint64 index = locate(archive, fileName);
-    const bool loaded = index >= 0 && readMember(archive, index, fileName, bytes);
+    const bool loaded = index >= 0 && readMember(archive, index, fileName, bytes, maxBytes);
     zip_discard(archive);
     return loaded;
 }
@@ -164,12 +165,12 @@ bool Unzipper::gotoFile(const QString& fileName)
     return locate(m_archive, fileName) >= 0;
 }
 
-bool Unzipper::readFile(const QString& fileName, QByteArray& bytes)
+bool Unzipper::readFile(const QString& fileName, QByteArray& bytes, qint64 maxBytes)
 {
     if (!m_archive)
         return failNotOpen();
     const qint64 index = locate(m_archive, fileName);
-    return index >= 0 && readMember(m_archive, index, fileName, bytes);
+    return index >= 0 && readMember(m_archive, index, fileName, bytes, maxBytes);
 }
 
 qint64 Unzipper::recordedSize(QStringView suffix) const

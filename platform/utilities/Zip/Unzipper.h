@@ -10,7 +10,11 @@ namespace Corvane::Utilities::Zip {
 
 // Reads single members of a zip archive. Archives are untrusted user files:
 // members are looked up by exact name, names that could point outside the
-// archive are refused, and no member larger than MaxMemberSize is read.
+// archive are refused, and no member larger than MaxMemberSize (or the
+// smaller bound a caller gives) is read. A member is read to at most one
+// byte past the size the archive's directory records for it: one that
+// unpacks to more is damaged, so no more than the bound is ever unpacked,
+// whatever the directory says.
 // After a failure, errorString() says why in words for the user.
 class Unzipper : public QObject
 {
@@ -26,17 +30,19 @@ public:
 
     bool isOpen() const;
 
-    // Reads the member fileName of the archive zipPath into bytes; bytes is
-    // left untouched when this fails.
-    bool loadBytes(const QString& zipPath, const QString& fileName, QByteArray& bytes);
+    // Reads the member fileName of the archive zipPath into bytes, if it
+    // holds at most maxBytes; bytes is left untouched when this fails.
+    bool loadBytes(const QString& zipPath, const QString& fileName, QByteArray& bytes,
+                   qint64 maxBytes = MaxMemberSize);
 
     // Whether the archive opened at construction holds a member of exactly
     // this name.
     bool gotoFile(const QString& fileName);
 
     // Reads the member fileName of the archive opened at construction into
-    // bytes; bytes is left untouched when this fails.
-    bool readFile(const QString& fileName, QByteArray& bytes);
+    // bytes, if it holds at most maxBytes; bytes is left untouched when this
+    // fails.
+    bool readFile(const QString& fileName, QByteArray& bytes, qint64 maxBytes = MaxMemberSize);
 
     // The sum of the sizes that the archive's directory records for its
     // members whose names end in suffix (in any case), before anything is
@@ -56,7 +62,7 @@ public:
 private:
     zip* openArchive(const QString& zipPath);
     qint64 locate(zip* archive, const QString& fileName);
-    bool readMember(zip* archive, qint64 index, const QString& fileName, QByteArray& bytes);
+    bool readMember(zip* archive, qint64 index, const QString& fileName, QByteArray& bytes, qint64 maxBytes);
     bool fail(const QString& reason);
     // Why the archive given at construction did not open.
     bool failNotOpen();

@@ -24,10 +24,22 @@
 //     skin_check_bench write-scans <zip>   the Talvera theme's files, its
 //         full-screen background a progressive JPEG picture of 2896 x 2896
 //         whose last scan is repeated to 5000 scans;
+//     skin_check_bench write-short-segment <zip>   the same, with a marker
+//         segment of length 0 right after the picture's start (the decoder
+//         reads on past it);
+//     skin_check_bench write-nested-uses <zip>   the Talvera theme's files,
+//         the gadget's background drawing through uses nested eight deep,
+//         ten to a level (some 2 KB more);
+//     skin_check_bench write-picture-uses <zip>   the Talvera theme's files,
+//         the gadget's background drawing a 16 x 16 picture through 100,000
+//         uses;
+//     skin_check_bench write-large-stylesheet <zip>   the Talvera theme's
+//         files, its mainUI.qss padded to 33 MB;
 //     skin_check_bench check <zip>   checks it as Sentrel does at start and
 //         the skin list does, and prints
 //         skin_check ms=<x> usable=<0|1> reason=<text>
 #include "EmbeddedPictures.h"
+#include "ReferencedDrawings.h"
 
 #include "theme/SkinFileCheck.h"
 #include "theme/ThemeProvider.h"
@@ -153,23 +165,57 @@ int writeTexts(const QString& zipPath)
     });
 }
 
-int writeScans(const QString& zipPath)
+// Writes the theme's files, the member name holding contents instead.
+int writeReplaced(const QString& zipPath, const char* name, const QByteArray& contents)
 {
     if (write(zipPath, [](const QByteArray& document, int) { return document; }) != 0)
         return 1;
-    const QByteArray background =
-        EmbeddedPictures::withScans(EmbeddedPictures::progressiveJpeg(QSize(2896, 2896)), 5000);
     zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), 0, nullptr);
     if (!archive)
         return 1;
-    zip_source_t* source = zip_source_buffer(archive, background.constData(), zip_uint64_t(background.size()), 0);
-    const zip_int64_t index = zip_name_locate(archive, "fullScreenBackground.png", 0);
+    zip_source_t* source = zip_source_buffer(archive, contents.constData(), zip_uint64_t(contents.size()), 0);
+    const zip_int64_t index = zip_name_locate(archive, name, 0);
     if (!source || index < 0 || zip_file_replace(archive, zip_uint64_t(index), source, 0) < 0) {
         zip_source_free(source);
         zip_discard(archive);
         return 1;
     }
     return zip_close(archive) == 0 ? 0 : 1;
+}
+
+QByteArray repeatedScans()
+{
+    return EmbeddedPictures::withScans(EmbeddedPictures::progressiveJpeg(QSize(2896, 2896)), 5000);
+}
+
+int writeScans(const QString& zipPath)
+{
+    return writeReplaced(zipPath, "fullScreenBackground.png", repeatedScans());
+}
+
+int writeShortSegment(const QString& zipPath)
+{
+    const QByteArray scans = repeatedScans();
+    return writeReplaced(zipPath, "fullScreenBackground.png",
+                         scans.left(2) + QByteArray("\xff\xef\x00\x00", 4) + scans.mid(2));
+}
+
+// Writes the theme's files, the gadget's background (in the navigation
+// ring's document) drawing body besides its own.
+int writeNavigationDrawing(const QString& zipPath, const QByteArray& body)
+{
+    return write(zipPath, [&body](const QByteArray& document, int) {
+        return document.contains("home_default") ? ReferencedDrawings::withBody(document, body, "background")
+                                                 : document;
+    });
+}
+
+int writeLargeStyleSheet(const QString& zipPath)
+{
+    QFile styleSheet(Theme + QStringLiteral("/mainUI.qss"));
+    if (!styleSheet.open(QIODevice::ReadOnly))
+        return 1;
+    return writeReplaced(zipPath, "mainUI.qss", styleSheet.readAll() + QByteArray(33000000, ' '));
 }
 
 int check(const QString& zipPath)
@@ -205,5 +251,14 @@ int main(int argc, char** argv)
         return writeTexts(arguments.at(2));
     if (arguments.at(1) == u"write-scans")
         return writeScans(arguments.at(2));
+    if (arguments.at(1) == u"write-short-segment")
+        return writeShortSegment(arguments.at(2));
+    if (arguments.at(1) == u"write-nested-uses")
+        return writeNavigationDrawing(arguments.at(2), ReferencedDrawings::nestedUses(8, 10));
+    if (arguments.at(1) == u"write-picture-uses")
+        return writeNavigationDrawing(arguments.at(2),
+                                      ReferencedDrawings::pictureUses(EmbeddedPictures::png(QSize(16, 16)), 100000));
+    if (arguments.at(1) == u"write-large-stylesheet")
+        return writeLargeStyleSheet(arguments.at(2));
     return arguments.at(1) == u"check" ? check(arguments.at(2)) : 2;
 }
