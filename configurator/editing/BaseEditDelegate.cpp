@@ -130,8 +130,8 @@ bool BaseEditDelegate::eventFilter(QObject* object, QEvent* event)
     if (qobject_cast<BaseEditorDialog*>(object))
         return false;
     // Return commits a value drop-down at once (the item delegate would
-    // wait for the event loop): the key goes on to a dialog's default
-    // button, which reads the value.
+    // wait for the event loop); a dialog around it keeps the key: the
+    // Return that ends an editor confirms nothing.
     if (auto* choice = qobject_cast<ChoiceComboBox*>(object); choice && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

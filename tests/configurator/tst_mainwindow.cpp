@@ -1,4 +1,5 @@
 #include "CellEditing.h"
+#include "ColumnNeeds.h"
 #include "FullDisk.h"
 #include "LaterStart.h"
 #include "LogCapture.h"
@@ -40,7 +41,6 @@
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -65,6 +65,8 @@ using Corvane::Utilities::InitSettings;
 using Corvane::Utilities::PathProvider;
 using Corvane::Utilities::SingleInstanceGuard;
 using ConfiguratorTest::ScriptedDialogService;
+using ConfiguratorTest::columnNeeds;
+using ConfiguratorTest::drawnWidth;
 
 namespace {
 
@@ -1559,38 +1561,6 @@ void tst_MainWindow::columnWidthsReachTheSettingsFile()
 }
 
 namespace {
-
-// The width a cell's text and icon take with the style's margins, as an
-// item view draws them, and the grid line.
-int drawnWidth(const QTableView* table, const QModelIndex& cell)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(table);
-    option.font = table->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    const int icon = table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
-    option.decorationSize = table->iconSize().isValid() ? table->iconSize() : QSize(icon, icon);
-    option.decorationPosition = QStyleOptionViewItem::Left;
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.widget = table;
-    return QStyledItemDelegate().sizeHint(option, cell).width() + (table->showGrid() ? 1 : 0);
-}
-
-// Per column of the table: the width of its title and widest cell.
-QList<int> columnNeeds(const QTableView* table, QList<int>& titles)
-{
-    const QAbstractItemModel* model = table->model();
-    QList<int> needs;
-    titles.clear();
-    for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
-        titles.append(table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->sectionSizeHint(column));
-        int need = titles.constLast();
-        for (int row = 0; row < model->rowCount(table->rootIndex()); ++row)
-            need = std::max(need, drawnWidth(table, model->index(row, column, table->rootIndex())));
-        needs.append(need);
-    }
-    return needs;
-}
 
 // Checks that every column of table but skipped is as wide as its title
 // and the cells on screen need, and that the columns stay within the table.
