@@ -2294,7 +2294,8 @@ void tst_MainWindow::columnsShareEveryWidth_data()
     QTest::addColumn<int>("page"); // 0 for every page
 
     for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ar_SA")}) {
-        const char* tag = qPrintable(locale);
+        const QByteArray name = locale.toUtf8();
+        const char* tag = name.constData();
         QTest::addRow("%s, demo", tag) << locale << "demo" << QString() << 0 << 0;
         QTest::addRow("%s, new project", tag) << locale << "new" << QString() << 0 << 0;
         QTest::addRow("%s, light of 40 characters", tag)
