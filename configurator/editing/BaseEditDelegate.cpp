@@ -42,13 +42,39 @@ void BaseEditDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        editor->setGeometry(option.rect);
+        editor->setGeometry(comboRect(combo, option));
         // The list may be wider than its cell.
         if (!combo->findChild<ComboListFitter*>(QString(), Qt::FindDirectChildrenOnly))
             new ComboListFitter(combo);
         return;
     }
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}
+
+QRect BaseEditDelegate::comboRect(const QComboBox* combo, const QStyleOptionViewItem& option)
+{
+    QRect rect = option.rect;
+    const QWidget* area = combo->parentWidget();
+    const int wanted = combo->sizeHint().width();
+    if (!area || wanted <= rect.width())
+        return rect;
+    // Grows over the next cells, towards the end of the row, and back from
+    // the view's far edge when it reaches it.
+    const QRect room = area->rect();
+    const int width = std::min(wanted, room.width());
+    if (option.direction == Qt::RightToLeft) {
+        rect.setLeft(rect.right() + 1 - width);
+        rect.moveLeft(std::max(rect.left(), room.left()));
+    } else {
+        rect.setWidth(width);
+        rect.moveRight(std::min(rect.right(), room.right()));
+    }
+    return rect;
+}
+
+QSize BaseEditDelegate::drawnSize(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index);
 }
 
 QComboBox* BaseEditDelegate::getEditorCombo(int min, int max, int current)
@@ -104,8 +130,8 @@ bool BaseEditDelegate::eventFilter(QObject* object, QEvent* event)
     if (qobject_cast<BaseEditorDialog*>(object))
         return false;
     // Return commits a value drop-down at once (the item delegate would
-    // wait for the event loop): the key goes on to a dialog's default
-    // button, which reads the value.
+    // wait for the event loop); a dialog around it keeps the key: the
+    // Return that ends an editor confirms nothing.
     if (auto* choice = qobject_cast<ChoiceComboBox*>(object); choice && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -11,8 +11,9 @@ class BaseEditorDialog;
 namespace Corvane::Configurator::EditDelegates {
 
 // Base of the editor's item delegates: places dialog editors over the
-// window and combo editors on their cell, with a list as wide as its
-// entries; commits a combo on choice (endEditing) and a dialog editor when
+// window and combo editors on their cell (wider, as far as the view has
+// room, when the cell is too narrow for the entry), with a list as wide as
+// its entries; commits a combo on choice (endEditing) and a dialog editor when
 // it closes. A cell whose text is cut shows it whole as its tooltip.
 class BaseEditDelegate : public QStyledItemDelegate
 {
@@ -23,6 +24,10 @@ public:
 
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+
+    // The size of what paint draws in the cell: its text and icon with the
+    // style's margins (sizeHint may ask a column for more room).
+    QSize drawnSize(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
@@ -61,6 +66,7 @@ private Q_SLOTS:
     void onDialogClosed();
 
 private:
+    static QRect comboRect(const QComboBox* combo, const QStyleOptionViewItem& option);
     void commitAndClose(QComboBox* combo);
     // Whether the item's text is wider than the place the style gives it.
     static bool isTextCut(const QStyleOptionViewItem& item);

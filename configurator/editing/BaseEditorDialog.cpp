@@ -1,6 +1,7 @@
 #include "editing/BaseEditorDialog.h"
 
 #include "editing/BasePropertyEditorControl.h"
+#include "editing/DialogReturnGuard.h"
 #include "editing/DoubleClickTailFilter.h"
 #include "utilities/InitSettings.h"
 #include "utilities/WidgetUtilities.h"
@@ -27,6 +28,7 @@ BaseEditorDialog::BaseEditorDialog(bool withAddRemove, QWidget* parent)
     , m_contentLayout(new QVBoxLayout)
     , m_helpMessage(new QTextEdit(this))
     , m_doubleClickTail(new DoubleClickTailFilter(this))
+    , m_returnGuard(new DialogReturnGuard(this))
 {
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(m_sizeHint);
@@ -92,6 +94,10 @@ void BaseEditorDialog::addButtons(int row)
     layout->addStretch(100);
     auto* confirmButton = new QPushButton(tr("Confirm"), this);
     confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    // Return confirms wherever the keyboard is (a button it is on presses
+    // that one), not the first button of the content, such as a pane's
+    // title.
+    confirmButton->setDefault(true);
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(confirmButton, &QPushButton::clicked, this, &BaseEditorDialog::confirm);
@@ -143,6 +149,7 @@ void BaseEditorDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     m_doubleClickTail->disarm();
+    m_returnGuard->stop();
     // A minimised parent hides the dialog spontaneously: that ends nothing.
     if (!event->spontaneous())
         reportClosedOnce();
@@ -152,6 +159,7 @@ void BaseEditorDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_closedReported = false;
+    m_returnGuard->start();
     // Opened by a click, the dialog may lie under the pointer as the rest
     // of a double-click comes.
     m_doubleClickTail->arm();

@@ -10,13 +10,15 @@ class QVBoxLayout;
 
 namespace Corvane::Configurator::Editors {
 
+class DialogReturnGuard;
 class DoubleClickTailFilter;
 
 // The modal frame of every editor that edits one cell in a window of its
 // own: a content layout for the derived dialog, a help pane, an optional
 // Add/Remove tool bar and Confirm/Cancel. The dialog reports closed() once
 // it has closed, however it was closed; accepted() tells whether Confirm
-// closed it.
+// closed it. Return confirms unless an open list or a cell's editor takes
+// it.
 class BaseEditorDialog : public QDialog
 {
     Q_OBJECT
@@ -78,6 +80,7 @@ private:
     QVBoxLayout* m_contentLayout;
     QTextEdit* m_helpMessage;
     DoubleClickTailFilter* m_doubleClickTail;
+    DialogReturnGuard* m_returnGuard;
 };
 
 } // namespace Corvane::Configurator::Editors

@@ -13,7 +13,9 @@ QWidget* BoolPropertyEditorDelegate::createEditor(QWidget* parent, const QStyleO
                                                   const QModelIndex& index) const
 {
     auto* editor = new Editors::YesNoEditor(index.data(Qt::EditRole).toBool(), parent);
-    connect(editor, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
+    // The keys move through the entries; Return, Tab or a pick in the
+    // list chooses.
+    endEditingOnChoice(editor);
     return editor;
 }
 

@@ -8,7 +8,7 @@
 namespace Corvane::Configurator::Editors {
 
 CurrencyEvalEditor::CurrencyEvalEditor(int current, QWidget* parent)
-    : QComboBox(parent)
+    : ChoiceComboBox(parent)
 {
     const QMetaEnum currencies = QMetaEnum::fromType<Devices::DeviceEnums::Currency>();
     for (int i = 0; i < currencies.keyCount(); ++i) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QComboBox>
+#include "editing/ChoiceComboBox.h"
 
 namespace Corvane::Configurator::Editors {
 
 // The currencies of the economic evaluation, in declaration order.
-class CurrencyEvalEditor : public QComboBox
+class CurrencyEvalEditor : public ChoiceComboBox
 {
     Q_OBJECT
 

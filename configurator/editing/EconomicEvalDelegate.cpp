@@ -38,7 +38,9 @@ QWidget* EconomicEvalDelegate::createEditor(QWidget* parent, const QStyleOptionV
         return BaseEditDelegate::createEditor(parent, option, index);
     }
     rememberOpeningEntry(combo);
-    connect(combo, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
+    // The keys move through the entries; Return, Tab or a pick in the
+    // list chooses.
+    endEditingOnChoice(combo);
     return combo;
 }
 

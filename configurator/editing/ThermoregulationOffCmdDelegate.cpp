@@ -23,7 +23,9 @@ QWidget* ThermoregulationOffCmdDelegate::createEditor(QWidget* parent, const QSt
         return ThermoregCommandEditDelegate::createAddressEditor(this, parent, model->addressType(), index);
     auto* editor = new Editors::YesNoEditor(model->presence(), parent);
     rememberOpeningEntry(editor);
-    connect(editor, &QComboBox::currentIndexChanged, this, &BaseEditDelegate::endEditing);
+    // The keys move through the entries; Return, Tab or a pick in the
+    // list chooses.
+    endEditingOnChoice(editor);
     return editor;
 }
 

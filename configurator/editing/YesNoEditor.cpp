@@ -9,7 +9,7 @@ namespace Corvane::Configurator::Editors {
 using Devices::ConfigUtilities;
 
 YesNoEditor::YesNoEditor(bool value, QWidget* parent)
-    : QComboBox(parent)
+    : ChoiceComboBox(parent)
 {
     addItem(QIcon(ConfigUtilities::getBoolIconPath(0)), ConfigUtilities::getFalseString(), 0);
     addItem(QIcon(ConfigUtilities::getBoolIconPath(1)), ConfigUtilities::getTrueString(), 1);

@@ -443,9 +443,10 @@ void AdminConfigurator::restoreColumnWidths(DevicesTreeModel::NodeType node)
     m_draggedWidths = QList<int>(count, 0);
     if (saved.size() == count)
         std::reverse_copy(saved.cbegin(), saved.cend(), m_draggedWidths.begin());
-    // A dragged width is the least a column gets: never less than its
-    // title and cells need. The table hears of each resize, so that its
-    // scroll bar follows; the fitter's resizes are not saved.
+    // A dragged width counts as what its column needs when wider than its
+    // title and cells; where the table is too narrow for all, it gives way
+    // as the others do. The table hears of each resize, so that its scroll
+    // bar follows; the fitter's resizes are not saved.
     m_devicesTable->fitColumns(m_draggedWidths);
 }
 

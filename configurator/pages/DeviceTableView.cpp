@@ -1,6 +1,7 @@
 #include "pages/DeviceTableView.h"
 
 #include "devices/BaseDeviceProperties.h"
+#include "editing/BaseEditDelegate.h"
 #include "editing/BaseEditorDialog.h"
 #include "editing/CellTabOrder.h"
 #include "tablemodels/BaseTableModel.h"
@@ -45,8 +46,11 @@ int DeviceTableView::cellWidth(const QModelIndex& cell) const
         return 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    // The grid line takes a pixel of the cell, as it does in sizeHintForColumn.
-    return delegate->sizeHint(option, cell).width() + (showGrid() ? 1 : 0);
+    // What the cell shows; the grid line takes a pixel of the cell, as it
+    // does in sizeHintForColumn.
+    const auto* drawing = qobject_cast<const EditDelegates::BaseEditDelegate*>(delegate);
+    const QSize size = drawing ? drawing->drawnSize(option, cell) : delegate->sizeHint(option, cell);
+    return size.width() + (showGrid() ? 1 : 0);
 }
 
 void DeviceTableView::fitColumns(const QList<int>& widths)
@@ -68,10 +72,13 @@ QModelIndex DeviceTableView::moveCursor(CursorAction action, Qt::KeyboardModifie
     return CellTabOrder::editableFrom(*this, proposed, action == MoveNext);
 }
 
-void DeviceTableView::resizeEvent(QResizeEvent* event)
+bool DeviceTableView::viewportEvent(QEvent* event)
 {
-    QTableView::resizeEvent(event);
-    m_columnFitter.shareOut();
+    const bool handled = QTableView::viewportEvent(event);
+    // The table's width or a vertical scroll bar coming or going.
+    if (event->type() == QEvent::Resize)
+        m_columnFitter.shareOut();
+    return handled;
 }
 
 void DeviceTableView::changeEvent(QEvent* event)

@@ -28,11 +28,11 @@ public:
     using QTableView::edit;
 
     void setModel(QAbstractItemModel* model) override;
-    // Fits every column to its title and widest cell, at least as wide as
-    // its entry in widths (one per column, else ignored), and shares the
-    // rest of the table's width out; when the cells need more than the
-    // table's width, the widest columns are cut to fit and their long
-    // texts show elided, whole in their tool tips.
+    // Fits every column to its title and widest cell, or to its entry in
+    // widths when wider (one per column, else ignored), and shares the rest
+    // of the table's width out; when the columns need more than the table's
+    // width, the widest are cut to a common width and their long texts show
+    // elided, whole in their tool tips.
     void fitColumns(const QList<int>& widths = {});
     // Whether the columns are being fitted now (a column resized meanwhile
     // was not resized by the user).
@@ -63,7 +63,7 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     // Tab and Shift+Tab pass over the captions of the property pages.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

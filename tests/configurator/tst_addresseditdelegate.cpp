@@ -173,8 +173,13 @@ void tst_AddressEditDelegate::opensInTheFirstValue()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.focusWidget());
     QTest::keyClicks(dialog.focusWidget(), "60");
+    // Return chooses the value and stays in the dialog; the next confirms.
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     QCOMPARE(model->additionalParameter(), 60);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.accepted());
+    QTRY_VERIFY(dialog.focusWidget() && !qobject_cast<QComboBox*>(dialog.focusWidget()));
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     QVERIFY(dialog.accepted());
 }
 

@@ -1,4 +1,5 @@
 #include "CellEditing.h"
+#include "ColumnNeeds.h"
 #include "ProjectFixture.h"
 #include "ScriptedDialogService.h"
 #include "common/ActionManager.h"
@@ -365,20 +366,19 @@ void tst_AdminConfigurator::columnWidths()
         QVERIFY(total <= table->viewport()->width());
         QVERIFY(!table->horizontalScrollBar()->isVisible());
     }
-    // Widths set by hand come back (here wider than the table: nothing to
-    // share out).
-    const int wide0 = table->columnWidth(0) + 211;
-    const int wide1 = table->columnWidth(1) + 222;
+    // Widths set by hand come back, with their share of the room left.
+    const int wide0 = table->columnWidth(0) + 21;
+    const int wide1 = table->columnWidth(1) + 22;
     table->setColumnWidth(0, wide0);
     table->setColumnWidth(1, wide1);
     select(Node::NodeSensors, m_server);
     select(Node::NodeLights, m_server);
-    QCOMPARE(table->columnWidth(0), wide0);
-    QCOMPARE(table->columnWidth(1), wide1);
+    QVERIFY(table->columnWidth(0) >= wide0);
+    QVERIFY(table->columnWidth(1) >= wide1);
     QCOMPARE(InitSettings::configuratorColumnWidths().values(Node::NodeLights).size(), 5);
 
     // A column narrowed below its cells comes back wide enough for them.
-    const int floor1 = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(1);
+    const int floor1 = ConfiguratorTest::columnNeeds(table).at(1);
     table->setColumnWidth(1, 40);
     select(Node::NodeSensors, m_server);
     select(Node::NodeLights, m_server);
@@ -406,14 +406,15 @@ void tst_AdminConfigurator::columnWidthsSurviveCommands()
     DeviceTableView* table = m_view->devicesTable();
     table->selectRow(2);
     // As the user drags the edges of the first two titles.
-    const int wide0 = table->columnWidth(0) + 111;
-    const int wide1 = table->columnWidth(1) + 122;
+    const int wide0 = table->columnWidth(0) + 21;
+    const int wide1 = table->columnWidth(1) + 22;
     table->horizontalHeader()->resizeSection(0, wide0);
     table->horizontalHeader()->resizeSection(1, wide1);
     QTest::mouseClick(toolButton(command), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(table->columnWidth(0), wide0);
-    QCOMPARE(table->columnWidth(1), wide1);
+    // With their share of the room left.
+    QVERIFY(table->columnWidth(0) >= wide0);
+    QVERIFY(table->columnWidth(1) >= wide1);
     // Newest first: the last column's width is the first value.
     const QList<int> saved = InitSettings::configuratorColumnWidths().values(Node::NodeLights);
     QCOMPARE(saved.size(), table->model()->columnCount());
@@ -431,9 +432,9 @@ QList<int> tst_AdminConfigurator::storedLightsWidths() const
 void tst_AdminConfigurator::checkNoColumnCut() const
 {
     const DeviceTableView* table = m_view->devicesTable();
-    const auto* view = static_cast<const QAbstractItemView*>(table);
+    const QList<int> needs = ConfiguratorTest::columnNeeds(table);
     for (int column = 0; column < table->model()->columnCount(); ++column) {
-        const int needed = std::max(table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+        const int needed = needs.at(column);
         QVERIFY2(table->columnWidth(column) >= needed,
                  qPrintable(QStringLiteral("%1: %2 < %3")
                                 .arg(table->model()->headerData(column, Qt::Horizontal).toString())
@@ -450,12 +451,14 @@ void tst_AdminConfigurator::storedWidthsNeverCut_data()
     QTest::newRow("all narrow") << QList<int>{10, 10, 10, 10, 10} << true;
     QTest::newRow("PUL wide, Groups narrow") << QList<int>{10, 10, 10, 140, 12} << true;
     QTest::newRow("some fitted (0), the rest narrow") << QList<int>{0, 10, 0, 10, 0} << true;
-    QTest::newRow("wider than the table") << QList<int>{400, 10, 300, 10, 10} << false;
+    // The two wide columns share what the others leave.
+    QTest::newRow("wider than the table") << QList<int>{600, 10, 500, 10, 10} << false;
 }
 
 // Widths stored by an earlier use, narrower than the titles and cells now
 // need, never cut a column; neither a page switch, an edit nor a resize of
-// the window does after them.
+// the window does after them. Stored widths wider than the table give way
+// as the others' needs allow, all in view.
 void tst_AdminConfigurator::storedWidthsNeverCut()
 {
     QFETCH(QList<int>, stored);
@@ -469,9 +472,11 @@ void tst_AdminConfigurator::storedWidthsNeverCut()
         select(Node::NodeLights, m_server);
         QCoreApplication::processEvents();
         checkNoColumnCut();
-        QCOMPARE(table->horizontalScrollBar()->isVisible(), !fits);
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
         for (int column = 0; column < stored.size(); ++column)
-            QVERIFY(table->columnWidth(column) >= stored.at(column));
+            QVERIFY(!fits || table->columnWidth(column) >= stored.at(column));
+        if (!fits)
+            QVERIFY(std::abs(table->columnWidth(0) - table->columnWidth(2)) <= 1);
         QVERIFY(table->model()->setData(table->model()->index(0, 0), QStringLiteral("A light with a much longer name")));
         m_view->resize(round == 0 ? 1000 : 900, 600);
         QCoreApplication::processEvents();

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Corvane::Configurator;
 using Corvane::Configurator::EditDelegates::BaseDeviceEditDelegate;
 using Corvane::Devices::BaseDeviceProperties;
@@ -124,7 +126,12 @@ void tst_BaseDeviceEditDelegate::typeEditorCommitsOnChoice()
     auto* editor = m_view->viewport()->findChild<Editors::DeviceTypeEditor*>();
     QVERIFY(editor);
     QCOMPARE(editor->currentData().toInt(), 2003);
-    QCOMPARE(editor->geometry(), m_view->visualRect(index));
+    // On its cell, wider as far as the view has room when the cell is too
+    // narrow for the entry.
+    QCOMPARE(editor->geometry().topLeft(), m_view->visualRect(index).topLeft());
+    QCOMPARE(editor->height(), m_view->visualRect(index).height());
+    QCOMPARE(editor->width(), std::max(m_view->visualRect(index).width(),
+                                     std::min(editor->sizeHint().width(), m_view->viewport()->width())));
     editor->setCurrentIndex(editor->findData(2001));
     QCOMPARE(m_project->devices().at(1)->deviceType(), 2001);
     QTRY_VERIFY(!m_view->viewport()->findChild<Editors::DeviceTypeEditor*>());

@@ -20,6 +20,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -328,7 +330,12 @@ void tst_BaseEditDelegate::comboListShowsEntriesInFull()
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     auto* combo = ConfiguratorTest::openEditor<QComboBox>(&table, model.index(0, 0));
     QVERIFY(combo);
-    QCOMPARE(combo->geometry(), table.visualRect(model.index(0, 0)));
+    // On its cell, wider as far as the view has room when the cell is too
+    // narrow for the entry.
+    QCOMPARE(combo->geometry().topLeft(), table.visualRect(model.index(0, 0)).topLeft());
+    QCOMPARE(combo->height(), table.visualRect(model.index(0, 0)).height());
+    QCOMPARE(combo->width(), std::max(table.visualRect(model.index(0, 0)).width(),
+                                     std::min(combo->sizeHint().width(), table.viewport()->width())));
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     QTRY_VERIFY(list->isVisible());

@@ -108,7 +108,7 @@ void tst_ColumnWidthFitter::fitTakesTheWidestCellOfEveryRow()
     table.fitter->fit({});
 
     QVERIFY(table.view.columnWidth(1) >= table.needed(wideText));
-    QCOMPARE(table.fitter->floors().at(1), table.needed(wideText));
+    QCOMPARE(table.fitter->needs().at(1), table.needed(wideText));
     QCOMPARE(table.total(), table.view.viewport()->width());
     QSet<QString> texts;
     for (int row = 0; row < rows; ++row)
@@ -145,7 +145,7 @@ void tst_ColumnWidthFitter::changedCellsAloneAreMeasured()
         table.edit(row, 1, text);
         QCOMPARE(table.measured, 1);
         if (widens) {
-            QCOMPARE(table.view.columnWidth(1), table.needed(LONG_TEXT));
+            QVERIFY(table.view.columnWidth(1) >= table.needed(LONG_TEXT));
             // The room came from the others' spare: the columns still fit.
             QCOMPARE(table.total(), table.view.viewport()->width());
             QVERIFY(table.view.columnWidth(0) < before.at(0));
@@ -172,15 +172,15 @@ void tst_ColumnWidthFitter::widestCellShrinkingNarrowsItsColumn()
     const int fittedWidth = table.view.columnWidth(1);
 
     for (int round = 0; round < 2; ++round) {
-        QCOMPARE(table.fitter->floors().at(1), table.needed(LONG_TEXT));
+        QCOMPARE(table.fitter->needs().at(1), table.needed(LONG_TEXT));
         table.edit(600, 1, QStringLiteral("Short"));
-        QCOMPARE(table.fitter->floors().at(1), table.needed(CAPITALS));
+        QCOMPARE(table.fitter->needs().at(1), table.needed(CAPITALS));
         QVERIFY(table.view.columnWidth(1) < fittedWidth);
         QVERIFY(table.view.columnWidth(1) >= table.needed(CAPITALS));
         QCOMPARE(table.total(), table.view.viewport()->width());
         // The next widest goes too: the column fits "Row <n>".
         table.edit(900, 1, QStringLiteral("Short"));
-        QCOMPARE(table.fitter->floors().at(1), table.needed(QStringLiteral("Row 999")));
+        QCOMPARE(table.fitter->needs().at(1), table.needed(QStringLiteral("Row 999")));
         QCOMPARE(table.view.columnWidth(0), table.view.columnWidth(1));
         table.edit(900, 1, CAPITALS);
         table.edit(600, 1, LONG_TEXT);
@@ -191,21 +191,22 @@ void tst_ColumnWidthFitter::widestCellShrinkingNarrowsItsColumn()
 void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut_data()
 {
     QTest::addColumn<int>("tableWidth");
-    QTest::addColumn<bool>("inView"); // every column in view, no scroll bar
+    QTest::addColumn<bool>("scrolls");
 
-    QTest::newRow("wide table, nothing cut") << 2400 << true;
-    QTest::newRow("narrow table, the long text cut") << 500 << true;
-    QTest::newRow("too narrow for a share each") << 90 << false;
+    QTest::newRow("wide table, nothing cut") << 2400 << false;
+    QTest::newRow("narrow table, the long text cut") << 500 << false;
+    QTest::newRow("narrower than the long column would have been") << 200 << false;
+    QTest::newRow("too narrow for the titles") << 100 << true;
 }
 
 // A text far wider than the table: its column takes the room the others
-// leave, down to a share of the table, so that every column stays in view;
-// where that share leaves too little room the table scrolls, the long
-// column no wider than the table.
+// leave, so that every column stays in view while their titles fit; where
+// they do not, the table scrolls, no column wider than the table. Resizes
+// measure nothing again.
 void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut()
 {
     QFETCH(int, tableWidth);
-    QFETCH(bool, inView);
+    QFETCH(bool, scrolls);
 
     const QString longest = QString(LONG_TEXT + u' ').repeated(6);
     Table table(50);
@@ -216,19 +217,29 @@ void tst_ColumnWidthFitter::cellsWiderThanTheTableAreCut()
         if (round == 0) {
             table.fitter->fit({});
         } else {
+            table.measured = 0;
             table.view.resize(tableWidth + 300, 300);
             table.fitter->shareOut();
             table.view.resize(tableWidth, 300);
             table.fitter->shareOut();
+            QCOMPARE(table.measured, 0);
         }
         const int width = table.view.viewport()->width();
-        const int share = width / ColumnWidthFitter::CUT_COLUMN_SHARE_DIVISOR;
+        const int titles = table.view.horizontalHeader()->sectionSizeHint(0) * 3;
+        const int shorter = table.needed(QStringLiteral("Row 49"));
         QCOMPARE(table.view.columnWidth(2) < table.needed(longest), width < table.needed(longest));
-        QVERIFY(table.view.columnWidth(2) >= share);
-        for (int column : {0, 1})
-            QVERIFY(table.view.columnWidth(column) >= std::min(share, table.needed(QStringLiteral("Row 49"))));
-        QCOMPARE(table.total() == width, inView);
-        QCOMPARE(table.total() > width, !inView);
+        const bool fits = table.needed(longest) + 2 * shorter <= width;
+        for (int column : {0, 1}) {
+            if (fits)
+                QVERIFY(table.view.columnWidth(column) >= shorter);
+            else if (width >= 3 * shorter)
+                QCOMPARE(table.view.columnWidth(column), shorter);
+            else
+                QVERIFY(table.view.columnWidth(column) <= table.view.columnWidth(2) + 1);
+        }
+        QCOMPARE(titles > width, scrolls);
+        QCOMPARE(table.total() == width, titles <= width);
+        QCOMPARE(table.total() > width, titles > width);
         QVERIFY(table.view.columnWidth(2) <= width);
     }
 }

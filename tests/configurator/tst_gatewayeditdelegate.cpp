@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Corvane::Configurator;
 using Corvane::Configurator::TableModels::GatewayTreeModel;
 using namespace Corvane::Devices;
@@ -90,7 +92,12 @@ void tst_GatewayEditDelegate::addressTypeEditorSwapsRowsAtOnce()
     m_view->edit(index);
     auto* editor = m_view->viewport()->findChild<Editors::IpTypeEditor*>();
     QVERIFY(editor);
-    QCOMPARE(editor->geometry(), m_view->visualRect(index));
+    // On its cell, wider as far as the view has room when the cell is too
+    // narrow for the entry.
+    QCOMPARE(editor->geometry().topLeft(), m_view->visualRect(index).topLeft());
+    QCOMPARE(editor->height(), m_view->visualRect(index).height());
+    QCOMPARE(editor->width(), std::max(m_view->visualRect(index).width(),
+                                     std::min(editor->sizeHint().width(), m_view->viewport()->width())));
     editor->setCurrentIndex(1);
     QCOMPARE(m_server->networkAddress().ipAddressType(), 1);
     QCOMPARE(m_model->getFieldType(m_model->index(2, 1)), GatewayTreeModel::UnivocalCode);

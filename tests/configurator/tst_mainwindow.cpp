@@ -1,4 +1,5 @@
 #include "CellEditing.h"
+#include "ColumnNeeds.h"
 #include "FullDisk.h"
 #include "LaterStart.h"
 #include "LogCapture.h"
@@ -47,6 +48,7 @@
 
 #include <csignal>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -63,6 +65,8 @@ using Corvane::Utilities::InitSettings;
 using Corvane::Utilities::PathProvider;
 using Corvane::Utilities::SingleInstanceGuard;
 using ConfiguratorTest::ScriptedDialogService;
+using ConfiguratorTest::columnNeeds;
+using ConfiguratorTest::drawnWidth;
 
 namespace {
 
@@ -272,6 +276,8 @@ private Q_SLOTS:
     void tabPassesOverCaptions_data();
     void tabPassesOverCaptions();
     void typeCellsReadWhole();
+    void columnsShareEveryWidth_data();
+    void columnsShareEveryWidth();
 
 private:
     QString writeProjectFile(const QString& name, int lights = 1);
@@ -1633,11 +1639,12 @@ namespace {
 // and the cells on screen need, and that the columns stay within the table.
 void checkColumnsInView(const DeviceTableView* table, int skipped = -1)
 {
-    const auto* view = static_cast<const QAbstractItemView*>(table);
+    QList<int> titles;
+    const QList<int> needs = columnNeeds(table, titles);
     int total = 0;
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         total += table->columnWidth(column);
-        const int needed = std::max(table->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+        const int needed = needs.at(column);
         QVERIFY2(column == skipped || table->columnWidth(column) >= needed,
                  qPrintable(QStringLiteral("%1: %2 < %3").arg(column).arg(table->columnWidth(column)).arg(needed)));
     }
@@ -2211,9 +2218,10 @@ void tst_MainWindow::typeCellsReadWhole_data()
     }
 }
 
-// Every type cell of the demo's pages reads whole, the editor of a load's
-// type too, and the room left is shared out rather than given to the last
-// column, in every language, in a wide and in a normal window.
+// Every type cell of the demo's pages reads whole where the page's texts
+// fit the table together, the editor of a load's type always; the room
+// left is shared out rather than given to the last column, in every
+// language, in a wide and in a normal window.
 void tst_MainWindow::typeCellsReadWhole()
 {
     QFETCH(QString, locale);
@@ -2229,14 +2237,19 @@ void tst_MainWindow::typeCellsReadWhole()
     DevicesTree* tree = m_window->adminConfigurator()->devicesTree();
     DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
     const int server = m_window->config()->webServers().constFirst()->id();
-    const auto* view = static_cast<const QAbstractItemView*>(table);
     int typeCells = 0;
+    int pagesWhole = 0;
     for (int node = DevicesTreeModel::NodeLights; node <= DevicesTreeModel::NodeLoad; ++node) {
         const auto type = DevicesTreeModel::NodeType(node);
         tree->setCurrentIndex(tree->findIndex(type, server));
         QCoreApplication::processEvents();
         const auto* model = qobject_cast<const TableModels::BaseTableModel*>(table->model());
         QVERIFY(model && model->rowCount() > 0);
+        QList<int> titles;
+        const QList<int> needs = columnNeeds(table, titles);
+        if (std::accumulate(needs.cbegin(), needs.cend(), 0) > table->viewport()->width())
+            continue;
+        ++pagesWhole;
         const QFontMetrics metrics(table->font());
         for (TableModels::Column column : {TableModels::Column::Type, TableModels::Column::SecondType}) {
             const int section = model->columnIndex(column);
@@ -2246,29 +2259,26 @@ void tst_MainWindow::typeCellsReadWhole()
                 const QModelIndex cell = model->index(row, section);
                 const QString text = cell.data().toString();
                 const int icon = cell.data(Qt::DecorationRole).isNull() ? 0 : table->iconSize().width();
-                QVERIFY2(table->columnWidth(section) >= view->sizeHintForIndex(cell).width()
+                QVERIFY2(table->columnWidth(section) >= drawnWidth(table, cell)
                              && table->columnWidth(section) > metrics.horizontalAdvance(text) + icon,
                          qPrintable(QStringLiteral("%1 (%2 px)").arg(text).arg(table->columnWidth(section))));
                 ++typeCells;
             }
         }
         // The columns fill the table, each with an equal share of the room
-        // beyond what its title and cells need (no room: a scroll bar).
-        const int last = model->columnCount() - 1;
+        // beyond what its title and cells need.
         int total = 0;
-        for (int column = 0; column <= last; ++column)
+        QList<int> shares;
+        for (int column = 0; column < model->columnCount(); ++column) {
             total += table->columnWidth(column);
-        const auto share = [table, view](int column) {
-            const int needed = std::max(view->sizeHintForColumn(column),
-                                        table->horizontalHeader()->sectionSizeHint(column));
-            return table->columnWidth(column) - needed;
-        };
-        const int firstShare = share(0);
-        const int lastShare = share(last);
-        QVERIFY2(lastShare <= firstShare + 1, qPrintable(QStringLiteral("%1 / %2").arg(firstShare).arg(lastShare)));
-        QVERIFY(total <= table->viewport()->width() || lastShare == 0);
+            shares.append(table->columnWidth(column) - needs.at(column));
+        }
+        const auto [least, most] = std::minmax_element(shares.cbegin(), shares.cend());
+        QVERIFY2(*most - *least <= 1, qPrintable(QStringLiteral("%1 / %2").arg(*least).arg(*most)));
+        QCOMPARE(total, table->viewport()->width());
     }
-    QVERIFY(typeCells > 20);
+    QVERIFY(pagesWhole >= (width > 1000 ? 8 : 4));
+    QVERIFY(typeCells > (width > 1000 ? 20 : 10));
 
     // The load type editor shows the name whole.
     tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodeLoad, server));
@@ -2283,6 +2293,169 @@ void tst_MainWindow::typeCellsReadWhole()
     QVERIFY2(editor->width() >= editor->sizeHint().width(),
              qPrintable(QStringLiteral("%1 < %2").arg(editor->width()).arg(editor->sizeHint().width())));
     QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
+}
+
+namespace {
+
+// Narrows table pixel by pixel from 1,400 px of view to 400 and checks at
+// each width how the columns share it; the first fault found, empty for
+// none.
+QString sweepColumns(QTableView* table)
+{
+    QList<int> titles;
+    const QList<int> needs = columnNeeds(table, titles);
+    const int count = int(needs.size());
+    const int frame = table->width() - table->viewport()->width();
+    const auto total = [](const QList<int>& widths) { return std::accumulate(widths.cbegin(), widths.cend(), 0); };
+    QList<int> before;
+    for (int viewWidth = 1400; viewWidth >= 400; --viewWidth) {
+        table->resize(viewWidth + frame, table->height());
+        const int view = table->viewport()->width();
+        QList<int> widths;
+        for (int column = 0; column < count; ++column)
+            widths.append(table->columnWidth(column));
+        const auto fault = [&](const QString& what) {
+            QStringList columns;
+            for (int column = 0; column < count; ++column)
+                columns << QStringLiteral("%1 of %2 (title %3)").arg(widths.at(column)).arg(needs.at(column)).arg(titles.at(column));
+            return QStringLiteral("%1 px of view: %2; %3").arg(view).arg(what, columns.join(u", "));
+        };
+        if (total(titles) <= view && total(widths) != view)
+            return fault(QStringLiteral("the columns do not fill the view"));
+        bool cut = false;
+        int widestCut = 0;
+        for (int column = 0; column < count; ++column) {
+            const int width = widths.at(column);
+            if (width > std::max(view, titles.at(column)))
+                return fault(QStringLiteral("a column wider than the view"));
+            if (total(titles) <= view && width < titles.at(column))
+                return fault(QStringLiteral("a title cut while the titles fit"));
+            if (total(needs) <= view && width < needs.at(column))
+                return fault(QStringLiteral("a text cut while all fit"));
+            if (!before.isEmpty() && std::abs(before.at(column) - width) > 2)
+                return fault(QStringLiteral("a column moved by %1 px").arg(before.at(column) - width));
+            // A column held at its title keeps more than the level.
+            if (width < needs.at(column)) {
+                cut = true;
+                if (width > titles.at(column))
+                    widestCut = std::max(widestCut, width);
+            }
+        }
+        for (int column = 0; cut && column < count; ++column) {
+            const int width = widths.at(column);
+            if (width > needs.at(column))
+                return fault(QStringLiteral("a column cut while another holds more than it needs"));
+            if (needs.at(column) < widestCut && width < needs.at(column))
+                return fault(QStringLiteral("a column needing less than the cut ones is cut"));
+            if (width < needs.at(column) && width + 1 < widestCut && width != titles.at(column))
+                return fault(QStringLiteral("cut columns of unequal widths"));
+        }
+        before = widths;
+    }
+    return {};
+}
+
+} // namespace
+
+void tst_MainWindow::columnsShareEveryWidth_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("project"); // "demo" or "new"
+    QTest::addColumn<QString>("replaced"); // a text of the demo
+    QTest::addColumn<int>("length"); // of the text that replaces it
+    QTest::addColumn<int>("page"); // 0 for every page
+
+    for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("ar_SA")}) {
+        const QByteArray name = locale.toUtf8();
+        const char* tag = name.constData();
+        QTest::addRow("%s, demo", tag) << locale << "demo" << QString() << 0 << 0;
+        QTest::addRow("%s, new project", tag) << locale << "new" << QString() << 0 << 0;
+        QTest::addRow("%s, light of 40 characters", tag)
+            << locale << "demo" << "Hall" << 40 << int(DevicesTreeModel::NodeLights);
+        QTest::addRow("%s, light of 108 characters", tag)
+            << locale << "demo" << "Hall" << 108 << int(DevicesTreeModel::NodeLights);
+        QTest::addRow("%s, meter of 110 characters", tag)
+            << locale << "demo" << "Solar panels" << 110 << int(DevicesTreeModel::NodeEnergy);
+    }
+}
+
+// Every page of the demo and of a new project, and pages with a long
+// description, narrowed pixel by pixel in each language: while the texts
+// fit they are whole and share the room left; past that the widest give
+// way first, one pixel of view at a time, every title in view until even
+// the titles do not fit.
+void tst_MainWindow::columnsShareEveryWidth()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, project);
+    QFETCH(QString, replaced);
+    QFETCH(int, length);
+    QFETCH(int, page);
+
+    m_window->resize(950, 600);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(chooseLanguage(locale));
+    if (project == u"new") {
+        m_window->newFile();
+    } else {
+        QByteArray demo = readAll(QStringLiteral(DEMO_PROJECT));
+        if (!replaced.isEmpty()) {
+            const QByteArray attribute = "description=\"" + replaced.toUtf8() + '"';
+            QVERIFY(demo.contains(attribute));
+            const QString text = QStringLiteral("Ceiling light of the living room, by the window on the garden, "
+                                                "dimmed at the door and by the evening scene")
+                                     .leftJustified(length, u'.', true);
+            demo.replace(attribute, "description=\"" + text.toUtf8() + '"');
+        }
+        const QString path = m_dir.filePath("projects/sweep.vtprj");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(demo) == demo.size());
+        file.close();
+        QVERIFY(m_window->openConfig(path));
+    }
+    QCoreApplication::processEvents();
+
+    DevicesTree* tree = m_window->adminConfigurator()->devicesTree();
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    if (project == u"new") {
+        // The new project's first plant, added on the plant list.
+        tree->setCurrentIndex(tree->findIndex(DevicesTreeModel::NodePlantList, -1));
+        ActionManager::getActionByKey(ActionManager::DEVICES_ADD_ACTION)->trigger();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_window->config()->webServers().size(), 1);
+    const int server = m_window->config()->webServers().constFirst()->id();
+    QList<DevicesTreeModel::NodeType> pages{DevicesTreeModel::NodeGeneralParams, DevicesTreeModel::NodePlantList,
+                                            DevicesTreeModel::NodePlant};
+    for (int node = DevicesTreeModel::NodeLights; node <= DevicesTreeModel::NodeLoad; ++node)
+        pages.append(DevicesTreeModel::NodeType(node));
+    int swept = 0;
+    for (DevicesTreeModel::NodeType node : std::as_const(pages)) {
+        if (page != 0 && node != page)
+            continue;
+        const QModelIndex index = tree->findIndex(node, node <= DevicesTreeModel::NodePlantList ? -1 : server);
+        QVERIFY2(index.isValid(), qPrintable(QString::number(node)));
+        tree->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        if (!table->model() || table->model()->columnCount(table->rootIndex()) == 0)
+            continue;
+        // At the window's size: a description as long as its editor allows
+        // reads whole.
+        QList<int> titles;
+        const QList<int> needs = columnNeeds(table, titles);
+        const int needed = std::accumulate(needs.cbegin(), needs.cend(), 0);
+        QVERIFY2(length != 40 || needed <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(table->viewport()->width())));
+        for (int column = 0; needed <= table->viewport()->width() && column < needs.size(); ++column)
+            QVERIFY(table->columnWidth(column) >= needs.at(column));
+        const QString fault = sweepColumns(table);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(node).arg(fault)));
+        ++swept;
+    }
+    QVERIFY(swept >= (page == 0 ? 8 : 1));
+    m_window->config()->clearChanges();
     QVERIFY(chooseLanguage(QStringLiteral("en_US")));
 }
 

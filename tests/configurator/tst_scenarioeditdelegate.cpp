@@ -390,8 +390,11 @@ void tst_ScenarioEditDelegate::addressDialogOpensInItsFirstValue()
     Editors::AddressEditor* dialog = openAddressDialog(view, cell, Opening(way));
     QVERIFY(dialog);
 
-    // The first value 5, Tab to the second, 8, Return confirms.
+    // The first value 5, Tab to the second, 8, Return chooses it; the next
+    // Return confirms.
     type({Qt::Key_5, Qt::Key_Tab, Qt::Key_8, Qt::Key_Return});
+    QVERIFY(view->indexWidget(cell));
+    type({Qt::Key_Return});
     QTRY_VERIFY(!view->indexWidget(cell));
     if (nested) {
         QCOMPARE(cell.data().toString(), QString("A5 PL8"));

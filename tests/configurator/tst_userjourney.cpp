@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QToolBar>
 
@@ -132,12 +133,14 @@ void tst_UserJourney::typeScenarioPlusLevel(MainWindow& window, int row)
     DeviceTableView* table = window.adminConfigurator()->devicesTable();
     auto* parameters = ConfiguratorTest::openEditor<Editors::AddressEditor>(table, table->model()->index(row, 2));
     QVERIFY(parameters);
-    // The dialog opens in its first field, the level: the number is typed
-    // and Return confirms it.
+    // The dialog opens in its first field, the level: the number is typed,
+    // Return chooses it and the next Return confirms.
     QWidget* field = parameters->focusWidget();
     QVERIFY(field && parameters->isAncestorOf(field));
     QTest::keyClicks(field, "60");
     QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(parameters->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(ConfiguratorTest::editorClosed<Editors::AddressEditor>(table));
     const auto* scenario = static_cast<const Corvane::Devices::ScenarioDeviceProperties*>(table->devices().at(row));
     QCOMPARE(scenario->level(), 60);
