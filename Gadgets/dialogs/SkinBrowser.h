@@ -7,6 +7,7 @@ class QLabel;
 namespace Corvane::Gadgets {
 
 class CustomPushButton;
+class SkinListCheck;
 class SkinPreview;
 
 // Browses the skins of a SkinPreview with previous/next arrows, showing the
@@ -21,7 +22,13 @@ class SkinBrowser : public QWidget
 public:
     explicit SkinBrowser(QWidget* parent = nullptr);
 
+    // Checks the skins of folder and lists them.
     void addSkins(const QString& folder);
+    // The same in the background (SkinListCheck): each skin is listed, or
+    // named as not offered, as soon as it is checked; skinsChecked() when
+    // all are.
+    void checkSkins(const QString& folder);
+    bool isChecking() const;
     void addSkin(const QString& name, const QString& path);
     bool skinExists(const QString& folderName) const;
     QSize previewSize() const;
@@ -45,6 +52,7 @@ public slots:
 
 signals:
     void skinChanged(QString folderName);
+    void skinsChecked();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -54,6 +62,7 @@ private slots:
 
 private:
     void showRejectedSkins();
+
     void fitRejectedSkins();
 
     QLabel* m_numberLabel = nullptr;
@@ -62,6 +71,7 @@ private:
     CustomPushButton* m_nextButton = nullptr;
     QLabel* m_nameLabel = nullptr;
     QLabel* m_problemLabel = nullptr;
+    SkinListCheck* m_check = nullptr;
 };
 
 } // namespace Corvane::Gadgets

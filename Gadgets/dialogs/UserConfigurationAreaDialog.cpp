@@ -361,7 +361,9 @@ void UserConfigurationAreaDialog::retranslateTransparencyHint()
 
 void UserConfigurationAreaDialog::loadSkins(const QString& folder)
 {
-    m_skinBrowser->addSkins(folder);
+    // Checking a skin may take the time of a trial: the dialog opens at
+    // once, and lists each skin as it is checked.
+    m_skinBrowser->checkSkins(folder);
 }
 
 void UserConfigurationAreaDialog::adjustComboboxesToTheWidestOne()
