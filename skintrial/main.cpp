@@ -31,12 +31,14 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const Gadgets::ThemeEngineHandler themeFiles;
 
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return 2;
-    const QByteArray archive = input.read(Gadgets::SkinSnapshot::MAX_FILE_BYTES + 1);
-    if (archive.size() > Gadgets::SkinSnapshot::MAX_FILE_BYTES)
-        return 1;
+    // The whole archive, to the end of the input, which comes in pieces.
+    QByteArray archive;
+    char piece[65536];
+    for (std::size_t count; (count = std::fread(piece, 1, sizeof piece, stdin)) > 0;) {
+        archive.append(piece, qsizetype(count));
+        if (archive.size() > Gadgets::SkinSnapshot::MAX_FILE_BYTES)
+            return 1;
+    }
 
     const QString path = QFile::decodeName(argv[1]);
     QString problem;
