@@ -15,7 +15,7 @@ SkinTrialWatch::Bounds SkinTrialWatch::defaultBounds()
 #else
     constexpr qint64 slowdown = 1;
 #endif
-    return {2000 * slowdown, 300 * 1024};
+    return {1500 * slowdown, 300 * 1024};
 }
 
 qint64 SkinTrialWatch::spentMilliseconds(qint64 processorMilliseconds, qint64 sinceStartMilliseconds)

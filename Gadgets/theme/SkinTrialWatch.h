@@ -26,8 +26,11 @@ public:
     // The time since the start counts a third.
     static constexpr qint64 WAITING_SHARE = 3;
 
-    // Two seconds and 300 MB; the sanitizer builds, several times slower,
-    // get more time.
+    // A second and a half of processor time, about twice what drawing the
+    // built-in skins or a skin with a 4K background takes, so that a
+    // refused skin costs a start less than three seconds; and 300 MB, twice
+    // what a skin with a 4K background takes. The sanitizer builds, several
+    // times slower, get more time.
     static Bounds defaultBounds();
     // The time a trial has spent, by the processor time it has taken and
     // the time since it started.
