@@ -39,6 +39,9 @@ for _ in $(seq 12000); do
     fi
     sleep 0.01
 done
+# Sentrel's own peak, apart from the trial program's it ran (which GNU
+# time counts with it).
+own=$(awk '/^VmHWM:/ {printf "%d", $2 / 1024}' "/proc/$(pgrep -P "$runner" | head -1)/status" 2>/dev/null)
 pkill -TERM -P "$runner"
 wait "$runner"
 
@@ -50,3 +53,4 @@ else
     echo "first_frame_ms=none (not painted within 120 s)"
 fi
 sed -n 's/.*Maximum resident set size (kbytes): /max_rss_mb=/p' "$home/time" | awk -F= '{printf "%s=%d\n", $1, $2 / 1024}'
+echo "sentrel_own_max_rss_mb=${own:-unknown}"
