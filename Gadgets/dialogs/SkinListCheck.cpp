@@ -26,7 +26,7 @@ SkinListCheck::~SkinListCheck()
         m_thread->wait();
         delete m_thread;
     }
-    qDeleteAll(m_running);
+    // The trials under way go with their parent, stopped.
 }
 
 QString SkinListCheck::nameOf(const SkinSnapshot& snapshot)
@@ -100,7 +100,7 @@ void SkinListCheck::startTrials()
 {
     while (m_running.size() < PARALLEL_TRIALS && !m_waiting.isEmpty()) {
         const Waiting next = m_waiting.takeFirst();
-        auto* trial = new SkinTrial(next.snapshot);
+        auto* trial = new SkinTrial(next.snapshot, this);
         m_running.append(trial);
         connect(trial, &SkinTrial::finished, this, [this, trial, name = next.name](SkinTrialOutcome outcome) {
             onTrialFinished(trial, name, outcome);
