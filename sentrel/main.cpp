@@ -11,6 +11,7 @@
 #include "display/LaunchNotice.h"
 #include "log/Logger.h"
 #include "theme/SkinFileCheck.h"
+#include "theme/SkinTrial.h"
 #include "theme/ThemeEngineHandler.h"
 #include "theme/ThemeProvider.h"
 #include "utilities/GeneralUtilities.h"
@@ -84,6 +85,9 @@ int main(int argc, char** argv)
 
     Sentrel::tellProjectProblemsInMessageBoxes();
     auto themeEngine = std::make_unique<Gadgets::ThemeEngineHandler>();
+    // A skin not seen before is drawn once in the trial program, bounded,
+    // before this process draws any of it.
+    Gadgets::SkinTrial::enable();
     Settings::s_instance->setSupportTransparency(true);
 
     bool ok = Sentrel::setTempConfigFile(projectPath);

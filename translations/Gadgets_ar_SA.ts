@@ -195,6 +195,10 @@
         <source>Not offered: %1</source>
         <translation>غير معروضة: %1</translation>
     </message>
+    <message>
+        <source>%1 (checking skins...)</source>
+        <translation>%1 (جارٍ فحص السمات...)</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinFileCheck</name>
@@ -292,6 +296,28 @@
     <message>
         <source>%1 is not a skin zip file</source>
         <translation>%1 ليس ملف zip لسمة</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinSnapshot</name>
+    <message>
+        <source>The skin %1 is larger than the %2 bytes a skin file may have</source>
+        <translation>السمة %1 أكبر من %2 بايت، وهو أقصى حجم لملف السمة</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinTrial</name>
+    <message>
+        <source>The skin %1 takes longer than %2 seconds to draw</source>
+        <translation>تستغرق السمة %1 أكثر من %2 ثانية لرسمها</translation>
+    </message>
+    <message>
+        <source>The skin %1 needs more than %2 MB of memory to draw</source>
+        <translation>تحتاج السمة %1 إلى أكثر من %2 ميغابايت من الذاكرة لرسمها</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be drawn</source>
+        <translation>تعذر رسم السمة %1</translation>
     </message>
 </context>
 <context>

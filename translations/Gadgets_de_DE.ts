@@ -195,6 +195,10 @@
         <source>Not offered: %1</source>
         <translation>Nicht angeboten: %1</translation>
     </message>
+    <message>
+        <source>%1 (checking skins...)</source>
+        <translation>%1 (Skins werden geprüft...)</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinFileCheck</name>
@@ -292,6 +296,28 @@
     <message>
         <source>%1 is not a skin zip file</source>
         <translation>%1 ist keine Skin-ZIP-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinSnapshot</name>
+    <message>
+        <source>The skin %1 is larger than the %2 bytes a skin file may have</source>
+        <translation>Der Skin %1 ist größer als die %2 Bytes, die eine Skin-Datei haben darf</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinTrial</name>
+    <message>
+        <source>The skin %1 takes longer than %2 seconds to draw</source>
+        <translation>Der Skin %1 braucht länger als %2 Sekunden zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>The skin %1 needs more than %2 MB of memory to draw</source>
+        <translation>Der Skin %1 braucht zum Zeichnen mehr als %2 MB Speicher</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be drawn</source>
+        <translation>Der Skin %1 konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>

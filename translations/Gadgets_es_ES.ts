@@ -195,6 +195,10 @@
         <source>Not offered: %1</source>
         <translation>No disponibles: %1</translation>
     </message>
+    <message>
+        <source>%1 (checking skins...)</source>
+        <translation>%1 (comprobando temas...)</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinFileCheck</name>
@@ -292,6 +296,28 @@
     <message>
         <source>%1 is not a skin zip file</source>
         <translation>%1 no es un archivo zip de tema</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinSnapshot</name>
+    <message>
+        <source>The skin %1 is larger than the %2 bytes a skin file may have</source>
+        <translation>El tema %1 es mayor que los %2 bytes que puede tener un archivo de tema</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinTrial</name>
+    <message>
+        <source>The skin %1 takes longer than %2 seconds to draw</source>
+        <translation>El tema %1 tarda más de %2 segundos en dibujarse</translation>
+    </message>
+    <message>
+        <source>The skin %1 needs more than %2 MB of memory to draw</source>
+        <translation>El tema %1 necesita más de %2 MB de memoria para dibujarse</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be drawn</source>
+        <translation>No se ha podido dibujar el tema %1</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,10 @@
         <source>Not offered: %1</source>
         <translation>Non proposés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 (checking skins...)</source>
+        <translation>%1 (vérification des habillages...)</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinFileCheck</name>
@@ -292,6 +296,28 @@
     <message>
         <source>%1 is not a skin zip file</source>
         <translation>%1 n&apos;est pas un fichier ZIP d&apos;habillage</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinSnapshot</name>
+    <message>
+        <source>The skin %1 is larger than the %2 bytes a skin file may have</source>
+        <translation>L&apos;habillage %1 dépasse les %2 octets qu&apos;un fichier d&apos;habillage peut avoir</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinTrial</name>
+    <message>
+        <source>The skin %1 takes longer than %2 seconds to draw</source>
+        <translation>L&apos;habillage %1 met plus de %2 secondes à se dessiner</translation>
+    </message>
+    <message>
+        <source>The skin %1 needs more than %2 MB of memory to draw</source>
+        <translation>L&apos;habillage %1 a besoin de plus de %2 Mo de mémoire pour se dessiner</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be drawn</source>
+        <translation>L&apos;habillage %1 n&apos;a pas pu être dessiné</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,10 @@
         <source>Not offered: %1</source>
         <translation>Non disponibili: %1</translation>
     </message>
+    <message>
+        <source>%1 (checking skins...)</source>
+        <translation>%1 (verifica dei temi...)</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Gadgets::SkinFileCheck</name>
@@ -292,6 +296,28 @@
     <message>
         <source>%1 is not a skin zip file</source>
         <translation>%1 non è un file zip di tema</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinSnapshot</name>
+    <message>
+        <source>The skin %1 is larger than the %2 bytes a skin file may have</source>
+        <translation>Il tema %1 è più grande dei %2 byte che un file di tema può avere</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::Gadgets::SkinTrial</name>
+    <message>
+        <source>The skin %1 takes longer than %2 seconds to draw</source>
+        <translation>Il tema %1 richiede più di %2 secondi per essere disegnato</translation>
+    </message>
+    <message>
+        <source>The skin %1 needs more than %2 MB of memory to draw</source>
+        <translation>Il tema %1 richiede più di %2 MB di memoria per essere disegnato</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be drawn</source>
+        <translation>Non è stato possibile disegnare il tema %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "dialogs/SkinBrowser.h"
 
+#include "dialogs/SkinListCheck.h"
 #include "dialogs/SkinPreview.h"
 #include "theme/ThemeProvider.h"
 #include "theme/ThemeSettings.h"
@@ -103,6 +104,35 @@ void SkinBrowser::addSkin(const QString& name, const QString& path)
     showRejectedSkins();
 }
 
+void SkinBrowser::checkSkins(const QStringList& folders)
+{
+    if (m_check)
+        return;
+    m_check = new SkinListCheck(this);
+    m_preview->setChecking(true);
+    connect(m_check, &SkinListCheck::accepted, this, [this](const QString& name, const SkinSnapshot& snapshot) {
+        m_preview->addCheckedSkin(name, snapshot);
+        generateSetSkinNumberText();
+    });
+    connect(m_check, &SkinListCheck::refused, this, [this](const QString& path, const QString& reason) {
+        m_preview->addRefusedSkin(path, reason);
+        generateSetSkinNumberText();
+        showRejectedSkins();
+    });
+    connect(m_check, &SkinListCheck::finished, this, [this] {
+        m_preview->setChecking(false);
+        generateSetSkinNumberText();
+    });
+    connect(m_check, &SkinListCheck::finished, this, &SkinBrowser::skinsChecked);
+    m_check->start(folders);
+    generateSetSkinNumberText();
+}
+
+bool SkinBrowser::isChecking() const
+{
+    return m_check && !m_check->isFinished();
+}
+
 bool SkinBrowser::skinExists(const QString& folderName) const
 {
     return m_preview->skinExists(folderName);
@@ -152,6 +182,7 @@ void SkinBrowser::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        generateSetSkinNumberText();
         m_preview->retranslateRejectedSkins();
         showRejectedSkins();
     }
@@ -160,7 +191,13 @@ void SkinBrowser::changeEvent(QEvent* event)
 
 void SkinBrowser::generateSetSkinNumberText()
 {
-    m_numberLabel->setText(QStringLiteral("%1/%2").arg(m_preview->currentIndex() + 1).arg(m_preview->skinCount()));
+    const QString number = QStringLiteral("%1/%2").arg(m_preview->currentIndex() + 1).arg(m_preview->skinCount());
+    if (!isChecking()) {
+        m_numberLabel->setText(number);
+        return;
+    }
+    m_numberLabel->setText(
+        QCoreApplication::translate("Corvane::Gadgets::SkinBrowser", "%1 (checking skins...)").arg(number));
 }
 
 // Skins left out because they could not be applied are named where the user

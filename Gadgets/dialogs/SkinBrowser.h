@@ -8,6 +8,7 @@ class QScrollArea;
 namespace Corvane::Gadgets {
 
 class CustomPushButton;
+class SkinListCheck;
 class SkinPreview;
 
 // Browses the skins of a SkinPreview with previous/next arrows, showing the
@@ -23,7 +24,14 @@ class SkinBrowser : public QWidget
 public:
     explicit SkinBrowser(QWidget* parent = nullptr);
 
+    // Checks the skins of folder and lists them.
     void addSkins(const QString& folder);
+    // The skins of the folders, in the background (SkinListCheck): each
+    // skin is listed, or named as not offered, as soon as it is checked;
+    // skinsChecked() when all are. A file name found in an earlier folder is
+    // not taken again from a later one.
+    void checkSkins(const QStringList& folders);
+    bool isChecking() const;
     void addSkin(const QString& name, const QString& path);
     bool skinExists(const QString& folderName) const;
     QSize previewSize() const;
@@ -54,6 +62,7 @@ public slots:
 
 signals:
     void skinChanged(QString folderName);
+    void skinsChecked();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -63,6 +72,7 @@ private slots:
 
 private:
     void showRejectedSkins();
+
     void fitRejectedSkins();
 
     QLabel* m_numberLabel = nullptr;
@@ -72,6 +82,7 @@ private:
     QLabel* m_nameLabel = nullptr;
     QLabel* m_problemLabel = nullptr;
     QScrollArea* m_problemArea = nullptr;
+    SkinListCheck* m_check = nullptr;
 };
 
 } // namespace Corvane::Gadgets

@@ -2,6 +2,8 @@
 
 #include "controls/SvgControl.h"
 #include "theme/SkinFileCheck.h"
+#include "theme/SkinSnapshot.h"
+#include "theme/SkinTrial.h"
 #include "theme/ThemeProvider.h"
 #include "theme/ThemeResourceValidator.h"
 #include "theme/ThemeSettings.h"
@@ -48,15 +50,14 @@ bool isLoadableFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-// A renderer of bytes that may be missing or refused; an empty renderer
-// then. The skin check has passed the skin, but the archive may have changed
-// since: no document reaches the renderer unchecked.
-QSvgRenderer* rendererOfZipMember(const QString& zipPath, const QString& fileName)
+// A renderer of a member of the archive as it was checked, which may be
+// missing or refused; an empty renderer then.
+QSvgRenderer* rendererOfZipMember(OutsideUtilities::Zip::Unzipper& zip, const QString& zipPath,
+                                  const QString& fileName)
 {
     QByteArray bytes;
     auto* renderer = new QSvgRenderer();
-    if (OutsideUtilities::Zip::Unzipper().loadBytes(zipPath, fileName, bytes)
-        && SkinFileCheck::svgProblem(bytes).isEmpty())
+    if (zip.readFile(fileName, bytes) && SkinFileCheck::svgProblem(bytes).isEmpty())
         renderer->load(bytes);
     renderer->setObjectName(QStringLiteral("%1 of %2").arg(fileName, zipPath));
     return renderer;
@@ -108,11 +109,29 @@ void SkinPreview::addSkins(const QString& folder)
 // path; empty when it would not.
 QString SkinPreview::refusalOf(const QString& path)
 {
-    QString reason;
     if (!QFileInfo(path).isFile() || !path.endsWith(SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive))
-        reason = QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file").arg(path);
-    else
-        ThemeResourceValidator::containsAllResources(ThemeProvider::DefaultThemeFolder + u'/', path, &reason);
+        return QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file").arg(path);
+    return refusalOf(SkinSnapshot::read(path));
+}
+
+QString SkinPreview::refusalOf(const SkinSnapshot& snapshot)
+{
+    const QString reason = checkProblemOf(snapshot);
+    if (!reason.isEmpty() || !SkinTrial::isEnabled())
+        return reason;
+    return SkinTrial::refusal(SkinTrial::outcomeOf(snapshot), snapshot.path());
+}
+
+QString SkinPreview::checkProblemOf(const SkinSnapshot& snapshot)
+{
+    if (!snapshot.path().endsWith(SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive))
+        return QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file")
+            .arg(snapshot.path());
+    if (!snapshot.isRead())
+        return snapshot.problem();
+    QString reason;
+    ThemeResourceValidator::containsAllResources(ThemeProvider::DefaultThemeFolder + u'/', snapshot.path(),
+                                                 snapshot.bytes(), &reason);
     return reason;
 }
 
@@ -120,7 +139,11 @@ bool SkinPreview::acceptsSkinPath(const QString& path)
 {
     if (path == ThemeProvider::DefaultThemeFolder)
         return true;
-    const QString reason = refusalOf(path);
+    return acceptsSkin(path, refusalOf(path));
+}
+
+bool SkinPreview::acceptsSkin(const QString& path, const QString& reason)
+{
     if (reason.isEmpty())
         return true;
     Logger(Logger::Error) << Q_FUNC_INFO << " Skin not offered: " << reason;
@@ -160,23 +183,56 @@ void SkinPreview::addSkin(const QString& name, const QString& path)
 {
     if (path.isEmpty() || findSkin(path) >= 0 || !QFileInfo::exists(path))
         return;
+    if (QFileInfo(path).isFile()) {
+        addSkin(name, SkinSnapshot::read(path));
+        return;
+    }
     if (!acceptsSkinPath(path))
         return;
 
-    std::unique_ptr<QSvgRenderer> renderer;
+    const bool endsWithSeparator = path.endsWith(u'/') || path.endsWith(u'\\');
+    std::unique_ptr<QSvgRenderer> renderer(
+        rendererOfFile(path + (endsWithSeparator ? QString() : QStringLiteral("/")) + SKIN_FILE_NAME));
     QList<QSvgRenderer*> systems;
-    if (QFileInfo(path).isDir()) {
-        const bool endsWithSeparator = path.endsWith(u'/') || path.endsWith(u'\\');
-        renderer.reset(rendererOfFile(path + (endsWithSeparator ? QString() : QStringLiteral("/")) + SKIN_FILE_NAME));
-        for (const QString& system : std::as_const(SYSTEMS))
-            systems.append(rendererOfFile(path + u'/' + system));
-    } else {
-        renderer.reset(rendererOfZipMember(path, SKIN_FILE_NAME));
-        for (const QString& system : std::as_const(SYSTEMS))
-            systems.append(rendererOfZipMember(path, system));
-    }
+    for (const QString& system : std::as_const(SYSTEMS))
+        systems.append(rendererOfFile(path + u'/' + system));
     addSkin(name, path, renderer.get(), systems);
     qDeleteAll(systems);
+}
+
+void SkinPreview::addSkin(const QString& name, const SkinSnapshot& snapshot)
+{
+    if (findSkin(snapshot.path()) >= 0 || !acceptsSkin(snapshot.path(), refusalOf(snapshot)))
+        return;
+    addCheckedSkin(name, snapshot);
+}
+
+void SkinPreview::addCheckedSkin(const QString& name, const SkinSnapshot& snapshot)
+{
+    const QString& path = snapshot.path();
+    if (findSkin(path) >= 0)
+        return;
+    OutsideUtilities::Zip::Unzipper zip(snapshot.bytes(), path);
+    std::unique_ptr<QSvgRenderer> renderer(rendererOfZipMember(zip, path, SKIN_FILE_NAME));
+    QList<QSvgRenderer*> systems;
+    for (const QString& system : std::as_const(SYSTEMS))
+        systems.append(rendererOfZipMember(zip, path, system));
+    addSkin(name, path, renderer.get(), systems);
+    qDeleteAll(systems);
+}
+
+void SkinPreview::addRefusedSkin(const QString& path, const QString& reason)
+{
+    if (path == m_wantedSkin)
+        m_wantedSkin.clear();
+    acceptsSkin(path, reason);
+}
+
+void SkinPreview::setChecking(bool checking)
+{
+    m_checking = checking;
+    if (!checking)
+        m_wantedSkin.clear();
 }
 
 void SkinPreview::addSkin(const QString& name, const QString& folderName, QSvgRenderer* renderer,
@@ -239,6 +295,8 @@ void SkinPreview::addSkin(const QString& name, const QString& folderName, QSvgRe
     m_maxBounds = m_maxBounds.united(skin.bounds);
     if (m_currentIndex < 0)
         setSkin(0);
+    else if (!m_wantedSkin.isEmpty() && folderName == m_wantedSkin)
+        setSkin(int(m_skins.size()) - 1);
 }
 
 QPixmap SkinPreview::reflectionOf(const QPixmap& preview) const
@@ -291,6 +349,8 @@ QString SkinPreview::skinLogName() const
 
 QString SkinPreview::skinFolderName() const
 {
+    if (!m_wantedSkin.isEmpty())
+        return m_wantedSkin;
     if (m_currentIndex < 0 || m_currentIndex >= m_skins.size())
         return QString();
     const QString folderName = m_skins.at(m_currentIndex).folderName;
@@ -318,13 +378,17 @@ bool SkinPreview::skinExists(const QString& folderName) const
 void SkinPreview::setSkin(QString folderName)
 {
     const int index = findSkin(folderName);
+    m_wantedSkin = index == -1 && m_checking ? folderName : QString();
     if (index != -1)
         setSkin(index);
 }
 
 void SkinPreview::setSkin(int index)
 {
-    if (index < 0 || index >= m_skins.size() || index == m_currentIndex)
+    if (index < 0 || index >= m_skins.size())
+        return;
+    m_wantedSkin.clear();
+    if (index == m_currentIndex)
         return;
     m_currentIndex = index;
     onCurrentSkinChanged();
@@ -332,6 +396,7 @@ void SkinPreview::setSkin(int index)
 
 void SkinPreview::previousSkin()
 {
+    m_wantedSkin.clear();
     if (m_skins.size() < 2)
         return;
     m_currentIndex = (m_currentIndex - 1 + int(m_skins.size())) % int(m_skins.size());
@@ -340,6 +405,7 @@ void SkinPreview::previousSkin()
 
 void SkinPreview::nextSkin()
 {
+    m_wantedSkin.clear();
     if (m_skins.size() < 2)
         return;
     m_currentIndex = (m_currentIndex + 1) % int(m_skins.size());

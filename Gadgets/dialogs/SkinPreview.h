@@ -10,6 +10,8 @@ class QSvgRenderer;
 
 namespace Corvane::Gadgets {
 
+class SkinSnapshot;
+
 // The skins the user can choose: the built-in theme first, then the skin
 // zips of a folder. Each skin gets, once, a small picture of the carousel
 // drawn from its own files, with a faded mirror image below it; the widget
@@ -48,13 +50,28 @@ public:
     // skin file already listed or refused (from a folder added earlier).
     void addSkins(const QString& folder);
     void addSkin(const QString& name, const QString& path);
+    // Adds a skin file as it was read once, when it passes the checks of its
+    // files and, where trials are enabled, its trial; drawn from those bytes.
+    void addSkin(const QString& name, const SkinSnapshot& snapshot);
+    // Adds a skin file that has passed them already (SkinListCheck).
+    void addCheckedSkin(const QString& name, const SkinSnapshot& snapshot);
+    // Names a skin file that is not offered, with the reason.
+    void addRefusedSkin(const QString& path, const QString& reason);
+    // Why the skin file cannot be offered by the checks of its files alone
+    // (no trial); empty when it can.
+    static QString checkProblemOf(const SkinSnapshot& snapshot);
     void addSkin(const QString& name, const QString& folderName, QSvgRenderer* renderer,
                  const QList<QSvgRenderer*>& systems);
 
     void setSkinName(int index, const QString& name);
     QString skinName() const;
-    // Empty for the built-in theme.
+    // Empty for the built-in theme. While the skins are being checked, the
+    // skin asked for (setSkin) until it is listed, refused or another is
+    // chosen.
     QString skinFolderName() const;
+    // Whether skins are still being checked: a skin asked for that is not
+    // listed yet is then selected when it comes.
+    void setChecking(bool checking);
     // The current skin's name for the log, never translated.
     QString skinLogName() const;
     int findSkin(const QString& folderName) const;
@@ -97,7 +114,9 @@ protected:
 private:
     bool acceptsSkinPath(const QString& path);
     bool hasSkinFileNamed(const QString& fileName) const;
+    bool acceptsSkin(const QString& path, const QString& reason);
     static QString refusalOf(const QString& path);
+    static QString refusalOf(const SkinSnapshot& snapshot);
     QSize sizeHintCustom(bool withReflection) const;
     void calcDrawOrigin();
     void onCurrentSkinChanged();
@@ -109,6 +128,8 @@ private:
     QSize m_previewSize = SIZE_PREVIEW_DEFAULT;
     QPointF m_drawOrigin;
     bool m_hasMirrorReflection = true;
+    bool m_checking = false;
+    QString m_wantedSkin;
     QStringList m_rejectedSkins;
     QStringList m_rejectedSkinPaths;
 };

@@ -361,9 +361,11 @@ void UserConfigurationAreaDialog::retranslateTransparencyHint()
     m_transparencySlider->setToolTip(hint);
 }
 
-void UserConfigurationAreaDialog::loadSkins(const QString& folder)
+void UserConfigurationAreaDialog::loadSkins(const QStringList& folders)
 {
-    m_skinBrowser->addSkins(folder);
+    // Checking a skin may take the time of a trial: the dialog opens at
+    // once, and lists each skin as it is checked.
+    m_skinBrowser->checkSkins(folders);
 }
 
 void UserConfigurationAreaDialog::adjustComboboxesToTheWidestOne()

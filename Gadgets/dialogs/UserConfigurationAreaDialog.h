@@ -48,7 +48,7 @@ public:
     // Without translucent windows the transparency cannot show: its slider
     // is then disabled, with a hint why.
     void setTransparencyAvailable(bool available);
-    void loadSkins(const QString& folder);
+    void loadSkins(const QStringList& folders);
     void adjustComboboxesToTheWidestOne();
 
     QString language() const;

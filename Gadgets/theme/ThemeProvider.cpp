@@ -3,6 +3,8 @@
 #include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
 #include "theme/SkinFileCheck.h"
+#include "theme/SkinSnapshot.h"
+#include "theme/SkinTrial.h"
 #include "theme/ThemeResourceValidator.h"
 #include "theme/ThemeSettings.h"
 
@@ -155,6 +157,10 @@ namespace {
 struct ThemeState
 {
     QString themeFileName;
+    // The active skin's archive as it was read, checked and tried once:
+    // everything of the skin is read from it, never again from the file.
+    QByteArray archive;
+    std::unique_ptr<Corvane::Utilities::Zip::Unzipper> archiveReader;
     // The skin last asked for, and why it is not the active theme (empty
     // when it is).
     QString askedThemeFileName;
@@ -187,26 +193,61 @@ void ThemeProvider::initResources()
 
 void ThemeProvider::setThemeFile(const QString& zipPath)
 {
-    QString candidate = zipPath;
-    QString error;
-    if (!zipPath.isEmpty()
-        && !ThemeResourceValidator::containsAllResources(DefaultThemeFolder + u'/', zipPath, &error)) {
-        Logger(Logger::Error) << Q_FUNC_INFO << " " << error << "\n" << "Reverting to default theme";
-        candidate.clear();
+    if (zipPath.isEmpty()) {
+        useTheme(zipPath, QByteArray(), QString());
+        return;
     }
+    // The file is read once: what is checked, tried and drawn are the same
+    // bytes, whatever becomes of the file.
+    const SkinSnapshot snapshot = SkinSnapshot::read(zipPath);
+    QString refusal = snapshot.problem();
+    if (refusal.isEmpty())
+        refusal = archiveProblem(zipPath, snapshot.bytes());
+    if (refusal.isEmpty() && SkinTrial::isEnabled())
+        refusal = SkinTrial::refusal(SkinTrial::outcomeOf(snapshot), zipPath);
+    useTheme(zipPath, snapshot.bytes(), refusal);
+}
+
+void ThemeProvider::setThemeArchive(const QString& zipPath, const QByteArray& archive)
+{
+    useTheme(zipPath, archive, archiveProblem(zipPath, archive));
+}
+
+QString ThemeProvider::archiveProblem(const QString& zipPath, const QByteArray& archive)
+{
+    QString error;
+    ThemeResourceValidator::containsAllResources(DefaultThemeFolder + u'/', zipPath, archive, &error);
+    return error;
+}
+
+void ThemeProvider::useTheme(const QString& zipPath, const QByteArray& archive, const QString& refusal)
+{
+    const bool refused = !refusal.isEmpty();
+    if (refused)
+        Logger(Logger::Error) << Q_FUNC_INFO << " " << refusal << "\n" << "Reverting to default theme";
     theme().askedThemeFileName = zipPath;
-    theme().refusal = error;
-    theme().themeFileName = candidate;
+    theme().refusal = refusal;
+    theme().themeFileName = refused ? QString() : zipPath;
+    theme().archive = refused ? QByteArray() : archive;
+    theme().archiveReader.reset();
     theme().loadedDrawingBytes = 0;
     theme().loadedPicturePixels = 0;
     updateRenderers();
     theme().settings.reset();
     theme().bitmaps.clear();
 
-    if (candidate == zipPath) {
+    if (!refused) {
         const QString name = zipPath.isEmpty() ? builtInSkinLogName() : zipPath;
         Logger(Logger::Trace) << "Theme changed successfully to \"" << name << "\"";
     }
+}
+
+bool ThemeProvider::readActiveArchive(const QString& fileName, QByteArray& bytes)
+{
+    auto& reader = theme().archiveReader;
+    if (!reader)
+        reader = std::make_unique<Corvane::Utilities::Zip::Unzipper>(theme().archive, theme().themeFileName);
+    return reader->readFile(fileName, bytes);
 }
 
 QString ThemeProvider::themeFile()
@@ -239,9 +280,9 @@ QSvgRenderer* ThemeProvider::loadRenderer(const QString& name, bool reportMissin
         return namedRenderer(new QSvgRenderer(DefaultThemeFolder + u'/' + fileName), fileName, DefaultThemeFolder);
 
     // Files outside the required set are checked here, and every file again
-    // in case the archive changed since the skin check.
+    // with the bounds of the skin's documents together.
     QByteArray bytes;
-    if (Corvane::Utilities::Zip::Unzipper().loadBytes(zipPath, fileName, bytes)) {
+    if (readActiveArchive(fileName, bytes)) {
         qint64 picturePixels = 0;
         const QString problem = drawingProblem(bytes, picturePixels);
         if (problem.isEmpty()) {
@@ -427,6 +468,8 @@ void ThemeProvider::getColorMap(const QString& key, QMap<int, QColor>& colors)
 
 bool ThemeProvider::fileContentsToByteArray(const QString& themeFile, const QString& fileName, QByteArray& bytes)
 {
+    if (!themeFile.isEmpty() && themeFile == theme().themeFileName)
+        return readActiveArchive(fileName, bytes);
     if (!themeFile.isEmpty())
         return Corvane::Utilities::Zip::Unzipper().loadBytes(themeFile, fileName, bytes,
                                                              SkinFileCheck::maxBytesOf(fileName));
@@ -455,8 +498,7 @@ bool ThemeProvider::fileContentsToString(const QString& fileName, QString& text)
 bool ThemeProvider::renderImage(QPixmap& pixmap, const QString& fileName)
 {
     // Decoded once for the theme (the full-screen background at every
-    // switch to full screen), as the skin check decodes it: the archive may
-    // have changed since.
+    // switch to full screen), as the skin check decodes it.
     auto& bitmaps = theme().bitmaps;
     const QString from = theme().themeFileName.isEmpty() ? DefaultThemeFolder : theme().themeFileName;
     if (theme().bitmapsTheme != from) {

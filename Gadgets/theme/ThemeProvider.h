@@ -164,9 +164,15 @@ public:
     static void initResources();
 
     // Makes the skin zipPath (or, with an empty path, the built-in folder) the
-    // active theme. A zip that lacks any file of the built-in folder is not
-    // used: the built-in folder becomes the active theme instead.
+    // active theme. The file is read once and the skin is used as read then:
+    // it must pass the checks of its files and, where trials are enabled,
+    // its trial (SkinTrial); otherwise the built-in folder becomes the active
+    // theme instead.
     static void setThemeFile(const QString& zipPath);
+    // Makes the archive, read from zipPath, the active theme once it passes
+    // the checks of its files; it is not tried (the trial program itself
+    // draws the skin so).
+    static void setThemeArchive(const QString& zipPath, const QByteArray& archive);
     // Path of the active skin zip; empty while the built-in folder is active.
     static QString themeFile();
     // The skin last given to setThemeFile, used or not: a caller that asks
@@ -222,6 +228,9 @@ public:
     static std::unique_ptr<ThemeSettings> createThemeIniFile(const QString& zipPath);
 
 private:
+    static QString archiveProblem(const QString& zipPath, const QByteArray& archive);
+    static void useTheme(const QString& zipPath, const QByteArray& archive, const QString& refusal);
+    static bool readActiveArchive(const QString& fileName, QByteArray& bytes);
     static QSvgRenderer* loadRenderer(const QString& name, bool reportMissing);
     // Why a document of the active skin is not loaded, or an empty string;
     // picturePixels receives the pixels of the pictures it embeds.

@@ -136,9 +136,8 @@ QString rendererProblem(const Documents& documents, const QString& zipPath)
 // and checked for what it holds, with the pictures of all documents
 // together; only then is any document loaded by the renderer, which decodes
 // its pictures.
-QString firstProblem(const QStringList& required, const QString& zipPath)
+QString firstProblem(const QStringList& required, const QString& zipPath, Corvane::Utilities::Zip::Unzipper& zip)
 {
-    Corvane::Utilities::Zip::Unzipper zip(zipPath);
     if (!zip.isOpen())
         return ThemeResourceValidator::tr("Cannot open the skin %1: %2").arg(zipPath, zip.errorString());
     for (const QString& name : required) {
@@ -157,15 +156,33 @@ QString firstProblem(const QStringList& required, const QString& zipPath)
 
 } // namespace
 
-bool ThemeResourceValidator::containsAllResources(const QString& referenceFolder, const QString& zipPath,
-                                                  QString* error)
+namespace {
+
+bool passes(const QString& referenceFolder, const QString& zipPath, Corvane::Utilities::Zip::Unzipper& zip,
+            QString* error)
 {
-    const QString problem = firstProblem(QDir(referenceFolder).entryList(QDir::Files, QDir::Name), zipPath);
+    const QString problem = firstProblem(QDir(referenceFolder).entryList(QDir::Files, QDir::Name), zipPath, zip);
     if (problem.isEmpty())
         return true;
     if (error)
         error->append(problem);
     return false;
+}
+
+} // namespace
+
+bool ThemeResourceValidator::containsAllResources(const QString& referenceFolder, const QString& zipPath,
+                                                  QString* error)
+{
+    Corvane::Utilities::Zip::Unzipper zip(zipPath);
+    return passes(referenceFolder, zipPath, zip, error);
+}
+
+bool ThemeResourceValidator::containsAllResources(const QString& referenceFolder, const QString& zipPath,
+                                                  const QByteArray& archive, QString* error)
+{
+    Corvane::Utilities::Zip::Unzipper zip(archive, zipPath);
+    return passes(referenceFolder, zipPath, zip, error);
 }
 
 } // namespace Corvane::Gadgets

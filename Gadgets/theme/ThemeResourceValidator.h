@@ -26,6 +26,9 @@ public:
     // skin <zipPath>: <reason>", ...), to error (when given) and returns
     // false.
     static bool containsAllResources(const QString& referenceFolder, const QString& zipPath, QString* error);
+    // The same check of the archive as read once from zipPath.
+    static bool containsAllResources(const QString& referenceFolder, const QString& zipPath,
+                                     const QByteArray& archive, QString* error);
 };
 
 } // namespace Corvane::Gadgets

@@ -64,8 +64,7 @@ void UserConfigurationController::showUserConfiguration()
     m_dialog->setTranslucent(false);
     if (m_window)
         WidgetUtilities::setWindgetOnTop(m_dialog, WidgetUtilities::isWidgetOnTop(m_window));
-    for (const QString& folder : PathProvider::skinsDirPaths())
-        m_dialog->loadSkins(folder);
+    m_dialog->loadSkins(PathProvider::skinsDirPaths());
 
     connect(m_dialog, &UserConfigurationAreaDialog::chooseInstallationConfigurationFile, this,
             &UserConfigurationController::chooseInstallationConfigurationFile);

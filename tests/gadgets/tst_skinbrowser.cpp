@@ -7,6 +7,7 @@
 #include "dialogs/SkinBrowser.h"
 #include "dialogs/SkinPreview.h"
 #include "theme/SkinFileCheck.h"
+#include "theme/SkinTrial.h"
 #include "theme/ThemeProvider.h"
 #include "widgets/CustomPushButton.h"
 
@@ -504,6 +505,123 @@ private slots:
         QCOMPARE(listedNames(browser), names);
         QCOMPARE(browser.numberLabel()->text(), QStringLiteral("1/2"));
         QVERIFY(!browser.previousButton()->icon().isNull());
+    }
+    // Skins are checked and tried in the background: the browser is back
+    // in the event loop at once, each skin comes into the list when its
+    // trial ends, and the skin asked for meanwhile is the one chosen (and
+    // shown when it comes).
+    void checkingInTheBackgroundHoldsNothingUp()
+    {
+        QTemporaryDir work;
+        const QString skins = work.filePath("skins");
+        QVERIFY(QDir().mkpath(skins));
+        QVERIFY(writeSkin(skins + "/A.zip", QStringLiteral("Alpha")));
+        QVERIFY(writeSkin(skins + "/B.zip", QStringLiteral("Bravo")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+        const QString release = work.filePath("release");
+        SkinTrial::enable(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("cat >/dev/null; while [ ! -e \"$0\" ]; do sleep 0.01; done; echo drawn 1"),
+                           release});
+        const auto restore = qScopeGuard([] { SkinTrial::disable(); });
+
+        const int started = SkinTrial::startedCount();
+        for (int opening = 0; opening < 2; ++opening) {
+            SkinBrowser browser;
+            QSignalSpy checked(&browser, &SkinBrowser::skinsChecked);
+            browser.checkSkins({skins});
+            browser.setSkin(skins + "/B.zip");
+            QCOMPARE(browser.skin(), skins + "/B.zip");
+            if (opening == 0) {
+                // Both files read and checked, both trials held.
+                QTRY_COMPARE(SkinTrial::startedCount(), started + 2);
+                QVERIFY(browser.isChecking());
+                QCOMPARE(browser.preview()->skinCount(), 1);
+                QVERIFY(browser.numberLabel()->text().startsWith(QStringLiteral("1/1 ")));
+                QCOMPARE(checked.count(), 0);
+                QFile(release).open(QIODevice::WriteOnly);
+            }
+            QVERIFY(checked.wait(20000));
+            QCOMPARE(checked.count(), 1);
+            QVERIFY(!browser.isChecking());
+            QCOMPARE(browser.preview()->skinCount(), 3);
+            QCOMPARE(browser.skin(), skins + "/B.zip");
+            QCOMPARE(browser.nameLabel()->text(), QStringLiteral("Bravo"));
+            QCOMPARE(browser.numberLabel()->text(), QStringLiteral("%1/3").arg(browser.preview()->currentIndex() + 1));
+        }
+        // The second opening found both verdicts kept.
+        QCOMPARE(SkinTrial::startedCount(), started + 2);
+    }
+
+    // The dialog checks the user's folder and then the system's in the
+    // background: a file name found in the user's folder is taken from there
+    // alone, accepted or refused, and the system's copy is never read.
+    void backgroundCheckTakesAFileNameFromTheFirstFolder()
+    {
+        QTemporaryDir user;
+        QTemporaryDir system;
+        QVERIFY(writeSkin(user.filePath("Shared.zip"), QStringLiteral("Mine")));
+        QVERIFY(writeSkin(user.filePath("only-mine.zip"), QStringLiteral("Only mine")));
+        QFile broken(user.filePath("Broken.zip"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not an archive") > 0);
+        broken.close();
+        QVERIFY(writeSkin(system.filePath("Shared.zip"), QStringLiteral("Theirs")));
+        QVERIFY(writeSkin(system.filePath("Broken.zip"), QStringLiteral("Whole")));
+        QVERIFY(writeSkin(system.filePath("also.zip"), QStringLiteral("Also")));
+
+        for (int opening = 0; opening < 2; ++opening) {
+            SkinBrowser browser;
+            QSignalSpy checked(&browser, &SkinBrowser::skinsChecked);
+            browser.checkSkins({user.path(), system.path()});
+            QVERIFY(checked.wait(20000));
+            QStringList listed;
+            SkinPreview* preview = browser.preview();
+            for (int i = 1; i < preview->skinCount(); ++i) {
+                preview->setSkin(i);
+                listed << preview->skinName() + " " + preview->skinFolderName();
+            }
+            listed.sort();
+            QCOMPARE(listed, (QStringList{"Also " + QDir(system.path()).absoluteFilePath("also.zip"),
+                                          "Mine " + QDir(user.path()).absoluteFilePath("Shared.zip"),
+                                          "Only mine " + QDir(user.path()).absoluteFilePath("only-mine.zip")}));
+            QCOMPARE(preview->rejectedSkinPaths(), QStringList{QDir(user.path()).absoluteFilePath("Broken.zip")});
+        }
+    }
+
+    // A skin whose trial ends badly is not offered, and says why.
+    void skinRefusedByItsTrialSaysWhy_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("trial fails") << "cat >/dev/null; exit 3" << qint64(60000)
+                                     << "Not offered: The skin Slow.zip could not be drawn";
+        QTest::newRow("trial takes too long") << "cat >/dev/null; while :; do :; done" << qint64(1000)
+                                              << "Not offered: The skin Slow.zip takes longer than 1 seconds to draw";
+    }
+
+    void skinRefusedByItsTrialSaysWhy()
+    {
+        QFETCH(QString, script);
+        QFETCH(qint64, milliseconds);
+        QFETCH(QString, reason);
+        QTemporaryDir work;
+        QVERIFY(QDir().mkpath(work.filePath("skins")));
+        QVERIFY(writeSkin(work.filePath("skins/Slow.zip"), QStringLiteral("Slow")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+        SkinTrial::enable(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+        SkinTrial::setBounds({milliseconds, 300 * 1024});
+        const auto restore = qScopeGuard([] {
+            SkinTrial::disable();
+            SkinTrial::setBounds(SkinTrialWatch::defaultBounds());
+        });
+
+        SkinBrowser browser;
+        QSignalSpy checked(&browser, &SkinBrowser::skinsChecked);
+        browser.checkSkins({work.filePath("skins")});
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(browser.preview()->skinCount(), 1);
+        QCOMPARE(browser.problemLabel()->text(), reason);
     }
 };
 

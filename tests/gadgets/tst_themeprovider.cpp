@@ -74,7 +74,7 @@ private Q_SLOTS:
     void drawableSkinIsTaken_data();
     void drawableSkinIsTaken();
     void unrequiredDocumentIsCheckedToo();
-    void skinChangedSinceItsCheckLoadsDrawingsUpToTheBound();
+    void skinReplacedAfterItsCheckIsNeverRead();
     void picturesLoadUpToTheSkinBound();
     void values_data();
     void values();
@@ -88,7 +88,6 @@ private Q_SLOTS:
     void renderElementSize_data();
     void renderElementSize();
     void readsThemeFiles();
-    void bitmapChangedSinceTheCheckIsRefused();
     void bitmapIsDecodedOncePerTheme();
 
 private:
@@ -385,39 +384,47 @@ void tst_ThemeProvider::unrequiredDocumentIsCheckedToo()
              qPrintable(log.errors().first()));
 }
 
-// The archive is replaced after the check by one of heavier drawings: they
-// load up to the bound together, and no further; the next switch starts
-// counting anew.
-void tst_ThemeProvider::skinChangedSinceItsCheckLoadsDrawingsUpToTheBound()
+// A skin replaced after it was checked and taken is never read again: its
+// drawings, pictures and values come from the archive as it was checked,
+// and the replacement's picture (one that would decode far beyond its
+// header) is never decoded.
+void tst_ThemeProvider::skinReplacedAfterItsCheckIsNeverRead()
 {
     const QString zipPath = m_dir.filePath("changing.zip");
     QVERIFY(ZipBuilder().addFolder(FixtureFolder).write(zipPath));
     ThemeProvider::setThemeFile(zipPath);
     QCOMPARE(ThemeProvider::themeFile(), zipPath);
-    const QByteArray half = PaddedDrawings::document(SkinFileCheck::MAX_SKIN_SVG_BYTES / 2);
+
+    const QByteArray icon = EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)));
     QVERIFY(ZipBuilder()
-                .addFolder(FixtureFolder)
-                .add("motor.svg", half)
-                .add("thermo.svg", half)
-                .add("automation.svg", PaddedDrawings::document(PaddedDrawings::MinimumSize))
+                .addFolder(FixtureFolder, {"light.svg", "slider_thumb.png", "theme.ini"})
+                .add("light.svg", SkinLight)
+                .add("slider_thumb.png", icon)
+                .add("theme.ini", SkinIni)
                 .write(zipPath));
 
     LogCapture log;
-    QVERIFY(ThemeProvider::getRendererFor("motor")->renderer()->isValid());
-    QVERIFY(ThemeProvider::getRendererFor("thermo")->renderer()->isValid());
-    QVERIFY(log.errors().isEmpty());
-    QVERIFY(!ThemeProvider::getRendererFor("automation")->renderer()->isValid());
-    QCOMPARE(log.errors().size(), 2);
-    QVERIFY2(log.errors().first().endsWith(
-                 QString("Refused svg file: \"automation.svg\" from zip file: \"%1\": it would take the skin's SVG "
-                         "documents over the %2 bytes they may hold together")
-                     .arg(zipPath)
-                     .arg(SkinFileCheck::MAX_SKIN_SVG_BYTES)),
-             qPrintable(log.errors().first()));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(ThemeProvider::getRendererFor("light")->renderer()->isValid());
+        QVERIFY(!ThemeProvider::getRendererFor("light")->renderer()->elementExists("skin_only"));
+        QPixmap pixmap;
+        QVERIFY(ThemeProvider::renderImage(pixmap, "slider_thumb.png"));
+        QCOMPARE(pixmap.size(), QSize(15, 12));
+        QByteArray bytes;
+        QVERIFY(ThemeProvider::fileContentsToByteArray("slider_thumb.png", bytes));
+        QFile original(FixtureFolder + "/slider_thumb.png");
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(bytes, original.readAll());
+        QCOMPARE(ThemeProvider::getInt("number", 0), 42);
+        ThemeProvider::sync();
+    }
+    QVERIFY2(log.errors().isEmpty(), qPrintable(log.errors().join(u'\n')));
 
+    // Asked for again, the skin is read, checked and taken anew.
     ThemeProvider::setThemeFile(QString());
-    ThemeProvider::setThemeFile(m_skin);
-    QVERIFY(ThemeProvider::getRendererFor("light")->renderer()->isValid());
+    ThemeProvider::setThemeFile(zipPath);
+    QCOMPARE(ThemeProvider::themeFile(), QString());
+    ThemeProvider::setThemeFile(QString());
 }
 
 // The check weighs the pictures of the required documents; those of the
@@ -624,33 +631,6 @@ void tst_ThemeProvider::readsThemeFiles()
     QCOMPARE(bytes, SkinIni);
     QVERIFY(ThemeProvider::fileContentsToByteArray(QString(), "theme.ini", bytes));
     QVERIFY(bytes.contains("skin_name=Fixture"));
-}
-
-// A skin's bitmap is decoded only as the skin check would take it, also
-// when the archive changed since the check: an icon file that says 16 x 16
-// and holds a far larger picture is refused, and the log says why.
-// Changed after the skin check and before it is first drawn, a bitmap is
-// checked as it is decoded, and refused once for the theme.
-void tst_ThemeProvider::bitmapChangedSinceTheCheckIsRefused()
-{
-    const QString zipPath = m_dir.filePath("changed.zip");
-    QVERIFY(ZipBuilder().addFolder(FixtureFolder).write(zipPath));
-    ThemeProvider::setThemeFile(zipPath);
-    QCOMPARE(ThemeProvider::themeFile(), zipPath);
-
-    const QByteArray icon = EmbeddedPictures::icon(QSize(16, 16), EmbeddedPictures::png(QSize(2896, 2896)));
-    QVERIFY(ZipBuilder().addFolder(FixtureFolder, {"slider_thumb.png"}).add("slider_thumb.png", icon).write(zipPath));
-    LogCapture log;
-    QPixmap pixmap;
-    for (int round = 0; round < 2; ++round) {
-        QVERIFY(!ThemeProvider::renderImage(pixmap, "slider_thumb.png"));
-        QVERIFY(pixmap.isNull());
-    }
-    QCOMPARE(log.errors().size(), 1);
-    QVERIFY2(log.errors().first().endsWith("Refused the picture \"slider_thumb.png\": it holds a picture in the "
-                                           "ICO format; a skin's pictures may be PNG or JPEG pictures only"),
-             qPrintable(log.errors().first()));
-    ThemeProvider::setThemeFile(QString());
 }
 
 // A bitmap (the full-screen background, at every switch to full screen) is

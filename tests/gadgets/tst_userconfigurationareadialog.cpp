@@ -91,7 +91,9 @@ private:
 
     void fill(UserConfigurationAreaDialog& dialog)
     {
-        dialog.loadSkins(m_work.filePath("skins"));
+        dialog.loadSkins({m_work.filePath("skins")});
+        // The skins are checked in the background.
+        QTRY_VERIFY(!dialog.findChild<SkinBrowser*>()->isChecking());
         dialog.setLanguage(QStringLiteral("it_IT"), LOCALES);
         dialog.setDimension(40);
         dialog.setTransparency(70);

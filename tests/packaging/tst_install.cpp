@@ -1,5 +1,6 @@
 #include "dialogs/SkinPreview.h"
 #include "utilities/PathProvider.h"
+#include "theme/SkinTrial.h"
 #include "theme/ThemeProvider.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -491,11 +493,18 @@ void tst_Install::otherThemeIsOfferedAsSkin()
     const QString skins = prefixPath(QStringLiteral("share/corvane/skins"));
     QCOMPARE(QDir(skins).entryList(QDir::Files), QStringList{QStringLiteral("CorvaneTheme.zip")});
 
-    // Sentrel's built-in theme, and the skin browser's own check of the zip.
+    // Sentrel's built-in theme, and the skin browser's own check of the zip,
+    // tried by the installed trial program.
     Corvane::Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    Corvane::Gadgets::SkinTrial::enable(prefixPath(QStringLiteral("libexec/corvane/corvane-skin-trial")));
+    const auto restore = qScopeGuard([] { Corvane::Gadgets::SkinTrial::disable(); });
+    const int trials = Corvane::Gadgets::SkinTrial::startedCount();
     Corvane::Gadgets::SkinPreview preview;
     preview.addSkins(skins);
     QVERIFY2(preview.rejectedSkins().isEmpty(), qPrintable(preview.rejectedSkins().join(u'\n')));
+    QCOMPARE(Corvane::Gadgets::SkinTrial::startedCount(), trials + 1);
     QCOMPARE(preview.skinCount(), 2);
     QCOMPARE(preview.findSkin(QDir(skins).filePath(QStringLiteral("CorvaneTheme.zip"))), 1);
 }

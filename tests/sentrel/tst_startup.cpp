@@ -6,6 +6,7 @@
 #include "ZipBuilder.h"
 
 #include "devices/GuiProperties.h"
+#include "theme/SkinTrial.h"
 #include "theme/ThemeProvider.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 
 using namespace Corvane::Sentrel;
+using Corvane::Gadgets::SkinTrial;
 
 class tst_StartUp : public QObject
 {
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void defaultConfigurationQuestion();
     void chosenSkinIsCheckedOnceAndARefusalTold_data();
     void chosenSkinIsCheckedOnceAndARefusalTold();
+    void unseenSkinThatDrawsTooLongIsRefusedOnce();
     void refusalIsToldInTheUsersLanguage();
 };
 
@@ -171,6 +174,45 @@ void tst_StartUp::chosenSkinIsCheckedOnceAndARefusalTold()
         QVERIFY(shown.endsWith("Choose another skin under \"Change skin\" in the settings, or mend this one."));
     }
     Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+}
+
+// A skin no check refuses, but whose drawing takes longer than its bound, is
+// tried at the start it is first met at, before any of it is drawn: refused,
+// told once, the built-in skin shown. The next start takes the verdict kept
+// for the file, with no new trial.
+void tst_StartUp::unseenSkinThatDrawsTooLongIsRefusedOnce()
+{
+    SentrelFixture fixture;
+    SentrelFixture::useProgramTheme();
+    QTemporaryDir work;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+    QVERIFY(ZipBuilder()
+                .addFolder(Corvane::Gadgets::ThemeProvider::DefaultThemeFolder)
+                .write(work.filePath("Slow.zip")));
+    Settings::guiProperties().setSkin(work.filePath("Slow.zip"));
+    // A trial that never comes to the end of its drawing.
+    SkinTrial::enable(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("cat >/dev/null; while :; do :; done")});
+    SkinTrial::setBounds({300, 300 * 1024});
+    const auto restore = qScopeGuard([] {
+        SkinTrial::disable();
+        SkinTrial::setBounds(Corvane::Gadgets::SkinTrialWatch::defaultBounds());
+        Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+    });
+
+    const int started = SkinTrial::startedCount();
+    for (int start = 0; start < 2; ++start) {
+        Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+        fixture.boxes.shown.clear();
+        applyChosenSkin();
+        QCOMPARE(Corvane::Gadgets::ThemeProvider::themeFile(), QString());
+        tellRefusedSkin();
+        QCOMPARE(fixture.boxes.shown.size(), 1);
+        QVERIFY2(fixture.boxes.shown.first().contains(
+                     QStringLiteral("The skin %1 takes longer than").arg(work.filePath("Slow.zip"))),
+                 qPrintable(fixture.boxes.shown.first()));
+        QCOMPARE(SkinTrial::startedCount(), started + 1);
+    }
 }
 
 // The message and the reason in it come from the catalogues of the user's

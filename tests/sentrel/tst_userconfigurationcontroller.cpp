@@ -11,6 +11,7 @@
 #include "scroll/CustomScrollBar.h"
 #include "widgets/Slider.h"
 #include "devices/GuiProperties.h"
+#include "dialogs/SkinBrowser.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
 #include "utilities/Globals.h"
 #include "utilities/Localization/LanguageSettings.h"
@@ -327,6 +328,8 @@ void tst_UserConfigurationController::refusedSkinsAreToldOnScreenInTheUsersLangu
         Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The skins are checked in the background.
+        QTRY_VERIFY(!dialog->findChild<Corvane::Gadgets::SkinBrowser*>()->isChecking());
         auto* problems = dialog->findChild<QLabel*>(QStringLiteral("skinProblems"));
         QVERIFY(problems);
         QCOMPARE(problems->text(), expected.at(round));

@@ -6,6 +6,8 @@
 # demo project; ends it once its first frame is painted (or after 120 s).
 # Prints the log's lines about the skin, the time from the start to the
 # first frame and the largest resident memory until then (GNU time).
+# SKIN_START_CACHE names a cache folder kept from one start to the next (the
+# skins' trial verdicts); by default each start has a fresh one.
 set -u
 
 sentrel=$1
@@ -26,7 +28,7 @@ log=$home/state/corvane/TalveraVantrel.log
 start=$(date +%s%N)
 env -u DISPLAY -u WAYLAND_DISPLAY -u CORVANE_CONFIG_DIR -u CORVANE_DATA_DIR QT_QPA_PLATFORM=offscreen \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
-    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" CORVANE_UPDATER=/nonexistent/updater \
+    XDG_CACHE_HOME="${SKIN_START_CACHE:-$home/cache}" XDG_RUNTIME_DIR="$home/runtime" CORVANE_UPDATER=/nonexistent/updater \
     /usr/bin/time -v -o "$home/time" "$sentrel" /noserver /logverbose "$demo" >/dev/null 2>&1 &
 runner=$!
 painted=
@@ -37,10 +39,13 @@ for _ in $(seq 12000); do
     fi
     sleep 0.01
 done
+# Sentrel's own peak, apart from the trial program's it ran (which GNU
+# time counts with it).
+own=$(awk '/^VmHWM:/ {printf "%d", $2 / 1024}' "/proc/$(pgrep -P "$runner" | head -1)/status" 2>/dev/null)
 pkill -TERM -P "$runner"
 wait "$runner"
 
-grep -E "Theme changed successfully|Reverting to default theme|Required file|The skin |Refused" "$log" |
+grep -E "Theme changed successfully|Reverting to default theme|Required file|The skin |Refused|Trying the skin|Trial of the skin" "$log" |
     cut -c1-220
 if [ -n "$painted" ]; then
     echo "first_frame_ms=$(((painted - start) / 1000000))"
@@ -48,3 +53,4 @@ else
     echo "first_frame_ms=none (not painted within 120 s)"
 fi
 sed -n 's/.*Maximum resident set size (kbytes): /max_rss_mb=/p' "$home/time" | awk -F= '{printf "%s=%d\n", $1, $2 / 1024}'
+echo "sentrel_own_max_rss_mb=${own:-unknown}"

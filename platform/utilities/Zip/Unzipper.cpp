@@ -67,6 +67,22 @@ zip* Unzipper::openArchive(const QString& zipPath)
     return nullptr;
 }
 
+zip* Unzipper::openArchiveInMemory(const QString& zipPath)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(m_buffer.constData(), zip_uint64_t(m_buffer.size()), 0, &error);
+    zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!archive) {
+        if (source)
+            zip_source_free(source);
+        fail(tr("not a readable zip archive (%1)").arg(QString::fromLocal8Bit(zip_error_strerror(&error))));
+        Logger(Logger::Error) << Q_FUNC_INFO << " cannot open zip file \"" << zipPath << "\": " << m_errorString;
+    }
+    zip_error_fini(&error);
+    return archive;
+}
+
 qint64 Unzipper::locate(zip* archive, const QString& fileName)
 {
     if (!isSafeMemberName(fileName)) {
@@ -128,6 +144,14 @@ Unzipper::Unzipper(const QString& zipPath, QObject* parent)
 {
     if (!zipPath.isEmpty())
         m_archive = openArchive(zipPath);
+    m_openError = m_errorString;
+}
+
+Unzipper::Unzipper(const QByteArray& archive, const QString& zipPath, QObject* parent)
+    : QObject(parent)
+    , m_buffer(archive)
+{
+    m_archive = openArchiveInMemory(zipPath);
     m_openError = m_errorString;
 }
 

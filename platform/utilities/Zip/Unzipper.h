@@ -26,6 +26,10 @@ public:
     // Opens zipPath for gotoFile() and readFile(); an empty path opens
     // nothing.
     explicit Unzipper(const QString& zipPath = QString(), QObject* parent = nullptr);
+    // Opens an archive held in memory, as read once from the file zipPath
+    // (named in the log): what is read from it cannot change under the
+    // reader, whatever happens to the file.
+    Unzipper(const QByteArray& archive, const QString& zipPath, QObject* parent = nullptr);
     ~Unzipper() override;
 
     bool isOpen() const;
@@ -61,12 +65,15 @@ public:
 
 private:
     zip* openArchive(const QString& zipPath);
+    zip* openArchiveInMemory(const QString& zipPath);
     qint64 locate(zip* archive, const QString& fileName);
     bool readMember(zip* archive, qint64 index, const QString& fileName, QByteArray& bytes, qint64 maxBytes);
     bool fail(const QString& reason);
     // Why the archive given at construction did not open.
     bool failNotOpen();
 
+    // The bytes of an archive opened in memory, alive as long as it is.
+    QByteArray m_buffer;
     zip* m_archive = nullptr;
     QString m_errorString;
     QString m_openError;

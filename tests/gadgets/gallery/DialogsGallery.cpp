@@ -48,7 +48,7 @@ void save(QWidget* widget, const QString& path)
 UserConfigurationAreaDialog* filledDialog(const QString& locale, const QString& skins)
 {
     auto* dialog = new UserConfigurationAreaDialog;
-    dialog->loadSkins(skins);
+    dialog->loadSkins({skins});
     dialog->setLanguage(locale, {LocaleData(LanguageSettings::DEFAULT_LOCALE, "English"),
                                  LocaleData("it_IT", "Italiano"),
                                  LocaleData(LanguageSettings::ARABIC_LOCALE, QString::fromUtf8("العربية"))});
