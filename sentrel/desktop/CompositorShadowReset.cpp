@@ -1,5 +1,6 @@
 #include "desktop/CompositorShadowReset.h"
 
+#include "desktop/DesktopWindowManager.h"
 #include "desktop/XcbAtom.h"
 
 #include <QEvent>
@@ -49,7 +50,9 @@ CompositorShadowReset::CompositorShadowReset(QWidget* window)
 void CompositorShadowReset::arm()
 {
     m_step = Step::Idle;
-    if (m_window->windowState().testFlag(Qt::WindowFullScreen) || readsNoShadowMark(compositingManagerName()))
+    undoLateWidening();
+    if (m_window->windowState().testFlag(Qt::WindowFullScreen) || readsNoShadowMark(compositingManagerName())
+        || DesktopWindowManager::composites())
         return;
     m_window->winId();
     m_window->windowHandle()->installEventFilter(this);
@@ -64,6 +67,9 @@ bool CompositorShadowReset::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::Resize && m_step == Step::Widened && watched == m_window
                && m_window->size() != m_geometry.size()) {
         narrowBack();
+    } else if (event->type() == QEvent::Hide && watched == m_window) {
+        m_step = Step::Idle;
+        undoLateWidening();
     }
     return false;
 }
@@ -73,8 +79,26 @@ bool CompositorShadowReset::eventFilter(QObject* watched, QEvent* event)
 void CompositorShadowReset::widen()
 {
     m_step = Step::Widened;
+    undoLateWidening();
     m_geometry = m_window->geometry();
-    m_window->setGeometry(m_geometry.adjusted(0, 1, 1, 1));
+    m_window->setGeometry(widened(m_geometry));
+}
+
+// The X server reports both sizes after the program asked for them, and
+// Qt takes each report in as the window's geometry: hidden before the
+// report of the narrower one came (a window manager may drop the request
+// of a window it withdraws), the window would keep the wider geometry,
+// and the next showing would widen that one. The geometry the program gave
+// is taken back.
+void CompositorShadowReset::undoLateWidening()
+{
+    if (m_geometry.isValid() && m_window->geometry() == widened(m_geometry))
+        m_window->setGeometry(m_geometry);
+}
+
+QRect CompositorShadowReset::widened(const QRect& geometry)
+{
+    return geometry.adjusted(0, 1, 1, 1);
 }
 
 // Back once the wider size took effect, in a request of its own: a window

@@ -23,7 +23,11 @@ namespace Corvane::Sentrel {
 // full-screen one.) The extra column is transparent and takes no clicks.
 // picom (and compton before it) reads the frame's no-shadow mark instead and
 // is left alone: there the wider window would only flash at the screen's
-// edge. So is a full-screen window, whose shadow lies under it and beyond
+// edge. So is a window manager that composites the desktop itself (KWin,
+// xfwm4, mutter): it knows its frames, and a window as wide as the screen
+// would be maximised by it (KWin). Hidden with the wider geometry (its
+// narrowing not yet reported back), the window takes the geometry the
+// program gave it back. So is a full-screen window, whose shadow lies under it and beyond
 // the screen: a new geometry would take it out of full screen (Qt's xcb
 // window drops the state with it), and mutter would take the screen-sized
 // geometry it comes back to for a request of full screen of its own.
@@ -48,6 +52,8 @@ private:
 
     void widen();
     void narrowBack();
+    void undoLateWidening();
+    static QRect widened(const QRect& geometry);
 
     QWidget* m_window;
     Step m_step = Step::Idle;

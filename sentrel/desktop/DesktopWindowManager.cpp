@@ -18,6 +18,16 @@ XcbReply<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_wi
         &std::free);
 }
 
+// The window the window manager names itself on (EWMH), none without one.
+xcb_window_t supportingWindow(xcb_connection_t* connection)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto check = property(connection, root, XcbAtom::of(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+}
+
 } // namespace
 
 QString DesktopWindowManager::name()
@@ -27,17 +37,29 @@ QString DesktopWindowManager::name()
     xcb_connection_t* connection = xcbConnection();
     if (!connection)
         return QString();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto check = property(connection, root, XcbAtom::of(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+    const xcb_window_t window = supportingWindow(connection);
+    if (window == XCB_WINDOW_NONE)
         return QString();
-    const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
     const auto name =
         property(connection, window, XcbAtom::of(connection, "_NET_WM_NAME"), XcbAtom::of(connection, "UTF8_STRING"));
     if (!name || name->format != 8)
         return QString();
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
                              xcb_get_property_value_length(name.get()));
+}
+
+bool DesktopWindowManager::composites()
+{
+    xcb_connection_t* connection = xcbConnection();
+    if (!connection)
+        return false;
+    const xcb_window_t supporting = supportingWindow(connection);
+    const xcb_window_t compositing = compositingManagerWindow(connection);
+    if (supporting == XCB_WINDOW_NONE || compositing == XCB_WINDOW_NONE)
+        return false;
+    // The X server gives each client its own range of ids.
+    const uint32_t clientBits = ~xcb_get_setup(connection)->resource_id_mask;
+    return (supporting & clientBits) == (compositing & clientBits);
 }
 
 bool DesktopWindowManager::movesManagedWindows(const QString& name)

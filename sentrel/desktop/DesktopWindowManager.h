@@ -17,6 +17,11 @@ public:
     // margin and places the frame. A window that must cover the desktop is
     // then left unmanaged.
     static bool movesManagedWindows(const QString& name);
+    // Whether the window manager is the desktop's compositing manager too
+    // (KWin, mutter, xfwm4 with their compositors): the client that holds
+    // the compositing manager's selection made the window manager's
+    // supporting window. False without either, or off X11.
+    static bool composites();
 };
 
 } // namespace Corvane::Sentrel

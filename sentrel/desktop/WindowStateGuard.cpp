@@ -43,9 +43,15 @@ WindowStateGuard::~WindowStateGuard()
 
 bool WindowStateGuard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (propertyChangeOf(eventType, message, nativeWindowOf(m_window), m_stateAtom))
-        // Read once the event has been taken in, not from inside it.
-        QMetaObject::invokeMethod(this, &WindowStateGuard::askAwayUnaskedStates, Qt::QueuedConnection);
+    if (!propertyChangeOf(eventType, message, nativeWindowOf(m_window), m_stateAtom))
+        return false;
+    // A change the window manager made before it took the removal in is
+    // no answer to it.
+    if (m_removal && int32_t(static_cast<const xcb_generic_event_t*>(message)->full_sequence - *m_removal) < 0)
+        return false;
+    m_removal.reset();
+    // Read once the event has been taken in, not from inside it.
+    QMetaObject::invokeMethod(this, &WindowStateGuard::askAwayUnaskedStates, Qt::QueuedConnection);
     return false;
 }
 
@@ -55,7 +61,8 @@ void WindowStateGuard::askAwayUnaskedStates()
 {
     xcb_connection_t* connection = xcbConnection();
     const xcb_window_t window = nativeWindowOf(m_window);
-    if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible() || m_askedAway >= ASKED_AWAY_AT_MOST)
+    if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible() || m_askedAway >= ASKED_AWAY_AT_MOST
+        || m_removal)
         return;
     const QList<xcb_atom_t> states = atomsOf(connection, window, m_stateAtom);
     QList<xcb_atom_t> unasked;
@@ -75,8 +82,10 @@ void WindowStateGuard::askAwayUnaskedStates()
     request.data.data32[2] = unasked.value(1);
     request.data.data32[3] = 2; // from a pager
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
+    m_removal = xcb_send_event(connection, 0, root,
+                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                               reinterpret_cast<const char*>(&request))
+                    .sequence;
     xcb_flush(connection);
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -14,8 +15,10 @@ namespace Corvane::Sentrel {
 // with the desktop-sized window shown and hidden in quick succession): the
 // window would show a pixel off its place and keep the state through later
 // showings. A state the program never asks for is asked away, a few times
-// at most per showing, so as not to fight a window manager that insists.
-// Off X11 nothing is watched.
+// at most per showing, so as not to fight a window manager that insists,
+// and each time only once the window manager has answered the last removal
+// (changed the window's states since): removals sent before it takes one
+// in would all meet the state it had then. Off X11 nothing is watched.
 class WindowStateGuard : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -25,7 +28,11 @@ public:
     ~WindowStateGuard() override;
 
     // The window shows anew: its window manager may be asked again.
-    void newShowing() { m_askedAway = 0; }
+    void newShowing()
+    {
+        m_askedAway = 0;
+        m_removal.reset();
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -35,6 +42,9 @@ private:
     QWidget* m_window;
     uint32_t m_stateAtom = 0;
     int m_askedAway = 0;
+    // The sequence number of the removal the window manager has yet to
+    // answer.
+    std::optional<uint32_t> m_removal;
 };
 
 } // namespace Corvane::Sentrel

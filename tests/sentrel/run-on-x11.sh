@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program on an X server of its own (Xvfb), under a window
 # manager and a compositing manager:
-#   run-on-x11.sh WINDOW_MANAGER|none COMPOSITOR|none PROGRAM [ARGUMENTS...]
+#   run-on-x11.sh WINDOW_MANAGER|none COMPOSITOR|own|none PROGRAM [ARGUMENTS...]
 # COMPOSITOR may carry one option of xcompmgr's after a dash: xcompmgr-c
 # (shadows drawn by xcompmgr, its usual setting), xcompmgr-a (composited by
 # the X server).
@@ -32,7 +32,7 @@ need Xvfb
 [ "$manager" = none ] || need "$manager"
 # xfwm4 reads its settings through D-Bus (xfconf).
 [ "$manager" = xfwm4 ] && need dbus-run-session
-[ "$compositor" = none ] || need "${compositor%%-*}"
+[ "$compositor" = none ] || [ "$compositor" = own ] || need "${compositor%%-*}"
 
 work=$(mktemp -d)
 children=()
@@ -68,16 +68,22 @@ export CORVANE_TEST_COMPOSITOR=$compositor
 export CORVANE_TEST_OWN_X_SERVER=$DISPLAY
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
+# COMPOSITOR "own": the window manager composites the desktop itself
+# (KWin, xfwm4); else it is told not to.
+own=off
+[ "$compositor" = own ] && own=on
+kwin_compose=N
+[ "$own" = on ] && kwin_compose=X
 case "$manager" in
     none) ;;
-    kwin_x11) KWIN_COMPOSE=N setsid kwin_x11 --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
+    kwin_x11) KWIN_COMPOSE=$kwin_compose setsid kwin_x11 --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
     mutter) setsid mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & managers+=($!) ;;
-    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
+    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=$own --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
     *) setsid "$manager" >"$work/wm.log" 2>&1 & managers+=($!) ;;
 esac
 [ "$manager" = none ] || export CORVANE_TEST_WINDOW_MANAGER_PID=$!
 case "$compositor" in
-    none) ;;
+    none | own) ;;
     picom) setsid picom --backend xrender --shadow >"$work/compositor.log" 2>&1 & managers+=($!) ;;
     xcompmgr-?) setsid xcompmgr "-${compositor#xcompmgr-}" >"$work/compositor.log" 2>&1 & managers+=($!) ;;
     *) setsid "$compositor" >"$work/compositor.log" 2>&1 & managers+=($!) ;;

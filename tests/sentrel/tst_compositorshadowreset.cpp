@@ -27,6 +27,8 @@ private slots:
     void onlyWhereTheCompositorIgnoresTheMark_data();
     void onlyWhereTheCompositorIgnoresTheMark();
     void fullScreenShowingIsLeftAlone();
+    void widerGeometryReportedLateIsUndone_data();
+    void widerGeometryReportedLateIsUndone();
 };
 
 void tst_CompositorShadowReset::eachArmedShowingChangesTheSizeOnce_data()
@@ -159,6 +161,52 @@ void tst_CompositorShadowReset::fullScreenShowingIsLeftAlone()
         }
         window.hide();
     }
+}
+
+void tst_CompositorShadowReset::widerGeometryReportedLateIsUndone_data()
+{
+    // Where the late report leaves the wider geometry: before the window
+    // hides, or while it is hidden (before the next showing).
+    QTest::addColumn<bool>("whileHidden");
+    QTest::newRow("before hiding") << false;
+    QTest::newRow("while hidden") << true;
+}
+
+// Shown and hidden in quick succession ten times, with the report of the
+// wider geometry reaching Qt last each time (a window manager that drops
+// the narrowing of a window it withdraws): each showing starts from the
+// geometry the program gave, and the window ends there.
+void tst_CompositorShadowReset::widerGeometryReportedLateIsUndone()
+{
+    QFETCH(bool, whileHidden);
+    QWidget window;
+    const QRect place(40, 30, 300, 200);
+    window.setGeometry(place);
+    CompositorShadowReset reset(&window);
+    WindowLog log(&window);
+    for (int showing = 1; showing <= 10; ++showing) {
+        const QByteArray when = "showing " + QByteArray::number(showing);
+        const qsizetype before = log.sizes.size();
+        reset.arm();
+        window.show();
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs), when);
+        QVERIFY2(QTest::qWaitFor([&] { return log.sizes.mid(before).contains(QSize(301, 200)); },
+                                 X11Desktop::AnswerTimeoutMs),
+                 when);
+        QVERIFY2(!log.sizes.mid(before).contains(QSize(302, 200)), when);
+        // Qt takes in the report of the wider geometry last.
+        if (!whileHidden)
+            window.setGeometry(place.adjusted(0, 1, 1, 1));
+        window.hide();
+        if (whileHidden)
+            window.setGeometry(place.adjusted(0, 1, 1, 1));
+    }
+    reset.arm();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, X11Desktop::AnswerTimeoutMs));
+    QTRY_COMPARE(window.geometry(), place);
+    for (const QSize& size : std::as_const(log.sizes))
+        QVERIFY(size == QSize(301, 200) || size == QSize(300, 200));
 }
 
 QTEST_MAIN(tst_CompositorShadowReset)
