@@ -292,6 +292,30 @@ void requestRestackAbove(xcb_connection_t* connection, xcb_window_t window, xcb_
 
 } // namespace
 
+void SceneWindowHints::keepAbove(QWidget* window, bool above)
+{
+    xcb_connection_t* connection = x11Connection();
+    const xcb_window_t native = connection ? nativeWindowOf(window) : xcb_window_t(XCB_WINDOW_NONE);
+    if (native == XCB_WINDOW_NONE)
+        return;
+    const xcb_atom_t state = XcbAtom::of(connection, "_NET_WM_STATE");
+    const xcb_atom_t aboveState = XcbAtom::of(connection, "_NET_WM_STATE_ABOVE");
+    if (atomsOf(connection, native, state).contains(aboveState) == above)
+        return;
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = native;
+    request.type = state;
+    request.data.data32[0] = above ? 1 : 0; // add or remove
+    request.data.data32[1] = aboveState;
+    request.data.data32[3] = 2; // from a pager
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
 void SceneWindowHints::castNoShadow(QWidget* window)
 {
     xcb_connection_t* connection = x11Connection();
@@ -463,15 +487,31 @@ namespace {
 // The places of windows in the stack as the window manager publishes them
 // (it may publish a new order before it has restacked the frames), else by
 // the frames' places; -1 for a window it has yet to take in.
+QList<xcb_window_t> nativeWindowsOf(const QList<QWidget*>& widgets)
+{
+    QList<xcb_window_t> windows;
+    for (const QWidget* widget : widgets)
+        windows.append(nativeWindowOf(widget));
+    return windows;
+}
+
 class StackPlaces
 {
 public:
-    explicit StackPlaces(xcb_connection_t* connection)
+    // windows: those whose places are asked. The order the window manager
+    // publishes holds only the windows it manages: where one of them is
+    // unmanaged (override-redirect, kept out of the window manager's way),
+    // the X server's order of them all counts.
+    StackPlaces(xcb_connection_t* connection, const QList<xcb_window_t>& windows)
         : m_connection(connection)
         , m_root(rootOf(connection))
         , m_published(publishedStackingOrder(connection, m_root))
-        , m_frames(m_published.isEmpty() ? stackingOrder(connection, m_root) : QList<xcb_window_t>())
     {
+        for (const xcb_window_t window : windows)
+            if (window != XCB_WINDOW_NONE && !m_published.contains(window))
+                m_published.clear();
+        if (m_published.isEmpty())
+            m_frames = stackingOrder(connection, m_root);
     }
     bool isPublished() const { return !m_published.isEmpty(); }
     qsizetype placeOf(xcb_window_t window) const
@@ -497,7 +537,7 @@ QList<QWidget*> SceneWindowHints::stackedBelow(const QList<QWidget*>& windows, c
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return windows;
-    const StackPlaces places(connection);
+    const StackPlaces places(connection, nativeWindowsOf(windows) << nativeWindowOf(sibling));
     const qsizetype siblingPlace = places.placeOf(nativeWindowOf(sibling));
     QList<QWidget*> below;
     if (siblingPlace < 0)
@@ -515,7 +555,7 @@ QWidget* SceneWindowHints::topmostOf(const QList<QWidget*>& windows)
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return nullptr;
-    const StackPlaces places(connection);
+    const StackPlaces places(connection, nativeWindowsOf(windows));
     QWidget* topmost = nullptr;
     qsizetype topmostPlace = -1;
     for (QWidget* widget : windows) {
@@ -537,7 +577,7 @@ void SceneWindowHints::raiseAbove(const QList<QWidget*>& windows, const QWidget*
             widget->raise();
         return;
     }
-    const StackPlaces places(connection);
+    const StackPlaces places(connection, nativeWindowsOf(windows) << below);
     const qsizetype siblingPlace = places.placeOf(below);
     // The windows below the sibling by their place, the upper ones first:
     // each goes right above the sibling, under those restacked before it.

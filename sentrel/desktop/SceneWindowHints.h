@@ -78,6 +78,10 @@ public:
     static QList<QWidget*> stackedBelow(const QList<QWidget*>& windows, const QWidget* sibling);
     // The window of windows stacked highest; null when none is stacked yet.
     static QWidget* topmostOf(const QList<QWidget*>& windows);
+    // Asks the window manager to keep the shown window in the layer above
+    // the usual windows, or to take it out of it (EWMH's above state), as a
+    // pager asks; nothing when the window holds that state already.
+    static void keepAbove(QWidget* window, bool above);
     // Compositing managers that honour the mark draw no shadow under the
     // window (a dragged icon's).
     static void castNoShadow(QWidget* window);

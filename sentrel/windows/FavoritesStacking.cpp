@@ -87,14 +87,31 @@ void FavoritesStacking::scheduleCheck()
 
 QList<QWidget*> FavoritesStacking::shownFavorites() const
 {
-    // A favourite that is not "Always on top" stays under a gadget that is:
-    // window managers keep it there.
-    const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(m_gadget);
     QList<QWidget*> favorites;
     for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(m_gadget))
-        if (favorite->isVisible() && (!onTop || Utilities::WidgetUtilities::isWidgetOnTop(favorite)))
+        if (favorite->isVisible())
             favorites.append(favorite);
     return favorites;
+}
+
+// Window managers keep a window that is not "Always on top" under one that
+// is: while the gadget is, its favourites share its layer, and leave it
+// with the gadget (those on top by their own setting stay).
+void FavoritesStacking::shareTheGadgetsLayer(const QList<QWidget*>& favorites)
+{
+    const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(m_gadget);
+    for (QWidget* favorite : favorites) {
+        if (Utilities::WidgetUtilities::isWidgetOnTop(favorite))
+            continue;
+        const bool lifted = m_lifted.contains(favorite);
+        if (onTop)
+            m_lifted.insert(favorite);
+        else
+            m_lifted.remove(favorite);
+        // A favourite shown anew maps in its own layer.
+        if (onTop || lifted)
+            SceneWindowHints::keepAbove(favorite, onTop);
+    }
 }
 
 QList<QWidget*> FavoritesStacking::favoritesOverRing(const QList<QWidget*>& favorites) const
@@ -126,6 +143,7 @@ void FavoritesStacking::check()
     const QList<QWidget*> favorites = shownFavorites();
     if (favorites.isEmpty())
         return;
+    shareTheGadgetsLayer(favorites);
     const QList<QWidget*> overRing = favoritesOverRing(favorites);
     QList<QWidget*> aboveGadget = favorites;
     for (QWidget* favorite : overRing)

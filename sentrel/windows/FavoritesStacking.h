@@ -15,7 +15,9 @@ class StackingWatch;
 // them (shown, activated, clicked, a favourite shown, a project switched
 // to). While a command ring is open on the gadget, the gadget goes above
 // the favourites that lie over the ring instead, so that the ring shows
-// whole; they go back above it once the ring closes.
+// whole; they go back above it once the ring closes. While the gadget is
+// "Always on top", its favourites share that layer. Windows that no window
+// manager manages (override-redirect) are restacked by the program itself.
 //
 // The window manager may publish several orders before the program reads
 // one (the favourites raised, then the gadget raised again for its
@@ -55,9 +57,8 @@ private:
     void onPublished(quint32 sequence);
     void scheduleCheck();
     void check();
-    // The favourites that show, those that stay under a gadget kept above
-    // them left out.
     QList<QWidget*> shownFavorites() const;
+    void shareTheGadgetsLayer(const QList<QWidget*>& favorites);
     // Those lying over the gadget's open command rings.
     QList<QWidget*> favoritesOverRing(const QList<QWidget*>& favorites) const;
     bool mayAnswer();
@@ -72,6 +73,8 @@ private:
     // restacks (StackingWatch::markRequests).
     quint32 m_requestMark = 0;
     bool m_checkQueued = false;
+    // The favourites given the gadget's "Always on top" layer.
+    QSet<QWidget*> m_lifted;
 };
 
 } // namespace Corvane::Sentrel

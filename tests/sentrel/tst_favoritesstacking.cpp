@@ -1,5 +1,6 @@
 #include "windows/FavoritesStacking.h"
 #include "home/ClosingHandshake.h"
+#include "home/NavigationMenus.h"
 #include "pagekit/BaseController.h"
 #include "settings/LaterStartRequest.h"
 #include "windows/FavoriteWindow.h"
@@ -17,6 +18,7 @@
 #include "navigation/NavigationControl.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QAction>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -39,6 +41,14 @@ using Corvane::Sentrel::Controllers::BaseController;
 using Corvane::Sentrel::Controllers::NavigationController;
 
 namespace {
+
+bool isViewable(xcb_window_t window)
+{
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
+        &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
 
 // Two scenarios of the demo project.
 const int GOOD_MORNING = 13;
@@ -268,6 +278,8 @@ private Q_SLOTS:
     void switchWithFavouritesLeavesTheKeyboardOnTheGadget();
     void launchedGadgetTakesTheKeyboardFromTheRoot();
     void openRingIsNotCoveredByTheFavourites();
+    void favouritesShareTheLayerOfAGadgetOnTop();
+    void unmanagedFavouritesGoAboveTheGadget();
 
 private:
     bool gadgetAtWorkUnderItsFavourites() const;
@@ -626,6 +638,74 @@ void tst_FavoritesStacking::openRingIsNotCoveredByTheFavourites()
         bool askedAbove = false;
         QTRY_VERIFY2((askedAbove = askedAbove || manager.favouritesAskedAbove(gadgetWindow)), name + " closed");
         manager.publish({gadgetWindow, first, second});
+    }
+}
+
+// "Always on top" chosen on the gadget, and chosen off again: the
+// favourites (not on top by their own setting) stay above the gadget,
+// sharing its layer while it holds it and leaving it with it; twice.
+void tst_FavoritesStacking::favouritesShareTheLayerOfAGadgetOnTop()
+{
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    NavigationWindow* gadget = m_demo->gadget();
+    QAction* onTop = m_demo->navigation()->menus()->onTopAction();
+    QVERIFY(onTop);
+    const auto endsAs = [&](bool gadgetOnTop) {
+        const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+        const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
+        return m_demo->allShown() && atoms(windowOf(gadget), "_NET_WM_STATE").contains(above) == gadgetOnTop
+               && std::all_of(favourites.begin(), favourites.end(), [&](BaseSceneWindow* f) {
+                      return isStackedAbove(windowOf(f), windowOf(gadget))
+                             && atoms(windowOf(f), "_NET_WM_STATE").contains(above) == gadgetOnTop;
+                  });
+    };
+    QVERIFY(settles([&] { return endsAs(false); }));
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        onTop->trigger();
+        QVERIFY2(settles([&] { return endsAs(true); }), name + " on top");
+        onTop->trigger();
+        QVERIFY2(settles([&] { return endsAs(false); }), name + " back");
+    }
+}
+
+// Where the windows are left unmanaged (override-redirect, as the program
+// keeps them under Weston's XWayland window manager), the gadget shown
+// after its favourites lies over them until the program restacks them:
+// they end above it, also after it is shown again.
+void tst_FavoritesStacking::unmanagedFavouritesGoAboveTheGadget()
+{
+    // Another program's window, which a window manager manages and names
+    // in the order it publishes.
+    const OtherProgramWindow other(QRect(0, 0, 40, 40), OtherProgramWindow::Kind::NoKeyboard);
+    if (!windowManager().isEmpty())
+        QVERIFY(QTest::qWaitFor([&] { return other.isMapped() && !publishedOrder(connection()).isEmpty(); }));
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open());
+    NavigationWindow* gadget = m_demo->gadget();
+    QList<BaseSceneWindow*> windows = m_demo->favourites();
+    windows.append(gadget);
+    for (BaseSceneWindow* window : std::as_const(windows)) {
+        window->hide();
+        window->setWindowFlag(Qt::X11BypassWindowManagerHint);
+    }
+    for (BaseSceneWindow* window : std::as_const(windows))
+        window->show();
+    const auto favouritesAbove = [&] {
+        const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+        return m_demo->allShown() && std::all_of(favourites.begin(), favourites.end(), [&](BaseSceneWindow* f) {
+                   return isViewable(windowOf(f)) && isStackedAbove(windowOf(f), windowOf(gadget));
+               });
+    };
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        QVERIFY2(QTest::qWaitFor(favouritesAbove, AnswerTimeoutMs), name);
+        QVERIFY2(programCaughtUp(gadget) && favouritesAbove(), name);
+        gadget->hide();
+        gadget->show();
     }
 }
 
