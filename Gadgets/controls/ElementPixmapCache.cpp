@@ -23,8 +23,12 @@ void ElementPixmapCache::draw(QPainter* painter, QSvgRenderer* renderer, const Q
 {
     if (!renderer || target.width() <= 0 || target.height() <= 0)
         return;
+    // Rendered at the size of the device pixels it lands on: copied 1:1.
+    const QRect pixels = devicePixelRect(painter->combinedTransform(), target);
     const qreal scale = deviceScale(painter);
-    const QSize size(std::max(1, qRound(target.width() * scale)), std::max(1, qRound(target.height() * scale)));
+    const QSize size = !pixels.isNull() ? pixels.size()
+                                        : QSize(std::max(1, qRound(target.width() * scale)),
+                                                std::max(1, qRound(target.height() * scale)));
     if (!PictureSize::fits(size)) {
         PictureSize::drawVisiblePart(painter, target, PictureSize::sourceOf(renderer),
                                      [&](QPainter& part) { renderElement(part, renderer, elementId, target); });
@@ -71,19 +75,28 @@ void ElementPixmapCache::drawDevicePixmap(QPainter* painter, const QRectF& targe
     painter->restore();
 }
 
-// A corner half a pixel past a whole one goes to the next pixel, also when
-// the transformation it came through (the screen's, or a picture's of a part
-// of it) left it a hair short: where a picture lands does not depend on what
-// part of the screen is drawn.
+// Each edge is rounded on its own, so pictures laid edge to edge share the
+// device pixel edge between them at any scale and position; rounding the
+// corner and the size apart could leave a pixel column between them.
 QRect ElementPixmapCache::devicePixelRect(const QTransform& toDevice, const QRectF& target)
 {
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0)
         return QRect();
+    const QRectF exact = toDevice.mapRect(target);
+    const int left = roundedEdge(exact.left());
+    const int top = roundedEdge(exact.top());
+    return QRect(left, top, std::max(1, roundedEdge(exact.right()) - left),
+                 std::max(1, roundedEdge(exact.bottom()) - top));
+}
+
+// An edge half a pixel past a whole one goes to the next pixel, also when
+// the transformation it came through (the screen's, or a picture's of a part
+// of it) left it a hair short: where a picture lands does not depend on what
+// part of the screen is drawn.
+int ElementPixmapCache::roundedEdge(qreal devicePosition)
+{
     constexpr qreal halfway = 0.5 + 1.0 / 4096;
-    const QPointF topLeft = toDevice.map(target.topLeft());
-    return QRect(int(std::floor(topLeft.x() + halfway)), int(std::floor(topLeft.y() + halfway)),
-                 std::max(1, qRound(target.width() * toDevice.m11())),
-                 std::max(1, qRound(target.height() * toDevice.m22())));
+    return int(std::floor(devicePosition + halfway));
 }
 
 void ElementPixmapCache::clear()

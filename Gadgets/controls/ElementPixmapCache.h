@@ -32,13 +32,17 @@ public:
     // which is much cheaper than a filtered, scaled draw.
     static void drawDevicePixmap(QPainter* painter, const QRectF& target, const QPixmap& pixmap);
     // The whole device pixels that drawDevicePixmap covers with a picture of
-    // target, toDevice mapping item coordinates to device pixels: the
-    // picture's rounded top-left corner and its rounded size. Null when
+    // target, toDevice mapping item coordinates to device pixels: from its
+    // rounded left and top edges to its rounded right and bottom edges, so
+    // that pictures laid edge to edge share their edge. Null when
     // toDevice does more than scale and translate, as the picture is then
     // drawn filtered into target itself.
     static QRect devicePixelRect(const QTransform& toDevice, const QRectF& target);
 
 private:
+    // The device pixel edge nearest to an exact device position.
+    static int roundedEdge(qreal devicePosition);
+
     struct Entry
     {
         const QSvgRenderer* renderer;

@@ -73,6 +73,7 @@ SvgButton::~SvgButton() = default;
 
 void SvgButton::setState(const ButtonState& state)
 {
+    m_pressedByPointer = false;
     if (state == m_state)
         return;
     m_state = state;
@@ -304,12 +305,18 @@ void SvgButton::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
         setState(Normal);
 }
 
-// A hidden button gets no hover leave: the pointer that was over it when
-// it went away would leave it lit for the next time it shows.
+void SvgButton::letGoOfPointer()
+{
+    if (m_state == Hover || (m_state == Pressed && m_pressedByPointer && !m_stayPressed))
+        setState(Normal);
+}
+
+// A hidden button gets no hover leave, nor the release of a press that hid
+// it: the pointer would leave it lit or pressed for the next time it shows.
 QVariant SvgButton::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemVisibleHasChanged && !value.toBool() && m_state == Hover)
-        setState(Normal);
+    if (change == ItemVisibleHasChanged && !value.toBool())
+        letGoOfPointer();
     return SvgElement::itemChange(change, value);
 }
 
@@ -320,6 +327,7 @@ void SvgButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     setState(Pressed);
+    m_pressedByPointer = true;
     event->accept();
     m_stayPressed = false;
     if (parentControl())

@@ -38,6 +38,10 @@ public:
 
     ButtonState state() const { return m_state; }
     void setState(const ButtonState& state);
+    // The pointer has gone without a leave or a release reaching the button
+    // (its window hid under it, or the button did): its hover, and a press
+    // it made that does not keep the button down, end.
+    void letGoOfPointer();
     bool stayPressed() const { return m_stayPressed; }
     void setStayPressed(bool stayPressed) { m_stayPressed = stayPressed; }
     bool paintable() const { return m_paintable; }
@@ -92,6 +96,8 @@ private:
     bool reactsToPointer() const;
 
     ButtonState m_state = Normal;
+    // Pressed by the pointer, not set so by its owner.
+    bool m_pressedByPointer = false;
     bool m_stayPressed = false;
     bool m_paintable = true;
     QString m_baseId;

@@ -173,13 +173,14 @@ void GatewayConnections::searchAgain()
 
 void GatewayConnections::match(int functionCode, int univocalCode, const QHostAddress& address)
 {
+    const int seamPort = NavigationController::seams().discoveredGatewayPort;
+    const int port = seamPort != 0 ? seamPort : NavigationController::DISCOVERY_PORT;
     bool allMatched = true;
     for (const auto& [driver, gateway] : driversAwaitingDiscovery()) {
         if (gateway.fc() != functionCode || gateway.uc() != univocalCode)
             allMatched = false;
         else
-            openMonitorConnection(driver, addressText(address), NavigationController::DISCOVERY_PORT,
-                                  gateway.password());
+            openMonitorConnection(driver, addressText(address), port, gateway.password());
     }
     m_discoveryDone = allMatched;
     if (m_discoveryDone)

@@ -80,6 +80,9 @@ public:
         // Whether the desktop has a system tray now (QSystemTrayIcon's
         // answer by default).
         std::function<bool()> systemTrayAvailable;
+        // The port gateways found by discovery are connected on
+        // (DISCOVERY_PORT when 0).
+        int discoveredGatewayPort = 0;
     };
     static void setSeams(const Seams& seams);
     static const Seams& seams();

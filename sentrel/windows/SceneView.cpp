@@ -1,8 +1,12 @@
 #include "windows/SceneView.h"
 
+#include "controls/SvgButton.h"
 #include "utilities/InputMaskUpdater.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -90,6 +94,37 @@ void SceneView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     rememberPress(event);
     QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+void SceneView::hideEvent(QHideEvent* event)
+{
+    QGraphicsView::hideEvent(event);
+    letGoOfPointer();
+}
+
+// Again on showing: the press that hid the window may have reached the
+// scene only after the window was hidden.
+void SceneView::showEvent(QShowEvent* event)
+{
+    letGoOfPointer();
+    QGraphicsView::showEvent(event);
+}
+
+// Whatever the pointer hovered, pressed or grabbed shows its normal look
+// when the window shows again.
+void SceneView::letGoOfPointer()
+{
+    QGraphicsScene* scene = this->scene();
+    if (!scene)
+        return;
+    if (QGraphicsItem* grabber = scene->mouseGrabberItem())
+        grabber->ungrabMouse();
+    QGraphicsSceneEvent leave(QEvent::GraphicsSceneLeave);
+    leave.setWidget(viewport());
+    QCoreApplication::sendEvent(scene, &leave);
+    for (QGraphicsItem* item : scene->items())
+        if (auto* button = dynamic_cast<Gadgets::SvgButton*>(item))
+            button->letGoOfPointer();
 }
 
 // A widget's event comes with its position rounded to whole

@@ -75,9 +75,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rememberPress(const QMouseEvent* event);
+    // The scene lets go of the pointer: a hidden window hears neither the
+    // pointer's leave nor the release of a press that hid it.
+    void letGoOfPointer();
     void paintOpaque(QPaintEvent* event);
 
     bool m_opaqueOnly = false;

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 
 #include <xcb/shape.h>
@@ -89,7 +90,7 @@ private Q_SLOTS:
     void destroyLaterOfANeverShownWindow();
     void destroyLaterAfterTheReport_data();
     void destroyLaterAfterTheReport();
-    void widerBoundingShapePaintsWhatItUncovers();
+    void widerBoundingShapeShowsWhatItUncovers();
 
 private:
     // The shape is in the window's device pixels.
@@ -449,7 +450,9 @@ void tst_BaseSceneWindow::shapeFollowsAnAnimationWithoutCompositor()
 
 // Cut to its shape, the window shows nothing beyond it: an item carried
 // out of the shape joins it as soon as it is drawn, without waiting for the
-// mask worker.
+// mask worker. The window system decides when the window draws (an X
+// server a little after the change): the shape is checked as the drawing
+// of the item's new place is handed on.
 void tst_BaseSceneWindow::shapeTakesWhatMovesBeyondItAtOnce()
 {
     if (!isCutToItsShape())
@@ -462,9 +465,19 @@ void tst_BaseSceneWindow::shapeTakesWhatMovesBeyondItAtOnce()
     QTRY_VERIFY(m_window->inputMask().contains(devicePixelOf(centreInWindow())));
 
     moving->setPos(m_window->wrapper()->boundingRect().width() + 40, 0);
-    QVERIFY(!m_window->inputMask().contains(devicePixelOf(centreInWindow())));
-    QCoreApplication::processEvents();
-    QVERIFY(m_window->inputMask().contains(devicePixelOf(centreInWindow())));
+    const QPoint pixel = devicePixelOf(centreInWindow());
+    QVERIFY(!m_window->inputMask().contains(pixel));
+    int drawings = 0;
+    bool shapedWhenDrawn = false;
+    const QMetaObject::Connection watch = connect(
+        static_cast<SceneView*>(m_window->view()), &SceneView::drawnOpaque, this,
+        [&](const QRegion& area, const QRegion&) {
+            if (area.contains(pixel) && drawings++ == 0)
+                shapedWhenDrawn = m_window->inputMask().contains(pixel);
+        });
+    const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+    QTRY_VERIFY(drawings > 0);
+    QVERIFY(shapedWhenDrawn);
     QVERIFY(!m_window->isTransparent(centreInWindow()));
 }
 
@@ -1326,30 +1339,30 @@ void tst_BaseSceneWindow::destroyLaterAfterTheReport()
 
 namespace {
 
-// Collects what a widget is asked to paint.
-class PaintRecorder : public QObject
+// A translucent window that paints itself whole in one opaque colour.
+class FilledWindow : public QWidget
 {
 public:
-    bool eventFilter(QObject*, QEvent* event) override
+    static constexpr QRgb COLOUR = 0xff2080c0;
+
+    FilledWindow()
     {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
+        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     }
-    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor::fromRgb(COLOUR)); }
 };
 
 } // namespace
 
-// Without a compositing manager the shape cuts the drawing as well, and Qt
-// paints a masked window only within its mask: what a wider shape uncovers
-// must be painted then, or it stays black. Only an X server has such a
-// shape.
-void tst_BaseSceneWindow::widerBoundingShapePaintsWhatItUncovers()
+// Without a compositing manager the shape cuts the drawing as well: what a
+// wider shape uncovers shows the window's drawing on the screen, not the
+// black of an area never drawn. Only an X server has such a shape.
+void tst_BaseSceneWindow::widerBoundingShapeShowsWhatItUncovers()
 {
-    QWidget window;
-    window.setAttribute(Qt::WA_TranslucentBackground);
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    FilledWindow window;
     window.resize(200, 200);
     WindowShape shape(&window);
     if (QGuiApplication::platformName() != QLatin1String("xcb") || shape.kind() != WindowShape::Kind::Bounding)
@@ -1357,13 +1370,18 @@ void tst_BaseSceneWindow::widerBoundingShapePaintsWhatItUncovers()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     shape.apply(QRegion(0, 0, 50, 50));
-    QCoreApplication::processEvents();
-    PaintRecorder recorder;
-    window.installEventFilter(&recorder);
+    const auto onScreen = [&window](const QPoint& point) {
+        const QImage picture = window.screen()->grabWindow(0, window.x(), window.y(), 200, 200).toImage();
+        return picture.pixel((QPointF(point) * picture.devicePixelRatio()).toPoint()) & RGB_MASK;
+    };
+    const QRgb colour = FilledWindow::COLOUR & RGB_MASK;
+    QTRY_COMPARE(onScreen(QPoint(25, 25)), colour);
+    QVERIFY(onScreen(QPoint(100, 100)) != colour);
 
     shape.apply(QRegion(0, 0, 150, 150));
-    const QRegion uncovered = QRegion(0, 0, 150, 150) - QRegion(0, 0, 50, 50);
-    QTRY_VERIFY((uncovered - recorder.painted).isEmpty());
+    for (const QPoint& uncovered : {QPoint(100, 25), QPoint(25, 100), QPoint(100, 100), QPoint(148, 148)})
+        QTRY_COMPARE(onScreen(uncovered), colour);
+    QVERIFY(onScreen(QPoint(160, 160)) != colour);
 }
 
 QTEST_MAIN(tst_BaseSceneWindow)

@@ -5,7 +5,7 @@
 // energy, load and webserver windows is clicked, double-clicked and held
 // where it lies over the gadget, by pointer events on the real window. What
 // is drawn on top takes the gesture: the button does its own work and the
-// carousel does not move.
+// carousel does not move. A tariff's value takes typing after a click.
 #include "CarouselJourney.h"
 #include "pages/energy/EnergyDevicesController.h"
 #include "pages/energy/LoadManagementController.h"
@@ -16,7 +16,15 @@
 #include "controls/SvgContentButton.h"
 #include "devices/ConfigPage.h"
 #include "devices/GuiProperties.h"
+#include "energy/AbstractTableModel.h"
+#include "energy/EnergyDataContainer.h"
+#include "energy/EnergyDataTariffControl.h"
+#include "energy/EnergyDataViewControl.h"
+#include "energy/GraphicsTable.h"
+#include "energy/GraphicsTableCell.h"
 #include "frame/SvgWindowFrame.h"
+#include "text/LineTextEditor.h"
+#include "text/TextLabel.h"
 #include "navigation/NavigationContainer.h"
 
 #include <QApplication>
@@ -81,6 +89,7 @@ private Q_SLOTS:
     void cleanup();
     void gesturesOverTheGadgetStayWithTheDataWindow_data();
     void gesturesOverTheGadgetStayWithTheDataWindow();
+    void tariffValueTakesTypingAfterASingleClick();
 
 private:
     // Starts centred on the screen and shows the device's data window on
@@ -293,6 +302,41 @@ void tst_DataWindowClicks::gesturesOverTheGadgetStayWithTheDataWindow()
 }
 
 // The three screens side by side unless the caller chose a window system.
+// A single click into a tariff's value, as into any form's field, takes the
+// keys typed next: they replace the value shown, and Return stores it. The
+// tariff face is turned up with its button, and the value clicked, by the
+// user's presses and releases on the view; twice on the same cell.
+void tst_DataWindowClicks::tariffValueTakesTypingAfterASingleClick()
+{
+    showDataWindow(0, BaseController::ENERGY_DATA_PAGE_ID, MAIN_METER, 1.0);
+    auto* container = dynamic_cast<Corvane::Gadgets::EnergyDataContainer*>(dataWindow());
+    QVERIFY(container);
+    SvgButton* tariffButton = nullptr;
+    for (QGraphicsItem* item : tree(container))
+        if (auto* button = dynamic_cast<SvgButton*>(item);
+            button && button->isVisible() && button->baseId() == Corvane::Gadgets::EnergyDataViewControl::TARIFF_BUTTON_ID)
+            tariffButton = button;
+    QVERIFY(tariffButton);
+    QVERIFY(SceneInput::click(m_journey->window(), tariffButton));
+    // The window turns over to its tariff face.
+    QTRY_VERIFY([&] {
+        CarouselJourney::finishAnimations(container);
+        return container->energyDataTariffFrame()->isVisible();
+    }());
+    m_journey->settle();
+
+    Corvane::Gadgets::TextLabel* value = container->energyDataTariffControl()->table()->cell(0, 3)->label();
+    QVERIFY(value->isVisible());
+    for (const QString& typed : {QStringLiteral("0.3"), QStringLiteral("0.125")}) {
+        SceneInput::click(m_journey->window(), value->sceneBoundingRect().center());
+        QVERIFY(value->isInEditState());
+        QTest::keyClicks(value->editor(), typed);
+        QTest::keyClick(value->editor(), Qt::Key_Return);
+        QVERIFY(!value->isInEditState());
+        QCOMPARE(QLocale().toDouble(value->text()), typed.toDouble());
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen")

@@ -5,7 +5,7 @@
 // the pixels painted. The picture is what a repaint of a part of the window
 // starting at an odd position wrote into the window's backing store, drawn
 // translucent and, as without a compositing manager, opaque or not at all.
-// CTest runs this at device pixel ratios 1, 1.25, 1.5, 1.6 and 2, offscreen
+// CTest runs this at device pixel ratios 1, 1.25, 1.5, 1.6, 1.75 and 2, offscreen
 // and on an X server of its own (run-on-x11.sh) without a compositing
 // manager and with one, where xdotool clicks through the X server.
 #include "CarouselJourney.h"
@@ -23,8 +23,12 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QWindow>
+#include <QtMath>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
 
 using namespace Corvane::Sentrel;
 using namespace Corvane::Sentrel::Controllers;
@@ -59,6 +63,28 @@ const char* describe(Owner owner)
     return "no answer from the X server";
 }
 
+// A control that draws nothing and takes nothing: it is told of each press
+// its owner offers it. Under all the owner's other parts, it hears of a
+// press none of them took.
+class PressWitness : public SvgControl
+{
+public:
+    explicit PressWitness(QGraphicsItem* owner)
+        : SvgControl(nullptr, owner)
+    {
+        setFlag(ItemHasNoContents);
+        setAcceptHoverEvents(false);
+        setZValue(-1e6);
+    }
+    void handleMousePress(QGraphicsSceneMouseEvent*, Corvane::Gadgets::Gestures::EventConsumer&) override
+    {
+        ++presses;
+    }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    int presses = 0;
+};
+
 } // namespace
 
 class tst_DataWindowPixels : public QObject
@@ -70,6 +96,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void edgePixelsAreTheWindowsAndTheNextOnesTheGadgets_data();
     void edgePixelsAreTheWindowsAndTheNextOnesTheGadgets();
+    void noPixelInsideTheOutlineShowsThrough_data();
+    void noPixelInsideTheOutlineShowsThrough();
 
 private:
     // False where this X server draws the other way.
@@ -104,6 +132,10 @@ private:
 void tst_DataWindowPixels::initTestCase()
 {
     SentrelFixture::useProgramTheme();
+    // The presses come quickly one after another, some on one pixel, some on
+    // pixels side by side: each is a press of its own, never the second of
+    // a double click.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(1);
     if (onX11() && QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
         QSKIP("needs xdotool");
 }
@@ -131,7 +163,12 @@ bool tst_DataWindowPixels::showDataWindow(bool opaqueOnly)
     m_journey->start(0, CarouselJourney::Centred);
     m_journey->openPage(BaseController::ENERGY_DATA_PAGE_ID);
     m_journey->clickIcon(MAIN_METER);
-    return QTest::qWaitForWindowExposed(m_journey->window()) && view()->drawsOpaqueOnly() == opaqueOnly;
+    // The gadget moved to the upper left: the window, on its right, lies
+    // whole on the screen, and its left side in part over the gadget.
+    NavigationWindow* window = m_journey->window();
+    window->moveTo(window->customPosition() + QPoint(-120, -40));
+    m_journey->settle();
+    return QTest::qWaitForWindowExposed(window) && view()->drawsOpaqueOnly() == opaqueOnly;
 }
 
 void tst_DataWindowPixels::showAlone(bool alone)
@@ -188,8 +225,10 @@ bool tst_DataWindowPixels::inTree(const QGraphicsItem* root, const void* consume
     return false;
 }
 
-// The window's when what took the press is of the data window; the
-// gadget's when it is of the gadget or an element of the gadget reported it.
+// The window's when what took the press is of the data window, or the
+// window alone was given it and none of its parts took it; the gadget's when
+// it is of the gadget, an element of the gadget reported it, or the gadget
+// was given it and none of its parts took it.
 Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
 {
     NavigationWindow* window = m_journey->window();
@@ -197,6 +236,8 @@ Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
     QSignalSpy released(&window->gestureRecognizer(), &GestureRecognizer::release);
     QSignalSpy gadgetPresses(window->navigationContainer(), &SvgControlObject::elementPress);
     QSignalSpy ringPresses(m_journey->carousel(), &SvgControlObject::elementPress);
+    PressWitness windowWitness(window->carouselController()->currentControl());
+    PressWitness gadgetWitness(window->navigationContainer());
     const QPointF local = QPointF(pixel) / ratio();
     const QPointF global = viewport->mapToGlobal(local);
     if (onX11()) {
@@ -229,9 +270,10 @@ Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
     if (consumer && inTree(window->carouselController()->currentControl(), consumer))
         return Owner::Window;
     if ((consumer && inTree(window->navigationContainer(), consumer)) || !gadgetPresses.isEmpty()
-        || !ringPresses.isEmpty())
+        || !ringPresses.isEmpty() || gadgetWitness.presses > 0)
         return Owner::Gadget;
-    return Owner::Nobody;
+    // Given to the window, where no part of it takes a press.
+    return windowWitness.presses > 0 ? Owner::Window : Owner::Nobody;
 }
 
 void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets_data()
@@ -239,12 +281,18 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets_data(
     QTest::addColumn<bool>("opaqueOnly");
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
+    QTest::addColumn<bool>("overGadget");
     const QList<std::tuple<const char*, int, int>> sides = {
         {"left", -1, 0},     {"right", 1, 0},     {"top", 0, -1},         {"bottom", 0, 1},
         {"top left", -1, -1}, {"top right", 1, -1}, {"bottom left", -1, 1}, {"bottom right", 1, 1}};
-    for (const bool opaqueOnly : {false, true})
+    for (const bool opaqueOnly : {false, true}) {
         for (const auto& [name, dx, dy] : sides)
-            QTest::addRow("%s, %s", opaqueOnly ? "opaque" : "translucent", name) << opaqueOnly << dx << dy;
+            QTest::addRow("%s, %s", opaqueOnly ? "opaque" : "translucent", name) << opaqueOnly << dx << dy << false;
+        // The side that lies over the gadget in part, where the gadget paints
+        // the next pixel out.
+        QTest::addRow("%s, left over the gadget", opaqueOnly ? "opaque" : "translucent") << opaqueOnly << -1 << 0
+                                                                                          << true;
+    }
 }
 
 void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
@@ -252,13 +300,15 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QFETCH(bool, opaqueOnly);
     QFETCH(int, dx);
     QFETCH(int, dy);
+    QFETCH(bool, overGadget);
     if (!showDataWindow(opaqueOnly))
         QSKIP("the X server draws the other way");
     NavigationWindow* window = m_journey->window();
     QVERIFY(window->carouselController()->isCarouselVisible());
     QVERIFY(window->carouselController()->currentControl());
 
-    // What the data window paints, nothing else drawing.
+    // What the data window paints, nothing else drawing, and with the rest.
+    const QImage whole = repaintAroundTheWindow(0);
     showAlone(true);
     const QImage alone = repaintAroundTheWindow(0);
     showAlone(false);
@@ -275,21 +325,42 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QVERIFY(!painted.isEmpty());
     const auto drawn = [&](const QImage& picture, const QPoint& pixel) { return isDrawn(picture, pixel); };
 
-    // The outermost pixel it paints that way: along the middle row or
-    // column for a side, furthest towards the corner for a corner.
-    QPoint edge(-1, -1);
-    int furthest = std::numeric_limits<int>::min();
-    for (int y = painted.top(); y <= painted.bottom(); ++y) {
-        if (dx != 0 && dy == 0 && y != painted.center().y())
-            continue;
-        for (int x = painted.left(); x <= painted.right(); ++x) {
-            if ((dx == 0 && x != painted.center().x()) || !drawn(alone, QPoint(x, y)))
-                continue;
-            if (const int reach = dx * x + dy * y; reach > furthest) {
-                furthest = reach;
-                edge = QPoint(x, y);
+    // The outermost pixel it paints that way along a row or column: the
+    // furthest towards the corner for a corner.
+    const auto outermost = [&](const std::function<bool(const QPoint&)>& onLine) {
+        QPoint edge(-1, -1);
+        int furthest = std::numeric_limits<int>::min();
+        for (int y = painted.top(); y <= painted.bottom(); ++y) {
+            for (int x = painted.left(); x <= painted.right(); ++x) {
+                if (!onLine(QPoint(x, y)) || !drawn(alone, QPoint(x, y)))
+                    continue;
+                if (const int reach = dx * x + dy * y; reach > furthest) {
+                    furthest = reach;
+                    edge = QPoint(x, y);
+                }
             }
         }
+        return edge;
+    };
+    const bool corner = dx != 0 && dy != 0;
+    const auto onMiddleLine = [&](const QPoint& p) {
+        return corner || (dx != 0 ? p.y() == painted.center().y() : p.x() == painted.center().x());
+    };
+    QPoint edge = outermost(onMiddleLine);
+    if (overGadget) {
+        // The middle of the stretch of that side where the gadget paints the
+        // next pixel out.
+        QList<QPoint> overIt;
+        const int lines = dx != 0 ? painted.height() : painted.width();
+        for (int i = 0; i < lines; ++i) {
+            const int line = (dx != 0 ? painted.top() : painted.left()) + i;
+            const QPoint pixel = outermost([&](const QPoint& p) { return (dx != 0 ? p.y() : p.x()) == line; });
+            const QPoint next = pixel + QPoint(dx, dy);
+            if (pixel.x() >= 0 && drawn(whole, next) && !drawn(alone, next))
+                overIt.append(pixel);
+        }
+        QVERIFY2(!overIt.isEmpty(), "no part of that side lies over the gadget");
+        edge = overIt.at(overIt.size() / 2);
     }
     const QPoint out = edge + QPoint(dx, dy);
     QVERIFY(drawn(alone, edge));
@@ -324,13 +395,14 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QString offShape;
     QTRY_VERIFY2((offShape = firstOffShape()).isEmpty(), qPrintable(offShape));
 
-    // Pressed twice each: the edge pixel is the window's; the next one out
-    // is the gadget's where the gadget paints it, else it lies outside the
-    // shape and so goes to the desktop.
+    // Pressed twice each: the edge pixel's press reaches the window; the
+    // next one out is the gadget's where the gadget paints it, else it lies
+    // outside the shape and so goes to the desktop.
     QVERIFY(drawn(shown, edge));
+    QCOMPARE(drawn(shown, out), overGadget || drawn(shown, out));
     for (int round = 0; round < 2; ++round) {
         const Owner atEdge = pressAt(edge);
-        QVERIFY2(atEdge == Owner::Window || atEdge == Owner::Nobody, describe(atEdge));
+        QVERIFY2(atEdge == Owner::Window, describe(atEdge));
         if (drawn(shown, out)) {
             const Owner outside = pressAt(out);
             QVERIFY2(outside == Owner::Gadget || outside == Owner::Nobody, describe(outside));
@@ -341,6 +413,87 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
         }
     }
     qInfo() << "ratio" << ratio() << "edge" << edge << "out" << out << (drawn(shown, out) ? "on the gadget" : "on the desktop");
+}
+
+void tst_DataWindowPixels::noPixelInsideTheOutlineShowsThrough_data()
+{
+    QTest::addColumn<bool>("opaqueOnly");
+    QTest::addColumn<int>("shift");
+    for (const bool opaqueOnly : {false, true})
+        for (int shift = 0; shift < 5; ++shift)
+            QTest::addRow("%s, moved by %d pixels", opaqueOnly ? "opaque" : "translucent", shift)
+                << opaqueOnly << shift;
+}
+
+// Wherever the window lands on the screen's device pixels, its frame and
+// its content close up: along every row and column, from the first pixel
+// it paints whole to the last, it paints every pixel whole, and a press on
+// its frame and the seam within it stays with it.
+void tst_DataWindowPixels::noPixelInsideTheOutlineShowsThrough()
+{
+    QFETCH(bool, opaqueOnly);
+    QFETCH(int, shift);
+    if (!showDataWindow(opaqueOnly))
+        QSKIP("the X server draws the other way");
+    NavigationWindow* window = m_journey->window();
+    window->moveTo(window->customPosition() + QPoint(shift, shift));
+    m_journey->settle();
+    showAlone(true);
+    const QImage alone = repaintAroundTheWindow(0);
+    showAlone(false);
+    QRect painted;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (qAlpha(alone.pixel(x, y)) > 0)
+                painted |= QRect(x, y, 1, 1);
+    QVERIFY(alone.rect().adjusted(1, 1, -1, -1).contains(painted));
+    // Drawn opaque only, a pixel is drawn whole or not at all.
+    const auto whole = [&](const QPoint& pixel) { return qAlpha(alone.pixel(pixel)) == 255; };
+    const auto firstHole = [&](QPoint from, const QPoint& step, int count) -> std::optional<QPoint> {
+        QList<QPoint> line;
+        for (int i = 0; i < count; ++i, from += step)
+            line.append(from);
+        const auto first = std::find_if(line.cbegin(), line.cend(), whole);
+        const auto last = std::find_if(line.crbegin(), line.crend(), whole);
+        if (first == line.cend())
+            return std::nullopt;
+        const auto hole = std::find_if_not(first, last.base(), whole);
+        return hole == last.base() ? std::nullopt : std::optional<QPoint>(*hole);
+    };
+    for (int y = painted.top(); y <= painted.bottom(); ++y)
+        if (const std::optional<QPoint> hole = firstHole(QPoint(painted.left(), y), QPoint(1, 0), painted.width()))
+            QFAIL(qPrintable(QStringLiteral("row %1 shows through at %2, %3 of %4, %5 %6 x %7")
+                                 .arg(y).arg(hole->x()).arg(hole->y()).arg(painted.x()).arg(painted.y())
+                                 .arg(painted.width()).arg(painted.height())));
+    for (int x = painted.left(); x <= painted.right(); ++x)
+        if (const std::optional<QPoint> hole = firstHole(QPoint(x, painted.top()), QPoint(0, 1), painted.height()))
+            QFAIL(qPrintable(QStringLiteral("column %1 shows through at %2, %3 of %4, %5 %6 x %7")
+                                 .arg(x).arg(hole->x()).arg(hole->y()).arg(painted.x()).arg(painted.y())
+                                 .arg(painted.width()).arg(painted.height())));
+
+    // Each side's frame and the seam within it, pressed pixel by pixel from
+    // the outermost inwards, a quarter of the way along the side from its
+    // end (clear of the content's buttons).
+    const int depth = qCeil(8 * ratio());
+    const QPoint quarter(painted.left() + painted.width() * 3 / 4, painted.top() + painted.height() * 3 / 4);
+    const QList<std::pair<QPoint, QPoint>> sides = {{QPoint(painted.left(), quarter.y()), QPoint(1, 0)},
+                                                    {QPoint(painted.right(), quarter.y()), QPoint(-1, 0)},
+                                                    {QPoint(quarter.x(), painted.top()), QPoint(0, 1)},
+                                                    {QPoint(quarter.x(), painted.bottom()), QPoint(0, -1)}};
+    QList<QPoint> pressed;
+    for (const auto& [outermost, inwards] : sides) {
+        QVERIFY(whole(outermost));
+        for (QPoint pixel = outermost; pixel != outermost + inwards * depth; pixel += inwards)
+            pressed.append(pixel);
+    }
+    // The window's shape follows the move.
+    QTRY_VERIFY(std::all_of(pressed.cbegin(), pressed.cend(),
+                            [window](const QPoint& pixel) { return window->inputMask().contains(pixel); }));
+    for (const QPoint& pixel : std::as_const(pressed)) {
+        const Owner owner = pressAt(pixel);
+        QVERIFY2(owner == Owner::Window,
+                 qPrintable(QStringLiteral("%1, %2: %3").arg(pixel.x()).arg(pixel.y()).arg(describe(owner))));
+    }
 }
 
 int main(int argc, char** argv)

@@ -755,10 +755,13 @@ void tst_NavigationController::ssdpMatch()
     QFETCH(bool, firstConnected);
     QFETCH(bool, secondConnected);
     QFETCH(bool, done);
-    // Found gateways are connected on port 20000: the test's gateway listens there.
+    // Found gateways are connected on the port the test's gateway listens
+    // on, a port of its own: no other program's connection is counted.
     FakeGateway gateway(DEMO_PASSWORD);
-    if (!gateway.listen(NavigationController::DISCOVERY_PORT))
-        QSKIP("port 20000 of 127.0.0.1 is taken");
+    QVERIFY(gateway.listen(0));
+    NavigationController::Seams seams = NavigationController::seams();
+    seams.discoveredGatewayPort = gateway.port();
+    NavigationController::setSeams(seams);
     reopen(m_fixture->writeProject(
                QStringLiteral("discovery.vtprj"), NavigationFixture::net(1, QString(), 0, DEMO_PASSWORD, 1, 10),
                {NavigationFixture::net(1, QString(), 0, DEMO_PASSWORD, 2, 20)}),
@@ -813,8 +816,10 @@ private:
 void tst_NavigationController::ssdpOverLoopback()
 {
     FakeGateway gateway(DEMO_PASSWORD);
-    if (!gateway.listen(NavigationController::DISCOVERY_PORT))
-        QSKIP("port 20000 of 127.0.0.1 is taken");
+    QVERIFY(gateway.listen(0));
+    NavigationController::Seams seams = NavigationController::seams();
+    seams.discoveredGatewayPort = gateway.port();
+    NavigationController::setSeams(seams);
     answerStatusRequests(gateway);
     LoopbackGatewayResponder responder(1, 10);
     QVERIFY(responder.start());

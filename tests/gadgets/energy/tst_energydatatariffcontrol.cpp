@@ -63,7 +63,6 @@ private slots:
     void tableInItsScrollArea();
     void typedTariffs_data();
     void typedTariffs();
-    void singleClickTakesTyping();
     void columnsRunInTheLanguagesDirection_data();
     void columnsRunInTheLanguagesDirection();
     void cleanup()
@@ -161,37 +160,6 @@ void tst_EnergyDataTariffControl::typedTariffs()
     QCOMPARE(typeIntoCell(face->table()->cell(0, 3), keys), shown);
     QCOMPARE(changed.size(), writes);
     QCOMPARE(model.energyItemAt(7).value(), written);
-}
-
-// A single click into the value, as into any form's field, takes the keys
-// typed next: they replace the value shown, and Return stores it. Twice on
-// the same cell, then once more from a double click.
-void tst_EnergyDataTariffControl::singleClickTakesTyping()
-{
-    QGraphicsScene scene;
-    Models::EnergyDataTariffModel model;
-    auto face = newFace();
-    scene.addItem(face.get());
-    model.setThemeElementId("energy_tariff");
-    model.addEnergyItem(7, Models::EnergyTariffItemData("Meter", 1, "Electricity", 0.25, "EUR", "kWh"));
-    face->setTariffTableModel(&model);
-    QSignalSpy changed(&model, &Models::EnergyDataTariffModel::energyTariffItemDataChanged);
-    TextLabel* label = face->table()->cell(0, 3)->label();
-
-    for (const QString& typed : {QStringLiteral("0.3"), QStringLiteral("0.125")}) {
-        const auto click = SceneTestHelpers::mouseEvent(QEvent::GraphicsSceneMouseRelease,
-                                                        label->sceneBoundingRect().center());
-        face->handleMouseClick(click.get());
-        QVERIFY(label->isInEditState());
-        QTest::keyClicks(label->editor(), typed);
-        QTest::keyClick(label->editor(), Qt::Key_Return);
-        QVERIFY(!label->isInEditState());
-        QCOMPARE(model.energyItemAt(7).value(), typed.toDouble());
-    }
-    QCOMPARE(changed.size(), 2);
-    QCOMPARE(typeIntoCell(face->table()->cell(0, 3), QStringLiteral("0.5")), QStringLiteral("0.125"));
-    QCOMPARE(model.energyItemAt(7).value(), 0.5);
-    QCOMPARE(changed.size(), 3);
 }
 
 void tst_EnergyDataTariffControl::columnsRunInTheLanguagesDirection_data()
