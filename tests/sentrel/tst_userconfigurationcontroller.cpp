@@ -375,6 +375,10 @@ void tst_UserConfigurationController::dialogFitsTheScreen()
         Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The skins are checked in the background: the reasons come in after
+        // the dialog opens, and it must still fit once they are all there.
+        QTRY_VERIFY(!dialog->findChild<Corvane::Gadgets::SkinBrowser*>()->isChecking());
+        QCoreApplication::sendPostedEvents();
         const auto describe = [](const QRect& rect) {
             return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
         };
