@@ -25,10 +25,7 @@ void ElementPixmapCache::draw(QPainter* painter, QSvgRenderer* renderer, const Q
         return;
     // Rendered at the size of the device pixels it lands on: copied 1:1.
     const QRect pixels = devicePixelRect(painter->combinedTransform(), target);
-    const qreal scale = deviceScale(painter);
-    const QSize size = !pixels.isNull() ? pixels.size()
-                                        : QSize(std::max(1, qRound(target.width() * scale)),
-                                                std::max(1, qRound(target.height() * scale)));
+    const QSize size = !pixels.isNull() ? pixels.size() : roundedSize(target.size() * deviceScale(painter));
     if (!PictureSize::fits(size)) {
         PictureSize::drawVisiblePart(painter, target, PictureSize::sourceOf(renderer),
                                      [&](QPainter& part) { renderElement(part, renderer, elementId, target); });
@@ -66,7 +63,11 @@ void ElementPixmapCache::drawDevicePixmap(QPainter* painter, const QRectF& targe
         // A 1:1 copy needs no filtering; with the hints on, Qt's raster
         // engine takes a far slower path for it.
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
-        painter->drawPixmap(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio), pixmap,
+        // Copied at its own size: a picture rendered for these edges fills
+        // them; one rendered at its rounded size alone (content pictures,
+        // kept by size whatever their place) is not stretched by a pixel,
+        // which would cost a scaled copy.
+        painter->drawPixmap(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixmap.size()) / ratio), pixmap,
                             QRectF(pixmap.rect()));
     } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -97,6 +98,11 @@ int ElementPixmapCache::roundedEdge(qreal devicePosition)
 {
     constexpr qreal halfway = 0.5 + 1.0 / 4096;
     return int(std::floor(devicePosition + halfway));
+}
+
+QSize ElementPixmapCache::roundedSize(const QSizeF& deviceSize)
+{
+    return QSize(std::max(1, qRound(deviceSize.width())), std::max(1, qRound(deviceSize.height())));
 }
 
 void ElementPixmapCache::clear()

@@ -42,6 +42,7 @@ public:
 private:
     // The device pixel edge nearest to an exact device position.
     static int roundedEdge(qreal devicePosition);
+    static QSize roundedSize(const QSizeF& deviceSize);
 
     struct Entry
     {
