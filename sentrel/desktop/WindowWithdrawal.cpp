@@ -223,6 +223,11 @@ void WindowWithdrawal::setWaitBoundForTesting(std::optional<int> milliseconds)
     s_waitBoundForTesting = milliseconds;
 }
 
+int WindowWithdrawal::waitBound()
+{
+    return s_waitBoundForTesting.value_or(WAIT_BOUND_MS);
+}
+
 void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
 {
     m_request = std::move(request);
@@ -234,7 +239,7 @@ void WindowWithdrawal::whenWithdrawn(std::function<void()> request)
     }
     watchState(window);
     if (!m_bound.isActive())
-        m_bound.start(s_waitBoundForTesting.value_or(WAIT_BOUND_MS));
+        m_bound.start(waitBound());
     if (m_notices && m_notices->window() == window)
         m_notices->askWindowManager();
     check();

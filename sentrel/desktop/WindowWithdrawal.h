@@ -35,6 +35,8 @@ public:
     // Tests play window managers that stall for a moment longer than the
     // bound; nullopt restores WAIT_BOUND_MS.
     static void setWaitBoundForTesting(std::optional<int> milliseconds);
+    // The bound in force, in milliseconds.
+    static int waitBound();
 
     // showingLost: the window the program shows was left unmapped by its
     // window manager; the owner shows it anew.

@@ -259,11 +259,14 @@ void BaseSceneWindow::showAsLaunched()
 void BaseSceneWindow::bringToFront()
 {
     showTo();
-    whenShown([this] {
-        raise();
-        activateWindow();
-        m_hints->activate();
-    });
+    whenShown([this] { takeKeyboard(); });
+}
+
+void BaseSceneWindow::takeKeyboard()
+{
+    raise();
+    activateWindow();
+    m_hints->activate();
 }
 
 bool BaseSceneWindow::isGadgetCovered() const

@@ -106,6 +106,8 @@ public:
     // Shows, raises and activates the window, also when the user's last
     // action went to another program (a later start of this one).
     void bringToFront();
+    // Raises and activates the shown window, as a pager asks for it too.
+    void takeKeyboard();
     // Whether a window of another program lies over part of the gadget.
     bool isGadgetCovered() const;
     // Shown again after it was hidden, the window maps only once the window

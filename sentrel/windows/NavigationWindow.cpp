@@ -1,11 +1,14 @@
 #include "windows/NavigationWindow.h"
 #include "desktop/AvailableArea.h"
 #include "desktop/SceneWindowHints.h"
+#include "desktop/ShowingReconciler.h"
 #include "desktop/WindowWithdrawal.h"
 
 #include "windows/CarouselController.h"
+#include "windows/CarouselResize.h"
 #include "windows/FavoritesStacking.h"
 #include "windows/FocusReturn.h"
+#include "windows/FullScreenLayout.h"
 #include "windows/KeyboardStaysOnGadget.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
@@ -36,7 +39,6 @@
 #include <QPainter>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -71,6 +73,8 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     setDefaultScale();
 
     m_carouselController = new Controllers::CarouselController(this);
+    m_fullScreenLayout = std::make_unique<FullScreenLayout>(m_navigationContainer, m_carouselController);
+    m_carouselResize = std::make_unique<CarouselResize>(m_carouselController);
     m_laterStarts = new LaterStartRequest(this);
     connect(m_laterStarts, &LaterStartRequest::answered, this, &NavigationWindow::openLaterStartProject);
 
@@ -86,6 +90,7 @@ NavigationWindow::NavigationWindow(QWidget* parent, std::unique_ptr<Gadgets::Ges
     new FocusReturn(this);
     m_keyboard = new KeyboardStaysOnGadget(this);
     m_favoritesStacking = new FavoritesStacking(this);
+    m_showing = new ShowingReconciler(this, showingSteps());
     updateTranslators(Settings::guiProperties().language());
 
     for (QScreen* screen : QGuiApplication::screens())
@@ -253,12 +258,7 @@ Gadgets::SvgControlObject* NavigationWindow::currentCarouselControl() const
 
 void NavigationWindow::handleRelease(void* pressConsumer)
 {
-    if (m_carouselResizeInProgress) {
-        m_carouselResizeInProgress = false;
-        if (m_carouselController)
-            for (Gadgets::SvgControlObject* control : m_carouselController->carouselControls())
-                control->scaleHasFinishedChanging();
-    }
+    m_carouselResize->finish();
     // The full-screen scale fits the screen; the user's size is the one
     // chosen outside full-screen mode.
     if (!isInFullScreenMode())
@@ -365,15 +365,7 @@ void NavigationWindow::setControlsCustomScale(qreal scale)
 
 void NavigationWindow::onCarouselControlResizeRequest(qreal factor, Devices::ConfigPage::PageType pageType)
 {
-    if (!m_carouselController)
-        return;
-    if (!m_carouselResizeInProgress) {
-        m_carouselResizeInProgress = true;
-        m_carouselResizeBaseFactor = m_carouselController->carouselDelegateScaleFactor();
-    }
-    const double scaled = factor * m_carouselResizeBaseFactor;
-    m_carouselController->setCarouselDelegateScaleFactor(scaled);
-    Settings::guiProperties().setCarouselScale(pageType, scaled);
+    m_carouselResize->request(factor, pageType);
 }
 
 void NavigationWindow::onAppStartRequest(const QStringList& arguments)
@@ -558,26 +550,60 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
 {
     if (on == isInFullScreenMode())
         return;
-    m_modeAskedAgain = 0;
     if (isVisible()) {
         if (on)
             recordPlaceBeforeFullScreen();
         if (m_navigationContainer)
             m_navigationContainer->setIsInFullScreenMode(on);
         switchInPlace();
-        return;
+    } else {
+        // Taken once: switched back before the window showed again, the
+        // gadget has not left its place.
+        const bool takenAlready = withdrawal().isWaiting();
+        hide();
+        if (on && !takenAlready)
+            recordPlaceBeforeFullScreen();
+        if (m_navigationContainer)
+            m_navigationContainer->setIsInFullScreenMode(on);
+        showInModeOnceWithdrawn();
     }
-    // Taken once: switched back before the window showed again, the gadget
-    // has not left its place.
-    const bool takenAlready = withdrawal().isWaiting();
-    hide();
-    if (on && !takenAlready)
-        recordPlaceBeforeFullScreen();
-    if (m_navigationContainer)
-        m_navigationContainer->setIsInFullScreenMode(on);
-    // Placed and shown once the window manager has let go of the hidden
-    // window, so that it takes in the new place and state.
+    m_showing->requested();
+}
+
+// Placed and shown once the window manager has let go of the hidden
+// window, so that it takes in the new place and state.
+void NavigationWindow::showInModeOnceWithdrawn()
+{
     withdrawal().whenWithdrawn([this] { showInMode(); });
+}
+
+void NavigationWindow::setVisible(bool visible)
+{
+    BaseSceneWindow::setVisible(visible);
+    if (m_showing)
+        m_showing->requested();
+}
+
+// What the window should show as, and the steps that bring it there.
+ShowingReconciler::Steps NavigationWindow::showingSteps()
+{
+    ShowingReconciler::Steps steps;
+    steps.wanted = [this] {
+        return ShowingReconciler::Wanted {isShownOrShowing(), isInFullScreenMode(), minimumSize()};
+    };
+    steps.waitingToShow = [this] { return withdrawal().isWaiting(); };
+    steps.showAnew = [this] {
+        hide();
+        showInModeOnceWithdrawn();
+    };
+    steps.switchMode = [this] {
+        // Qt asks only for a state it does not take the window to be in.
+        if (windowState().testFlag(Qt::WindowFullScreen) == isInFullScreenMode())
+            setWindowState(windowState() ^ Qt::WindowFullScreen);
+        switchInPlace();
+    };
+    steps.takeKeyboard = [this] { takeKeyboard(); };
+    return steps;
 }
 
 void NavigationWindow::recordPlaceBeforeFullScreen()
@@ -596,7 +622,6 @@ void NavigationWindow::recordPlaceBeforeFullScreen()
 // the place alone makes the window fill the screen or the desktop.
 void NavigationWindow::switchInPlace()
 {
-    const QScopedValueRollback<bool> switching(m_switchingInPlace, true);
     if (isInFullScreenMode()) {
         setFullScreenFace();
         showFullScreen();
@@ -659,29 +684,6 @@ void NavigationWindow::emitMovedToTheGadget()
     Q_EMIT moved(QPointF((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
 }
 
-// A window manager may carry out the states asked for in quick succession
-// out of order, or give full screen on its own to a window as large as the
-// screen (mutter, now and then, with F11 pressed twice quickly): a state it
-// reports against the mode the window is in is asked for again, a few
-// times at most per switch, so as not to fight a window manager that
-// refuses it.
-void NavigationWindow::changeEvent(QEvent* event)
-{
-    BaseSceneWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !m_switchingInPlace && isVisible()
-        && windowState().testFlag(Qt::WindowFullScreen) != isInFullScreenMode()
-        && m_modeAskedAgain < MODE_ASKED_AGAIN_AT_MOST) {
-        ++m_modeAskedAgain;
-        QMetaObject::invokeMethod(this, &NavigationWindow::askForTheModeAgain, Qt::QueuedConnection);
-    }
-}
-
-void NavigationWindow::askForTheModeAgain()
-{
-    if (isVisible() && windowState().testFlag(Qt::WindowFullScreen) != isInFullScreenMode())
-        switchInPlace();
-}
-
 bool NavigationWindow::coversWholeWindow() const
 {
     return isInFullScreenMode();
@@ -740,62 +742,19 @@ void NavigationWindow::setFullScreenBackground()
     setPalette(palette);
 }
 
-// The gadget's rectangle in full-screen mode, with the name plates and
-// sliders that hang below and beside the ring, so that they stay on screen.
 QRectF NavigationWindow::getFullScreenBoundingRect(bool withCarousel) const
 {
-    if (!m_navigationContainer)
-        return QRectF();
-    const QRectF r = m_navigationContainer->mapRectToParent(m_navigationContainer->boundingRect());
-    if (!withCarousel || !m_carouselController || !navigationControl() || !navigationControl()->labels())
-        return r.united(fullScreenExtent());
-    const QRectF b = navigationControl()->labels()->boundsOnElement(
-        Gadgets::NavigationLabels::SLIDER_PLACEHOLDER.arg(2));
-    const double carouselWidth = m_carouselController->delegateFullScreenScaleFactor()
-                                     * m_carouselController->delegateWidth()
-                                 + m_carouselController->gadgetRadius() + m_carouselController->gadgetOffset()
-                                 + r.width() / 2 - b.x() + 15;
-    return QRectF(r.x() + b.x(), r.y(), std::max(r.width(), carouselWidth), r.height()).united(fullScreenExtent());
-}
-
-// What the gadget can show around its ring in full-screen mode, in the
-// coordinates of the navigation container's parent: the name plates and
-// sliders in every layout, and the command rings, so that opening any ring
-// keeps all of it on screen. Empty without a carousel.
-QRectF NavigationWindow::fullScreenExtent() const
-{
-    Gadgets::NavigationControl* navigation = navigationControl();
-    Gadgets::NavigationLabels* labels = navigation ? navigation->labels() : nullptr;
-    if (!labels || !m_navigationContainer)
-        return QRectF();
-    QGraphicsItem* into = m_navigationContainer->parentItem();
-    const auto extentOf = [into](const QGraphicsItem* item, const QRectF& rect) {
-        return into ? item->mapRectToItem(into, rect) : item->mapRectToScene(rect);
-    };
-    QRectF extent = extentOf(navigation, navigation->commandControl1Bounds())
-                    | extentOf(navigation, navigation->commandControl2Bounds());
-    for (auto state : {Gadgets::NavigationLabels::Collapsed, Gadgets::NavigationLabels::Expanded,
-                       Gadgets::NavigationLabels::Expanded2})
-        extent |= extentOf(labels, labels->reachInState(state));
-    return extent;
+    return m_fullScreenLayout->boundingRect(withCarousel);
 }
 
 double NavigationWindow::getFullScreenScale(bool withCarousel) const
 {
-    const QRect screen = currentScreenGeometry();
-    const QRectF rect = getFullScreenBoundingRect(withCarousel);
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return 1.0;
-    return std::min(screen.width() / rect.width(), screen.height() / rect.height());
+    return m_fullScreenLayout->scale(withCarousel, currentScreenGeometry());
 }
 
 QPointF NavigationWindow::getFullScreenOffset(bool withCarousel) const
 {
-    const double s = getFullScreenScale(withCarousel);
-    const QRectF r = getFullScreenBoundingRect(withCarousel);
-    const int x = std::abs(int(width() - r.width() * s)) / 2;
-    const int y = std::abs(int(height() - r.height() * s)) / 2;
-    return QPointF(x - s * r.x() - 1.0, y - s * r.y());
+    return m_fullScreenLayout->offset(withCarousel, currentScreenGeometry(), size());
 }
 
 void NavigationWindow::setFullScreenScaleAndOffset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/ShowingReconciler.h"
 #include "windows/BaseSceneWindow.h"
 #include "windows/NavigationWindowController.h"
 
@@ -22,7 +23,9 @@ class NavigationControl;
 
 namespace Corvane::Sentrel {
 
+class CarouselResize;
 class FavoritesStacking;
+class FullScreenLayout;
 class KeyboardStaysOnGadget;
 class LaterStartRequest;
 class MainScene;
@@ -108,13 +111,15 @@ public Q_SLOTS:
     // Shows the gadget as the program's start shows it, after the stored
     // favourites: the keyboard stays on it.
     void showAsLaunched();
+    // Each showing and hiding asked is followed until the window shows as
+    // asked (see ShowingReconciler).
+    void setVisible(bool visible) override;
     void onCarouselControlResizeRequest(qreal factor, Corvane::Devices::ConfigPage::PageType pageType);
     // Applies changed user settings through the navigation controller.
     void settingsChanged(const Corvane::Devices::GuiProperties& previous);
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool coversWholeWindow() const override;
     void updateScaleRange() override;
@@ -136,7 +141,6 @@ private:
     void followScreenChange();
     void watchScreen(QScreen* screen);
     void fadeCarouselItemsWhereTheDesktopBlends();
-    QRectF fullScreenExtent() const;
     QRect currentScreenGeometry() const;
     QSize navigationDefaultSize() const;
     Gadgets::SvgControlObject* currentCarouselControl() const;
@@ -153,10 +157,12 @@ private:
     void setFullScreenFace();
     void setUsualFace();
     void emitMovedToTheGadget();
-    void askForTheModeAgain();
+    void showInModeOnceWithdrawn();
+    ShowingReconciler::Steps showingSteps();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
     Controllers::CarouselController* m_carouselController = nullptr;
+    std::unique_ptr<FullScreenLayout> m_fullScreenLayout;
     std::unique_ptr<NavigationWindowController> m_navigationController;
     LaterStartRequest* m_laterStarts = nullptr;
     FavoritesStacking* m_favoritesStacking = nullptr;
@@ -165,12 +171,9 @@ private:
     QPoint m_fullScreenUserPosition;
     int m_fullScreenScalePercent = 0;
     double m_fullScreenOpacity = 1.0;
-    bool m_carouselResizeInProgress = false;
-    double m_carouselResizeBaseFactor = 1.0;
+    std::unique_ptr<CarouselResize> m_carouselResize;
     bool m_raiseFavoritesWhenPainted = false;
-    bool m_switchingInPlace = false;
-    static constexpr int MODE_ASKED_AGAIN_AT_MOST = 3;
-    int m_modeAskedAgain = 0;
+    ShowingReconciler* m_showing = nullptr;
 };
 
 } // namespace Corvane::Sentrel

@@ -422,14 +422,16 @@ inline bool waitForWindowManager()
 
 // Stops the window manager of the test's X server (run-on-x11.sh names its
 // process) for as long as it lives, as a machine too busy to run it does:
-// what the program asks meanwhile waits, in order, until it continues.
+// what the program asks meanwhile waits, in order, until it continues. The
+// named process leads a session of its own, which is stopped whole: xfwm4
+// runs as a child of the D-Bus session that run-on-x11.sh names.
 class StalledWindowManager
 {
 public:
     StalledWindowManager()
         : m_pid(qEnvironmentVariableIntValue("CORVANE_TEST_WINDOW_MANAGER_PID"))
     {
-        if (m_pid > 0 && ::kill(pid_t(m_pid), SIGSTOP) != 0)
+        if (m_pid > 0 && ::kill(-pid_t(m_pid), SIGSTOP) != 0)
             m_pid = 0;
     }
     ~StalledWindowManager() { resume(); }
@@ -441,7 +443,7 @@ public:
     void resume()
     {
         if (m_pid > 0)
-            ::kill(pid_t(m_pid), SIGCONT);
+            ::kill(-pid_t(m_pid), SIGCONT);
         m_pid = 0;
     }
 

@@ -259,6 +259,8 @@ private Q_SLOTS:
     void trayMenuShowsOrHidesTheGadget();
     void trayShowHideBurstsEndAsTheLastAsks_data();
     void trayShowHideBurstsEndAsTheLastAsks();
+    void trayBurstsLeaveTheWindowAndItsPlace_data();
+    void trayBurstsLeaveTheWindowAndItsPlace();
     void trayLeftClickToggles();
     void stalledWindowManagerLeavesTheGadgetAsLastAsked_data();
     void stalledWindowManagerLeavesTheGadgetAsLastAsked();
@@ -1680,29 +1682,117 @@ void tst_NavigationController::trayShowHideBurstsEndAsTheLastAsks()
     }
 }
 
-void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_data()
+void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace_data()
 {
-    // "tray": the tray menu's Show/Hide; "F11": the key pressed on the
-    // gadget; "bound": the program's wait for the window manager runs out.
-    QTest::addColumn<QStringList>("requests");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<bool>("fullScreen");
-    QTest::newRow("hide, show, full screen") << QStringList{"tray", "tray", "F11"} << true << true;
-    QTest::newRow("hide, show, bound, full screen") << QStringList{"tray", "tray", "bound", "F11"} << true << true;
-    QTest::newRow("hide, show") << QStringList{"tray", "tray"} << true << false;
-    QTest::newRow("full screen, hide, show") << QStringList{"F11", "tray", "tray"} << true << true;
-    QTest::newRow("hide, show, full screen, hide") << QStringList{"tray", "tray", "F11", "tray"} << false << true;
+    QTest::addColumn<int>("gapMs");
+    QTest::newRow("5 ms apart") << 5;
+    QTest::newRow("at once") << 0;
 }
 
-// Under openbox stopped while the user acts (a machine too busy to run it),
-// longer than the program waits for it to let go of the hidden gadget: once
-// it continues, the gadget ends as the user's last requests asked, shown in
-// the mode asked or hidden, and so it stays. Three rounds.
+// Under a real window manager with a compositing manager: ten bursts of
+// five tray clicks, each burst ending as the next begins, and one more to
+// show the gadget. The window keeps the geometry and the states it had, and
+// the place written for the gadget is the one it had.
+void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
+{
+    QFETCH(int, gapMs);
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    QVERIFY(openWithTray());
+    QAction* showHide = navigation()->menus()->trayShowHideAction();
+    if (!m_window->isShownOrShowing())
+        showHide->trigger();
+    const auto isViewable = [](xcb_window_t window) {
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
+            &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    };
+    const auto states = [](xcb_window_t window) {
+        QList<uint32_t> held = atoms(window, "_NET_WM_STATE");
+        // Which window holds the keyboard is no state of the window's own.
+        held.removeAll(atom("_NET_WM_STATE_FOCUSED"));
+        std::sort(held.begin(), held.end());
+        return held;
+    };
+    const auto storedPlace = [&] {
+        navigation()->saveUserConfiguration();
+        return Settings::guiProperties().position();
+    };
+    const auto shown = [&] { return m_window->isVisible() && isViewable(windowOf(m_window)); };
+    QVERIFY(settles(shown));
+    const xcb_window_t native = windowOf(m_window);
+    const QRect geometry = geometryOf(topLevelOf(native));
+    const QRect widget = m_window->geometry();
+    const QList<uint32_t> held = states(native);
+    const QPoint place = storedPlace();
+    const auto asBefore = [&] {
+        return shown() && geometryOf(topLevelOf(windowOf(m_window))) == geometry && m_window->geometry() == widget
+               && states(windowOf(m_window)) == held;
+    };
+    for (int burst = 1; burst <= 10; ++burst) {
+        for (int click = 0; click < 5; ++click) {
+            showHide->trigger();
+            if (gapMs > 0)
+                QTest::qWait(gapMs);
+        }
+    }
+    showHide->trigger();
+    QVERIFY2(settles(asBefore),
+             QStringLiteral("geometry %1,%2 %3x%4 (before %5,%6 %7x%8), states %9 (before %10)")
+                 .arg(geometryOf(topLevelOf(windowOf(m_window))).x())
+                 .arg(geometryOf(topLevelOf(windowOf(m_window))).y())
+                 .arg(geometryOf(topLevelOf(windowOf(m_window))).width())
+                 .arg(geometryOf(topLevelOf(windowOf(m_window))).height())
+                 .arg(geometry.x())
+                 .arg(geometry.y())
+                 .arg(geometry.width())
+                 .arg(geometry.height())
+                 .arg(states(windowOf(m_window)).size())
+                 .arg(held.size())
+                 .toUtf8());
+    QCOMPARE(storedPlace(), place);
+}
+
+void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_data()
+{
+    // "tray": the tray menu's Show/Hide, which hides the gadget the program
+    // shows and shows the one it hides; "F11": the key pressed on the
+    // gadget (where it still has the keyboard, hidden as the window manager
+    // stalls), which switches its mode and shows it. The stall is shorter or longer than the program's wait for
+    // the window manager.
+    QTest::addColumn<QStringList>("requests");
+    // Where the program's wait for the window manager runs out: never (a
+    // short stall), after the last request, or before it.
+    QTest::addColumn<int>("boundPassesBefore");
+    const QStringList kinds {QStringLiteral("tray"), QStringLiteral("F11")};
+    QList<QStringList> orders;
+    for (const QString& first : kinds)
+        for (const QString& second : kinds) {
+            orders.append({first, second});
+            for (const QString& third : kinds)
+                orders.append({first, second, third});
+        }
+    for (const QStringList& order : std::as_const(orders)) {
+        const QByteArray requests = order.join(QLatin1String(", ")).toUtf8();
+        QTest::addRow("%s, within the bound", requests.constData()) << order << -1;
+        QTest::addRow("%s, past the bound", requests.constData()) << order << int(order.size());
+        QTest::addRow("%s, past the bound before the last", requests.constData()) << order << int(order.size() - 1);
+    }
+}
+
+// Under a window manager stopped while the user acts (a machine too busy to
+// run it), shorter and longer than the program waits for it, with two
+// favourites open: once it continues, the gadget ends as the user's last
+// requests asked, shown in the mode asked (with the keyboard) or hidden,
+// and so it stays. Two rounds.
 void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
 {
     QFETCH(QStringList, requests);
-    QFETCH(bool, shown);
-    QFETCH(bool, fullScreen);
+    QFETCH(int, boundPassesBefore);
     using namespace X11Desktop;
     if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
         QSKIP("needs a window manager on an X server (run-on-x11.sh)");
@@ -1729,7 +1819,7 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
             return false;
         return !asShown
                || (atoms(native, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_FULLSCREEN")) == asFullScreen
-                   && (geometryOf(topLevelOf(native)) == screen) == asFullScreen);
+                   && (geometryOf(topLevelOf(native)) == screen) == asFullScreen && inputFocus() == native);
     };
     // What the failure message shows: the program's state, then X's.
     const auto state = [&](const QByteArray& when) {
@@ -1738,7 +1828,7 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
         const xcb_window_t native = windowOf(m_window);
         const QRect frame = geometryOf(topLevelOf(native));
         return when + QStringLiteral(": visible %1, full screen mode %2; viewable %3, WM_STATE %4, "
-                                     "_NET_WM_STATE_FULLSCREEN %5, frame %6,%7 %8x%9")
+                                     "_NET_WM_STATE_FULLSCREEN %5, frame %6,%7 %8x%9, keyboard on the gadget %10")
                           .arg(m_window->isVisible())
                           .arg(m_window->isInFullScreenMode())
                           .arg(isViewable(native))
@@ -1748,39 +1838,56 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
                           .arg(frame.y())
                           .arg(frame.width())
                           .arg(frame.height())
+                          .arg(inputFocus() == native)
                           .toUtf8();
     };
     if (!m_window->isShownOrShowing())
         showHide->trigger();
     QVERIFY2(settles([&] { return endsAs(true, false); }), state("at the start"));
+    const QPoint centre = m_window->customRect().center();
+    for (const auto& [device, place] :
+         {std::pair {HALL, centre + QPoint(-60, -100)}, std::pair {LIVING_DIMMER, centre + QPoint(60, -100)}}) {
+        FavoriteWindow* favourite = lighting()->addFavorite(device, 0, place, false, false, 50);
+        QVERIFY(favourite);
+        favourite->showTo();
+    }
+    m_window->bringToFront();
+    QVERIFY2(settles([&] { return endsAs(true, false); }), state("with the favourites"));
 
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
+        bool shown = true;
+        bool fullScreen = false;
         {
             StalledWindowManager stalled;
             if (!stalled.isStalled())
                 QSKIP("the run names no window manager's process (run-on-x11.sh)");
-            for (const QString& request : requests) {
-                if (request == QLatin1String("tray"))
-                    showHide->trigger();
-                else if (request == QLatin1String("bound"))
+            for (qsizetype index = 0; index < requests.size(); ++index) {
+                const QString& request = requests.at(index);
+                if (index == boundPassesBefore)
                     QTest::qWait(3 * BoundMs);
-                else
+                if (request == QLatin1String("tray")) {
+                    showHide->trigger();
+                    shown = !shown;
+                } else {
+                    // The key also shows the gadget where it was hidden.
                     QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
+                    fullScreen = !fullScreen;
+                    shown = true;
+                }
                 QTest::qWait(20);
             }
-            // The stall outlasts the program's wait for the window manager.
-            QTest::qWait(3 * BoundMs);
+            QTest::qWait(boundPassesBefore == requests.size() ? 3 * BoundMs : BoundMs / 3);
         }
         QVERIFY2(settles([&] { return endsAs(shown, fullScreen); }), state(when));
 
         // Back to the shown gadget outside full screen for the next round.
         if (!shown)
             showHide->trigger();
-        QVERIFY2(settles([&] { return endsAs(true, fullScreen); }), state(when));
+        QVERIFY2(settles([&] { return endsAs(true, fullScreen); }), state(when + ", shown again"));
         if (fullScreen)
             QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
-        QVERIFY2(settles([&] { return endsAs(true, false); }), state(when));
+        QVERIFY2(settles([&] { return endsAs(true, false); }), state(when + ", back"));
     }
 }
 

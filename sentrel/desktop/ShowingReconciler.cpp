@@ -1,0 +1,265 @@
+#include "desktop/ShowingReconciler.h"
+
+#include "desktop/WindowWithdrawal.h"
+#include "desktop/XcbAtom.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace Corvane::Sentrel {
+
+namespace {
+
+xcb_window_t nativeWindowOf(const QWidget* widget)
+{
+    const QWindow* handle = widget->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Whether sequence was numbered at or after question: X numbers a
+// connection's requests with 32 bits that wrap around.
+bool isAtOrAfter(uint32_t sequence, uint32_t question)
+{
+    return int32_t(sequence - question) >= 0;
+}
+
+bool isNearly(int a, int b)
+{
+    return std::abs(a - b) <= 1;
+}
+
+} // namespace
+
+// The window as the X server has it.
+struct ShowingReconciler::Seen
+{
+    bool viewable = false;
+    bool fullScreen = false;
+    QSize size;
+    bool focused = false;
+};
+
+ShowingReconciler::ShowingReconciler(QWidget* window, Steps steps)
+    : QObject(window)
+    , m_window(window)
+    , m_steps(std::move(steps))
+{
+    m_bound.setSingleShot(true);
+    connect(&m_bound, &QTimer::timeout, this, &ShowingReconciler::boundPassed);
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !xcbConnection())
+        return;
+    m_frameExtents = XcbAtom::of(xcbConnection(), "_NET_FRAME_EXTENTS");
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_window->installEventFilter(this);
+}
+
+ShowingReconciler::~ShowingReconciler()
+{
+    if (m_frameExtents && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void ShowingReconciler::requested()
+{
+    if (!m_frameExtents || m_takingAStep)
+        return;
+    m_active = true;
+    m_stepsTaken = 0;
+    m_steppedUnanswered = false;
+    m_wantsKeyboard = m_steps.wanted().shown;
+    ask();
+}
+
+// The window shows or hides, asked by the program: the window manager's
+// answer is awaited behind it. A window manager may carry out states asked
+// in quick succession out of order, or give full screen on its own to a
+// window as large as the screen (mutter, now and then): a state it reports
+// against the wanted mode is asked for again.
+bool ShowingReconciler::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window)
+        return false;
+    if (m_active && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        ask();
+    else if (event->type() == QEvent::WindowStateChange && !m_takingAStep)
+        // Looked at once the program's own switch, if it is one, is done.
+        QMetaObject::invokeMethod(this, &ShowingReconciler::checkReportedMode, Qt::QueuedConnection);
+    return false;
+}
+
+void ShowingReconciler::checkReportedMode()
+{
+    if (m_window->isVisible() && !m_steps.waitingToShow()
+        && m_window->windowState().testFlag(Qt::WindowFullScreen) != m_steps.wanted().fullScreen
+        && step(m_steps.switchMode))
+        ask();
+}
+
+void ShowingReconciler::ask()
+{
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return;
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = XcbAtom::of(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    m_question = xcb_send_event(connection, 0, rootOf(connection),
+                                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                reinterpret_cast<const char*>(&message))
+                     .sequence;
+    const uint32_t unchanged = 0;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_BORDER_WIDTH, &unchanged);
+    xcb_flush(connection);
+    m_bound.start(WindowWithdrawal::waitBound());
+}
+
+bool ShowingReconciler::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (!m_question || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const uint8_t type = event->response_type & 0x7f;
+    const xcb_window_t window = nativeWindowOf(m_window);
+    bool answer = false;
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        answer = notify->window == window && notify->atom == m_frameExtents;
+    } else if (type == XCB_CONFIGURE_NOTIFY) {
+        // A window manager's own notice (sent, not made by the server).
+        answer = (event->response_type & 0x80)
+                 && reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window;
+    }
+    if (answer && isAtOrAfter(event->full_sequence, *m_question)) {
+        m_question.reset();
+        // Read once the event has been taken in, not from inside it.
+        QMetaObject::invokeMethod(this, &ShowingReconciler::answered, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void ShowingReconciler::answered()
+{
+    if (m_question)
+        return;
+    m_bound.stop();
+    m_steppedUnanswered = false;
+    check(true);
+}
+
+// No answer within the bound: the window manager may be stalled, or not
+// answer in this state. One step is taken on what the X server says, and
+// no second one until the window manager answers.
+void ShowingReconciler::boundPassed()
+{
+    m_question.reset();
+    if (m_steppedUnanswered) {
+        if (m_active && m_stepsTaken < STEPS_PER_REQUEST)
+            ask();
+        return;
+    }
+    check(false);
+}
+
+void ShowingReconciler::check(bool answeredInTime)
+{
+    if (!m_active || m_steps.waitingToShow())
+        return;
+    const Wanted wanted = m_steps.wanted();
+    const Seen x = seen();
+    bool stepped = false;
+    if (!wanted.shown) {
+        m_wantsKeyboard = false;
+        // Hidden as the program holds the window, the window manager mapped
+        // it still (it took a map in late).
+        if (!m_window->isVisible() && x.viewable)
+            stepped = step([this] { withdrawAgain(); });
+    } else if (!m_window->isVisible() || !x.viewable) {
+        // The window manager dropped the map, or took it for a window it
+        // was letting go of.
+        stepped = step(m_steps.showAnew);
+    } else if (x.fullScreen != wanted.fullScreen || !isNearly(x.size.width(), wanted.size.width())
+               || !isNearly(x.size.height(), wanted.size.height())) {
+        stepped = step(m_steps.switchMode);
+    } else if (m_wantsKeyboard && !x.focused) {
+        stepped = step(m_steps.takeKeyboard);
+    }
+    if (!stepped) {
+        m_active = false;
+        m_bound.stop();
+        return;
+    }
+    m_steppedUnanswered = !answeredInTime;
+    ask();
+}
+
+// Taken while steps remain; false when none does.
+bool ShowingReconciler::step(const std::function<void()>& action)
+{
+    if (m_stepsTaken >= STEPS_PER_REQUEST)
+        return false;
+    ++m_stepsTaken;
+    const QScopedValueRollback<bool> taking(m_takingAStep, true);
+    action();
+    return true;
+}
+
+ShowingReconciler::Seen ShowingReconciler::seen() const
+{
+    Seen seen;
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    if (!connection || window == XCB_WINDOW_NONE)
+        return seen;
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+        &std::free);
+    seen.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    seen.fullScreen = atomsOf(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"))
+                          .contains(XcbAtom::of(connection, "_NET_WM_STATE_FULLSCREEN"));
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    if (geometry) {
+        // In device-independent pixels, as the program sizes the window.
+        const qreal ratio = m_window->windowHandle()->devicePixelRatio();
+        seen.size = QSize(qRound(geometry->width / ratio), qRound(geometry->height / ratio));
+    }
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    seen.focused = focus && focus->focus == window;
+    return seen;
+}
+
+// As ICCCM has a client withdraw a window: unmapped, and the window
+// manager told so, which Qt does not repeat for a window it holds hidden.
+void ShowingReconciler::withdrawAgain()
+{
+    xcb_connection_t* connection = xcbConnection();
+    const xcb_window_t window = nativeWindowOf(m_window);
+    xcb_unmap_window(connection, window);
+    xcb_unmap_notify_event_t notice {};
+    notice.response_type = XCB_UNMAP_NOTIFY;
+    notice.event = rootOf(connection);
+    notice.window = window;
+    xcb_send_event(connection, 0, notice.event,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&notice));
+    xcb_flush(connection);
+}
+
+} // namespace Corvane::Sentrel
