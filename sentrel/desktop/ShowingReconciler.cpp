@@ -3,6 +3,8 @@
 #include "desktop/WindowWithdrawal.h"
 #include "desktop/XcbAtom.h"
 
+#include "log/Logger.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -108,23 +110,38 @@ void ShowingReconciler::checkReportedMode()
         ask();
 }
 
+// One question at a time: the X server numbers a question as it takes it
+// in, long before a stalled window manager answers it, so answers tell
+// their questions apart only by their order. Asked while one waits for its
+// answer, the next goes out once that answer came.
 void ShowingReconciler::ask()
 {
+    if (m_question) {
+        m_askAgain = true;
+        return;
+    }
     xcb_connection_t* connection = xcbConnection();
     const xcb_window_t window = nativeWindowOf(m_window);
     if (!connection || window == XCB_WINDOW_NONE)
         return;
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = XcbAtom::of(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    m_question = xcb_send_event(connection, 0, rootOf(connection),
-                                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                                reinterpret_cast<const char*>(&message))
-                     .sequence;
-    const uint32_t unchanged = 0;
-    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_BORDER_WIDTH, &unchanged);
+    m_askAgain = false;
+    // Window managers answer a configure request of a window they manage,
+    // and a frame-extents request of one they do not; some answer both:
+    // one kind of question goes out, so that it has one answer.
+    if (seen().viewable) {
+        const uint32_t unchanged = 0;
+        m_question = xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_BORDER_WIDTH, &unchanged).sequence;
+    } else {
+        xcb_client_message_event_t message {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = XcbAtom::of(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        m_question = xcb_send_event(connection, 0, rootOf(connection),
+                                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                    reinterpret_cast<const char*>(&message))
+                         .sequence;
+    }
     xcb_flush(connection);
     m_bound.start(WindowWithdrawal::waitBound());
 }
@@ -159,6 +176,12 @@ void ShowingReconciler::answered()
         return;
     m_bound.stop();
     m_steppedUnanswered = false;
+    // The program acted after the question: the window manager is asked
+    // again behind that.
+    if (m_askAgain) {
+        ask();
+        return;
+    }
     check(true);
 }
 
@@ -168,6 +191,7 @@ void ShowingReconciler::answered()
 void ShowingReconciler::boundPassed()
 {
     m_question.reset();
+    m_askAgain = false;
     if (m_steppedUnanswered) {
         if (m_active && m_stepsTaken < STEPS_PER_REQUEST)
             ask();
@@ -199,6 +223,10 @@ void ShowingReconciler::check(bool answeredInTime)
     } else if (m_wantsKeyboard && !x.focused) {
         stepped = step(m_steps.takeKeyboard);
     }
+    Log::Logger(Log::Logger::Trace) << "Showing: wanted shown " << wanted.shown << ", full screen "
+                                    << wanted.fullScreen << "; shown " << m_window->isVisible() << ", mapped "
+                                    << x.viewable << ", full screen " << x.fullScreen << ", keyboard " << x.focused
+                                    << (answeredInTime ? "" : " (no answer)") << (stepped ? ": a step taken" : "");
     if (!stepped) {
         m_active = false;
         m_bound.stop();

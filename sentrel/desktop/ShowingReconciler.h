@@ -24,11 +24,11 @@ namespace Corvane::Sentrel {
 // is taken towards it; then the window manager is asked again. A few steps
 // at most per request, so as not to fight a window manager that refuses.
 //
-// The question has the window manager answer in every state of the window:
-// a frame-extents request (EWMH), which window managers answer for windows
-// they do not manage, and a configure request that changes nothing, which
-// they answer for the windows they manage with a configure notice of their
-// own (ICCCM). Off X11 nothing is watched.
+// The question has the window manager answer in either state of the
+// window: a frame-extents request (EWMH), which window managers answer for
+// windows they do not manage, or a configure request that changes nothing,
+// which they answer for the windows they manage with a configure notice of
+// their own (ICCCM). Off X11 nothing is watched.
 class ShowingReconciler : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -90,6 +90,8 @@ private:
     std::optional<uint32_t> m_question;
     QTimer m_bound;
     bool m_active = false;
+    // Asked while the question waited for its answer.
+    bool m_askAgain = false;
     bool m_wantsKeyboard = false;
     bool m_takingAStep = false;
     bool m_steppedUnanswered = false;

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Plays the user's hide, show and full-screen requests on the real program
+# while the window manager is stopped, ROUNDS times, on the X server and
+# under the window manager that run-on-x11.sh set up:
+#   run-on-x11.sh WINDOW_MANAGER none stalled-window-manager.sh SENTREL DEMO_PROJECT TRAY_HOST [ROUNDS]
+# TRAY_HOST is the small system tray built from tray_host.cpp (build/bin/tray_host). Sentrel starts
+# on the demo project with two favourites; each round takes the next order
+# of two or three requests (the tray menu's Show/Hide, F11 on the gadget),
+# stops the window manager's session, plays them, waits 1.5 s (within the
+# program's wait for the window manager) or 11 s (past it), and lets the
+# window manager continue. Then the gadget must be mapped or not, full
+# screen or not, as the requests asked, and hold the keyboard when shown.
+# Prints a line per round and a summary; exits with 1 when a round ended
+# otherwise.
+set -u
+
+sentrel=$1
+project=$2
+trayhost=$3
+rounds=${4:-20}
+wm=${CORVANE_TEST_WINDOW_MANAGER_PID:?run it through run-on-x11.sh with a window manager}
+
+home=$(mktemp -d)
+children=()
+cleanup() {
+    kill -CONT -- "-$wm" 2>/dev/null
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$home"
+}
+trap cleanup EXIT
+mkdir -p "$home/config" "$home/data" "$home/runtime"
+chmod 700 "$home/runtime"
+export CORVANE_CONFIG_DIR="$home/config" CORVANE_DATA_DIR="$home/data" XDG_RUNTIME_DIR="$home/runtime"
+export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/data" XDG_CACHE_HOME="$home/data"
+unset DESKTOP_STARTUP_ID
+cat >"$home/config/UserConfiguration.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<userSettings format="1" configId="{6f1c2a4e-3b7d-4e52-9a0c-5d8e7f601234}">
+  <gui language="en_US" x="500" y="250" onTop="0" tempConfig="$project"/>
+  <devices>
+    <favorite device="13" sub="0" page="1000" x="520" y="200" scale="50" onTop="0" opacity="1"/>
+    <favorite device="14" sub="0" page="1000" x="640" y="200" scale="50" onTop="0" opacity="1"/>
+  </devices>
+</userSettings>
+XML
+
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+sleep 2
+"$trayhost" >"$home/tray.log" &
+children+=($!)
+"$sentrel" /noserver ${STALL_DEBUG:+/logverbose} "$project" >"$home/sentrel.log" 2>&1 &
+program=$!
+children+=($program)
+
+# The gadget's window: the program's window named after it, once the
+# favourites have taken their own names. The tray icon's window bears the
+# name too: the gadget's covers the desktop.
+for _ in $(seq 200); do
+    grep -q docked "$home/tray.log" && break
+    sleep 0.1
+done
+sleep 3
+gadget=""
+for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
+    xprop -id "$window" WM_NAME | grep -q '= "TalveraVantrel"$' || continue
+    [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -gt 400 ] && gadget=$window
+done
+icon=$(awk '/docked/ { print $2 }' "$home/tray.log" | tail -1)
+[ -n "$gadget" ] && [ -n "$icon" ] || { echo "no gadget ($gadget) or no tray icon ($icon)"; exit 1; }
+screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
+
+# "shown fullscreen" as X has it: mapped, full screen, holding the keyboard.
+state() {
+    local viewable=0 full=0 focus=0
+    xwininfo -id "$gadget" | grep -q "IsViewable" && viewable=1
+    xprop -id "$gadget" _NET_WM_STATE | grep -q "_NET_WM_STATE_FULLSCREEN" && full=1
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$gadget" ] && focus=1
+    local size
+    size=$(xwininfo -id "$gadget" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    echo "$viewable $full $focus $size"
+}
+# Whether the state X has ($viewable $full $focus $size) is the one asked:
+# hidden, or shown in the mode asked with the keyboard, full screen filling
+# the screen and the usual window not.
+is_as_asked() {
+    local shown=$1 full=$2 viewable fullnow focus size
+    read -r viewable fullnow focus size <<<"$3"
+    [ "$shown" = 0 ] && { [ "$viewable" = 0 ]; return; }
+    [ "$viewable" = 1 ] && [ "$fullnow" = "$full" ] && [ "$focus" = 1 ] || return 1
+    if [ "$full" = 1 ]; then [ "$size" = "$screen" ]; else [ "$size" != "$screen" ]; fi
+}
+# Waits until the state is as asked and stays so for a second.
+settled() {
+    local now same=0
+    for _ in $(seq 300); do
+        sleep 0.1
+        now=$(state)
+        if is_as_asked "$1" "$2" "$now"; then same=$((same + 1)); else same=0; fi
+        [ $same -ge 10 ] && return 0
+    done
+    echo "$now"
+    return 1
+}
+# A shown window of the program other than the gadget, the favourites and
+# the tray icon: the tray menu.
+menu() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$program" --name . 2>/dev/null) \
+                  $(xdotool search --onlyvisible --pid "$program" --class . 2>/dev/null); do
+        [ "$window" = "$icon" ] && continue
+        [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -lt 400 ] && { echo "$window"; return; }
+    done
+}
+tray() {
+    # The tray menu's Show/Hide main window: the second entry.
+    local shown_menu=""
+    xdotool mousemove --window "$icon" 12 12 click 3
+    for _ in $(seq 50); do
+        shown_menu=$(menu)
+        [ -n "$shown_menu" ] && break
+        sleep 0.05
+    done
+    [ -n "$shown_menu" ] || echo "the tray menu did not show"
+    xdotool key Down Down Return
+    for _ in $(seq 50); do
+        [ -z "$(menu)" ] && break
+        sleep 0.05
+    done
+}
+f11() { xdotool key --window "$gadget" F11; }
+
+orders=()
+for a in tray F11; do
+    for b in tray F11; do
+        orders+=("$a $b")
+        for c in tray F11; do orders+=("$a $b $c"); done
+    done
+done
+
+settled 1 0 >/dev/null || { echo "the gadget did not show at the start: $(state), gadget $gadget, keyboard on $(xdotool getwindowfocus)"; exit 1; }
+failed=0
+shown=1 full=0
+for round in $(seq "$rounds"); do
+    order=${orders[$(((round - 1) % ${#orders[@]}))]}
+    stall=1.5
+    [ $((round % 2)) -eq 0 ] && stall=11
+    kill -STOP -- "-$wm"
+    for request in $order; do
+        if [ "$request" = tray ]; then
+            tray
+            shown=$((1 - shown))
+        else
+            f11
+            full=$((1 - full)) shown=1
+        fi
+        sleep 0.2
+    done
+    sleep "$stall"
+    kill -CONT -- "-$wm"
+    asked="shown $shown, full screen $full"
+    if result=$(settled $shown $full); then
+        echo "round $round ($order, stall ${stall} s): ok, ended as asked ($asked)"
+    else
+        echo "round $round ($order, stall ${stall} s): asked $asked, ended as (mapped full-screen keyboard size) $result"
+        failed=$((failed + 1))
+        [ -n "${STALL_DEBUG:-}" ] && grep "Showing:" "$home/sentrel.log" | tail -12
+    fi
+    # Back to the shown gadget outside full screen.
+    if [ $shown = 0 ]; then tray; shown=1; fi
+    settled 1 $full >/dev/null
+    if [ $full = 1 ]; then f11; full=0; fi
+    settled 1 0 >/dev/null || { echo "round $round: not back: $(state)"; failed=$((failed + 1)); [ -n "${STALL_DEBUG:-}" ] && for w in $(xdotool search --pid "$program" --name . 2>/dev/null); do echo "$w $(xprop -id $w WM_NAME) $(xwininfo -id $w | grep -E "Map State")"; done; }
+done
+echo "$((rounds - failed)) of $rounds rounds ended as the user asked, with the keyboard on the shown gadget"
+[ $failed -eq 0 ]
