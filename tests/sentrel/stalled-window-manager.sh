@@ -59,15 +59,16 @@ children+=($program)
 # The gadget's window: the program's window named after it, once the
 # favourites have taken their own names. The tray icon's window bears the
 # name too: the gadget's covers the desktop.
-for _ in $(seq 200); do
-    grep -q docked "$home/tray.log" && break
-    sleep 0.1
-done
-sleep 3
 gadget=""
-for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
-    xprop -id "$window" WM_NAME | grep -q '= "TalveraVantrel"$' || continue
-    [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -gt 400 ] && gadget=$window
+for _ in $(seq 120); do
+    sleep 0.5
+    grep -q docked "$home/tray.log" || continue
+    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
+        xprop -id "$window" WM_NAME | grep -q '= "TalveraVantrel"$' || continue
+        xwininfo -id "$window" | grep -q IsViewable || continue
+        [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -gt 400 ] && gadget=$window
+    done
+    [ -n "$gadget" ] && break
 done
 icon=$(awk '/docked/ { print $2 }' "$home/tray.log" | tail -1)
 [ -n "$gadget" ] && [ -n "$icon" ] || { echo "no gadget ($gadget) or no tray icon ($icon)"; exit 1; }
@@ -145,7 +146,7 @@ settled 1 0 >/dev/null || { echo "the gadget did not show at the start: $(state)
 failed=0
 shown=1 full=0
 for round in $(seq "$rounds"); do
-    order=${orders[$(((round - 1) % ${#orders[@]}))]}
+    order=${orders[$(((round - 1 + ${STALL_FIRST_ORDER:-0}) % ${#orders[@]}))]}
     stall=1.5
     [ $((round % 2)) -eq 0 ] && stall=11
     kill -STOP -- "-$wm"

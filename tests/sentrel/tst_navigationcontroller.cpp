@@ -1690,8 +1690,7 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace_data()
 }
 
 // Under a real window manager with a compositing manager: ten bursts of
-// five tray clicks, each burst ending as the next begins, and one more to
-// show the gadget. The window keeps the geometry and the states it had, and
+// five tray clicks, each burst ending as the next begins. The window keeps the geometry and the states it had, and
 // the place written for the gadget is the one it had.
 void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
 {
@@ -1733,6 +1732,8 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
         return shown() && geometryOf(topLevelOf(windowOf(m_window))) == geometry && m_window->geometry() == widget
                && states(windowOf(m_window)) == held;
     };
+    // Each burst ends as the next begins: the tenth leaves the gadget
+    // shown again.
     for (int burst = 1; burst <= 10; ++burst) {
         for (int click = 0; click < 5; ++click) {
             showHide->trigger();
@@ -1740,7 +1741,6 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
                 QTest::qWait(gapMs);
         }
     }
-    showHide->trigger();
     QVERIFY2(settles(asBefore),
              QStringLiteral("geometry %1,%2 %3x%4 (before %5,%6 %7x%8), states %9 (before %10)")
                  .arg(geometryOf(topLevelOf(windowOf(m_window))).x())
