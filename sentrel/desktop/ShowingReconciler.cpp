@@ -38,9 +38,11 @@ bool isAtOrAfter(uint32_t sequence, uint32_t question)
     return int32_t(sequence - question) >= 0;
 }
 
-bool isNearly(int a, int b)
+// The size X has is the one asked, or a pixel wider for a moment (see
+// CompositorShadowReset).
+bool isSizeAsked(const QSize& seen, const QSize& asked)
 {
-    return std::abs(a - b) <= 1;
+    return seen.height() == asked.height() && std::abs(seen.width() - asked.width()) <= 1;
 }
 
 } // namespace
@@ -217,8 +219,7 @@ void ShowingReconciler::check(bool answeredInTime)
         // The window manager dropped the map, or took it for a window it
         // was letting go of.
         stepped = step(m_steps.showAnew);
-    } else if (x.fullScreen != wanted.fullScreen || !isNearly(x.size.width(), wanted.size.width())
-               || !isNearly(x.size.height(), wanted.size.height())) {
+    } else if (x.fullScreen != wanted.fullScreen || !isSizeAsked(x.size, wanted.size)) {
         stepped = step(m_steps.switchMode);
     } else if (m_wantsKeyboard && !x.focused) {
         stepped = step(m_steps.takeKeyboard);
