@@ -84,6 +84,8 @@ void ShowingReconciler::requested()
     m_stepsTaken = 0;
     m_steppedUnanswered = false;
     m_wantsKeyboard = m_steps.wanted().shown;
+    Log::Logger(Log::Logger::Trace) << "Showing: asked shown " << m_wantsKeyboard << ", full screen "
+                                    << m_steps.wanted().fullScreen;
     ask();
 }
 
@@ -204,8 +206,11 @@ void ShowingReconciler::boundPassed()
 
 void ShowingReconciler::check(bool answeredInTime)
 {
-    if (!m_active || m_steps.waitingToShow())
+    if (!m_active || m_steps.waitingToShow()) {
+        Log::Logger(Log::Logger::Trace) << "Showing: not checked, active " << m_active << ", waiting to show "
+                                        << m_steps.waitingToShow();
         return;
+    }
     const Wanted wanted = m_steps.wanted();
     const Seen x = seen();
     bool stepped = false;

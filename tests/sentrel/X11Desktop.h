@@ -16,7 +16,10 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <signal.h>
+
+#include <cstdlib>
 
 // What the X server holds for the windows of a test run on Xvfb under a
 // window manager (run-on-x11.sh), read back with plain X requests.
@@ -233,6 +236,55 @@ inline void typeKeyAtTheFocus(xcb_window_t window, uint32_t keysym)
     xcb_flush(connection());
 }
 
+// The X server's time now, as a window's property change is stamped with
+// it; 0 when it cannot be had.
+inline xcb_timestamp_t serverTime()
+{
+    xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    if (!xcb_connection_has_error(probe)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(probe)).data;
+        const xcb_window_t window = xcb_generate_id(probe);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(probe, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(probe, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(probe);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(probe)) {
+            const bool notify = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (notify)
+                time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            std::free(event);
+            if (notify)
+                break;
+        }
+    }
+    xcb_disconnect(probe);
+    return time;
+}
+
+// A key pressed and released on window, whoever holds the keyboard, as a
+// tool that types into a named window does; stamped with the server's
+// time, as a key the user types.
+inline void typeKeyInto(xcb_window_t window, uint32_t keysym)
+{
+    const xcb_timestamp_t time = serverTime();
+    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = keyCodeOf(keysym);
+        key.time = time;
+        key.root = root();
+        key.event = window;
+        key.child = XCB_WINDOW_NONE;
+        key.same_screen = 1;
+        xcb_send_event(connection(), 0, window,
+                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char*>(&key));
+    }
+    xcb_flush(connection());
+}
+
 // A plain window of another program, on a connection of its own; or, as a
 // panel, a dock window that keeps its height at the top of the screen for
 // itself (the desktop's available area starts below it); or a window that
@@ -431,14 +483,27 @@ public:
     StalledWindowManager()
         : m_pid(qEnvironmentVariableIntValue("CORVANE_TEST_WINDOW_MANAGER_PID"))
     {
-        if (m_pid > 0 && ::kill(-pid_t(m_pid), SIGSTOP) != 0)
-            m_pid = 0;
+        if (m_pid <= 0)
+            return;
+        // A window manager stopped while it grabs the server would hold
+        // every client, the test too: it goes on for a moment and is
+        // stopped again.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (::kill(-pid_t(m_pid), SIGSTOP) != 0)
+                break;
+            if (serverAnswers())
+                return;
+            ::kill(-pid_t(m_pid), SIGCONT);
+            QTest::qWait(50);
+        }
+        m_pid = 0;
     }
     ~StalledWindowManager() { resume(); }
     StalledWindowManager(const StalledWindowManager&) = delete;
     StalledWindowManager& operator=(const StalledWindowManager&) = delete;
 
-    // False where the run names no window manager's process to stop.
+    // False where the run names no window manager's process to stop, or
+    // it could not be stopped outside a grab of the server.
     bool isStalled() const { return m_pid > 0; }
     void resume()
     {
@@ -448,6 +513,24 @@ public:
     }
 
 private:
+    // Whether the X server answers a request of a connection of its own
+    // within a second, without blocking the test's.
+    static bool serverAnswers()
+    {
+        xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+        bool answered = false;
+        if (!xcb_connection_has_error(probe)) {
+            const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(probe);
+            xcb_flush(probe);
+            pollfd readable {xcb_get_file_descriptor(probe), POLLIN, 0};
+            if (::poll(&readable, 1, 1000) > 0)
+                std::free(xcb_get_input_focus_reply(probe, cookie, nullptr));
+            answered = readable.revents & POLLIN;
+        }
+        xcb_disconnect(probe);
+        return answered;
+    }
+
     int m_pid;
 };
 

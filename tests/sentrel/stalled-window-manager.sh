@@ -3,21 +3,31 @@
 # while the window manager is stopped, ROUNDS times, on the X server and
 # under the window manager that run-on-x11.sh set up:
 #   run-on-x11.sh WINDOW_MANAGER none stalled-window-manager.sh SENTREL DEMO_PROJECT TRAY_HOST [ROUNDS]
-# TRAY_HOST is the small system tray built from tray_host.cpp (build/bin/tray_host). Sentrel starts
-# on the demo project with two favourites; each round takes the next order
-# of two or three requests (the tray menu's Show/Hide, F11 on the gadget),
-# stops the window manager's session, plays them, waits 1.5 s (within the
-# program's wait for the window manager) or 11 s (past it), and lets the
-# window manager continue. Then the gadget must be mapped or not, full
-# screen or not, as the requests asked, and hold the keyboard when shown.
+# TRAY_HOST is the small system tray built from tray_host.cpp
+# (build/bin/tray_host). Sentrel starts on the demo project with two
+# favourites; each round takes the next order of two or three requests
+# (the tray menu's Show/Hide, F11 on the gadget), stops the window
+# manager's session, plays them, waits 1.5 s (within the program's wait for
+# the window manager) or 11 s (past it; each order once each way in 24
+# rounds), and lets the window manager continue. Then the gadget must be
+# mapped or not, full screen or not, as the requests asked, and hold the
+# keyboard when shown.
+# STALL_ORDERS plays only the orders it lists ("tray F11,F11 tray tray"),
+# STALL_SECONDS stalls each round that long; with STALL_DEBUG the program
+# logs its steps and a failed round shows them, and STALL_KEEP_LOG names a
+# file the program's log is copied to.
 # Prints a line per round and a summary; exits with 1 when a round ended
-# otherwise.
+# otherwise, and with 77 (skipped) when a tool it needs is missing.
 set -u
+
+for tool in xdotool xprop xwininfo xdpyinfo timeout; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (Debian packages xdotool, x11-utils)"; exit 77; }
+done
 
 sentrel=$1
 project=$2
 trayhost=$3
-rounds=${4:-20}
+rounds=${4:-24}
 wm=${CORVANE_TEST_WINDOW_MANAGER_PID:?run it through run-on-x11.sh with a window manager}
 
 home=$(mktemp -d)
@@ -26,6 +36,7 @@ cleanup() {
     kill -CONT -- "-$wm" 2>/dev/null
     for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
+    [ -n "${STALL_KEEP_LOG:-}" ] && cp "$home/sentrel.log" "$STALL_KEEP_LOG"
     rm -rf "$home"
 }
 trap cleanup EXIT
@@ -134,6 +145,19 @@ tray() {
 }
 f11() { xdotool key --window "$gadget" F11; }
 
+# Stops the window manager, outside a grab of the server: stopped while it
+# grabs it, it would hold every client, this script too.
+stop_window_manager() {
+    for _ in $(seq 20); do
+        kill -STOP -- "-$wm"
+        timeout 1 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null && return
+        kill -CONT -- "-$wm"
+        sleep 0.05
+    done
+    echo "the window manager could not be stopped outside a grab"
+    exit 1
+}
+
 orders=()
 for a in tray F11; do
     for b in tray F11; do
@@ -141,15 +165,18 @@ for a in tray F11; do
         for c in tray F11; do orders+=("$a $b $c"); done
     done
 done
+[ -n "${STALL_ORDERS:-}" ] && IFS=',' read -r -a orders <<<"$STALL_ORDERS"
 
 settled 1 0 >/dev/null || { echo "the gadget did not show at the start: $(state), gadget $gadget, keyboard on $(xdotool getwindowfocus)"; exit 1; }
 failed=0
 shown=1 full=0
 for round in $(seq "$rounds"); do
-    order=${orders[$(((round - 1 + ${STALL_FIRST_ORDER:-0}) % ${#orders[@]}))]}
+    order=${orders[$(((round - 1) % ${#orders[@]}))]}
+    # Each order once within the wait bound and once past it.
     stall=1.5
-    [ $((round % 2)) -eq 0 ] && stall=11
-    kill -STOP -- "-$wm"
+    (( ((round - 1) / ${#orders[@]} + round) % 2 == 0 )) && stall=11
+    [ -n "${STALL_SECONDS:-}" ] && stall=$STALL_SECONDS
+    stop_window_manager
     for request in $order; do
         if [ "$request" = tray ]; then
             tray
@@ -168,7 +195,11 @@ for round in $(seq "$rounds"); do
     else
         echo "round $round ($order, stall ${stall} s): asked $asked, ended as (mapped full-screen keyboard size) $result"
         failed=$((failed + 1))
-        [ -n "${STALL_DEBUG:-}" ] && grep "Showing:" "$home/sentrel.log" | tail -12
+        if [ -n "${STALL_DEBUG:-}" ]; then
+            grep "Showing:" "$home/sentrel.log" | tail -6
+            focus=$(xdotool getwindowfocus 2>/dev/null)
+            echo "keyboard on $focus: $(xprop -id "$focus" WM_NAME 2>/dev/null) $(xwininfo -id "$focus" 2>/dev/null | grep -E "Width|Height|Map State" | tr -s ' \n' ' ')"
+        fi
     fi
     # Back to the shown gadget outside full screen.
     if [ $shown = 0 ]; then tray; shown=1; fi

@@ -59,6 +59,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <X11/keysym.h>
+
 #include <algorithm>
 
 using namespace Corvane::Sentrel;
@@ -1870,8 +1872,9 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
                     showHide->trigger();
                     shown = !shown;
                 } else {
-                    // The key also shows the gadget where it was hidden.
-                    QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
+                    // The key, typed into the gadget's window as the user
+                    // types it, also shows the gadget where it was hidden.
+                    typeKeyInto(windowOf(m_window), XK_F11);
                     fullScreen = !fullScreen;
                     shown = true;
                 }
@@ -1886,7 +1889,7 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
             showHide->trigger();
         QVERIFY2(settles([&] { return endsAs(true, fullScreen); }), state(when + ", shown again"));
         if (fullScreen)
-            QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
+            typeKeyInto(windowOf(m_window), XK_F11);
         QVERIFY2(settles([&] { return endsAs(true, false); }), state(when + ", back"));
     }
 }
