@@ -96,6 +96,45 @@ void SceneView::mouseDoubleClickEvent(QMouseEvent* event)
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
+void SceneView::setOverlapHover(OverlapHover::Overlapping overlapping, OverlapHover::OnTopAt onTopAt)
+{
+    m_overlapHover = std::make_unique<OverlapHover>(this, std::move(overlapping), std::move(onTopAt));
+}
+
+// A move without a button held hovers: the scene is handed the point at
+// which the control drawn in the pointer's device pixel is hovered.
+void SceneView::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsScene* scene = this->scene();
+    if (!m_overlapHover || !scene || event->buttons() != Qt::NoButton || scene->mouseGrabberItem()) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint given = event->position().toPoint();
+    const QPointF exact = viewport()->mapFrom(viewport()->window(), exactInWindow(event));
+    const std::optional<QPoint> point = m_overlapHover->hoverPoint(exact, given);
+    if (point == given) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    if (!point) {
+        leaveScene();
+        return;
+    }
+    QMouseEvent moved(event->type(), QPointF(*point), viewport()->mapToGlobal(QPointF(*point)), event->button(),
+                      event->buttons(), event->modifiers(), event->pointingDevice());
+    moved.setTimestamp(event->timestamp());
+    QGraphicsView::mouseMoveEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
+
+void SceneView::leaveScene()
+{
+    QGraphicsSceneEvent leave(QEvent::GraphicsSceneLeave);
+    leave.setWidget(viewport());
+    QCoreApplication::sendEvent(scene(), &leave);
+}
+
 void SceneView::hideEvent(QHideEvent* event)
 {
     QGraphicsView::hideEvent(event);
@@ -119,9 +158,7 @@ void SceneView::letGoOfPointer()
         return;
     if (QGraphicsItem* grabber = scene->mouseGrabberItem())
         grabber->ungrabMouse();
-    QGraphicsSceneEvent leave(QEvent::GraphicsSceneLeave);
-    leave.setWidget(viewport());
-    QCoreApplication::sendEvent(scene, &leave);
+    leaveScene();
     for (QGraphicsItem* item : scene->items())
         if (auto* button = dynamic_cast<Gadgets::SvgButton*>(item))
             button->letGoOfPointer();
@@ -136,12 +173,16 @@ void SceneView::letGoOfPointer()
 // the pixel before.
 void SceneView::rememberPress(const QMouseEvent* event)
 {
-    QWidget* frame = viewport()->window();
-    const QWindow* handle = frame->windowHandle();
+    m_pressPosition = viewport()->window()->mapToGlobal(exactInWindow(event));
+}
+
+QPointF SceneView::exactInWindow(const QMouseEvent* event) const
+{
+    const QWindow* handle = viewport()->window()->windowHandle();
     const qreal windowRatio = handle ? handle->devicePixelRatio() : pixelRatio();
     const QPointF inWindow = event->scenePosition() * windowRatio;
     const QPoint pixel(qRound(inWindow.x()), qRound(inWindow.y()));
-    m_pressPosition = frame->mapToGlobal(QPointF(pixel) / pixelRatio());
+    return QPointF(pixel) / pixelRatio();
 }
 
 // The cursor's whole device-independent pixel may be rounded another way

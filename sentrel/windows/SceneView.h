@@ -1,7 +1,10 @@
 #pragma once
 
+#include "windows/OverlapHover.h"
+
 #include <QGraphicsView>
 
+#include <memory>
 #include <optional>
 
 class QImage;
@@ -34,6 +37,10 @@ public:
     // pixels only, coarser than the screen's pixels at a fractional device
     // pixel ratio.
     QPointF exactPointer(const QPoint& global) const;
+
+    // Where controls of the scene are drawn over others, the pointer hovers
+    // the one a press reaches (OverlapHover).
+    void setOverlapHover(OverlapHover::Overlapping overlapping, OverlapHover::OnTopAt onTopAt);
 
     // Each pixel of a premultiplied image becomes opaque in its own colour
     // when it is at least OPAQUE_FROM opaque, else clear.
@@ -75,11 +82,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void rememberPress(const QMouseEvent* event);
+    // The pointer's place in the window at the window system's precision:
+    // the corner of the device pixel it is on, as the view draws it.
+    QPointF exactInWindow(const QMouseEvent* event) const;
+    // The scene hears that the pointer has left every item.
+    void leaveScene();
     // The scene lets go of the pointer: a hidden window hears neither the
     // pointer's leave nor the release of a press that hid it.
     void letGoOfPointer();
@@ -87,6 +100,7 @@ private:
 
     bool m_opaqueOnly = false;
     std::optional<QPointF> m_pressPosition;
+    std::unique_ptr<OverlapHover> m_overlapHover;
 };
 
 } // namespace Corvane::Sentrel
