@@ -2,6 +2,7 @@
 
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QLineF>
 #include <QtMath>
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace Corvane::Sentrel {
 namespace {
 
 // How far from an overlapping control's bounds the hover is checked, in
-// device-independent pixels: beyond, the rounded point cannot reach it.
+// device-independent pixels: beyond, the scene cannot find it.
 constexpr qreal REACH = 2.0;
 
 QRectF boundsWithItems(const QGraphicsItem* control)
@@ -28,7 +29,7 @@ OverlapHover::OverlapHover(const QGraphicsView* view, Overlapping overlapping, O
 {
 }
 
-std::optional<QPoint> OverlapHover::hoverPoint(const QPointF& exact, const QPoint& given) const
+std::optional<OverlapHover::Target> OverlapHover::target(const QPointF& exact, const QPoint& given) const
 {
     QList<QGraphicsItem*> overlapping = m_overlapping();
     overlapping.removeIf([](const QGraphicsItem* control) { return !control || !control->isVisible(); });
@@ -37,23 +38,35 @@ std::optional<QPoint> OverlapHover::hoverPoint(const QPointF& exact, const QPoin
         return boundsWithItems(control).adjusted(-REACH, -REACH, REACH, REACH).contains(scenePos);
     });
     if (!near)
-        return given;
+        return std::nullopt;
     const QGraphicsItem* owner = m_onTopAt(scenePos);
     if (hoveredControlAt(given, overlapping) == owner)
-        return given;
-    // The whole points around the exact place, nearest first.
+        return std::nullopt;
+    // The whole points within a device-independent pixel of the exact
+    // place, nearest first.
     QList<QPoint> around;
-    for (const int x : {qFloor(exact.x()), qCeil(exact.x())})
-        for (const int y : {qFloor(exact.y()), qCeil(exact.y())})
-            if (const QPoint point(x, y); point != given && !around.contains(point))
+    for (int x = qFloor(exact.x() - 1.0); x <= qCeil(exact.x() + 1.0); ++x)
+        for (int y = qFloor(exact.y() - 1.0); y <= qCeil(exact.y() + 1.0); ++y)
+            if (const QPoint point(x, y);
+                point != given && std::abs(x - exact.x()) <= 1.0 && std::abs(y - exact.y()) <= 1.0)
                 around.append(point);
     std::stable_sort(around.begin(), around.end(), [&](const QPoint& a, const QPoint& b) {
         return QLineF(exact, QPointF(a)).length() < QLineF(exact, QPointF(b)).length();
     });
     for (const QPoint& point : std::as_const(around))
         if (hoveredControlAt(point, overlapping) == owner)
-            return point;
-    return std::nullopt;
+            return Target{point, {}};
+    // The other controls' items at the given point, from the top down to
+    // the first of the right control's.
+    Target passing{given, {}};
+    for (QGraphicsItem* item : m_view->items(QRect(given, QSize(1, 1)))) {
+        if (!item->acceptHoverEvents())
+            continue;
+        if (controlHolding(item, overlapping) == owner)
+            break;
+        passing.passedOver.append(item);
+    }
+    return passing;
 }
 
 // The scene hovers the topmost item that takes hover events among those
@@ -61,14 +74,17 @@ std::optional<QPoint> OverlapHover::hoverPoint(const QPointF& exact, const QPoin
 const QGraphicsItem* OverlapHover::hoveredControlAt(const QPoint& point,
                                                     const QList<QGraphicsItem*>& overlapping) const
 {
-    for (const QGraphicsItem* item : m_view->items(QRect(point, QSize(1, 1)))) {
-        if (!item->acceptHoverEvents())
-            continue;
-        for (const QGraphicsItem* control : overlapping)
-            if (item == control || control->isAncestorOf(item))
-                return control;
-        return nullptr;
-    }
+    for (const QGraphicsItem* item : m_view->items(QRect(point, QSize(1, 1))))
+        if (item->acceptHoverEvents())
+            return controlHolding(item, overlapping);
+    return nullptr;
+}
+
+const QGraphicsItem* OverlapHover::controlHolding(const QGraphicsItem* item, const QList<QGraphicsItem*>& overlapping)
+{
+    for (const QGraphicsItem* control : overlapping)
+        if (item == control || control->isAncestorOf(item))
+            return control;
     return nullptr;
 }
 

@@ -17,7 +17,10 @@ namespace Corvane::Sentrel {
 // the device pixel under the pointer. The scene looks for the hovered item
 // in the whole device-independent pixel the pointer's position is rounded
 // to, which at a fractional device pixel ratio can reach across the painted
-// edge: there the nearest whole point on the right side is taken instead.
+// edge, and an item's bounds can reach beyond what it paints: there the
+// nearest whole point within a device-independent pixel that finds the
+// right control is taken instead, or, where none does, the items of the
+// other controls found there are passed over.
 class OverlapHover
 {
 public:
@@ -27,18 +30,26 @@ public:
     // point, as a press there finds it; null where none of them is.
     using OnTopAt = std::function<QGraphicsItem*(const QPointF& scenePos)>;
 
+    // Where the scene is to look for the hovered item: a point of the
+    // viewport, and the items there that are not to be hovered.
+    struct Target
+    {
+        QPoint point;
+        QList<QGraphicsItem*> passedOver;
+    };
+
     OverlapHover(const QGraphicsView* view, Overlapping overlapping, OnTopAt onTopAt);
 
-    // The point of the viewport at which the scene is to look for the
-    // hovered item: given, the point the pointer's event carries, where it
-    // hovers the right control; else the nearest whole point around the
-    // pointer's exact place (exact) that does; none where no point does.
-    std::optional<QPoint> hoverPoint(const QPointF& exact, const QPoint& given) const;
+    // Where the scene finds the right control for the pointer at its exact
+    // place in the viewport (exact); none where it finds it at the point
+    // the pointer's event carries (given).
+    std::optional<Target> target(const QPointF& exact, const QPoint& given) const;
 
 private:
     // The overlapping control that holds the item the scene hovers at the
     // viewport point, null where the item is none of theirs.
     const QGraphicsItem* hoveredControlAt(const QPoint& point, const QList<QGraphicsItem*>& overlapping) const;
+    static const QGraphicsItem* controlHolding(const QGraphicsItem* item, const QList<QGraphicsItem*>& overlapping);
 
     const QGraphicsView* m_view;
     Overlapping m_overlapping;

@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -91,6 +93,14 @@ private:
     // The pointer's place in the window at the window system's precision:
     // the corner of the device pixel it is on, as the view draws it.
     QPointF exactInWindow(const QMouseEvent* event) const;
+    // Where the scene is to look for what the pointer reaches, with the
+    // buttons held and no item grabbing it, for it to find the control drawn
+    // in the pointer's device pixel (OverlapHover); none where it finds it
+    // at the point the event carries.
+    std::optional<OverlapHover::Target> overlapTarget(const QMouseEvent* event, Qt::MouseButtons buttons) const;
+    // Delivers the event, or the same at the target.
+    void deliverAt(QMouseEvent* event, const std::optional<OverlapHover::Target>& target,
+                   const std::function<void(QMouseEvent*)>& deliver);
     // The scene hears that the pointer has left every item.
     void leaveScene();
     // The scene lets go of the pointer: a hidden window hears neither the
