@@ -5,7 +5,9 @@
 // out the button lights. The real pointer is moved through the X server
 // with xdotool, at device pixel ratios whose device pixels fall between
 // device-independent ones (CTest runs this on X servers of its own, at
-// 1.25, 1.5, 1.6, 1.75 and 2; offscreen it skips).
+// 1.25, 1.5, 1.6, 1.75 and 2; offscreen it skips). With CORVANE_SHOTS_DIR
+// set, the screen is left there as a picture with the pointer on the edge
+// pixel and on the next one out.
 #include "CarouselJourney.h"
 #include "X11Desktop.h"
 
@@ -17,7 +19,9 @@
 #include "navigation/NavigationContainer.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleHints>
 
@@ -111,6 +115,8 @@ private:
     bool movePointer(const QPoint& pixel);
     bool click();
     bool caughtUp();
+    // The screen as a picture in CORVANE_SHOTS_DIR, when set.
+    void leavePicture(const QString& name) const;
     // Where no window of the program takes the pointer.
     QPoint outsideEveryWindow() const;
 
@@ -233,6 +239,18 @@ bool tst_DataWindowHover::caughtUp()
     return caughtUp;
 }
 
+void tst_DataWindowHover::leavePicture(const QString& name) const
+{
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    // What the program drew reaches the screen.
+    QTest::qWait(500);
+    const QString row = QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::number(view()->pixelRatio(), 'g', 3), row, name));
+}
+
 QPoint tst_DataWindowHover::outsideEveryWindow() const
 {
     const QRect pixels = view()->devicePixelsOf(QRectF(view()->viewport()->rect()));
@@ -296,8 +314,10 @@ void tst_DataWindowHover::edgeHoverFollowsThePress()
         // edge.
         QVERIFY(movePointer(away));
         QVERIFY(movePointer(spot.edge));
+        leavePicture(QStringLiteral("edge"));
         QVERIFY2(spot.button->state() == SvgButton::Normal, qPrintable(where + QStringLiteral(": lit from outside")));
         QVERIFY(movePointer(spot.out));
+        leavePicture(QStringLiteral("out"));
         QVERIFY2(spot.button->state() == SvgButton::Hover, qPrintable(where + QStringLiteral(": next pixel unlit")));
         QVERIFY(movePointer(spot.edge));
         QVERIFY2(spot.button->state() == SvgButton::Normal, qPrintable(where + QStringLiteral(": lit from the gadget")));
