@@ -38,14 +38,14 @@ public:
     // What the shown further controls paint, their items included, in
     // scene coordinates.
     QRectF paintedRect() const;
+    // The further controls and those given, that may be drawn over the
+    // main control.
+    QList<Gadgets::SvgControlObject*> covering(const QList<Gadgets::SvgControlObject*>& others = {}) const;
     // The control drawn on top in the device pixel of the scene's view that
     // holds the scene point, of the further controls and those given (drawn
     // over the main control as well); null where none is drawn there, or
     // the main control is drawn above it. What an item draws in a pixel is
     // decided by drawing it as the view does (SceneView::itemDrawsPixel).
-    // The further controls and those given, that may be drawn over the
-    // main control.
-    QList<Gadgets::SvgControlObject*> covering(const QList<Gadgets::SvgControlObject*>& others = {}) const;
     Gadgets::SvgControlObject* coveringAt(const QPointF& scenePos,
                                           const QList<Gadgets::SvgControlObject*>& others = {}) const;
 
