@@ -90,6 +90,12 @@ BaseSceneWindow::BaseSceneWindow(std::unique_ptr<Scene> scene, QWidget* parent,
     m_scene->addItem(m_wrapper);
     m_mainControl = m_wrapper->control();
     m_rootControls = std::make_unique<RootControls>(m_scene, m_mainControl);
+    m_view->setOverlapHover(
+        [this] {
+            const QList<Gadgets::SvgControlObject*> controls = m_rootControls->covering(controlsOverMainControl());
+            return QList<QGraphicsItem*>(controls.cbegin(), controls.cend());
+        },
+        [this](const QPointF& scenePos) -> QGraphicsItem* { return controlOnTopAt(scenePos); });
     m_scene->setBackgroundBrush(Qt::transparent);
     m_scene->installEventFilter(&m_gestureRecognizer);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);

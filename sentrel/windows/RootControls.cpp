@@ -45,13 +45,19 @@ QRectF RootControls::paintedRect() const
     return painted;
 }
 
-SvgControlObject* RootControls::coveringAt(const QPointF& scenePos, const QList<SvgControlObject*>& others) const
+QList<SvgControlObject*> RootControls::covering(const QList<SvgControlObject*>& others) const
 {
     QList<SvgControlObject*> covering = others;
     for (const QPointer<SvgControlObject>& control : m_further)
         if (control)
             covering.append(control.data());
     covering.removeAll(nullptr);
+    return covering;
+}
+
+SvgControlObject* RootControls::coveringAt(const QPointF& scenePos, const QList<SvgControlObject*>& others) const
+{
+    const QList<SvgControlObject*> covering = this->covering(others);
     if (covering.isEmpty())
         return nullptr;
     SceneView* view = sceneView();

@@ -38,6 +38,9 @@ public:
     // What the shown further controls paint, their items included, in
     // scene coordinates.
     QRectF paintedRect() const;
+    // The further controls and those given, that may be drawn over the
+    // main control.
+    QList<Gadgets::SvgControlObject*> covering(const QList<Gadgets::SvgControlObject*>& others = {}) const;
     // The control drawn on top in the device pixel of the scene's view that
     // holds the scene point, of the further controls and those given (drawn
     // over the main control as well); null where none is drawn there, or

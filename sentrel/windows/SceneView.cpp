@@ -84,16 +84,86 @@ void SceneView::paintEvent(QPaintEvent* event)
     Q_EMIT painted();
 }
 
+// A press that no control takes as a gesture goes to the scene's items
+// where the scene finds them: there the control drawn in the pointer's
+// device pixel is found, as for a move.
 void SceneView::mousePressEvent(QMouseEvent* event)
 {
     rememberPress(event);
-    QGraphicsView::mousePressEvent(event);
+    deliverAt(event, overlapTarget(event, event->button()),
+              [this](QMouseEvent* delivered) { QGraphicsView::mousePressEvent(delivered); });
 }
 
 void SceneView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     rememberPress(event);
-    QGraphicsView::mouseDoubleClickEvent(event);
+    deliverAt(event, overlapTarget(event, event->button()),
+              [this](QMouseEvent* delivered) { QGraphicsView::mouseDoubleClickEvent(delivered); });
+}
+
+void SceneView::setOverlapHover(OverlapHover::Overlapping overlapping, OverlapHover::OnTopAt onTopAt)
+{
+    m_overlapHover = std::make_unique<OverlapHover>(this, std::move(overlapping), std::move(onTopAt));
+}
+
+// A move without a button held hovers the control drawn in the pointer's
+// device pixel.
+void SceneView::mouseMoveEvent(QMouseEvent* event)
+{
+    deliverAt(event, overlapTarget(event, Qt::NoButton),
+              [this](QMouseEvent* delivered) { QGraphicsView::mouseMoveEvent(delivered); });
+}
+
+// Where the last button goes up, the scene hovers anew at the point the
+// event carries: that hover is put right as a move's.
+void SceneView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (const std::optional<OverlapHover::Target> target = overlapTarget(event, Qt::NoButton)) {
+        QMouseEvent move(QEvent::MouseMove, event->position(), event->globalPosition(), Qt::NoButton, Qt::NoButton,
+                         event->modifiers(), event->pointingDevice());
+        move.setTimestamp(event->timestamp());
+        deliverAt(&move, target, [this](QMouseEvent* delivered) { QGraphicsView::mouseMoveEvent(delivered); });
+    }
+}
+
+std::optional<OverlapHover::Target> SceneView::overlapTarget(const QMouseEvent* event, Qt::MouseButtons buttons) const
+{
+    const QGraphicsScene* scene = this->scene();
+    if (!m_overlapHover || !scene || event->buttons() != buttons || scene->mouseGrabberItem())
+        return std::nullopt;
+    const QPointF exact = viewport()->mapFrom(viewport()->window(), exactInWindow(event));
+    return m_overlapHover->target(exact, event->position().toPoint());
+}
+
+void SceneView::deliverAt(QMouseEvent* event, const std::optional<OverlapHover::Target>& target,
+                          const std::function<void(QMouseEvent*)>& deliver)
+{
+    if (!target) {
+        deliver(event);
+        return;
+    }
+    const QPointF point(target->point);
+    QMouseEvent moved(event->type(), point, viewport()->mapToGlobal(point), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    moved.setTimestamp(event->timestamp());
+    // The items passed over take no hover while the scene looks: they hear
+    // of the pointer's leaving first.
+    if (!target->passedOver.isEmpty())
+        leaveScene();
+    for (QGraphicsItem* item : target->passedOver)
+        item->setAcceptHoverEvents(false);
+    deliver(&moved);
+    for (QGraphicsItem* item : target->passedOver)
+        item->setAcceptHoverEvents(true);
+    event->setAccepted(moved.isAccepted());
+}
+
+void SceneView::leaveScene()
+{
+    QGraphicsSceneEvent leave(QEvent::GraphicsSceneLeave);
+    leave.setWidget(viewport());
+    QCoreApplication::sendEvent(scene(), &leave);
 }
 
 void SceneView::hideEvent(QHideEvent* event)
@@ -119,9 +189,7 @@ void SceneView::letGoOfPointer()
         return;
     if (QGraphicsItem* grabber = scene->mouseGrabberItem())
         grabber->ungrabMouse();
-    QGraphicsSceneEvent leave(QEvent::GraphicsSceneLeave);
-    leave.setWidget(viewport());
-    QCoreApplication::sendEvent(scene, &leave);
+    leaveScene();
     for (QGraphicsItem* item : scene->items())
         if (auto* button = dynamic_cast<Gadgets::SvgButton*>(item))
             button->letGoOfPointer();
@@ -136,12 +204,16 @@ void SceneView::letGoOfPointer()
 // the pixel before.
 void SceneView::rememberPress(const QMouseEvent* event)
 {
-    QWidget* frame = viewport()->window();
-    const QWindow* handle = frame->windowHandle();
+    m_pressPosition = viewport()->window()->mapToGlobal(exactInWindow(event));
+}
+
+QPointF SceneView::exactInWindow(const QMouseEvent* event) const
+{
+    const QWindow* handle = viewport()->window()->windowHandle();
     const qreal windowRatio = handle ? handle->devicePixelRatio() : pixelRatio();
     const QPointF inWindow = event->scenePosition() * windowRatio;
     const QPoint pixel(qRound(inWindow.x()), qRound(inWindow.y()));
-    m_pressPosition = frame->mapToGlobal(QPointF(pixel) / pixelRatio());
+    return QPointF(pixel) / pixelRatio();
 }
 
 // The cursor's whole device-independent pixel may be rounded another way

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "windows/OverlapHover.h"
+
 #include <QGraphicsView>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QImage;
@@ -34,6 +38,10 @@ public:
     // pixels only, coarser than the screen's pixels at a fractional device
     // pixel ratio.
     QPointF exactPointer(const QPoint& global) const;
+
+    // Where controls of the scene are drawn over others, the pointer hovers
+    // the one a press reaches (OverlapHover).
+    void setOverlapHover(OverlapHover::Overlapping overlapping, OverlapHover::OnTopAt onTopAt);
 
     // Each pixel of a premultiplied image becomes opaque in its own colour
     // when it is at least OPAQUE_FROM opaque, else clear.
@@ -75,11 +83,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void rememberPress(const QMouseEvent* event);
+    // The pointer's place in the window at the window system's precision:
+    // the corner of the device pixel it is on, as the view draws it.
+    QPointF exactInWindow(const QMouseEvent* event) const;
+    // Where the scene is to look for what the pointer reaches, with the
+    // buttons held and no item grabbing it, for it to find the control drawn
+    // in the pointer's device pixel (OverlapHover); none where it finds it
+    // at the point the event carries.
+    std::optional<OverlapHover::Target> overlapTarget(const QMouseEvent* event, Qt::MouseButtons buttons) const;
+    // Delivers the event, or the same at the target.
+    void deliverAt(QMouseEvent* event, const std::optional<OverlapHover::Target>& target,
+                   const std::function<void(QMouseEvent*)>& deliver);
+    // The scene hears that the pointer has left every item.
+    void leaveScene();
     // The scene lets go of the pointer: a hidden window hears neither the
     // pointer's leave nor the release of a press that hid it.
     void letGoOfPointer();
@@ -87,6 +110,7 @@ private:
 
     bool m_opaqueOnly = false;
     std::optional<QPointF> m_pressPosition;
+    std::unique_ptr<OverlapHover> m_overlapHover;
 };
 
 } // namespace Corvane::Sentrel
