@@ -100,18 +100,29 @@ bool ShowingReconciler::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (m_active && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         ask();
-    else if (event->type() == QEvent::WindowStateChange && !m_takingAStep)
+    else if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) && !m_takingAStep)
         // Looked at once the program's own switch, if it is one, is done.
         QMetaObject::invokeMethod(this, &ShowingReconciler::checkReportedMode, Qt::QueuedConnection);
     return false;
 }
 
+// The window manager reports a state or a size against the wanted mode,
+// also long after the last request was carried out (a size it takes in
+// late after a stall): the mode is asked for again.
 void ShowingReconciler::checkReportedMode()
 {
-    if (m_window->isVisible() && !m_steps.waitingToShow()
-        && m_window->windowState().testFlag(Qt::WindowFullScreen) != m_steps.wanted().fullScreen
-        && step(m_steps.switchMode))
+    if (!m_window->isVisible() || m_steps.waitingToShow())
+        return;
+    const Wanted wanted = m_steps.wanted();
+    const bool asWanted = m_window->windowState().testFlag(Qt::WindowFullScreen) == wanted.fullScreen
+                          && isSizeAsked(m_window->size(), wanted.size);
+    if (!asWanted && step(m_steps.switchMode)) {
+        Log::Logger(Log::Logger::Trace) << "Showing: reported full screen "
+                                        << m_window->windowState().testFlag(Qt::WindowFullScreen) << ", size "
+                                        << m_window->width() << "x" << m_window->height() << ": a step taken";
+        m_active = true;
         ask();
+    }
 }
 
 // One question at a time: the X server numbers a question as it takes it
