@@ -59,6 +59,9 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <functional>
+#include <utility>
+
 #include <algorithm>
 
 using namespace Corvane::Sentrel;
@@ -176,6 +179,30 @@ void pressKey(NavigationController* navigation, int key)
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     navigation->onKeyPressed(&press);
 }
+
+// Runs an action each time the window takes in a new place or size.
+class WindowMoveWatch : public QObject
+{
+public:
+    WindowMoveWatch(QWidget* window, std::function<void()> action)
+        : m_window(window)
+        , m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            m_action();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -1690,8 +1717,9 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace_data()
 }
 
 // Under a real window manager with a compositing manager: ten bursts of
-// five tray clicks, each burst ending as the next begins. The window keeps the geometry and the states it had, and
-// the place written for the gadget is the one it had.
+// five tray clicks, each burst ending as the next begins. The window keeps
+// the geometry and the states it had, and the place written for the gadget
+// is the one it had, at the end and whenever the window moved on the way.
 void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
 {
     QFETCH(int, gapMs);
@@ -1728,6 +1756,10 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
     const QRect widget = m_window->geometry();
     const QList<uint32_t> held = states(native);
     const QPoint place = storedPlace();
+    // The place written whenever the window moves or changes size on the
+    // way: a quit at any moment writes the stored one.
+    QList<QPoint> placesWritten;
+    const WindowMoveWatch watch(m_window, [&] { placesWritten.append(storedPlace()); });
     const auto asBefore = [&] {
         return shown() && geometryOf(topLevelOf(windowOf(m_window))) == geometry && m_window->geometry() == widget
                && states(windowOf(m_window)) == held;
@@ -1755,6 +1787,7 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
                  .arg(held.size())
                  .toUtf8());
     QCOMPARE(storedPlace(), place);
+    QCOMPARE(placesWritten, QList<QPoint>(placesWritten.size(), place));
 }
 
 void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_data()
