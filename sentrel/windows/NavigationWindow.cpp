@@ -549,19 +549,16 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
 {
     if (on == isInFullScreenMode())
         return;
+    // Taken once: switched back before the window showed again, the gadget
+    // has not left its place, and what the record holds still stands.
+    if (on && !m_placeRecorded)
+        recordPlaceBeforeFullScreen();
     if (isVisible()) {
-        if (on)
-            recordPlaceBeforeFullScreen();
         if (m_navigationContainer)
             m_navigationContainer->setIsInFullScreenMode(on);
         switchInPlace();
     } else {
-        // Taken once: switched back before the window showed again, the
-        // gadget has not left its place.
-        const bool takenAlready = withdrawal().isWaiting();
         hide();
-        if (on && !takenAlready)
-            recordPlaceBeforeFullScreen();
         if (m_navigationContainer)
             m_navigationContainer->setIsInFullScreenMode(on);
         showInModeOnceWithdrawn();

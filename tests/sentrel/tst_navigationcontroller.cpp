@@ -1821,7 +1821,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_da
 // run it), shorter and longer than the program waits for it, with two
 // favourites open: once it continues, the gadget ends as the user's last
 // requests asked, shown in the mode asked (with the keyboard) or hidden,
-// and so it stays. Two rounds.
+// and so it stays; back outside full screen, at the size and place it had.
+// Two rounds.
 void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
 {
     QFETCH(QStringList, requests);
@@ -1886,6 +1887,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
     }
     m_window->bringToFront();
     QVERIFY2(settles([&] { return endsAs(true, false); }), state("with the favourites"));
+    const int scaleAtStart = m_window->scalePercent();
+    const QRect gadgetAtStart = m_window->customRect();
 
     for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
@@ -1921,6 +1924,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
         if (fullScreen)
             QTest::keyClick(m_window->view()->viewport(), Qt::Key_F11);
         QVERIFY2(settles([&] { return endsAs(true, false); }), state(when + ", back"));
+        QCOMPARE(m_window->scalePercent(), scaleAtStart);
+        QCOMPARE(m_window->customRect(), gadgetAtStart);
     }
 }
 
