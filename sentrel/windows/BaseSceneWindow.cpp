@@ -423,21 +423,31 @@ void BaseSceneWindow::ensureWindowIsOnScreen()
         keepBelongingPositionWhile([&] { moveTo(*target); });
 }
 
+QPointF BaseSceneWindow::shownPosition() const
+{
+    return mapSceneToGlobal(m_wrapper->scenePos());
+}
+
 QPointF BaseSceneWindow::belongingPosition() const
 {
-    return mapSceneToGlobal(m_wrapper->scenePos()) - m_shiftIntoView;
+    return m_belonging.value_or(shownPosition());
 }
 
 void BaseSceneWindow::belongAt(const QPointF& place)
 {
-    m_shiftIntoView = mapSceneToGlobal(m_wrapper->scenePos()) - place;
+    m_belonging = place;
 }
 
 void BaseSceneWindow::keepBelongingPositionWhile(const std::function<void()>& move)
 {
-    const QPointF before = mapSceneToGlobal(m_wrapper->scenePos());
+    m_belonging = belongingPosition();
     move();
-    m_shiftIntoView += mapSceneToGlobal(m_wrapper->scenePos()) - before;
+}
+
+void BaseSceneWindow::moveAsTheUser(const QPoint& position)
+{
+    moveOnScreen(position);
+    belongWhereShown();
 }
 
 QPoint BaseSceneWindow::globalHotSpot() const
@@ -464,7 +474,10 @@ void BaseSceneWindow::setScale(int percent, bool force)
         m_view->setGeometry(0, 0, roundHalfUp(defaults.width() * scale), roundHalfUp(defaults.height() * scale));
     }
     const double previous = m_wrapper->scale();
+    const QPointF shownBefore = shownPosition();
     m_wrapper->setPos(m_wrapper->pos() - hotSpotInWrapper() * (scale - previous));
+    if (m_belonging)
+        *m_belonging += shownPosition() - shownBefore;
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_wrapper->setScale(scale);
     setControlsCustomScale(scale);
@@ -507,8 +520,7 @@ void BaseSceneWindow::handleResizing(QGraphicsSceneMouseEvent*)
 
 void BaseSceneWindow::handleMoving()
 {
-    moveOnScreen(m_drag.position(cursorPosition()));
-    belongWhereShown();
+    moveAsTheUser(m_drag.position(cursorPosition()));
     m_movedSincePress = true;
     m_scene->update();
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
@@ -137,17 +138,22 @@ public:
     QPoint globalHotSpot() const;
 
     // Where the window belongs: the global top-left of the gadget as the
-    // user put it (or as it was stored). Moves that only keep the window
-    // within the screens (a screen that changed or is smaller, a place
-    // stored for another scale) show it elsewhere without changing where
-    // it belongs; the user's own moves do.
+    // user put it, or as it was stored. Nothing but the user's moves and
+    // the placing at a stored place changes it: where the window shows
+    // meanwhile (kept within a screen that changed or is smaller, moved by
+    // the window manager, in full screen) does not. A change of scale
+    // moves it with the gadget's top-left, the hot spot staying. Never
+    // placed, the window belongs where it shows.
     QPointF belongingPosition() const;
     // Runs a move that only keeps the window within the screens.
     void keepBelongingPositionWhile(const std::function<void()>& move);
     // The window belongs at place (a global top-left), wherever it shows.
     void belongAt(const QPointF& place);
     // The window belongs where it shows now.
-    void belongWhereShown() { m_shiftIntoView = QPointF(); }
+    void belongWhereShown() { m_belonging = shownPosition(); }
+    // Moves the gadget as the user's drag does: its hot spot kept on a
+    // screen, and it belongs where it shows then.
+    void moveAsTheUser(const QPoint& position);
     // Whether the user has moved the window since the last press.
     bool isMovedSincePress() const { return m_movedSincePress; }
     bool isTransparent(const QPoint& point) const;
@@ -257,6 +263,8 @@ private:
     void widenShape(const QRect& oldRect, const QRect& newRect);
     void reportFirstFrame();
     QPointF hotSpotInWrapper() const;
+    // The gadget's global top-left as it shows.
+    QPointF shownPosition() const;
 
     std::unique_ptr<Gadgets::Gestures::CursorPositionProvider> m_cursor;
     GadgetDrag m_drag;
@@ -281,9 +289,8 @@ private:
     std::unique_ptr<SceneWindowHints> m_hints;
     WindowWithdrawal* m_withdrawal = nullptr;
     QList<std::function<void()>> m_afterShowing;
-    // How far moves that only keep the window within the screens have
-    // taken it from where it belongs.
-    QPointF m_shiftIntoView;
+    // Where the window belongs, once placed.
+    std::optional<QPointF> m_belonging;
     bool m_movedSincePress = false;
     std::unique_ptr<Scene> m_sceneDefinition;
 };

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Corvane::Sentrel {
 
@@ -534,9 +535,7 @@ void NavigationWindow::followScreenChange()
 
 QPoint NavigationWindow::userPosition() const
 {
-    if (isInFullScreenMode())
-        return m_fullScreenUserPosition;
-    const QPointF global = belongingPosition();
+    const QPointF global = isInFullScreenMode() ? m_fullScreenBelonging : belongingPosition();
     return QPoint(int(std::lround(global.x())), int(std::lround(global.y())));
 }
 
@@ -550,19 +549,16 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
 {
     if (on == isInFullScreenMode())
         return;
+    // Taken once: switched back before the window showed again, the gadget
+    // has not left its place, and what the record holds still stands.
+    if (on && !m_placeRecorded)
+        recordPlaceBeforeFullScreen();
     if (isVisible()) {
-        if (on)
-            recordPlaceBeforeFullScreen();
         if (m_navigationContainer)
             m_navigationContainer->setIsInFullScreenMode(on);
         switchInPlace();
     } else {
-        // Taken once: switched back before the window showed again, the
-        // gadget has not left its place.
-        const bool takenAlready = withdrawal().isWaiting();
         hide();
-        if (on && !takenAlready)
-            recordPlaceBeforeFullScreen();
         if (m_navigationContainer)
             m_navigationContainer->setIsInFullScreenMode(on);
         showInModeOnceWithdrawn();
@@ -608,7 +604,8 @@ ShowingReconciler::Steps NavigationWindow::showingSteps()
 
 void NavigationWindow::recordPlaceBeforeFullScreen()
 {
-    m_fullScreenUserPosition = userPosition();
+    m_placeRecorded = true;
+    m_fullScreenBelonging = belongingPosition();
     m_fullScreenWrapperPos = wrapperPos();
     m_fullScreenScalePercent = scalePercent();
     m_fullScreenOpacity = windowOpacity();
@@ -668,12 +665,17 @@ void NavigationWindow::setUsualFace()
     // The desktop beside the panels, as the window had it before: the
     // gadget's place in the window is its place on the screen again.
     useWholeDesktopArea(true);
-    setScale(m_fullScreenScalePercent, false);
-    // The pages give their carousel back its scale outside full screen.
-    if (m_navigationController)
-        m_navigationController->handleFullScreenExit();
-    setWrapperPos(m_fullScreenWrapperPos);
-    setWindowOpacity(m_fullScreenOpacity);
+    // Shown anew outside full screen, the gadget keeps its scale and place.
+    if (std::exchange(m_placeRecorded, false)) {
+        setScale(m_fullScreenScalePercent, false);
+        // The pages give their carousel back its scale outside full screen.
+        if (m_navigationController)
+            m_navigationController->handleFullScreenExit();
+        setWrapperPos(m_fullScreenWrapperPos);
+        setWindowOpacity(m_fullScreenOpacity);
+        // The scales full screen took the gadget through leave its place.
+        belongAt(m_fullScreenBelonging);
+    }
     // Back to the gadget's shape.
     setFirstInputMask();
 }

@@ -89,8 +89,8 @@ public:
     // Moves the gadget with its labels inside the available area of the
     // screen nearest to its hot spot (top-left first when it is larger).
     void keepInsideAvailableArea();
-    // The gadget's top-left in global coordinates, rounded half away from
-    // zero; in full-screen mode the place it had before entering it.
+    // Where the gadget belongs (see belongingPosition), rounded half away
+    // from zero; in full-screen mode where it belonged before entering it.
     QPoint userPosition() const;
 
 public Q_SLOTS:
@@ -167,8 +167,11 @@ private:
     LaterStartRequest* m_laterStarts = nullptr;
     FavoritesStacking* m_favoritesStacking = nullptr;
     KeyboardStaysOnGadget* m_keyboard = nullptr;
+    // What full screen changes, as it was before: the face goes back to it
+    // when full screen ends.
+    bool m_placeRecorded = false;
     QPointF m_fullScreenWrapperPos;
-    QPoint m_fullScreenUserPosition;
+    QPointF m_fullScreenBelonging;
     int m_fullScreenScalePercent = 0;
     double m_fullScreenOpacity = 1.0;
     std::unique_ptr<CarouselResize> m_carouselResize;

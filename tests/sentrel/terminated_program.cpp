@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         Sentrel::MainWindow window;
         Sentrel::connectSessionEnd(application, window);
         window.showTo();
-        window.moveOnScreen(window.userPosition() + QPoint(37, 23));
+        window.moveAsTheUser(window.userPosition() + QPoint(37, 23));
         const QPoint moved = window.userPosition();
         std::printf("moved %d %d\n", moved.x(), moved.y());
         std::fflush(stdout);

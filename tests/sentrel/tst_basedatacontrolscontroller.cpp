@@ -349,9 +349,8 @@ void tst_BaseDataControlsController::favoriteSettings()
     QCOMPARE(withoutData.pageType, 22000);
     QCOMPARE(withoutData.scale, 80.0);
     QCOMPARE(withoutData.opacity, 1.0);
-    const QPointF global = window->mapSceneToGlobal(window->wrapper()->scenePos());
-    QCOMPARE(withoutData.x, qRound(global.x()));
-    QCOMPARE(withoutData.y, qRound(global.y()));
+    // The place it was opened at.
+    QCOMPARE(QPoint(withoutData.x, withoutData.y), QPoint(200, 200));
 
     SvgControlObject* data = newControl(&m_log);
     data->setScale(1.5);

@@ -575,7 +575,9 @@ void tst_DataPagesJourney::favouriteStoredOffScreenComesBackInside()
     dragOut(OVEN, screen.center());
     FavoriteWindow* favourite = loads()->getFavoriteById(OVEN);
     QVERIFY(favourite);
+    // Left there by the user.
     favourite->moveTo(QPoint(-76, -54));
+    favourite->belongWhereShown();
     // What it shows, and the room its ring takes once open.
     const auto shown = [&favourite] { return favourite->extentOnDesktop(); };
     QVERIFY(!screen.contains(shown()));

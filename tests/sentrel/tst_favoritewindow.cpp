@@ -1,5 +1,7 @@
 #include "windows/FavoriteWindow.h"
 
+#include "pagekit/FavoriteWindows.h"
+
 #include "RingPlacement.h"
 #include "SentrelFixture.h"
 #include "TestSceneWindow.h"
@@ -28,6 +30,7 @@
 
 using namespace Corvane::Sentrel;
 using Corvane::Gadgets::FavoriteControl;
+using Corvane::Sentrel::Controllers::FavoriteWindows;
 using Corvane::Utilities::InitSettings;
 
 class tst_FavoriteWindow : public QObject
@@ -58,6 +61,7 @@ private Q_SLOTS:
     void screenChangeBringsTheFavouriteInside();
     void droppedAtACornerOpensItsRingWhole_data();
     void droppedAtACornerOpensItsRingWhole();
+    void storedPlaceStaysWhenOnlyTheWindowMoves();
 
 private:
     // Presses at the cursor, as the user starts a drag.
@@ -450,6 +454,39 @@ void tst_FavoriteWindow::droppedAtACornerOpensItsRingWhole()
         control->setButtonsExpandProgress(0.0);
         m_window->keepInsideAvailableArea();
         QCOMPARE(m_window->customPosition(), placed);
+    }
+}
+
+// Placed where it was stored, the favourite keeps that place in the
+// settings while its window is moved for it (the window manager placing it
+// a pixel lower and wider, a change of the screen); the user's drag of its
+// centre button gives it the place it is dropped at. Twice.
+void tst_FavoriteWindow::storedPlaceStaysWhenOnlyTheWindowMoves()
+{
+    const auto written = [this] {
+        const Corvane::Devices::UserDeviceSettings::Favorite favorite = FavoriteWindows::settingsOf(m_window.get(), 0);
+        return QPoint(favorite.x, favorite.y);
+    };
+    QPoint stored = m_window->screen()->availableGeometry().center();
+    FavoriteWindows::place(m_window.get(), stored, false);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        const QRect geometry = m_window->geometry();
+        m_window->setGeometry(geometry.x(), geometry.y() + 2, geometry.width() + 4, geometry.height());
+        QVERIFY2(m_window->customPosition() != stored, when);
+        QCOMPARE(written(), stored);
+        Q_EMIT m_window->screen()->geometryChanged(m_window->screen()->geometry());
+        QCOMPARE(written(), stored);
+
+        const QPoint shown = m_window->customPosition();
+        m_cursor = m_window->globalHotSpot();
+        pressAtCursor();
+        m_cursor += QPoint(-30, 20);
+        drag(m_window->favoriteControl()->centerButton());
+        releaseAtCursor();
+        QCOMPARE(m_window->customPosition(), shown + QPoint(-30, 20));
+        QCOMPARE(written(), shown + QPoint(-30, 20));
+        stored = written();
     }
 }
 

@@ -62,6 +62,8 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Corvane::Sentrel;
 using Controllers::ActuatorsController;
@@ -178,6 +180,30 @@ void pressKey(NavigationController* navigation, int key)
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     navigation->onKeyPressed(&press);
 }
+
+// Runs an action each time the window takes in a new place or size.
+class WindowMoveWatch : public QObject
+{
+public:
+    WindowMoveWatch(QWidget* window, std::function<void()> action)
+        : m_window(window)
+        , m_action(std::move(action))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            m_action();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -1692,8 +1718,9 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace_data()
 }
 
 // Under a real window manager with a compositing manager: ten bursts of
-// five tray clicks, each burst ending as the next begins. The window keeps the geometry and the states it had, and
-// the place written for the gadget is the one it had.
+// five tray clicks, each burst ending as the next begins. The window keeps
+// the geometry and the states it had, and the place written for the gadget
+// is the one it had, at the end and whenever the window moved on the way.
 void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
 {
     QFETCH(int, gapMs);
@@ -1730,6 +1757,10 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
     const QRect widget = m_window->geometry();
     const QList<uint32_t> held = states(native);
     const QPoint place = storedPlace();
+    // The place written whenever the window moves or changes size on the
+    // way: a quit at any moment writes the stored one.
+    QList<QPoint> placesWritten;
+    const WindowMoveWatch watch(m_window, [&] { placesWritten.append(storedPlace()); });
     const auto asBefore = [&] {
         return shown() && geometryOf(topLevelOf(windowOf(m_window))) == geometry && m_window->geometry() == widget
                && states(windowOf(m_window)) == held;
@@ -1757,6 +1788,7 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
                  .arg(held.size())
                  .toUtf8());
     QCOMPARE(storedPlace(), place);
+    QCOMPARE(placesWritten, QList<QPoint>(placesWritten.size(), place));
 }
 
 void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_data()
@@ -1790,7 +1822,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked_da
 // run it), shorter and longer than the program waits for it, with two
 // favourites open: once it continues, the gadget ends as the user's last
 // requests asked, shown in the mode asked (with the keyboard) or hidden,
-// and so it stays. Two rounds.
+// and so it stays; back outside full screen, at the size and place it had.
+// Two rounds.
 void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
 {
     QFETCH(QStringList, requests);
@@ -1855,6 +1888,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
     }
     m_window->bringToFront();
     QVERIFY2(settles([&] { return endsAs(true, false); }), state("with the favourites"));
+    const int scaleAtStart = m_window->scalePercent();
+    const QRect gadgetAtStart = m_window->customRect();
 
     for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
@@ -1891,6 +1926,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
         if (fullScreen)
             typeKeyInto(windowOf(m_window), XK_F11);
         QVERIFY2(settles([&] { return endsAs(true, false); }), state(when + ", back"));
+        QCOMPARE(m_window->scalePercent(), scaleAtStart);
+        QCOMPARE(m_window->customRect(), gadgetAtStart);
     }
 }
 

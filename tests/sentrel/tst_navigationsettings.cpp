@@ -129,7 +129,7 @@ void tst_NavigationSettings::burstOfMovesWritesOnce()
     QFile::remove(file);
     NavigationWindow* window = m_fixture->window.get();
     for (int i = 0; i < 50; ++i) {
-        window->moveOnScreen(QPoint(100 + i, 80));
+        window->moveAsTheUser(QPoint(100 + i, 80));
         m_fixture->clock.advance(20);
     }
     m_fixture->clock.advance(NavigationController::SAVE_DELAY_MS - 21);
@@ -211,7 +211,7 @@ void tst_NavigationSettings::changedProjectReloads()
 void tst_NavigationSettings::fullScreenKeepsTheUserPosition()
 {
     NavigationWindow* window = m_fixture->window.get();
-    window->moveOnScreen(QPoint(150, 120));
+    window->moveAsTheUser(QPoint(150, 120));
     const QPoint before = window->userPosition();
     navigation()->onFullScreen();
     QVERIFY(window->isInFullScreenMode());

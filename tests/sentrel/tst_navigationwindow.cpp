@@ -90,12 +90,18 @@ private Q_SLOTS:
     void screenChangeBringsTheGadgetInside();
     void storedPlaceChangesOnlyWithTheUsersMove_data();
     void storedPlaceChangesOnlyWithTheUsersMove();
+    void storedPlaceStaysWhateverElseMovesTheWindow_data();
+    void storedPlaceStaysWhateverElseMovesTheWindow();
     void destroyedWithCarouselAndDialogOpen();
     void rightClickOpensTheContextMenu();
 
 private:
     void connectHandOver(LaterStart& later);
     QStringList laterStartArgumentsFrom(const QStringList& tokens) const;
+    // The user's drag of the centre button through the view, by five steps.
+    void dragCentreButton(const QPoint& step);
+    // The place the navigation controller writes for the gadget.
+    QPoint savedPlace() const;
 
     std::unique_ptr<SentrelFixture> m_fixture;
     std::unique_ptr<MainWindow> m_window;
@@ -949,7 +955,6 @@ void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove()
     const QPoint stored = available.topLeft() + beyond;
     m_window->showTo();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
-    QGraphicsView* view = m_window->view();
     const QPoint step(-7, -5);
     for (int round = 1; round <= 2; ++round) {
         const QByteArray when = "round " + QByteArray::number(round);
@@ -962,23 +967,101 @@ void tst_NavigationWindow::storedPlaceChangesOnlyWithTheUsersMove()
             QCOMPARE(m_window->userPosition(), stored);
         }
 
-        // The user's drag of the centre button.
         const QPoint shown = m_window->customPosition();
-        const QPoint local = view->mapFromScene(m_window->navigationControl()->centerButton()->sceneBoundingRect().center());
-        m_cursor = view->viewport()->mapToGlobal(local);
-        QTest::mouseMove(view->viewport(), local);
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, local);
-        for (int i = 1; i <= 5; ++i) {
-            m_cursor += step;
-            QTest::qWait(60);
-        }
-        // The drag follows the cursor as it is sampled: on a loaded machine
-        // the last sample may come after the waits above.
-        QTRY_COMPARE(m_window->customPosition(), shown + 5 * step);
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, local + 5 * step);
+        dragCentreButton(step);
         QCOMPARE(m_window->customPosition(), shown + 5 * step);
         QCOMPARE(m_window->userPosition(), shown + 5 * step);
     }
+}
+
+void tst_NavigationWindow::dragCentreButton(const QPoint& step)
+{
+    QGraphicsView* view = m_window->view();
+    const QPoint shown = m_window->customPosition();
+    const QPoint local = view->mapFromScene(m_window->navigationControl()->centerButton()->sceneBoundingRect().center());
+    m_cursor = view->viewport()->mapToGlobal(local);
+    QTest::mouseMove(view->viewport(), local);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, local);
+    for (int i = 1; i <= 5; ++i) {
+        m_cursor += step;
+        QTest::qWait(60);
+    }
+    // The drag follows the cursor as it is sampled: on a loaded machine
+    // the last sample may come after the waits above.
+    QTRY_COMPARE(m_window->customPosition(), shown + 5 * step);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, local + 5 * step);
+}
+
+QPoint tst_NavigationWindow::savedPlace() const
+{
+    m_window->navigationController()->saveUserConfiguration();
+    return Settings::guiProperties().position();
+}
+
+void tst_NavigationWindow::storedPlaceStaysWhateverElseMovesTheWindow_data()
+{
+    QTest::addColumn<QStringList>("moves");
+    const QString byWindowManager = QStringLiteral("window manager");
+    const QString screenChange = QStringLiteral("screen change");
+    const QString fullScreen = QStringLiteral("full screen");
+    QTest::newRow("placed lower and wider by the window manager") << QStringList {byWindowManager};
+    QTest::newRow("screen changed") << QStringList {screenChange};
+    QTest::newRow("full screen on and off") << QStringList {fullScreen};
+    QTest::newRow("window manager, then full screen") << QStringList {byWindowManager, fullScreen};
+    QTest::newRow("window manager, then a screen change") << QStringList {byWindowManager, screenChange};
+}
+
+// Whatever else moves or resizes the window (the window manager placing it
+// a pixel lower and wider as a show is interrupted, a change of the
+// screens, full screen on and off), the place written for the gadget is
+// the one stored; a drag of the user's moves it. Twice, each time across a
+// save and a restart.
+void tst_NavigationWindow::storedPlaceStaysWhateverElseMovesTheWindow()
+{
+    QFETCH(QStringList, moves);
+    // Whole on the screen, with the labels left of the gadget.
+    QPoint stored = availableArea().topLeft() + QPoint(160, 90);
+    m_window.reset();
+    Settings::guiProperties().setPosition(stored);
+    const QPoint step(6, 4);
+    for (int round = 1; round <= 2; ++round) {
+        const QByteArray when = "round " + QByteArray::number(round);
+        // A start on the stored settings, the last window gone (it writes
+        // its place as it goes).
+        m_window.reset();
+        m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
+        m_window->applyStoredSettings();
+        m_window->showTo();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), X11Desktop::AnswerTimeoutMs));
+        QCOMPARE(m_window->customPosition(), stored);
+        for (const QString& move : moves) {
+            if (move == QLatin1String("window manager")) {
+                const QRect geometry = m_window->geometry();
+                m_window->setGeometry(geometry.x(), geometry.y() + 2, geometry.width() + 4, geometry.height());
+                QVERIFY2(m_window->customPosition() != stored, when);
+            } else if (move == QLatin1String("screen change")) {
+                QScreen* screen = QGuiApplication::primaryScreen();
+                Q_EMIT screen->geometryChanged(screen->geometry());
+            } else {
+                m_window->setIsInFullScreenMode(true);
+                QVERIFY2(m_window->customPosition() != stored, when);
+                QCOMPARE(savedPlace(), stored);
+                m_window->setIsInFullScreenMode(false);
+            }
+            QCOMPARE(savedPlace(), stored);
+        }
+
+        const QPoint shown = m_window->customPosition();
+        dragCentreButton(step);
+        QCOMPARE(savedPlace(), shown + 5 * step);
+        stored = savedPlace();
+    }
+    m_window.reset();
+    QCOMPARE(Settings::guiProperties().position(), stored);
+    m_window = std::make_unique<MainWindow>(nullptr, std::make_unique<ScriptedCursor>(&m_cursor));
+    m_window->applyStoredSettings();
+    QCOMPARE(m_window->customPosition(), stored);
+    QCOMPARE(savedPlace(), stored);
 }
 
 void tst_NavigationWindow::destroyedWithCarouselAndDialogOpen()
