@@ -38,6 +38,9 @@ bool isAtOrAfter(uint32_t sequence, uint32_t question)
     return int32_t(sequence - question) >= 0;
 }
 
+// ICCCM's WM_STATE of a window its window manager shows.
+constexpr uint32_t NormalState = 1;
+
 // The size X has is the one asked, or a pixel wider for a moment (see
 // CompositorShadowReset).
 bool isSizeAsked(const QSize& seen, const QSize& asked)
@@ -51,6 +54,9 @@ bool isSizeAsked(const QSize& seen, const QSize& asked)
 struct ShowingReconciler::Seen
 {
     bool viewable = false;
+    // Shown by the window manager (ICCCM's WM_STATE NormalState), mapped
+    // or about to be.
+    bool managed = false;
     bool fullScreen = false;
     QSize size;
     bool focused = false;
@@ -82,6 +88,7 @@ void ShowingReconciler::requested()
         return;
     m_active = true;
     m_stepsTaken = 0;
+    m_mapAwaited = 0;
     m_steppedUnanswered = false;
     m_wantsKeyboard = m_steps.wanted().shown;
     Log::Logger(Log::Logger::Trace) << "Showing: asked shown " << m_wantsKeyboard << ", full screen "
@@ -231,6 +238,11 @@ void ShowingReconciler::check(bool answeredInTime)
         // it still (it took a map in late).
         if (!m_window->isVisible() && x.viewable)
             stepped = step([this] { withdrawAgain(); });
+    } else if (m_window->isVisible() && !x.viewable && x.managed && m_mapAwaited < MAP_AWAITED_AT_MOST) {
+        // The window manager shows the window and has yet to map it
+        // (mutter, as it starts): asked again, a few times.
+        ++m_mapAwaited;
+        stepped = step([] {});
     } else if (!m_window->isVisible() || !x.viewable) {
         // The window manager dropped the map, or took it for a window it
         // was letting go of.
@@ -238,7 +250,9 @@ void ShowingReconciler::check(bool answeredInTime)
     } else if (x.fullScreen != wanted.fullScreen || !isSizeAsked(x.size, wanted.size)) {
         stepped = step(m_steps.switchMode);
     } else if (m_wantsKeyboard && !x.focused) {
-        stepped = step(m_steps.takeKeyboard);
+        m_wantsKeyboard = !m_steps.keyboardGivenElsewhere();
+        if (m_wantsKeyboard)
+            stepped = step(m_steps.takeKeyboard);
     }
     Log::Logger(Log::Logger::Trace) << "Showing: wanted shown " << wanted.shown << ", full screen "
                                     << wanted.fullScreen << "; shown " << m_window->isVisible() << ", mapped "
@@ -275,6 +289,12 @@ ShowingReconciler::Seen ShowingReconciler::seen() const
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
         &std::free);
     seen.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    const xcb_atom_t wmState = XcbAtom::of(connection, "WM_STATE");
+    const XcbReply<xcb_get_property_reply_t> state(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr),
+        &std::free);
+    seen.managed = state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4
+                   && *static_cast<const uint32_t*>(xcb_get_property_value(state.get())) == NormalState;
     seen.fullScreen = atomsOf(connection, window, XcbAtom::of(connection, "_NET_WM_STATE"))
                           .contains(XcbAtom::of(connection, "_NET_WM_STATE_FULLSCREEN"));
     const XcbReply<xcb_get_geometry_reply_t> geometry(

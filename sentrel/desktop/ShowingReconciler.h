@@ -33,6 +33,8 @@ class ShowingReconciler : public QObject, public QAbstractNativeEventFilter
 {
 public:
     static constexpr int STEPS_PER_REQUEST = 6;
+    // Of those, how many wait for a map the window manager took in.
+    static constexpr int MAP_AWAITED_AT_MOST = 2;
 
     struct Wanted
     {
@@ -54,6 +56,9 @@ public:
         std::function<void()> switchMode;
         // Raises and activates the shown window.
         std::function<void()> takeKeyboard;
+        // Whether the user or the program gave another of its windows the
+        // keyboard since the last request: it stays there.
+        std::function<bool()> keyboardGivenElsewhere;
     };
 
     ShowingReconciler(QWidget* window, Steps steps);
@@ -96,6 +101,7 @@ private:
     bool m_takingAStep = false;
     bool m_steppedUnanswered = false;
     int m_stepsTaken = 0;
+    int m_mapAwaited = 0;
 };
 
 } // namespace Corvane::Sentrel

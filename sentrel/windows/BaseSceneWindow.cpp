@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,15 @@ using Gadgets::Gestures::CursorPositionProvider;
 using Gadgets::Gestures::EventConsumer;
 
 namespace {
+
+quint64 s_keyboardChoices = 0;
+QPointer<BaseSceneWindow> s_lastKeyboardChoice;
+
+void noteKeyboardChoice(BaseSceneWindow* window)
+{
+    ++s_keyboardChoices;
+    s_lastKeyboardChoice = window;
+}
 
 // The recogniser reads the same cursor as the window.
 class SharedCursor : public CursorPositionProvider
@@ -270,6 +280,7 @@ void BaseSceneWindow::bringToFront()
 
 void BaseSceneWindow::takeKeyboard()
 {
+    noteKeyboardChoice(this);
     raise();
     activateWindow();
     m_hints->activate();
@@ -534,8 +545,19 @@ void BaseSceneWindow::prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint
     event.setButton(Qt::LeftButton);
 }
 
+quint64 BaseSceneWindow::keyboardChoices()
+{
+    return s_keyboardChoices;
+}
+
+const BaseSceneWindow* BaseSceneWindow::lastKeyboardChoice()
+{
+    return s_lastKeyboardChoice;
+}
+
 void BaseSceneWindow::handlePress(EventConsumer& consumer)
 {
+    noteKeyboardChoice(this);
     m_movedSincePress = false;
     m_drag.start(m_gestureRecognizer.pressPosition(), globalHotSpot(), mapSceneToGlobal(m_wrapper->scenePos()),
                  m_currentScale);

@@ -563,7 +563,7 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
             m_navigationContainer->setIsInFullScreenMode(on);
         showInModeOnceWithdrawn();
     }
-    m_showing->requested();
+    showingRequested();
 }
 
 // Placed and shown once the window manager has let go of the hidden
@@ -576,6 +576,12 @@ void NavigationWindow::showInModeOnceWithdrawn()
 void NavigationWindow::setVisible(bool visible)
 {
     BaseSceneWindow::setVisible(visible);
+    showingRequested();
+}
+
+void NavigationWindow::showingRequested()
+{
+    m_keyboardChoicesAtRequest = keyboardChoices();
     if (m_showing)
         m_showing->requested();
 }
@@ -599,6 +605,9 @@ ShowingReconciler::Steps NavigationWindow::showingSteps()
         switchInPlace();
     };
     steps.takeKeyboard = [this] { takeKeyboard(); };
+    steps.keyboardGivenElsewhere = [this] {
+        return keyboardChoices() != m_keyboardChoicesAtRequest && lastKeyboardChoice() != this;
+    };
     return steps;
 }
 

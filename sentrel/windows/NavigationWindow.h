@@ -158,6 +158,8 @@ private:
     void setUsualFace();
     void emitMovedToTheGadget();
     void showInModeOnceWithdrawn();
+    // The window was asked to show, hide or switch its mode.
+    void showingRequested();
     ShowingReconciler::Steps showingSteps();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;
@@ -177,6 +179,8 @@ private:
     std::unique_ptr<CarouselResize> m_carouselResize;
     bool m_raiseFavoritesWhenPainted = false;
     ShowingReconciler* m_showing = nullptr;
+    // The keyboard choices made before the last showing request.
+    quint64 m_keyboardChoicesAtRequest = 0;
 };
 
 } // namespace Corvane::Sentrel
