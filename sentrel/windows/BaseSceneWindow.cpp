@@ -5,6 +5,7 @@
 #include "desktop/WindowWithdrawal.h"
 #include "settings/Settings.h"
 #include "windows/GadgetPicture.h"
+#include "windows/KeyboardChoice.h"
 #include "windows/RootControls.h"
 #include "windows/SceneMaskWorker.h"
 #include "windows/SceneView.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,15 +42,6 @@ using Gadgets::Gestures::CursorPositionProvider;
 using Gadgets::Gestures::EventConsumer;
 
 namespace {
-
-quint64 s_keyboardChoices = 0;
-QPointer<BaseSceneWindow> s_lastKeyboardChoice;
-
-void noteKeyboardChoice(BaseSceneWindow* window)
-{
-    ++s_keyboardChoices;
-    s_lastKeyboardChoice = window;
-}
 
 // The recogniser reads the same cursor as the window.
 class SharedCursor : public CursorPositionProvider
@@ -280,7 +271,7 @@ void BaseSceneWindow::bringToFront()
 
 void BaseSceneWindow::takeKeyboard()
 {
-    noteKeyboardChoice(this);
+    KeyboardChoice::note(this);
     raise();
     activateWindow();
     m_hints->activate();
@@ -545,19 +536,9 @@ void BaseSceneWindow::prepareEvent(QGraphicsSceneMouseEvent& event, const QPoint
     event.setButton(Qt::LeftButton);
 }
 
-quint64 BaseSceneWindow::keyboardChoices()
-{
-    return s_keyboardChoices;
-}
-
-const BaseSceneWindow* BaseSceneWindow::lastKeyboardChoice()
-{
-    return s_lastKeyboardChoice;
-}
-
 void BaseSceneWindow::handlePress(EventConsumer& consumer)
 {
-    noteKeyboardChoice(this);
+    KeyboardChoice::note(this);
     m_movedSincePress = false;
     m_drag.start(m_gestureRecognizer.pressPosition(), globalHotSpot(), mapSceneToGlobal(m_wrapper->scenePos()),
                  m_currentScale);

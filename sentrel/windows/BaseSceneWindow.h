@@ -109,10 +109,6 @@ public:
     void bringToFront();
     // Raises and activates the shown window, as a pager asks for it too.
     void takeKeyboard();
-    // How many times the user or the program gave a scene window the
-    // keyboard (a press in it, takeKeyboard), and the last window given it.
-    static quint64 keyboardChoices();
-    static const BaseSceneWindow* lastKeyboardChoice();
     // Whether a window of another program lies over part of the gadget.
     bool isGadgetCovered() const;
     // Shown again after it was hidden, the window maps only once the window

@@ -9,6 +9,7 @@
 #include "windows/FavoritesStacking.h"
 #include "windows/FocusReturn.h"
 #include "windows/FullScreenLayout.h"
+#include "windows/KeyboardChoice.h"
 #include "windows/KeyboardStaysOnGadget.h"
 #include "scenes/MainScene.h"
 #include "settings/LaterStartRequest.h"
@@ -581,7 +582,7 @@ void NavigationWindow::setVisible(bool visible)
 
 void NavigationWindow::showingRequested()
 {
-    m_keyboardChoicesAtRequest = keyboardChoices();
+    m_keyboardChoicesAtRequest = KeyboardChoice::count();
     if (m_showing)
         m_showing->requested();
 }
@@ -606,7 +607,7 @@ ShowingReconciler::Steps NavigationWindow::showingSteps()
     };
     steps.takeKeyboard = [this] { takeKeyboard(); };
     steps.keyboardGivenElsewhere = [this] {
-        return keyboardChoices() != m_keyboardChoicesAtRequest && lastKeyboardChoice() != this;
+        return KeyboardChoice::count() != m_keyboardChoicesAtRequest && KeyboardChoice::last() != this;
     };
     return steps;
 }

@@ -1,0 +1,31 @@
+#include "windows/KeyboardChoice.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Corvane::Sentrel {
+
+namespace {
+
+quint64 s_count = 0;
+QPointer<QWidget> s_last;
+
+} // namespace
+
+void KeyboardChoice::note(QWidget* window)
+{
+    ++s_count;
+    s_last = window;
+}
+
+quint64 KeyboardChoice::count()
+{
+    return s_count;
+}
+
+const QWidget* KeyboardChoice::last()
+{
+    return s_last;
+}
+
+} // namespace Corvane::Sentrel
