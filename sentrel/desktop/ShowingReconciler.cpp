@@ -84,7 +84,9 @@ ShowingReconciler::~ShowingReconciler()
 
 void ShowingReconciler::requested()
 {
-    if (!m_frameExtents || m_takingAStep)
+    // The program's first showing is its start's, which the launch's
+    // activation and the start's keyboard rules see through.
+    if (!m_frameExtents || m_takingAStep || !m_mappedOnce)
         return;
     m_active = true;
     m_stepsTaken = 0;
@@ -118,7 +120,7 @@ bool ShowingReconciler::eventFilter(QObject* watched, QEvent* event)
 // late after a stall): the mode is asked for again.
 void ShowingReconciler::checkReportedMode()
 {
-    if (!m_window->isVisible() || m_steps.waitingToShow())
+    if (!m_mappedOnce || !m_window->isVisible() || m_steps.waitingToShow())
         return;
     const Wanted wanted = m_steps.wanted();
     const bool asWanted = m_window->windowState().testFlag(Qt::WindowFullScreen) == wanted.fullScreen
@@ -170,11 +172,15 @@ void ShowingReconciler::ask()
 
 bool ShowingReconciler::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (!m_question || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & 0x7f;
     const xcb_window_t window = nativeWindowOf(m_window);
+    if (type == XCB_MAP_NOTIFY && reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window)
+        m_mappedOnce = true;
+    if (!m_question)
+        return false;
     bool answer = false;
     if (type == XCB_PROPERTY_NOTIFY) {
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);

@@ -65,7 +65,8 @@ public:
     ~ShowingReconciler() override;
 
     // The program was asked to show or hide the window, or to switch its
-    // mode: the window follows, and, shown, takes the keyboard.
+    // mode: the window follows, and, shown, takes the keyboard. Not before
+    // the window first mapped.
     void requested();
     // Whether steps are being taken (a request made while one runs counts
     // as one of its steps).
@@ -95,6 +96,8 @@ private:
     std::optional<uint32_t> m_question;
     QTimer m_bound;
     bool m_active = false;
+    // The window has been mapped since the program started.
+    bool m_mappedOnce = false;
     // Asked while the question waited for its answer.
     bool m_askAgain = false;
     bool m_wantsKeyboard = false;
