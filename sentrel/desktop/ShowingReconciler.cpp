@@ -1,5 +1,6 @@
 #include "desktop/ShowingReconciler.h"
 
+#include "desktop/DesktopWindowManager.h"
 #include "desktop/WindowWithdrawal.h"
 #include "desktop/XcbAtom.h"
 
@@ -86,7 +87,7 @@ void ShowingReconciler::requested()
 {
     // The program's first showing is its start's, which the launch's
     // activation and the start's keyboard rules see through.
-    if (!m_frameExtents || m_takingAStep || !m_mappedOnce)
+    if (!m_frameExtents || m_takingAStep || !m_mappedOnce || !isManaged())
         return;
     m_active = true;
     m_stepsTaken = 0;
@@ -120,7 +121,7 @@ bool ShowingReconciler::eventFilter(QObject* watched, QEvent* event)
 // late after a stall): the mode is asked for again.
 void ShowingReconciler::checkReportedMode()
 {
-    if (!m_mappedOnce || !m_window->isVisible() || m_steps.waitingToShow())
+    if (!m_mappedOnce || !m_window->isVisible() || m_steps.waitingToShow() || !isManaged())
         return;
     const Wanted wanted = m_steps.wanted();
     const bool asWanted = m_window->windowState().testFlag(Qt::WindowFullScreen) == wanted.fullScreen
@@ -132,6 +133,14 @@ void ShowingReconciler::checkReportedMode()
         m_active = true;
         ask();
     }
+}
+
+// Whether a window manager takes in the window's requests: none runs, or
+// the window bypasses it, and the X server carries them out at once.
+bool ShowingReconciler::isManaged() const
+{
+    return !m_window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)
+           && !DesktopWindowManager::name().isEmpty();
 }
 
 // One question at a time: the X server numbers a question as it takes it

@@ -80,6 +80,7 @@ protected:
 private:
     struct Seen;
 
+    bool isManaged() const;
     void ask();
     void answered();
     void boundPassed();
