@@ -214,26 +214,34 @@ inline xcb_keycode_t keyCodeOf(uint32_t keysym)
     return 0;
 }
 
+// A key pressed and released, stamped with time, sent to destination (a
+// window, or the one that holds the keyboard focus) and naming window as
+// the one it is meant for.
+inline void sendKey(xcb_window_t window, uint32_t keysym, xcb_window_t destination, xcb_timestamp_t time)
+{
+    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t key{};
+        key.response_type = type;
+        key.detail = keyCodeOf(keysym);
+        key.time = time;
+        key.root = root();
+        key.event = window;
+        key.child = XCB_WINDOW_NONE;
+        key.same_screen = 1;
+        xcb_send_event(connection(), 0, destination,
+                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char*>(&key));
+    }
+    xcb_flush(connection());
+}
+
 // A key pressed and released as the user types it: the X server hands it to
 // the window that holds the keyboard focus, and to no window of the
 // program when another window holds it, or none. The key names window, the
 // program's, as the one it is meant for.
 inline void typeKeyAtTheFocus(xcb_window_t window, uint32_t keysym)
 {
-    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
-        xcb_key_press_event_t key{};
-        key.response_type = type;
-        key.detail = keyCodeOf(keysym);
-        key.time = XCB_CURRENT_TIME;
-        key.root = root();
-        key.event = window;
-        key.child = XCB_WINDOW_NONE;
-        key.same_screen = 1;
-        xcb_send_event(connection(), 0, XCB_SEND_EVENT_DEST_ITEM_FOCUS,
-                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<const char*>(&key));
-    }
-    xcb_flush(connection());
+    sendKey(window, keysym, XCB_SEND_EVENT_DEST_ITEM_FOCUS, XCB_CURRENT_TIME);
 }
 
 // The X server's time now, as a window's property change is stamped with
@@ -268,21 +276,7 @@ inline xcb_timestamp_t serverTime()
 // time, as a key the user types.
 inline void typeKeyInto(xcb_window_t window, uint32_t keysym)
 {
-    const xcb_timestamp_t time = serverTime();
-    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
-        xcb_key_press_event_t key{};
-        key.response_type = type;
-        key.detail = keyCodeOf(keysym);
-        key.time = time;
-        key.root = root();
-        key.event = window;
-        key.child = XCB_WINDOW_NONE;
-        key.same_screen = 1;
-        xcb_send_event(connection(), 0, window,
-                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<const char*>(&key));
-    }
-    xcb_flush(connection());
+    sendKey(window, keysym, window, serverTime());
 }
 
 // A plain window of another program, on a connection of its own; or, as a

@@ -30,8 +30,7 @@ trayhost=$3
 rounds=${4:-24}
 wm=${CORVANE_TEST_WINDOW_MANAGER_PID:?run it through run-on-x11.sh with a window manager}
 
-home=$(mktemp -d)
-children=()
+. "$(dirname "$0")/real-gadget.sh"
 cleanup() {
     kill -CONT -- "-$wm" 2>/dev/null
     for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
@@ -40,49 +39,11 @@ cleanup() {
     rm -rf "$home"
 }
 trap cleanup EXIT
-mkdir -p "$home/config" "$home/data" "$home/runtime"
-chmod 700 "$home/runtime"
-export CORVANE_CONFIG_DIR="$home/config" CORVANE_DATA_DIR="$home/data" XDG_RUNTIME_DIR="$home/runtime"
-export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/data" XDG_CACHE_HOME="$home/data"
-unset DESKTOP_STARTUP_ID
-cat >"$home/config/UserConfiguration.xml" <<XML
-<?xml version="1.0" encoding="UTF-8"?>
-<userSettings format="1" configId="{6f1c2a4e-3b7d-4e52-9a0c-5d8e7f601234}">
-  <gui language="en_US" x="500" y="250" onTop="0" tempConfig="$project"/>
-  <devices>
+prepare_home '<devices>
     <favorite device="13" sub="0" page="1000" x="520" y="200" scale="50" onTop="0" opacity="1"/>
     <favorite device="14" sub="0" page="1000" x="640" y="200" scale="50" onTop="0" opacity="1"/>
-  </devices>
-</userSettings>
-XML
-
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-sleep 2
-"$trayhost" >"$home/tray.log" &
-children+=($!)
-"$sentrel" /noserver ${STALL_DEBUG:+/logverbose} "$project" >"$home/sentrel.log" 2>&1 &
-program=$!
-children+=($program)
-
-# The gadget's window: the program's window named after it, once the
-# favourites have taken their own names. The tray icon's window bears the
-# name too: the gadget's covers the desktop.
-gadget=""
-for _ in $(seq 120); do
-    sleep 0.5
-    grep -q docked "$home/tray.log" || continue
-    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
-        xprop -id "$window" WM_NAME | grep -q '= "TalveraVantrel"$' || continue
-        xwininfo -id "$window" | grep -q IsViewable || continue
-        [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -gt 400 ] && gadget=$window
-    done
-    [ -n "$gadget" ] && break
-done
-icon=$(awk '/docked/ { print $2 }' "$home/tray.log" | tail -1)
-[ -n "$gadget" ] && [ -n "$icon" ] || { echo "no gadget ($gadget) or no tray icon ($icon)"; exit 1; }
+  </devices>'
+start_program ${STALL_DEBUG:+/logverbose}
 screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
 
 # "shown fullscreen" as X has it: mapped, full screen, holding the keyboard.

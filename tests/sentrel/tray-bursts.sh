@@ -19,54 +19,15 @@ project=$2
 trayhost=$3
 bursts=${4:-10}
 
-home=$(mktemp -d)
-children=()
+. "$(dirname "$0")/real-gadget.sh"
 cleanup() {
     for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
     rm -rf "$home"
 }
 trap cleanup EXIT
-mkdir -p "$home/config" "$home/data" "$home/runtime"
-chmod 700 "$home/runtime"
-export CORVANE_CONFIG_DIR="$home/config" CORVANE_DATA_DIR="$home/data" XDG_RUNTIME_DIR="$home/runtime"
-export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/data" XDG_CACHE_HOME="$home/data"
-unset DESKTOP_STARTUP_ID
-settings="$home/config/UserConfiguration.xml"
-cat >"$settings" <<XML
-<?xml version="1.0" encoding="UTF-8"?>
-<userSettings format="1" configId="{6f1c2a4e-3b7d-4e52-9a0c-5d8e7f601234}">
-  <gui language="en_US" x="500" y="250" onTop="0" tempConfig="$project"/>
-  <devices/>
-</userSettings>
-XML
-
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-sleep 2
-"$trayhost" >"$home/tray.log" &
-children+=($!)
-"$sentrel" /noserver "$project" >"$home/sentrel.log" 2>&1 &
-program=$!
-children+=($program)
-
-# The gadget's window covers the desktop; the tray icon's bears its name
-# too.
-gadget=""
-for _ in $(seq 120); do
-    sleep 0.5
-    grep -q docked "$home/tray.log" || continue
-    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
-        xprop -id "$window" WM_NAME | grep -q '= "TalveraVantrel"$' || continue
-        xwininfo -id "$window" | grep -q IsViewable || continue
-        [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -gt 400 ] && gadget=$window
-    done
-    [ -n "$gadget" ] && break
-done
-icon=$(awk '/docked/ { print $2 }' "$home/tray.log" | tail -1)
-[ -n "$gadget" ] && [ -n "$icon" ] || { echo "no gadget ($gadget) or no tray icon ($icon)"; exit 1; }
+prepare_home '<devices/>'
+start_program
 
 # Mapped or not, where X has the window and its size, and its states.
 state() {

@@ -9,6 +9,7 @@
 // set, the screen is left there as a picture with the pointer on the edge
 // pixel and on the next one out.
 #include "CarouselJourney.h"
+#include "PressWitness.h"
 #include "X11Desktop.h"
 
 #include "windows/SceneView.h"
@@ -52,27 +53,6 @@ bool holds(const QGraphicsItem* root, const QGraphicsItem* item)
 {
     return item && (item == root || root->isAncestorOf(item));
 }
-
-// A control that draws nothing and takes nothing, under all its owner's
-// other parts: it hears of a press none of them took.
-class PressWitness : public SvgControl
-{
-public:
-    explicit PressWitness(QGraphicsItem* owner)
-        : SvgControl(nullptr, owner)
-    {
-        setFlag(ItemHasNoContents);
-        setAcceptHoverEvents(false);
-        setZValue(-1e6);
-    }
-    void handleMousePress(QGraphicsSceneMouseEvent*, Corvane::Gadgets::Gestures::EventConsumer&) override
-    {
-        ++presses;
-    }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-    int presses = 0;
-};
 
 // An edge pixel of the data window and the gadget's button beneath it and
 // beneath the next pixel out.

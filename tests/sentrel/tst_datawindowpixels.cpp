@@ -9,6 +9,7 @@
 // and on an X server of its own (run-on-x11.sh) without a compositing
 // manager and with one, where xdotool clicks through the X server.
 #include "CarouselJourney.h"
+#include "PressWitness.h"
 #include "X11Desktop.h"
 
 #include "desktop/WindowShape.h"
@@ -62,28 +63,6 @@ const char* describe(Owner owner)
     }
     return "no answer from the X server";
 }
-
-// A control that draws nothing and takes nothing: it is told of each press
-// its owner offers it. Under all the owner's other parts, it hears of a
-// press none of them took.
-class PressWitness : public SvgControl
-{
-public:
-    explicit PressWitness(QGraphicsItem* owner)
-        : SvgControl(nullptr, owner)
-    {
-        setFlag(ItemHasNoContents);
-        setAcceptHoverEvents(false);
-        setZValue(-1e6);
-    }
-    void handleMousePress(QGraphicsSceneMouseEvent*, Corvane::Gadgets::Gestures::EventConsumer&) override
-    {
-        ++presses;
-    }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
-
-    int presses = 0;
-};
 
 } // namespace
 
