@@ -140,6 +140,15 @@ inline bool isStackedAbove(xcb_window_t upper, xcb_window_t lower)
     return windows.indexOf(topLevelOf(upper)) > windows.indexOf(topLevelOf(lower));
 }
 
+// Whether the X server shows the window (mapped, its ancestors too).
+inline bool isViewable(xcb_window_t window)
+{
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
+        &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 inline QRect geometryOf(xcb_window_t window)
 {
     const XcbReply<xcb_get_geometry_reply_t> geometry(

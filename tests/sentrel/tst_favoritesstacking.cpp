@@ -42,14 +42,6 @@ using Corvane::Sentrel::Controllers::NavigationController;
 
 namespace {
 
-bool isViewable(xcb_window_t window)
-{
-    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
-        &std::free);
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
 // Two scenarios of the demo project.
 const int GOOD_MORNING = 13;
 const int GOOD_NIGHT = 14;

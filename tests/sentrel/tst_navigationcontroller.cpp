@@ -1676,12 +1676,6 @@ void tst_NavigationController::trayShowHideBurstsEndAsTheLastAsks()
         QSKIP("the window manager did not start on this X server");
     QVERIFY(openWithTray());
     QAction* showHide = navigation()->menus()->trayShowHideAction();
-    const auto isViewable = [](xcb_window_t window) {
-        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
-            &std::free);
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    };
     // Shown, it holds only the states asked for: KWin maximised it on its
     // own now and then.
     const auto isMaximized = [](xcb_window_t window) {
@@ -1733,12 +1727,6 @@ void tst_NavigationController::trayBurstsLeaveTheWindowAndItsPlace()
     QAction* showHide = navigation()->menus()->trayShowHideAction();
     if (!m_window->isShownOrShowing())
         showHide->trigger();
-    const auto isViewable = [](xcb_window_t window) {
-        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
-            &std::free);
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    };
     const auto states = [](xcb_window_t window) {
         QList<uint32_t> held = atoms(window, "_NET_WM_STATE");
         // Which window holds the keyboard is no state of the window's own.
@@ -1839,12 +1827,6 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
     WindowWithdrawal::setWaitBoundForTesting(BoundMs);
     const auto restoreBound = qScopeGuard([] { WindowWithdrawal::setWaitBoundForTesting(std::nullopt); });
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const auto isViewable = [](xcb_window_t window) {
-        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), window), nullptr),
-            &std::free);
-        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    };
     const auto endsAs = [&](bool asShown, bool asFullScreen) {
         if (!m_window->windowHandle())
             return false;
