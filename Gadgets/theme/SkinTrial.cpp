@@ -231,6 +231,9 @@ SkinTrialOutcome SkinTrial::outcomeOf(const SkinSnapshot& snapshot)
 
 QString SkinTrial::refusal(SkinTrialOutcome outcome, const QString& path)
 {
+    // The bounds of the file's size: that of the file tried, whose verdict
+    // is kept for its size.
+    const SkinTrialWatch::Bounds passed = bounds(QFileInfo(path).size());
     switch (outcome) {
     case SkinTrialOutcome::Drawn:
         return QString();
@@ -238,9 +241,9 @@ QString SkinTrial::refusal(SkinTrialOutcome outcome, const QString& path)
         return tr("The skin %1 takes longer than %2 seconds of processor time to draw, the bound on this computer "
                   "for a skin of its size")
             .arg(path)
-            .arg(QLocale().toString(double(bounds(QFileInfo(path).size()).milliseconds) / 1000.0, 'g', 3));
+            .arg(QLocale().toString(double(passed.milliseconds) / 1000.0, 'g', 3));
     case SkinTrialOutcome::OutOfMemory:
-        return tr("The skin %1 needs more than %2 MB of memory to draw").arg(path).arg(bounds().kibibytes / 1024);
+        return tr("The skin %1 needs more than %2 MB of memory to draw").arg(path).arg(passed.kibibytes / 1024);
     case SkinTrialOutcome::Interrupted:
         return tr("The skin %1 could not be tried this time: the computer held its trial up or ended it, which says "
                   "nothing of the skin. It is tried again next time.")

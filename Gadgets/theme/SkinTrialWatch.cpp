@@ -12,7 +12,7 @@ SkinTrialWatch::Bounds SkinTrialWatch::boundsFor(qint64 builtInMilliseconds, qin
 {
     const double megabytes = double(skinBytes) / (1024 * 1024);
     const auto milliseconds = qint64(double(builtInMilliseconds) * (double(TIME_FACTOR) + TIME_PER_MEGABYTE * megabytes));
-    return {qMax(MIN_MILLISECONDS, milliseconds), KIBIBYTES};
+    return {qMax(MIN_MILLISECONDS, milliseconds), KIBIBYTES + skinBytes / 1024};
 }
 
 SkinTrialWatch::Bounds SkinTrialWatch::defaultBounds(qint64 skinBytes)

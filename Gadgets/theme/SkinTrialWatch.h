@@ -17,7 +17,8 @@ namespace Corvane::Gadgets {
 // The time bound is measured against the built-in skin, as the trial
 // program draws it on this computer: a skin may take TIME_FACTOR times as
 // long, and TIME_PER_MEGABYTE of that for each megabyte of its file beside,
-// for a skin's pictures cost what their bytes do. A trial that has not
+// for a skin's pictures cost what their bytes do. The memory bound grows by
+// the file's size. A trial that has not
 // come to its end WAITING_FACTOR times its time bound after it started,
 // with its processor time within the bound, was kept from running (a
 // stopped process, a swapping or overloaded machine): that says nothing of
@@ -43,7 +44,9 @@ public:
     static constexpr double TIME_PER_MEGABYTE = 0.2;
     // The least time bound, however fast the built-in skin was drawn.
     static constexpr qint64 MIN_MILLISECONDS = 1500;
-    // 300 MB: twice what a skin with a 4K background takes.
+    // 300 MB: twice what a skin with a 4K background takes; and the
+    // skin file's own size beside, the bytes the programs hold as long as
+    // they show the skin.
     static constexpr qint64 KIBIBYTES = 300 * 1024;
     static constexpr qint64 WAITING_FACTOR = 10;
     // The built-in skin's time assumed while it is not known: a slow

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(SkinTrialOutcome)
 // it is within, one step past it is stopped for that bound. One that has
 // not ended long after its start, its processor time within the bound, was
 // held up. The time bound follows the built-in skin's time and the skin's
-// size.
+// size, the memory bound the skin's size.
 class tst_SkinTrialWatch : public QObject
 {
     Q_OBJECT
@@ -95,7 +95,7 @@ void tst_SkinTrialWatch::boundsFollowTheBuiltInSkin()
     QFETCH(qint64, milliseconds);
     const SkinTrialWatch::Bounds bounds = SkinTrialWatch::boundsFor(builtIn, skinBytes);
     QCOMPARE(bounds.milliseconds, milliseconds);
-    QCOMPARE(bounds.kibibytes, SkinTrialWatch::KIBIBYTES);
+    QCOMPARE(bounds.kibibytes, SkinTrialWatch::KIBIBYTES + skinBytes / 1024);
 }
 
 void tst_SkinTrialWatch::readsARunningProcess()
