@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QSysInfo>
 
 #include <chrono>
@@ -42,20 +41,6 @@ std::atomic<int> s_started{0};
 // Whether the log has told that the trial program enabled cannot be run.
 std::atomic<bool> s_toldUnusable{false};
 
-// The built-in skin's processor time in milliseconds, by trial program
-// (programKey), as measured or read in this process.
-struct BuiltInCosts
-{
-    std::mutex mutex;
-    QHash<QByteArray, qint64> milliseconds;
-};
-
-BuiltInCosts& builtInCosts()
-{
-    static BuiltInCosts costs;
-    return costs;
-}
-
 // How often the watcher looks at the trial: a process can hardly take more
 // than some tens of megabytes between two looks.
 constexpr auto LOOK_INTERVAL = std::chrono::milliseconds(10);
@@ -73,31 +58,11 @@ QByteArray programKey()
            + ' ' + settings().arguments.join(u' ').toUtf8();
 }
 
+// The built-in skin's processor time in milliseconds, as the trial program
+// took it on this computer, kept with the verdicts.
 std::optional<qint64> builtInCost()
 {
-    const QByteArray key = programKey();
-    {
-        const std::lock_guard lock(builtInCosts().mutex);
-        const auto known = builtInCosts().milliseconds.constFind(key);
-        if (known != builtInCosts().milliseconds.constEnd())
-            return *known;
-    }
-    const auto kept = SkinVerdicts().builtInCost(key);
-    if (kept) {
-        const std::lock_guard lock(builtInCosts().mutex);
-        builtInCosts().milliseconds.insert(key, *kept);
-    }
-    return kept;
-}
-
-void keepBuiltInCost(qint64 milliseconds)
-{
-    const QByteArray key = programKey();
-    {
-        const std::lock_guard lock(builtInCosts().mutex);
-        builtInCosts().milliseconds.insert(key, milliseconds);
-    }
-    SkinVerdicts().storeBuiltInCost(key, milliseconds);
+    return SkinVerdicts().builtInCost(programKey());
 }
 
 // The signals a process raises for itself: faults of its own code and
@@ -129,7 +94,7 @@ void tellUnusableProgram(const QString& reason)
 {
     if (s_toldUnusable.exchange(true))
         return;
-    Logger(Logger::Error) << "The skin trial program \"" << settings().program << "\" " << reason
+    Logger(Logger::Error) << Q_FUNC_INFO << " the skin trial program \"" << settings().program << "\" " << reason
                           << ": skins other than the installed ones are not tried, and not used";
 }
 
@@ -275,7 +240,7 @@ SkinTrial::~SkinTrial()
 
 bool SkinTrial::isWorthKeeping() const
 {
-    return m_finished && m_stage == Stage::Done && m_process && isSkinsOwn(m_outcome);
+    return m_finished && m_process && isSkinsOwn(m_outcome);
 }
 
 void SkinTrial::start()
@@ -377,7 +342,6 @@ void SkinTrial::onErrorOccurred(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart || m_finished)
         return;
     tellUnusableProgram(QStringLiteral("cannot be started: ") + m_process->errorString());
-    m_stage = Stage::Done;
     finishLater(SkinTrialOutcome::Untried);
 }
 
@@ -403,13 +367,12 @@ void SkinTrial::onBuiltInDrawn(SkinTrialOutcome outcome, const QList<QByteArray>
         if (told && milliseconds > 0) {
             Logger(Logger::Trace) << "The skin trial program draws the built-in skin in " << milliseconds
                                   << " ms of processor time";
-            keepBuiltInCost(milliseconds);
+            SkinVerdicts().storeBuiltInCost(programKey(), milliseconds);
         }
         startProcess(Stage::DrawingSkin);
         return;
     }
     case SkinTrialOutcome::Interrupted:
-    case SkinTrialOutcome::Untried:
         finish(outcome);
         return;
     default:
@@ -456,8 +419,11 @@ void SkinTrial::finish(SkinTrialOutcome outcome)
                                            "failed",
                                            "held up or ended from outside; to be tried again",
                                            "not tried"};
-    Logger(outcome == SkinTrialOutcome::Drawn ? Logger::Trace : Logger::Error)
-        << "Trial of the skin \"" << m_snapshot.path() << "\": " << said[int(outcome)];
+    // An installed skin had no trial to tell of.
+    if (m_process) {
+        Logger(outcome == SkinTrialOutcome::Drawn ? Logger::Trace : Logger::Error)
+            << "Trial of the skin \"" << m_snapshot.path() << "\": " << said[int(outcome)];
+    }
     emit finished(outcome);
 }
 
