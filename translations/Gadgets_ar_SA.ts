@@ -308,8 +308,8 @@
 <context>
     <name>Corvane::Gadgets::SkinTrial</name>
     <message>
-        <source>The skin %1 takes longer than %2 seconds to draw</source>
-        <translation>تستغرق السمة %1 أكثر من %2 ثانية لرسمها</translation>
+        <source>The skin %1 takes longer than %2 seconds of processor time to draw, the bound on this computer for a skin of its size</source>
+        <translation>تستغرق السمة %1 أكثر من %2 ثانية من وقت المعالج لرسمها، وهو الحد على هذا الحاسوب لسمة بحجمها</translation>
     </message>
     <message>
         <source>The skin %1 needs more than %2 MB of memory to draw</source>
@@ -318,6 +318,14 @@
     <message>
         <source>The skin %1 could not be drawn</source>
         <translation>تعذر رسم السمة %1</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be tried this time: the computer held its trial up or ended it, which says nothing of the skin. It is tried again next time.</source>
+        <translation>تعذّر تجربة السمة %1 هذه المرة: أوقف الحاسوب تجربتها أو أنهاها، وهذا لا يدل على شيء في السمة. ستُجرَّب مرة أخرى في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>The skin %1 was not tried: the skin trial program is missing or does not work</source>
+        <translation>لم تُجرَّب السمة %1: برنامج تجربة السمات مفقود أو لا يعمل</translation>
     </message>
 </context>
 <context>

@@ -308,8 +308,8 @@
 <context>
     <name>Corvane::Gadgets::SkinTrial</name>
     <message>
-        <source>The skin %1 takes longer than %2 seconds to draw</source>
-        <translation>Der Skin %1 braucht länger als %2 Sekunden zum Zeichnen</translation>
+        <source>The skin %1 takes longer than %2 seconds of processor time to draw, the bound on this computer for a skin of its size</source>
+        <translation>Der Skin %1 braucht zum Zeichnen mehr als %2 Sekunden Prozessorzeit, die Grenze auf diesem Computer für einen Skin seiner Größe</translation>
     </message>
     <message>
         <source>The skin %1 needs more than %2 MB of memory to draw</source>
@@ -318,6 +318,14 @@
     <message>
         <source>The skin %1 could not be drawn</source>
         <translation>Der Skin %1 konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be tried this time: the computer held its trial up or ended it, which says nothing of the skin. It is tried again next time.</source>
+        <translation>Der Skin %1 konnte diesmal nicht erprobt werden: Der Computer hat seine Probe aufgehalten oder beendet, was nichts über den Skin sagt. Er wird beim nächsten Mal erneut erprobt.</translation>
+    </message>
+    <message>
+        <source>The skin %1 was not tried: the skin trial program is missing or does not work</source>
+        <translation>Der Skin %1 wurde nicht erprobt: Das Programm zum Erproben von Skins fehlt oder funktioniert nicht</translation>
     </message>
 </context>
 <context>

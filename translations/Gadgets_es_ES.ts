@@ -308,8 +308,8 @@
 <context>
     <name>Corvane::Gadgets::SkinTrial</name>
     <message>
-        <source>The skin %1 takes longer than %2 seconds to draw</source>
-        <translation>El tema %1 tarda más de %2 segundos en dibujarse</translation>
+        <source>The skin %1 takes longer than %2 seconds of processor time to draw, the bound on this computer for a skin of its size</source>
+        <translation>El tema %1 tarda más de %2 segundos de tiempo de procesador en dibujarse, el límite en este ordenador para un tema de su tamaño</translation>
     </message>
     <message>
         <source>The skin %1 needs more than %2 MB of memory to draw</source>
@@ -318,6 +318,14 @@
     <message>
         <source>The skin %1 could not be drawn</source>
         <translation>No se ha podido dibujar el tema %1</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be tried this time: the computer held its trial up or ended it, which says nothing of the skin. It is tried again next time.</source>
+        <translation>El tema %1 no se ha podido probar esta vez: el ordenador retuvo o terminó su prueba, lo que no dice nada del tema. Se probará de nuevo la próxima vez.</translation>
+    </message>
+    <message>
+        <source>The skin %1 was not tried: the skin trial program is missing or does not work</source>
+        <translation>El tema %1 no se ha probado: el programa de prueba de temas falta o no funciona</translation>
     </message>
 </context>
 <context>

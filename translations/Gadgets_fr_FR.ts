@@ -308,8 +308,8 @@
 <context>
     <name>Corvane::Gadgets::SkinTrial</name>
     <message>
-        <source>The skin %1 takes longer than %2 seconds to draw</source>
-        <translation>L&apos;habillage %1 met plus de %2 secondes à se dessiner</translation>
+        <source>The skin %1 takes longer than %2 seconds of processor time to draw, the bound on this computer for a skin of its size</source>
+        <translation>L&apos;habillage %1 met plus de %2 secondes de temps processeur à se dessiner, la limite sur cet ordinateur pour un habillage de sa taille</translation>
     </message>
     <message>
         <source>The skin %1 needs more than %2 MB of memory to draw</source>
@@ -318,6 +318,14 @@
     <message>
         <source>The skin %1 could not be drawn</source>
         <translation>L&apos;habillage %1 n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be tried this time: the computer held its trial up or ended it, which says nothing of the skin. It is tried again next time.</source>
+        <translation>L&apos;habillage %1 n&apos;a pas pu être essayé cette fois : l&apos;ordinateur a retenu ou arrêté son essai, ce qui ne dit rien de l&apos;habillage. Il sera essayé de nouveau la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>The skin %1 was not tried: the skin trial program is missing or does not work</source>
+        <translation>L&apos;habillage %1 n&apos;a pas été essayé : le programme d&apos;essai des habillages est absent ou ne fonctionne pas</translation>
     </message>
 </context>
 <context>

@@ -308,8 +308,8 @@
 <context>
     <name>Corvane::Gadgets::SkinTrial</name>
     <message>
-        <source>The skin %1 takes longer than %2 seconds to draw</source>
-        <translation>Il tema %1 richiede più di %2 secondi per essere disegnato</translation>
+        <source>The skin %1 takes longer than %2 seconds of processor time to draw, the bound on this computer for a skin of its size</source>
+        <translation>Il tema %1 richiede più di %2 secondi di tempo del processore per essere disegnato, il limite su questo computer per un tema delle sue dimensioni</translation>
     </message>
     <message>
         <source>The skin %1 needs more than %2 MB of memory to draw</source>
@@ -318,6 +318,14 @@
     <message>
         <source>The skin %1 could not be drawn</source>
         <translation>Non è stato possibile disegnare il tema %1</translation>
+    </message>
+    <message>
+        <source>The skin %1 could not be tried this time: the computer held its trial up or ended it, which says nothing of the skin. It is tried again next time.</source>
+        <translation>Il tema %1 non ha potuto essere provato questa volta: il computer ha trattenuto o interrotto la sua prova, il che non dice nulla del tema. Verrà provato di nuovo la prossima volta.</translation>
+    </message>
+    <message>
+        <source>The skin %1 was not tried: the skin trial program is missing or does not work</source>
+        <translation>Il tema %1 non è stato provato: il programma di prova dei temi manca o non funziona</translation>
     </message>
 </context>
 <context>

@@ -8,27 +8,27 @@
 
 namespace Corvane::Gadgets {
 
-SkinTrialWatch::Bounds SkinTrialWatch::defaultBounds()
+SkinTrialWatch::Bounds SkinTrialWatch::boundsFor(qint64 builtInMilliseconds, qint64 skinBytes)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr qint64 slowdown = 4;
-#else
-    constexpr qint64 slowdown = 1;
-#endif
-    return {1500 * slowdown, 300 * 1024};
+    const double megabytes = double(skinBytes) / (1024 * 1024);
+    const auto milliseconds = qint64(double(builtInMilliseconds) * (double(TIME_FACTOR) + TIME_PER_MEGABYTE * megabytes));
+    return {qMax(MIN_MILLISECONDS, milliseconds), KIBIBYTES + skinBytes / 1024};
 }
 
-qint64 SkinTrialWatch::spentMilliseconds(qint64 processorMilliseconds, qint64 sinceStartMilliseconds)
+SkinTrialWatch::Bounds SkinTrialWatch::defaultBounds(qint64 skinBytes)
 {
-    return qMax(processorMilliseconds, sinceStartMilliseconds / WAITING_SHARE);
+    return boundsFor(UNKNOWN_BUILT_IN_MILLISECONDS, skinBytes);
 }
 
-SkinTrialOutcome SkinTrialWatch::verdictAt(qint64 elapsedMilliseconds, qint64 peakKibibytes) const
+SkinTrialOutcome SkinTrialWatch::verdictAt(qint64 processorMilliseconds, qint64 peakKibibytes,
+                                           qint64 sinceStartMilliseconds) const
 {
-    if (elapsedMilliseconds > m_bounds.milliseconds)
+    if (processorMilliseconds > m_bounds.milliseconds)
         return SkinTrialOutcome::TimedOut;
     if (peakKibibytes > m_bounds.kibibytes)
         return SkinTrialOutcome::OutOfMemory;
+    if (sinceStartMilliseconds > waitingMilliseconds())
+        return SkinTrialOutcome::Interrupted;
     return SkinTrialOutcome::Drawn;
 }
 

@@ -597,7 +597,9 @@ private slots:
         QTest::newRow("trial fails") << "cat >/dev/null; exit 3" << qint64(60000)
                                      << "Not offered: The skin Slow.zip could not be drawn";
         QTest::newRow("trial takes too long") << "cat >/dev/null; while :; do :; done" << qint64(1000)
-                                              << "Not offered: The skin Slow.zip takes longer than 1 seconds to draw";
+                                              << "Not offered: The skin Slow.zip takes longer than 1 seconds of "
+                                                 "processor time to draw, the bound on this computer for a skin of "
+                                                 "its size";
     }
 
     void skinRefusedByItsTrialSaysWhy()

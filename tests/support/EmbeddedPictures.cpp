@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QImageWriter>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -40,13 +41,29 @@ private:
     QDataStream m_stream;
 };
 
-QByteArray encoded(const QImage& image, const char* format)
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    image.save(&buffer, format, quality);
     return bytes;
+}
+
+// Gradients across the picture, each pixel off by up to grain either way.
+QImage grained(const QSize& size, int grain)
+{
+    QImage image(size, QImage::Format_RGB888);
+    QRandomGenerator random(2);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const int base[3] = {x * 255 / size.width(), y * 255 / size.height(), (x + y) * 127 / size.width()};
+            for (int channel = 0; channel < 3; ++channel)
+                line[3 * x + channel] = uchar(qBound(0, base[channel] + random.bounded(2 * grain + 1) - grain, 255));
+        }
+    }
+    return image;
 }
 
 quint32 crc32(const QByteArray& bytes)
@@ -105,6 +122,16 @@ QByteArray EmbeddedPictures::jpeg(const QSize& size)
     QImage image(size, QImage::Format_RGB32);
     image.fill(0xff2060a0);
     return encoded(image, "JPEG");
+}
+
+QByteArray EmbeddedPictures::photo(const QSize& size)
+{
+    return encoded(grained(size, 24), "JPEG", 92);
+}
+
+QByteArray EmbeddedPictures::grainPng(const QSize& size)
+{
+    return encoded(grained(size, 128), "PNG");
 }
 
 QByteArray EmbeddedPictures::progressiveJpeg(const QSize& size)

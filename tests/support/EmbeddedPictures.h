@@ -21,6 +21,12 @@ public:
     static QList<QByteArray> pngs(int count, const QSize& size);
     // A one-colour JPEG picture of size.
     static QByteArray jpeg(const QSize& size);
+    // A picture as a camera gives it, soft gradients under grain, which no
+    // encoder packs much: a JPEG picture at quality 92 (a 3840 x 2160 photo
+    // takes some 6 MB), or a PNG picture of coarser grain (one that size
+    // takes some 24 MB).
+    static QByteArray photo(const QSize& size);
+    static QByteArray grainPng(const QSize& size);
     // Pictures whose header understates what decoding them takes, small in
     // bytes: an icon file whose one entry declares size declared and holds
     // the PNG picture png, of whatever size; a GIF picture that declares a
