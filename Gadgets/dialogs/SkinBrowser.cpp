@@ -109,7 +109,9 @@ void SkinBrowser::checkSkins(const QStringList& folders)
     if (m_check)
         return;
     m_check = new SkinListCheck(this);
+    m_checkedFolders = folders;
     m_preview->setChecking(true);
+    connect(m_check, &SkinListCheck::found, m_preview, &SkinPreview::setListOrder);
     connect(m_check, &SkinListCheck::accepted, this, [this](const QString& name, const SkinSnapshot& snapshot) {
         m_preview->addCheckedSkin(name, snapshot);
         generateSetSkinNumberText();
@@ -120,6 +122,8 @@ void SkinBrowser::checkSkins(const QStringList& folders)
         showRejectedSkins();
     });
     connect(m_check, &SkinListCheck::finished, this, [this] {
+        if (!m_check->isFinished())
+            return;
         m_preview->setChecking(false);
         generateSetSkinNumberText();
     });
@@ -153,8 +157,20 @@ QString SkinBrowser::skin() const
     return m_preview->skinFolderName();
 }
 
+// A skin chosen by a path outside the folders (or shadowed there by a file
+// of the same name) is checked too, so that it is offered as it is, not
+// replaced by another without a word.
 void SkinBrowser::setSkin(QString folderName)
 {
+    const bool outside = m_check && !folderName.isEmpty() && folderName != ThemeProvider::DefaultThemeFolder
+                         && !m_preview->skinExists(folderName) && !m_checkedOutside.contains(folderName)
+                         && QFileInfo(folderName).isFile();
+    if (outside) {
+        m_checkedOutside.append(folderName);
+        m_preview->setChecking(true);
+        m_check->checkOutside(m_checkedFolders, folderName);
+        generateSetSkinNumberText();
+    }
     m_preview->setSkin(folderName);
 }
 

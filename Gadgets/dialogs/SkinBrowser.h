@@ -56,6 +56,8 @@ public:
     CustomPushButton* nextButton() const { return m_nextButton; }
 
 public slots:
+    // While the skins of folders are checked (checkSkins()), a skin file
+    // outside them is checked as well, and selected once it is offered.
     void setSkin(QString folderName);
     void previousSkin();
     void nextSkin();
@@ -83,6 +85,9 @@ private:
     QLabel* m_problemLabel = nullptr;
     QScrollArea* m_problemArea = nullptr;
     SkinListCheck* m_check = nullptr;
+    QStringList m_checkedFolders;
+    // Skins chosen outside those folders, checked as well.
+    QStringList m_checkedOutside;
 };
 
 } // namespace Corvane::Gadgets
