@@ -199,10 +199,32 @@ void SkinBrowser::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         generateSetSkinNumberText();
-        m_preview->retranslateRejectedSkins();
+        retranslateRejectedSkins();
         showRejectedSkins();
     }
     QWidget::changeEvent(event);
+}
+
+// Skins checked in the background are checked again there, none tried, for
+// their reasons in the new language: the GUI thread reads nothing. Each
+// reason comes in as its check ends.
+void SkinBrowser::retranslateRejectedSkins()
+{
+    if (!m_check) {
+        m_preview->retranslateRejectedSkins();
+        return;
+    }
+    const QStringList paths = m_preview->rejectedSkinPaths();
+    delete m_recheck;
+    m_recheck = nullptr;
+    if (paths.isEmpty())
+        return;
+    m_recheck = new SkinListCheck(this);
+    connect(m_recheck, &SkinListCheck::refused, this, [this](const QString& path, const QString& reason) {
+        m_preview->replaceRejectedReason(path, reason);
+        showRejectedSkins();
+    });
+    m_recheck->recheck(paths);
 }
 
 void SkinBrowser::generateSetSkinNumberText()

@@ -74,6 +74,7 @@ private slots:
 
 private:
     void showRejectedSkins();
+    void retranslateRejectedSkins();
 
     void fitRejectedSkins();
 
@@ -85,6 +86,8 @@ private:
     QLabel* m_problemLabel = nullptr;
     QScrollArea* m_problemArea = nullptr;
     SkinListCheck* m_check = nullptr;
+    // Checks the refused skins again after a language change.
+    SkinListCheck* m_recheck = nullptr;
     QStringList m_checkedFolders;
     // Skins chosen outside those folders, checked as well.
     QStringList m_checkedOutside;

@@ -106,6 +106,12 @@ void SkinListCheck::checkOutside(const QStringList& folders, const QString& path
     read(folders, path);
 }
 
+void SkinListCheck::recheck(const QStringList& paths)
+{
+    m_trying = false;
+    read(QStringList(), QString(), paths);
+}
+
 bool SkinListCheck::isFinished() const
 {
     return m_reading == 0 && m_waiting.isEmpty() && m_running.isEmpty();
@@ -113,12 +119,12 @@ bool SkinListCheck::isFinished() const
 
 // The thread holds the shared state and what it was given, nothing of this
 // object: it may outlive it.
-void SkinListCheck::read(const QStringList& folders, const QString& outside)
+void SkinListCheck::read(const QStringList& folders, const QString& outside, const QStringList& files)
 {
     ++m_reading;
-    std::thread([shared = m_shared, folders, outside] {
+    std::thread([shared = m_shared, folders, outside, files] {
         const QFileInfoList listed = skinFilesOf(folders);
-        QStringList paths;
+        QStringList paths = files;
         for (const QFileInfo& entry : listed)
             paths.append(entry.absoluteFilePath());
         if (!outside.isEmpty())
@@ -162,7 +168,7 @@ void SkinListCheck::onRead(const QString& name, const SkinSnapshot& snapshot, st
         emit refused(snapshot.path(), problem);
         return;
     }
-    if (kept || !SkinTrial::isEnabled()) {
+    if (kept || !SkinTrial::isEnabled() || !m_trying) {
         --m_pending;
         emit accepted(name, snapshot);
         return;

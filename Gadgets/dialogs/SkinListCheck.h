@@ -43,6 +43,9 @@ public:
     // Checks the skin file path too, unless it is one of the skins of the
     // folders, which start() checks.
     void checkOutside(const QStringList& folders, const QString& path);
+    // Checks the skin files again, trying none: each one still refused is
+    // reported with its reason in the language now in use.
+    void recheck(const QStringList& paths);
     bool isFinished() const;
     // Skins found whose fate is not known yet.
     int pendingCount() const { return m_pending; }
@@ -69,7 +72,7 @@ private:
     };
 
     static QString nameOf(const SkinSnapshot& snapshot);
-    void read(const QStringList& folders, const QString& outside);
+    void read(const QStringList& folders, const QString& outside, const QStringList& files = {});
     void onFound(const QStringList& paths);
     void onRead(const QString& name, const SkinSnapshot& snapshot, std::optional<SkinTrialOutcome> kept,
                 const QString& problem);
@@ -80,6 +83,7 @@ private:
 
     std::shared_ptr<Shared> m_shared;
     int m_reading = 0;
+    bool m_trying = true;
     int m_pending = 0;
     QList<Waiting> m_waiting;
     QList<SkinTrial*> m_running;

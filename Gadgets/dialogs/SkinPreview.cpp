@@ -199,6 +199,13 @@ void SkinPreview::retranslateRejectedSkins()
     }
 }
 
+void SkinPreview::replaceRejectedReason(const QString& path, const QString& reason)
+{
+    const qsizetype index = m_rejectedSkinPaths.indexOf(path);
+    if (index >= 0 && !reason.isEmpty())
+        m_rejectedSkins[index] = reason;
+}
+
 void SkinPreview::addSkin(const QString& name, const QString& path)
 {
     if (path.isEmpty() || findSkin(path) >= 0 || !QFileInfo::exists(path))

@@ -92,6 +92,8 @@ public:
     // Says again why each of those skins was not listed, in the language
     // now in use.
     void retranslateRejectedSkins();
+    // Says why the skin file of path is not offered with reason instead.
+    void replaceRejectedReason(const QString& path, const QString& reason);
 
     QSize previewSize() const { return m_previewSize; }
     void setPreviewSize(const QSize& size);

@@ -162,10 +162,12 @@ QString firstProblem(const QStringList& required, const QString& zipPath, Corvan
 namespace {
 
 std::atomic<qint64> s_decodingChecks{0};
+thread_local int t_checks = 0;
 
 bool passes(const QString& referenceFolder, const QString& zipPath, Corvane::Utilities::Zip::Unzipper& zip,
             QString* error, SkinFileCheck::Depth depth)
 {
+    ++t_checks;
     if (depth == SkinFileCheck::Depth::Decoding)
         ++s_decodingChecks;
     const QString problem =
@@ -197,6 +199,11 @@ bool ThemeResourceValidator::containsAllResources(const QString& referenceFolder
 qint64 ThemeResourceValidator::decodingChecks()
 {
     return s_decodingChecks;
+}
+
+int ThemeResourceValidator::checksInThisThread()
+{
+    return t_checks;
 }
 
 } // namespace Corvane::Gadgets

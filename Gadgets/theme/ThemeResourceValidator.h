@@ -36,6 +36,8 @@ public:
                                      SkinFileCheck::Depth depth = SkinFileCheck::Depth::Decoding);
     // How many checks that decode (Depth::Decoding) this process has run.
     static qint64 decodingChecks();
+    // How many checks, of any depth, the calling thread has run.
+    static int checksInThisThread();
 };
 
 } // namespace Corvane::Gadgets

@@ -8,9 +8,11 @@
 #include "dialogs/SkinListCheck.h"
 #include "dialogs/SkinPreview.h"
 #include "theme/SkinFileCheck.h"
+#include "theme/SkinSnapshot.h"
 #include "theme/SkinTrial.h"
 #include "theme/SkinVerdicts.h"
 #include "theme/ThemeProvider.h"
+#include "theme/ThemeResourceValidator.h"
 #include "widgets/CustomPushButton.h"
 
 #include "utilities/Zip/Unzipper.h"
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -77,6 +80,17 @@ QStringList listedNames(SkinBrowser& browser)
     preview->setSkin(0);
     return names;
 }
+
+// Marks every text it is asked for as translated.
+class Marked : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("[x]") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -608,6 +622,41 @@ private slots:
             }
             QCOMPARE(listedNames(browser), QStringList({BuiltInName}) + names);
         }
+    }
+
+    // A language switch says again why each of 30 refused skins is not
+    // offered, in the new language, without reading, checking or trying any
+    // of them on the GUI thread.
+    void languageSwitchChecksNothingOnTheGuiThread()
+    {
+        QTemporaryDir work;
+        const QString skins = work.filePath("skins");
+        QVERIFY(QDir().mkpath(skins));
+        for (int i = 0; i < 30; ++i) {
+            QFile broken(skins + QStringLiteral("/broken-%1.zip").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not an archive") > 0);
+        }
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+        SkinTrial::enable(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 1")});
+        const auto restore = qScopeGuard([] { SkinTrial::disable(); });
+
+        SkinBrowser browser;
+        QSignalSpy checked(&browser, &SkinBrowser::skinsChecked);
+        browser.checkSkins({skins});
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(browser.preview()->rejectedSkinPaths().size(), 30);
+        const int reads = SkinSnapshot::readsInThisThread();
+        const int checks = ThemeResourceValidator::checksInThisThread();
+        const int trials = SkinTrial::startedCount();
+
+        Marked marked;
+        QVERIFY(QCoreApplication::installTranslator(&marked));
+        const auto uninstall = qScopeGuard([&marked] { QCoreApplication::removeTranslator(&marked); });
+        QTRY_COMPARE(browser.problemLabel()->text().count(QStringLiteral("[x]Not offered: [x]Cannot open the skin")),
+                     30);
+        QCOMPARE(SkinSnapshot::readsInThisThread(), reads);
+        QCOMPARE(ThemeResourceValidator::checksInThisThread(), checks);
+        QCOMPARE(SkinTrial::startedCount(), trials);
     }
 
     // Closing never waits for the check of a file: the reading thread, held
