@@ -109,7 +109,9 @@ void SkinBrowser::checkSkins(const QStringList& folders)
     if (m_check)
         return;
     m_check = new SkinListCheck(this);
+    m_checkedFolders = folders;
     m_preview->setChecking(true);
+    connect(m_check, &SkinListCheck::found, m_preview, &SkinPreview::setListOrder);
     connect(m_check, &SkinListCheck::accepted, this, [this](const QString& name, const SkinSnapshot& snapshot) {
         m_preview->addCheckedSkin(name, snapshot);
         generateSetSkinNumberText();
@@ -120,6 +122,8 @@ void SkinBrowser::checkSkins(const QStringList& folders)
         showRejectedSkins();
     });
     connect(m_check, &SkinListCheck::finished, this, [this] {
+        if (!m_check->isFinished())
+            return;
         m_preview->setChecking(false);
         generateSetSkinNumberText();
     });
@@ -153,8 +157,20 @@ QString SkinBrowser::skin() const
     return m_preview->skinFolderName();
 }
 
+// A skin chosen by a path outside the folders (or shadowed there by a file
+// of the same name) is checked too, so that it is offered as it is, not
+// replaced by another without a word.
 void SkinBrowser::setSkin(QString folderName)
 {
+    const bool outside = m_check && !folderName.isEmpty() && folderName != ThemeProvider::DefaultThemeFolder
+                         && !m_preview->skinExists(folderName) && !m_checkedOutside.contains(folderName)
+                         && QFileInfo(folderName).isFile();
+    if (outside) {
+        m_checkedOutside.append(folderName);
+        m_preview->setChecking(true);
+        m_check->checkOutside(m_checkedFolders, folderName);
+        generateSetSkinNumberText();
+    }
     m_preview->setSkin(folderName);
 }
 
@@ -183,10 +199,32 @@ void SkinBrowser::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         generateSetSkinNumberText();
-        m_preview->retranslateRejectedSkins();
+        retranslateRejectedSkins();
         showRejectedSkins();
     }
     QWidget::changeEvent(event);
+}
+
+// Skins checked in the background are checked again there, none tried, for
+// their reasons in the new language: the GUI thread reads nothing. Each
+// reason comes in as its check ends.
+void SkinBrowser::retranslateRejectedSkins()
+{
+    if (!m_check) {
+        m_preview->retranslateRejectedSkins();
+        return;
+    }
+    const QStringList paths = m_preview->rejectedSkinPaths();
+    delete m_recheck;
+    m_recheck = nullptr;
+    if (paths.isEmpty())
+        return;
+    m_recheck = new SkinListCheck(this);
+    connect(m_recheck, &SkinListCheck::refused, this, [this](const QString& path, const QString& reason) {
+        m_preview->replaceRejectedReason(path, reason);
+        showRejectedSkins();
+    });
+    m_recheck->recheck(paths);
 }
 
 void SkinBrowser::generateSetSkinNumberText()

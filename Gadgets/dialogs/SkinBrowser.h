@@ -56,6 +56,8 @@ public:
     CustomPushButton* nextButton() const { return m_nextButton; }
 
 public slots:
+    // While the skins of folders are checked (checkSkins()), a skin file
+    // outside them is checked as well, and selected once it is offered.
     void setSkin(QString folderName);
     void previousSkin();
     void nextSkin();
@@ -72,6 +74,7 @@ private slots:
 
 private:
     void showRejectedSkins();
+    void retranslateRejectedSkins();
 
     void fitRejectedSkins();
 
@@ -83,6 +86,11 @@ private:
     QLabel* m_problemLabel = nullptr;
     QScrollArea* m_problemArea = nullptr;
     SkinListCheck* m_check = nullptr;
+    // Checks the refused skins again after a language change.
+    SkinListCheck* m_recheck = nullptr;
+    QStringList m_checkedFolders;
+    // Skins chosen outside those folders, checked as well.
+    QStringList m_checkedOutside;
 };
 
 } // namespace Corvane::Gadgets

@@ -1,6 +1,7 @@
 #include "dialogs/SkinListCheck.h"
 
 #include "dialogs/SkinPreview.h"
+#include "theme/SkinAcceptance.h"
 #include "theme/SkinTrial.h"
 #include "theme/SkinVerdicts.h"
 #include "theme/ThemeProvider.h"
@@ -11,23 +12,61 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace Corvane::Gadgets {
 
+namespace {
+
+std::atomic<int> s_read{0};
+
+} // namespace
+
+// What a reading thread shares with the check: it posts its findings to the
+// check only while the check is there, under the lock the check takes as it
+// goes. Findings posted before are dropped with the check's posted events.
+struct SkinListCheck::Shared
+{
+    std::mutex mutex;
+    SkinListCheck* check = nullptr;
+
+    bool isCancelled()
+    {
+        const std::lock_guard lock(mutex);
+        return !check;
+    }
+
+    // finding is called with the check, in the check's thread.
+    template<typename Finding>
+    void post(Finding finding)
+    {
+        const std::lock_guard lock(mutex);
+        if (check)
+            QMetaObject::invokeMethod(
+                check, [check = check, finding = std::move(finding)] { finding(check); }, Qt::QueuedConnection);
+    }
+};
+
 SkinListCheck::SkinListCheck(QObject* parent)
     : QObject(parent)
+    , m_shared(std::make_shared<Shared>())
 {
+    m_shared->check = this;
 }
 
 SkinListCheck::~SkinListCheck()
 {
-    m_cancelled = true;
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-    }
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->check = nullptr;
     // The trials under way go with their parent, stopped.
+}
+
+int SkinListCheck::readCount()
+{
+    return s_read;
 }
 
 QString SkinListCheck::nameOf(const SkinSnapshot& snapshot)
@@ -59,49 +98,79 @@ QFileInfoList SkinListCheck::skinFilesOf(const QStringList& folders)
 
 void SkinListCheck::start(const QStringList& folders)
 {
-    if (m_started)
-        return;
-    m_started = true;
-    m_thread = QThread::create([this, folders] {
-        const QFileInfoList entries = skinFilesOf(folders);
-        QMetaObject::invokeMethod(this, [this, count = int(entries.size())] { onFound(count); }, Qt::QueuedConnection);
-        for (const QFileInfo& entry : entries) {
-            if (m_cancelled)
-                return;
-            const SkinSnapshot snapshot = SkinSnapshot::read(entry.absoluteFilePath());
-            const QString problem = SkinPreview::checkProblemOf(snapshot);
-            const QString name = problem.isEmpty() ? nameOf(snapshot) : QString();
-            QMetaObject::invokeMethod(
-                this, [this, name, snapshot, problem] { onRead(name, snapshot, problem); }, Qt::QueuedConnection);
-        }
-        QMetaObject::invokeMethod(this, [this] { onReadingDone(); }, Qt::QueuedConnection);
-    });
-    m_thread->start(QThread::LowPriority);
+    read(folders, QString());
 }
 
-void SkinListCheck::onFound(int count)
+void SkinListCheck::checkOutside(const QStringList& folders, const QString& path)
 {
-    m_pending = count;
+    read(folders, path);
 }
 
-void SkinListCheck::onRead(const QString& name, const SkinSnapshot& snapshot, const QString& problem)
+void SkinListCheck::recheck(const QStringList& paths)
+{
+    m_trying = false;
+    read(QStringList(), QString(), paths);
+}
+
+bool SkinListCheck::isFinished() const
+{
+    return m_reading == 0 && m_waiting.isEmpty() && m_running.isEmpty();
+}
+
+// The thread holds the shared state and what it was given, nothing of this
+// object: it may outlive it.
+void SkinListCheck::read(const QStringList& folders, const QString& outside, const QStringList& files)
+{
+    ++m_reading;
+    std::thread([shared = m_shared, folders, outside, files] {
+        const QFileInfoList listed = skinFilesOf(folders);
+        QStringList paths = files;
+        for (const QFileInfo& entry : listed)
+            paths.append(entry.absoluteFilePath());
+        if (!outside.isEmpty())
+            paths = paths.contains(QFileInfo(outside).absoluteFilePath()) ? QStringList() : QStringList{outside};
+        shared->post([paths, outside](SkinListCheck* check) {
+            if (outside.isEmpty())
+                emit check->found(paths);
+            check->onFound(paths);
+        });
+        for (const QString& path : std::as_const(paths)) {
+            if (shared->isCancelled())
+                return;
+            const SkinSnapshot snapshot = SkinSnapshot::read(path);
+            ++s_read;
+            // The verdict kept for these bytes stands without any check.
+            const std::optional<SkinTrialOutcome> kept = SkinAcceptance::keptOutcome(snapshot);
+            QString problem;
+            if (kept)
+                problem = SkinTrial::refusal(*kept, snapshot.path());
+            else
+                problem = SkinPreview::checkProblemOf(snapshot);
+            const QString name = problem.isEmpty() ? nameOf(snapshot) : QString();
+            shared->post([name, snapshot, kept, problem](SkinListCheck* check) {
+                check->onRead(name, snapshot, kept, problem);
+            });
+        }
+        shared->post([](SkinListCheck* check) { check->onReadingDone(); });
+    }).detach();
+}
+
+void SkinListCheck::onFound(const QStringList& paths)
+{
+    m_pending += int(paths.size());
+}
+
+void SkinListCheck::onRead(const QString& name, const SkinSnapshot& snapshot, std::optional<SkinTrialOutcome> kept,
+                           const QString& problem)
 {
     if (!problem.isEmpty()) {
         --m_pending;
         emit refused(snapshot.path(), problem);
         return;
     }
-    if (!SkinTrial::isEnabled()) {
+    if (kept || !SkinTrial::isEnabled() || !m_trying) {
         --m_pending;
         emit accepted(name, snapshot);
-        return;
-    }
-    if (const auto kept = SkinVerdicts().find(snapshot)) {
-        --m_pending;
-        if (*kept == SkinTrialOutcome::Drawn)
-            emit accepted(name, snapshot);
-        else
-            emit refused(snapshot.path(), SkinTrial::refusal(*kept, snapshot.path()));
         return;
     }
     m_waiting.append({name, snapshot});
@@ -110,7 +179,7 @@ void SkinListCheck::onRead(const QString& name, const SkinSnapshot& snapshot, co
 
 void SkinListCheck::onReadingDone()
 {
-    m_readingDone = true;
+    --m_reading;
     finishIfDone();
 }
 

@@ -1,11 +1,10 @@
 #include "dialogs/SkinPreview.h"
 
 #include "controls/SvgControl.h"
+#include "theme/SkinAcceptance.h"
 #include "theme/SkinFileCheck.h"
 #include "theme/SkinSnapshot.h"
-#include "theme/SkinTrial.h"
 #include "theme/ThemeProvider.h"
-#include "theme/ThemeResourceValidator.h"
 #include "theme/ThemeSettings.h"
 
 #include "log/Logger.h"
@@ -44,6 +43,16 @@ const QString SkinPreview::SYSTEM_ELEMENT_PLACEHOLDER_NAME = QStringLiteral("seg
 namespace {
 
 constexpr int REFLECTION_GAP = 5;
+
+bool isSkinFileName(const QString& path)
+{
+    return path.endsWith(SkinPreview::SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive);
+}
+
+QString notASkinFile(const QString& path)
+{
+    return QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file").arg(path);
+}
 
 bool isLoadableFile(const QString& path)
 {
@@ -109,30 +118,23 @@ void SkinPreview::addSkins(const QString& folder)
 // path; empty when it would not.
 QString SkinPreview::refusalOf(const QString& path)
 {
-    if (!QFileInfo(path).isFile() || !path.endsWith(SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive))
-        return QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file").arg(path);
+    if (!QFileInfo(path).isFile() || !isSkinFileName(path))
+        return notASkinFile(path);
     return refusalOf(SkinSnapshot::read(path));
 }
 
 QString SkinPreview::refusalOf(const SkinSnapshot& snapshot)
 {
-    const QString reason = checkProblemOf(snapshot);
-    if (!reason.isEmpty() || !SkinTrial::isEnabled())
-        return reason;
-    return SkinTrial::refusal(SkinTrial::outcomeOf(snapshot), snapshot.path());
+    if (!isSkinFileName(snapshot.path()))
+        return notASkinFile(snapshot.path());
+    return SkinAcceptance::refusalOf(snapshot);
 }
 
 QString SkinPreview::checkProblemOf(const SkinSnapshot& snapshot)
 {
-    if (!snapshot.path().endsWith(SKIN_CONTAINER_EXTENSION, Qt::CaseInsensitive))
-        return QCoreApplication::translate("Corvane::Gadgets::SkinPreview", "%1 is not a skin zip file")
-            .arg(snapshot.path());
-    if (!snapshot.isRead())
-        return snapshot.problem();
-    QString reason;
-    ThemeResourceValidator::containsAllResources(ThemeProvider::DefaultThemeFolder + u'/', snapshot.path(),
-                                                 snapshot.bytes(), &reason);
-    return reason;
+    if (!isSkinFileName(snapshot.path()))
+        return notASkinFile(snapshot.path());
+    return SkinAcceptance::checkProblemOf(snapshot);
 }
 
 bool SkinPreview::acceptsSkinPath(const QString& path)
@@ -148,10 +150,28 @@ bool SkinPreview::acceptsSkin(const QString& path, const QString& reason)
         return true;
     Logger(Logger::Error) << Q_FUNC_INFO << " Skin not offered: " << reason;
     if (!rejectedSkinFiles().contains(QFileInfo(path).fileName())) {
-        m_rejectedSkins.append(reason);
-        m_rejectedSkinPaths.append(path);
+        const qsizetype place = listPlace(m_rejectedSkinPaths, 0, path);
+        m_rejectedSkins.insert(place, reason);
+        m_rejectedSkinPaths.insert(place, path);
     }
     return false;
+}
+
+qsizetype SkinPreview::listPlace(const QStringList& paths, qsizetype first, const QString& path) const
+{
+    const int rank = m_listOrder.value(path, INT_MAX);
+    for (qsizetype i = first; i < paths.size(); ++i) {
+        if (m_listOrder.value(paths.at(i), INT_MAX) > rank)
+            return i;
+    }
+    return paths.size();
+}
+
+void SkinPreview::setListOrder(const QStringList& paths)
+{
+    m_listOrder.clear();
+    for (int i = 0; i < paths.size(); ++i)
+        m_listOrder.insert(paths.at(i), i);
 }
 
 bool SkinPreview::hasSkinFileNamed(const QString& fileName) const
@@ -177,6 +197,13 @@ void SkinPreview::retranslateRejectedSkins()
         if (!reason.isEmpty())
             m_rejectedSkins[i] = reason;
     }
+}
+
+void SkinPreview::replaceRejectedReason(const QString& path, const QString& reason)
+{
+    const qsizetype index = m_rejectedSkinPaths.indexOf(path);
+    if (index >= 0 && !reason.isEmpty())
+        m_rejectedSkins[index] = reason;
 }
 
 void SkinPreview::addSkin(const QString& name, const QString& path)
@@ -291,12 +318,19 @@ void SkinPreview::addSkin(const QString& name, const QString& folderName, QSvgRe
     }
     skin.reflection = reflectionOf(skin.preview);
 
-    m_skins.append(skin);
+    // The built-in theme stays first.
+    QStringList listed;
+    for (const Skin& each : std::as_const(m_skins))
+        listed.append(each.folderName);
+    const int at = int(listPlace(listed, 1, folderName));
+    m_skins.insert(at, skin);
+    if (m_currentIndex >= at)
+        ++m_currentIndex;
     m_maxBounds = m_maxBounds.united(skin.bounds);
     if (m_currentIndex < 0)
         setSkin(0);
     else if (!m_wantedSkin.isEmpty() && folderName == m_wantedSkin)
-        setSkin(int(m_skins.size()) - 1);
+        setSkin(at);
 }
 
 QPixmap SkinPreview::reflectionOf(const QPixmap& preview) const

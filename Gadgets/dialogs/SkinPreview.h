@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
@@ -72,6 +73,10 @@ public:
     // Whether skins are still being checked: a skin asked for that is not
     // listed yet is then selected when it comes.
     void setChecking(bool checking);
+    // The order of the skin files that are being checked: each is listed,
+    // or named as not offered, in this order whenever its check ends.
+    // Files not among them come after.
+    void setListOrder(const QStringList& paths);
     // The current skin's name for the log, never translated.
     QString skinLogName() const;
     int findSkin(const QString& folderName) const;
@@ -87,6 +92,8 @@ public:
     // Says again why each of those skins was not listed, in the language
     // now in use.
     void retranslateRejectedSkins();
+    // Says why the skin file of path is not offered with reason instead.
+    void replaceRejectedReason(const QString& path, const QString& reason);
 
     QSize previewSize() const { return m_previewSize; }
     void setPreviewSize(const QSize& size);
@@ -117,6 +124,8 @@ private:
     bool acceptsSkin(const QString& path, const QString& reason);
     static QString refusalOf(const QString& path);
     static QString refusalOf(const SkinSnapshot& snapshot);
+    // Where a skin of that path goes among those listed from index first on.
+    qsizetype listPlace(const QStringList& paths, qsizetype first, const QString& path) const;
     QSize sizeHintCustom(bool withReflection) const;
     void calcDrawOrigin();
     void onCurrentSkinChanged();
@@ -132,6 +141,7 @@ private:
     QString m_wantedSkin;
     QStringList m_rejectedSkins;
     QStringList m_rejectedSkinPaths;
+    QHash<QString, int> m_listOrder;
 };
 
 } // namespace Corvane::Gadgets

@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <atomic>
+
 namespace Corvane::Gadgets {
 
 namespace {
@@ -139,7 +141,7 @@ DeclaredPicture declaredPicture(QByteArray& bytes, const QByteArray& format)
 // document so far. An embedded SVG document is checked like the skin's own
 // and adds its own pictures and drawing as well; it is drawn once, into a
 // picture of its size (none when it has no size).
-QString embeddedImageProblem(QStringView dataUri, DrawingCost& cost)
+QString embeddedImageProblem(QStringView dataUri, DrawingCost& cost, SkinFileCheck::Depth depth)
 {
     const qsizetype base64 = dataUri.lastIndexOf(u"base64,");
     if (base64 < 0)
@@ -152,7 +154,7 @@ QString embeddedImageProblem(QStringView dataUri, DrawingCost& cost)
         return QString();
     if (format == "svg") {
         DrawingCost nested;
-        const QString problem = SkinFileCheck::svgProblem(bytes, nested);
+        const QString problem = SkinFileCheck::svgProblem(bytes, nested, depth);
         if (!problem.isEmpty())
             return problem;
         cost += nested;
@@ -168,6 +170,8 @@ QString embeddedImageProblem(QStringView dataUri, DrawingCost& cost)
     const QString overworked = PictureStructure::problemOf(bytes, format, &packedBytes);
     if (!overworked.isEmpty())
         return overworked;
+    if (depth == SkinFileCheck::Depth::Structure)
+        return documentPicturesProblem(cost);
     // A document's size is read by loading it, so only once its own
     // pictures are known to be within bounds; a bitmap's from its header.
     const DeclaredPicture picture = declaredPicture(bytes, format);
@@ -183,19 +187,20 @@ QString embeddedImageProblem(QStringView dataUri, DrawingCost& cost)
     return documentPicturesProblem(cost);
 }
 
-QString referenceProblem(QStringView reference, DrawingCost& cost)
+QString referenceProblem(QStringView reference, DrawingCost& cost, SkinFileCheck::Depth depth)
 {
     const QStringView trimmed = reference.trimmed();
     if (!SkinFileCheck::isInsideReference(trimmed))
         return SkinFileCheck::tr("refers to \"%1\" outside the skin").arg(shown(trimmed));
-    return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed, cost) : QString();
+    return trimmed.startsWith(u"data:", Qt::CaseInsensitive) ? embeddedImageProblem(trimmed, cost, depth)
+                                                              : QString();
 }
 
-QString elementProblem(const QXmlStreamAttributes& attributes, DrawingCost& cost)
+QString elementProblem(const QXmlStreamAttributes& attributes, DrawingCost& cost, SkinFileCheck::Depth depth)
 {
     for (const QXmlStreamAttribute& attribute : attributes) {
         if (attribute.name() == u"href") {
-            const QString problem = referenceProblem(attribute.value(), cost);
+            const QString problem = referenceProblem(attribute.value(), cost, depth);
             if (!problem.isEmpty())
                 return problem;
         }
@@ -230,15 +235,15 @@ QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& cont
 }
 
 QString SkinFileCheck::problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles,
-                                 DrawingCost& cost)
+                                 DrawingCost& cost, Depth depth)
 {
     cost = DrawingCost();
     if (fileName.endsWith(u".svg", Qt::CaseInsensitive))
-        return svgProblem(contents, cost);
+        return svgProblem(contents, cost, depth);
     if (fileName.endsWith(u".qss", Qt::CaseInsensitive))
         return styleSheetProblem(contents, skinFiles);
     if (fileName.endsWith(u".png", Qt::CaseInsensitive))
-        return bitmapProblem(contents);
+        return bitmapProblem(contents, depth);
     return QString();
 }
 
@@ -262,16 +267,16 @@ QString SkinFileCheck::svgProblem(const QByteArray& contents, qint64* picturePix
     return problem;
 }
 
-QString SkinFileCheck::svgProblem(const QByteArray& contents, DrawingCost& cost)
+QString SkinFileCheck::svgProblem(const QByteArray& contents, DrawingCost& cost, Depth depth)
 {
     cost = DrawingCost();
-    const QString problem = documentProblem(contents, cost);
+    const QString problem = documentProblem(contents, cost, depth);
     if (!problem.isEmpty())
         cost = DrawingCost();
     return problem;
 }
 
-QString SkinFileCheck::documentProblem(const QByteArray& contents, DrawingCost& cost)
+QString SkinFileCheck::documentProblem(const QByteArray& contents, DrawingCost& cost, Depth depth)
 {
     if (contents.size() > MAX_SVG_BYTES)
         return tr("holds %1 bytes, more than the %2 bytes an SVG document may have")
@@ -290,7 +295,7 @@ QString SkinFileCheck::documentProblem(const QByteArray& contents, DrawingCost& 
             // The reader makes a new list at each call.
             const QXmlStreamAttributes attributes = xml.attributes();
             drawing.enter(xml.name(), attributes);
-            problem = elementProblem(attributes, cost);
+            problem = elementProblem(attributes, cost, depth);
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -345,28 +350,49 @@ QString SkinFileCheck::styleSheetProblem(const QByteArray& contents, const QStri
     return QString();
 }
 
-QString SkinFileCheck::bitmapProblem(const QByteArray& contents)
+QString SkinFileCheck::bitmapProblem(const QByteArray& contents, Depth depth)
 {
+    if (depth == Depth::Structure) {
+        QByteArray bytes = contents;
+        return bitmapStructureProblem(bytes, pictureFormat(bytes));
+    }
     QString problem;
     readBitmap(contents, &problem);
     return problem;
+}
+
+QString SkinFileCheck::bitmapStructureProblem(QByteArray& bytes, const QByteArray& format)
+{
+    if (format.isEmpty())
+        return tr("is not a picture");
+    if (isSvgFormat(format))
+        return tr("is an SVG document, not a bitmap");
+    if (!isSizedFormat(format))
+        return formatProblem(format);
+    return PictureStructure::problemOf(bytes, format);
+}
+
+namespace {
+
+std::atomic<qint64> s_decodedBitmaps{0};
+
+} // namespace
+
+qint64 SkinFileCheck::decodedBitmaps()
+{
+    return s_decodedBitmaps;
 }
 
 QImage SkinFileCheck::readBitmap(const QByteArray& contents, QString* problem)
 {
     QByteArray bytes = contents;
     const QByteArray format = pictureFormat(bytes);
-    QString reason;
-    if (format.isEmpty())
-        reason = tr("is not a picture");
-    else if (isSvgFormat(format))
-        reason = tr("is an SVG document, not a bitmap");
-    else if (!isSizedFormat(format))
-        reason = formatProblem(format);
-    else if (reason = PictureStructure::problemOf(bytes, format); reason.isEmpty())
+    QString reason = bitmapStructureProblem(bytes, format);
+    if (reason.isEmpty())
         reason = pictureSizeProblem(declaredPicture(bytes, format));
     QImage image;
     if (reason.isEmpty()) {
+        ++s_decodedBitmaps;
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer, format);
         if (!reader.read(&image)) {

@@ -100,6 +100,15 @@ public:
     // 32 bits a pixel; a compressed picture takes less.
     static constexpr qint64 MAX_BITMAP_BYTES = MAX_BITMAP_PIXELS * 4;
 
+    // How deep a check looks. Structure reads a file's text, the structure
+    // of its pictures (format, chunks, markers) and counts what drawing it
+    // goes through, decoding no picture and loading no document: what the
+    // program that would use a skin runs before the skin's trial has drawn
+    // it. Decoding also reads the size each picture declares with its
+    // decoder, loads the documents a document embeds and decodes the
+    // bitmaps: what the trial runs.
+    enum class Depth { Structure, Decoding };
+
     SkinFileCheck() = delete;
 
     // Why the file cannot be used, or an empty string when it can. The
@@ -112,16 +121,16 @@ public:
     // The same; for a usable SVG document, cost receives what loading and
     // drawing it costs, all zero for other files.
     static QString problemOf(const QString& fileName, const QByteArray& contents, const QStringList& skinFiles,
-                             DrawingCost& cost);
+                             DrawingCost& cost, Depth depth = Depth::Decoding);
 
     // The most bytes a skin file of this name may unpack to: the bound of
     // its kind, by its extension.
     static qint64 maxBytesOf(const QString& fileName);
 
     static QString svgProblem(const QByteArray& contents, qint64* picturePixels = nullptr);
-    static QString svgProblem(const QByteArray& contents, DrawingCost& cost);
+    static QString svgProblem(const QByteArray& contents, DrawingCost& cost, Depth depth = Depth::Decoding);
     static QString styleSheetProblem(const QByteArray& contents, const QStringList& skinFiles);
-    static QString bitmapProblem(const QByteArray& contents);
+    static QString bitmapProblem(const QByteArray& contents, Depth depth = Depth::Decoding);
     // The bitmap contents, decoded, when it passes bitmapProblem; a null
     // image and the reason in problem (when given) otherwise.
     static QImage readBitmap(const QByteArray& contents, QString* problem = nullptr);
@@ -131,13 +140,18 @@ public:
     // MAX_DECODED_MEGABYTES, whatever its header says. Every program that
     // loads skins calls it at start, before it decodes any picture.
     static void limitDecodedPictures();
+    // How many bitmaps readBitmap() has decoded in this process.
+    static qint64 decodedBitmaps();
 
     // Whether an SVG reference stays inside its document.
     static bool isInsideReference(QStringView reference);
 
 private:
+    // What bitmapProblem tells of a picture of that format without
+    // decoding it: its format and structure.
+    static QString bitmapStructureProblem(QByteArray& bytes, const QByteArray& format);
     // svgProblem, adding to cost as it goes.
-    static QString documentProblem(const QByteArray& contents, DrawingCost& cost);
+    static QString documentProblem(const QByteArray& contents, DrawingCost& cost, Depth depth);
 };
 
 } // namespace Corvane::Gadgets

@@ -52,10 +52,18 @@ QString cannotOpen(const QString& path, const QString& reason)
         .arg(path, reason);
 }
 
+thread_local int t_reads = 0;
+
 } // namespace
+
+int SkinSnapshot::readsInThisThread()
+{
+    return t_reads;
+}
 
 SkinSnapshot SkinSnapshot::read(const QString& path)
 {
+    ++t_reads;
     SkinSnapshot snapshot;
     snapshot.m_path = path;
     const QFileInfo info(path);

@@ -28,6 +28,8 @@ public:
     // Reads the file at path; a file that cannot be read, or is larger than
     // MAX_FILE_BYTES, gives a snapshot without bytes and the reason.
     static SkinSnapshot read(const QString& path);
+    // How many skin files the calling thread has read.
+    static int readsInThisThread();
     // A snapshot of bytes read elsewhere (the skin trial's input).
     static SkinSnapshot ofBytes(const QString& path, const QByteArray& bytes, qint64 modified);
 

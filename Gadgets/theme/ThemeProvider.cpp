@@ -2,9 +2,9 @@
 
 #include "theme/PictureSize.h"
 #include "theme/RendererContainer.h"
+#include "theme/SkinAcceptance.h"
 #include "theme/SkinFileCheck.h"
 #include "theme/SkinSnapshot.h"
-#include "theme/SkinTrial.h"
 #include "theme/ThemeResourceValidator.h"
 #include "theme/ThemeSettings.h"
 
@@ -165,6 +165,10 @@ struct ThemeState
     // when it is).
     QString askedThemeFileName;
     QString refusal;
+    // The size and time of that file as it was read; -1 when it could not
+    // be read.
+    qint64 askedSize = -1;
+    qint64 askedModified = -1;
     // Bytes of the skin's SVG documents loaded since it became active, and
     // pixels of the pictures they embed.
     qint64 loadedDrawingBytes = 0;
@@ -200,12 +204,9 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
     // The file is read once: what is checked, tried and drawn are the same
     // bytes, whatever becomes of the file.
     const SkinSnapshot snapshot = SkinSnapshot::read(zipPath);
-    QString refusal = snapshot.problem();
-    if (refusal.isEmpty())
-        refusal = archiveProblem(zipPath, snapshot.bytes());
-    if (refusal.isEmpty() && SkinTrial::isEnabled())
-        refusal = SkinTrial::refusal(SkinTrial::outcomeOf(snapshot), zipPath);
-    useTheme(zipPath, snapshot.bytes(), refusal);
+    useTheme(zipPath, snapshot.bytes(), SkinAcceptance::refusalOf(snapshot));
+    theme().askedSize = snapshot.isRead() ? snapshot.size() : -1;
+    theme().askedModified = snapshot.isRead() ? snapshot.modified() : -1;
 }
 
 void ThemeProvider::setThemeArchive(const QString& zipPath, const QByteArray& archive)
@@ -226,6 +227,8 @@ void ThemeProvider::useTheme(const QString& zipPath, const QByteArray& archive, 
     if (refused)
         Logger(Logger::Error) << Q_FUNC_INFO << " " << refusal << "\n" << "Reverting to default theme";
     theme().askedThemeFileName = zipPath;
+    theme().askedSize = -1;
+    theme().askedModified = -1;
     theme().refusal = refusal;
     theme().themeFileName = refused ? QString() : zipPath;
     theme().archive = refused ? QByteArray() : archive;
@@ -263,6 +266,17 @@ QString ThemeProvider::askedThemeFile()
 QString ThemeProvider::refusalOfAskedTheme()
 {
     return theme().refusal;
+}
+
+bool ThemeProvider::askedThemeFileChanged(const QString& zipPath)
+{
+    const ThemeState& state = theme();
+    if (zipPath.isEmpty() || zipPath != state.askedThemeFileName)
+        return false;
+    const QFileInfo info(state.askedThemeFileName);
+    if (!info.isFile())
+        return state.askedSize >= 0;
+    return info.size() != state.askedSize || info.lastModified().toMSecsSinceEpoch() != state.askedModified;
 }
 
 QString ThemeProvider::builtInSkinLogName()

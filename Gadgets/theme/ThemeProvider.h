@@ -164,10 +164,10 @@ public:
     static void initResources();
 
     // Makes the skin zipPath (or, with an empty path, the built-in folder) the
-    // active theme. The file is read once and the skin is used as read then:
-    // it must pass the checks of its files and, where trials are enabled,
-    // its trial (SkinTrial); otherwise the built-in folder becomes the active
-    // theme instead.
+    // active theme. The file is read once and the skin is used as read then,
+    // when SkinAcceptance takes it (its kept verdict, else the checks of its
+    // files and, where trials are enabled, its trial); otherwise the
+    // built-in folder becomes the active theme instead.
     static void setThemeFile(const QString& zipPath);
     // Makes the archive, read from zipPath, the active theme once it passes
     // the checks of its files; it is not tried (the trial program itself
@@ -181,6 +181,10 @@ public:
     // Why that skin is not the active theme, in the user's language, naming
     // the skin; empty when it is.
     static QString refusalOfAskedTheme();
+    // Whether zipPath is that skin and its file is no longer as it was read
+    // then: edited or replaced, put back after it could not be read, or
+    // gone. Asking for it again would read other bytes.
+    static bool askedThemeFileChanged(const QString& zipPath);
     // The built-in theme's name as the log writes it: the one its theme.ini
     // gives (the name the skin list shows), else the untranslated "Default".
     static QString builtInSkinLogName();

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QSvgRenderer>
 
+#include <atomic>
+
 namespace Corvane::Gadgets {
 
 namespace {
@@ -93,7 +95,7 @@ using Documents = QList<QPair<QString, QByteArray>>;
 // what it holds, adding up the pictures and the drawing of the documents as
 // they come; the documents that pass go to documents.
 QString contentsProblem(Corvane::Utilities::Zip::Unzipper& zip, const QStringList& required,
-                        const QString& zipPath, Documents& documents)
+                        const QString& zipPath, Documents& documents, SkinFileCheck::Depth depth)
 {
     DrawingCost skin;
     for (const QString& name : required) {
@@ -102,7 +104,7 @@ QString contentsProblem(Corvane::Utilities::Zip::Unzipper& zip, const QStringLis
             return ThemeResourceValidator::tr("Required file %1 in %2 cannot be read: %3")
                 .arg(name, zipPath, zip.errorString());
         DrawingCost document;
-        const QString problem = SkinFileCheck::problemOf(name, bytes, required, document);
+        const QString problem = SkinFileCheck::problemOf(name, bytes, required, document, depth);
         if (!problem.isEmpty())
             return ThemeResourceValidator::tr("Required file %1 in %2 %3").arg(name, zipPath, problem);
         skin += document;
@@ -134,9 +136,10 @@ QString rendererProblem(const Documents& documents, const QString& zipPath)
 // Presence of every file first, so that an incomplete skin is told apart
 // quickly; then the size of the drawings together; then each file is read
 // and checked for what it holds, with the pictures of all documents
-// together; only then is any document loaded by the renderer, which decodes
-// its pictures.
-QString firstProblem(const QStringList& required, const QString& zipPath, Corvane::Utilities::Zip::Unzipper& zip)
+// together; only then, when the check decodes, is any document loaded by
+// the renderer, which decodes its pictures.
+QString firstProblem(const QStringList& required, const QString& zipPath, Corvane::Utilities::Zip::Unzipper& zip,
+                     SkinFileCheck::Depth depth)
 {
     if (!zip.isOpen())
         return ThemeResourceValidator::tr("Cannot open the skin %1: %2").arg(zipPath, zip.errorString());
@@ -148,8 +151,8 @@ QString firstProblem(const QStringList& required, const QString& zipPath, Corvan
     if (!tooMuch.isEmpty())
         return tooMuch;
     Documents documents;
-    const QString problem = contentsProblem(zip, required, zipPath, documents);
-    if (!problem.isEmpty())
+    const QString problem = contentsProblem(zip, required, zipPath, documents, depth);
+    if (!problem.isEmpty() || depth == SkinFileCheck::Depth::Structure)
         return problem;
     return rendererProblem(documents, zipPath);
 }
@@ -158,10 +161,17 @@ QString firstProblem(const QStringList& required, const QString& zipPath, Corvan
 
 namespace {
 
+std::atomic<qint64> s_decodingChecks{0};
+thread_local int t_checks = 0;
+
 bool passes(const QString& referenceFolder, const QString& zipPath, Corvane::Utilities::Zip::Unzipper& zip,
-            QString* error)
+            QString* error, SkinFileCheck::Depth depth)
 {
-    const QString problem = firstProblem(QDir(referenceFolder).entryList(QDir::Files, QDir::Name), zipPath, zip);
+    ++t_checks;
+    if (depth == SkinFileCheck::Depth::Decoding)
+        ++s_decodingChecks;
+    const QString problem =
+        firstProblem(QDir(referenceFolder).entryList(QDir::Files, QDir::Name), zipPath, zip, depth);
     if (problem.isEmpty())
         return true;
     if (error)
@@ -175,14 +185,25 @@ bool ThemeResourceValidator::containsAllResources(const QString& referenceFolder
                                                   QString* error)
 {
     Corvane::Utilities::Zip::Unzipper zip(zipPath);
-    return passes(referenceFolder, zipPath, zip, error);
+    return passes(referenceFolder, zipPath, zip, error, SkinFileCheck::Depth::Decoding);
 }
 
 bool ThemeResourceValidator::containsAllResources(const QString& referenceFolder, const QString& zipPath,
-                                                  const QByteArray& archive, QString* error)
+                                                  const QByteArray& archive, QString* error,
+                                                  SkinFileCheck::Depth depth)
 {
     Corvane::Utilities::Zip::Unzipper zip(archive, zipPath);
-    return passes(referenceFolder, zipPath, zip, error);
+    return passes(referenceFolder, zipPath, zip, error, depth);
+}
+
+qint64 ThemeResourceValidator::decodingChecks()
+{
+    return s_decodingChecks;
+}
+
+int ThemeResourceValidator::checksInThisThread()
+{
+    return t_checks;
 }
 
 } // namespace Corvane::Gadgets

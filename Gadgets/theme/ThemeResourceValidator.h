@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/SkinFileCheck.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,7 +15,9 @@ namespace Corvane::Gadgets {
 // SkinFileCheck::MAX_SKIN_PICTURE_PIXELS together, and what drawing them
 // goes through within SkinFileCheck::MAX_SKIN_DRAWN_ELEMENTS and
 // MAX_SKIN_DRAWN_PICTURES; then each SVG document among them must load in
-// Qt's SVG renderer.
+// Qt's SVG renderer. The check of the structure alone (Depth::Structure)
+// stops short of what decodes or draws: the pictures are not decoded, nor
+// their declared sizes read, and no document is loaded.
 class ThemeResourceValidator
 {
     Q_DECLARE_TR_FUNCTIONS(Corvane::Gadgets::ThemeResourceValidator)
@@ -28,7 +32,12 @@ public:
     static bool containsAllResources(const QString& referenceFolder, const QString& zipPath, QString* error);
     // The same check of the archive as read once from zipPath.
     static bool containsAllResources(const QString& referenceFolder, const QString& zipPath,
-                                     const QByteArray& archive, QString* error);
+                                     const QByteArray& archive, QString* error,
+                                     SkinFileCheck::Depth depth = SkinFileCheck::Depth::Decoding);
+    // How many checks that decode (Depth::Decoding) this process has run.
+    static qint64 decodingChecks();
+    // How many checks, of any depth, the calling thread has run.
+    static int checksInThisThread();
 };
 
 } // namespace Corvane::Gadgets

@@ -70,8 +70,11 @@ void NavigationSettings::loadGuiSettings(const Devices::GuiProperties& current,
     // chose, or refused it: applying the same skin again would only redo
     // that work. What the page controllers made before (favourites, their
     // menus) still takes it.
+    // A skin file edited, replaced or put back since it was read is read
+    // again: the user sees the skin as it is now.
     const bool skinChanged = firstLoad ? current.skin() != Gadgets::ThemeProvider::askedThemeFile()
-                                       : current.skin() != previous.skin();
+                                       : current.skin() != previous.skin()
+                                             || Gadgets::ThemeProvider::askedThemeFileChanged(current.skin());
     if (skinChanged)
         applyTheme(current.skin());
     else if (firstLoad)

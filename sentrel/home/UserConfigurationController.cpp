@@ -263,7 +263,10 @@ void UserConfigurationController::updateUserConfiguration(bool accepted)
             defaultChanged = true;
         }
     }
-    if (updated != current || defaultChanged || !sameTempFile) {
+    // The chosen skin's file changed since it was read (edited, or put back)
+    // is applied as it is now, though no setting changed.
+    const bool skinFileChanged = Gadgets::ThemeProvider::askedThemeFileChanged(updated.skin());
+    if (updated != current || defaultChanged || !sameTempFile || skinFileChanged) {
         current = updated;
         Q_EMIT settingsChanged(old);
     }

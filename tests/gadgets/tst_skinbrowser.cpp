@@ -5,10 +5,14 @@
 #include "ZipBuilder.h"
 
 #include "dialogs/SkinBrowser.h"
+#include "dialogs/SkinListCheck.h"
 #include "dialogs/SkinPreview.h"
 #include "theme/SkinFileCheck.h"
+#include "theme/SkinSnapshot.h"
 #include "theme/SkinTrial.h"
+#include "theme/SkinVerdicts.h"
 #include "theme/ThemeProvider.h"
+#include "theme/ThemeResourceValidator.h"
 #include "widgets/CustomPushButton.h"
 
 #include "utilities/Zip/Unzipper.h"
@@ -23,6 +27,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTranslator>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 using namespace Corvane::Gadgets;
 
@@ -65,6 +80,17 @@ QStringList listedNames(SkinBrowser& browser)
     preview->setSkin(0);
     return names;
 }
+
+// Marks every text it is asked for as translated.
+class Marked : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("[x]") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -551,6 +577,133 @@ private slots:
         }
         // The second opening found both verdicts kept.
         QCOMPARE(SkinTrial::startedCount(), started + 2);
+    }
+
+    // New skins are listed by their file names, whatever order their trials
+    // end in, and the skin shown stays shown as others come in before it;
+    // the next opening, with every verdict kept, lists them the same.
+    void newSkinsAreListedByNameWhateverOrderTheirTrialsEnd()
+    {
+        QTemporaryDir work;
+        const QString skins = work.filePath("skins");
+        QVERIFY(QDir().mkpath(skins));
+        const QStringList files = {"A.zip", "B.zip", "C.zip"};
+        const QStringList names = {"Alpha", "Bravo", "Charlie"};
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY(writeSkin(skins + u'/' + files.at(i), names.at(i)));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+        // Each trial ends once the test releases its skin.
+        const QString release = work.filePath("release-");
+        SkinTrial::enable(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("cat >/dev/null; while [ ! -e \"$0$(basename \"$1\")\" ]; do sleep 0.01; "
+                                          "done; echo drawn 1"),
+                           release});
+        const auto restore = qScopeGuard([] { SkinTrial::disable(); });
+        const auto releaseSkin = [&release](const QString& file) { QFile(release + file).open(QIODevice::WriteOnly); };
+
+        for (int opening = 0; opening < 2; ++opening) {
+            SkinBrowser browser;
+            QSignalSpy checked(&browser, &SkinBrowser::skinsChecked);
+            browser.checkSkins({skins});
+            if (opening == 0) {
+                releaseSkin("B.zip");
+                QTRY_COMPARE(browser.preview()->skinCount(), 2);
+                browser.nextButton()->click();
+                QCOMPARE(browser.nameLabel()->text(), QStringLiteral("Bravo"));
+                releaseSkin("C.zip");
+                QTRY_COMPARE(browser.preview()->skinCount(), 3);
+                releaseSkin("A.zip");
+            }
+            QVERIFY(checked.count() == 1 || checked.wait(20000));
+            if (opening == 0) {
+                QCOMPARE(browser.skin(), skins + "/B.zip");
+                QCOMPARE(browser.numberLabel()->text(), QStringLiteral("3/4"));
+            }
+            QCOMPARE(listedNames(browser), QStringList({BuiltInName}) + names);
+        }
+    }
+
+    // A language switch says again why each of 30 refused skins is not
+    // offered, in the new language, without reading, checking or trying any
+    // of them on the GUI thread.
+    void languageSwitchChecksNothingOnTheGuiThread()
+    {
+        QTemporaryDir work;
+        const QString skins = work.filePath("skins");
+        QVERIFY(QDir().mkpath(skins));
+        for (int i = 0; i < 30; ++i) {
+            QFile broken(skins + QStringLiteral("/broken-%1.zip").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not an archive") > 0);
+        }
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+        SkinTrial::enable(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 1")});
+        const auto restore = qScopeGuard([] { SkinTrial::disable(); });
+
+        SkinBrowser browser;
+        QSignalSpy checked(&browser, &SkinBrowser::skinsChecked);
+        browser.checkSkins({skins});
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(browser.preview()->rejectedSkinPaths().size(), 30);
+        const int reads = SkinSnapshot::readsInThisThread();
+        const int checks = ThemeResourceValidator::checksInThisThread();
+        const int trials = SkinTrial::startedCount();
+
+        Marked marked;
+        QVERIFY(QCoreApplication::installTranslator(&marked));
+        const auto uninstall = qScopeGuard([&marked] { QCoreApplication::removeTranslator(&marked); });
+        QTRY_COMPARE(browser.problemLabel()->text().count(QStringLiteral("[x]Not offered: [x]Cannot open the skin")),
+                     30);
+        QCOMPARE(SkinSnapshot::readsInThisThread(), reads);
+        QCOMPARE(ThemeResourceValidator::checksInThisThread(), checks);
+        QCOMPARE(SkinTrial::startedCount(), trials);
+    }
+
+    // Closing never waits for the check of a file: the reading thread, held
+    // here where it looks up the verdicts (a pipe nobody writes to), is left
+    // to end alone once let go, and what it finds is dropped.
+    void destroyingTheBrowserNeverWaitsForACheck()
+    {
+        QTemporaryDir work;
+        const QString skins = work.filePath("skins");
+        QVERIFY(QDir().mkpath(skins));
+        QVERIFY(writeSkin(skins + "/A.zip", QStringLiteral("Alpha")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+        const QString verdicts = SkinVerdicts::defaultFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(verdicts).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(verdicts).constData(), 0600), 0);
+        SkinTrial::enable(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 1")});
+        const auto restore = qScopeGuard([] { SkinTrial::disable(); });
+
+        // The test lets the thread go once the browser is gone; should
+        // closing wait for it after all, it is let go at last, and the test
+        // fails instead of hanging.
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool closed = false;
+        std::atomic<bool> letGoFirst{false};
+        std::thread letGo([&] {
+            std::unique_lock lock(mutex);
+            if (!wake.wait_for(lock, std::chrono::seconds(10), [&closed] { return closed; }))
+                letGoFirst = true;
+            lock.unlock();
+            QFile pipe(verdicts);
+            pipe.open(QIODevice::WriteOnly);
+        });
+        const int read = SkinListCheck::readCount();
+        auto browser = std::make_unique<SkinBrowser>();
+        browser->checkSkins({skins});
+        QTRY_COMPARE(SkinListCheck::readCount(), read + 1);
+        browser.reset();
+        const bool waited = letGoFirst;
+        {
+            const std::lock_guard lock(mutex);
+            closed = true;
+        }
+        wake.notify_all();
+        letGo.join();
+        QVERIFY(!waited);
+        QCoreApplication::processEvents();
     }
 
     // The dialog checks the user's folder and then the system's in the

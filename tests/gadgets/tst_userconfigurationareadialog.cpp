@@ -4,6 +4,7 @@
 #include "ZipBuilder.h"
 
 #include "dialogs/SkinBrowser.h"
+#include "dialogs/SkinPreview.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
 #include "widgets/BoolComboBox.h"
 #include "widgets/ComboBox.h"
@@ -287,6 +288,33 @@ private slots:
         dialog.setHideLabelsTimeout(-1);
         QCOMPARE(dialog.findChild<ComboBox*>("hideLabelsChoice")->currentText(), QStringLiteral("Never"));
         QVERIFY(log.contains(QStringLiteral("User Configuration, Hide labels timeout changed to: \"-1\"")));
+    }
+
+    // A skin chosen by a path outside the skins folders is checked and
+    // offered as well: OK for another setting keeps it, at every opening.
+    void skinOutsideTheFoldersIsKeptAtOk()
+    {
+        const QString outside = m_work.filePath("elsewhere/own.zip");
+        QVERIFY(QDir().mkpath(m_work.filePath("elsewhere")));
+        QVERIFY(ZipBuilder().addFolder(DialogsTheme::Folder).write(outside));
+        for (int opening = 0; opening < 2; ++opening) {
+            UserConfigurationAreaDialog dialog;
+            dialog.loadSkins({m_work.filePath("skins")});
+            dialog.setSkin(outside);
+            dialog.setTemperatureUnit(Celsius);
+            dialog.show();
+            auto* browser = dialog.findChild<SkinBrowser*>();
+            QTRY_VERIFY(!browser->isChecking());
+            QCOMPARE(browser->preview()->skinCount(), 4);
+            QCOMPARE(dialog.skin(), outside);
+            dialog.findChild<TemperatureUnitComboBox*>("temperatureUnitChoice")->setCurrentIndex(1);
+            QSignalSpy closed(&dialog, &BaseWindow::dialogClosed);
+            dialog.findChild<PushButton*>("ok")->click();
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(!dialog.cancelled);
+            QCOMPARE(dialog.temperatureUnit(), Fahrenheit);
+            QCOMPARE(dialog.skin(), outside);
+        }
     }
 
     void unknownSkinRestoresTheShownSkin()

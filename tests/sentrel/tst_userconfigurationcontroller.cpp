@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "SentrelFixture.h"
+#include "ZipBuilder.h"
 #include "X11Desktop.h"
 
 #include "carousel/CarouselView.h"
@@ -13,6 +14,7 @@
 #include "devices/GuiProperties.h"
 #include "dialogs/SkinBrowser.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
+#include "theme/ThemeProvider.h"
 #include "utilities/Globals.h"
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
@@ -21,6 +23,9 @@
 #include "widgets/PushButton.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -54,6 +59,8 @@ private Q_SLOTS:
     void demoModeNeverChangesTheProject();
     void chosenLanguageIsShownAtOnce();
     void refusedSkinsAreToldOnScreenInTheUsersLanguage();
+    void chosenSkinIsAppliedAsItIsNowAtOk_data();
+    void chosenSkinIsAppliedAsItIsNowAtOk();
     void dialogFitsTheScreen_data();
     void dialogFitsTheScreen();
     void dialogIsAboveTheGadgetAndFocused();
@@ -342,6 +349,56 @@ void tst_UserConfigurationController::refusedSkinsAreToldOnScreenInTheUsersLangu
                  qPrintable(problems->palette().color(problems->foregroundRole()).name()));
         close(false);
     }
+}
+
+void tst_UserConfigurationController::chosenSkinIsAppliedAsItIsNowAtOk_data()
+{
+    QTest::addColumn<bool>("presentAtStart");
+    QTest::newRow("edited while the program runs") << true;
+    QTest::newRow("put back after a start without it") << false;
+}
+
+// The chosen skin's file, edited since the start or put back after a start
+// that found it missing, is applied as it is now when the user clicks OK,
+// though no setting changed; and again after the next edit.
+void tst_UserConfigurationController::chosenSkinIsAppliedAsItIsNowAtOk()
+{
+    QFETCH(bool, presentAtStart);
+    using Corvane::Gadgets::ThemeProvider;
+    QVERIFY(QDir().mkpath(PathProvider::skinsDirPath()));
+    const QString path = PathProvider::skinsDirPath() + QStringLiteral("/Own.zip");
+    const auto writeSkin = [&path](const QString& name, int minutesAgo) {
+        QVERIFY(ZipBuilder()
+                    .addFolder(ThemeProvider::DefaultThemeFolder, {QStringLiteral("theme.ini")})
+                    .add(QStringLiteral("theme.ini"), "[General]\nskin_name=" + name.toUtf8() + "\n")
+                    .write(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                                 QFileDevice::FileModificationTime));
+    };
+    Settings::guiProperties().setSkin(path);
+    if (presentAtStart)
+        writeSkin(QStringLiteral("First"), 30);
+    // As the program's start applies the chosen skin.
+    ThemeProvider::setThemeFile(path);
+    QCOMPARE(ThemeProvider::themeFile(), presentAtStart ? path : QString());
+
+    for (int edit = 1; edit <= 2; ++edit) {
+        const QString name = QStringLiteral("Edition %1").arg(edit);
+        writeSkin(name, 20 - edit);
+        m_controller->showUserConfiguration();
+        Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(!dialog->findChild<Corvane::Gadgets::SkinBrowser*>()->isChecking());
+        QCOMPARE(dialog->skin(), path);
+        QTest::mouseClick(dialog->findChild<Corvane::Gadgets::PushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        QTRY_VERIFY(!m_controller->dialog());
+        QCOMPARE(Settings::guiProperties().skin(), path);
+        QCOMPARE(ThemeProvider::themeFile(), path);
+        QCOMPARE(ThemeProvider::getText(QStringLiteral("skin_name")), name);
+    }
+    ThemeProvider::setThemeFile(QString());
 }
 
 void tst_UserConfigurationController::dialogFitsTheScreen_data()
