@@ -27,8 +27,10 @@ QString SkinAcceptance::checkProblemOf(const SkinSnapshot& snapshot)
     return problem;
 }
 
-QString SkinAcceptance::refusalOf(const SkinSnapshot& snapshot)
+QString SkinAcceptance::refusalOf(const SkinSnapshot& snapshot, bool* triedAgain)
 {
+    if (triedAgain)
+        *triedAgain = false;
     if (!snapshot.isRead())
         return snapshot.problem();
     if (const auto kept = keptOutcome(snapshot))
@@ -36,7 +38,10 @@ QString SkinAcceptance::refusalOf(const SkinSnapshot& snapshot)
     const QString problem = checkProblemOf(snapshot);
     if (!problem.isEmpty() || !SkinTrial::isEnabled())
         return problem;
-    return SkinTrial::refusal(SkinTrial::outcomeOf(snapshot), snapshot.path());
+    const SkinTrialOutcome outcome = SkinTrial::outcomeOf(snapshot);
+    if (triedAgain)
+        *triedAgain = !SkinTrial::isSkinsOwn(outcome);
+    return SkinTrial::refusal(outcome, snapshot.path());
 }
 
 } // namespace Corvane::Gadgets

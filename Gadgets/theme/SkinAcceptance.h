@@ -33,8 +33,11 @@ public:
     // passes them.
     static QString checkProblemOf(const SkinSnapshot& snapshot);
     // Why the snapshot cannot be used, empty when it can: its reading, its
-    // kept verdict, the checks, then its trial, waited for and kept.
-    static QString refusalOf(const SkinSnapshot& snapshot);
+    // kept verdict, the checks, then its trial, waited for and kept. Where
+    // triedAgain is given, it tells whether the refusal is this start's
+    // alone: the trial was held up or ended from outside, or could not run,
+    // which says nothing of the skin, and nothing was kept.
+    static QString refusalOf(const SkinSnapshot& snapshot, bool* triedAgain = nullptr);
 };
 
 } // namespace Corvane::Gadgets

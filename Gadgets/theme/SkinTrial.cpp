@@ -84,12 +84,6 @@ bool isOwnSignal(int signal)
     }
 }
 
-// The outcomes that say something of the skin.
-bool isSkinsOwn(SkinTrialOutcome outcome)
-{
-    return outcome != SkinTrialOutcome::Interrupted && outcome != SkinTrialOutcome::Untried;
-}
-
 void tellUnusableProgram(const QString& reason)
 {
     if (s_toldUnusable.exchange(true))
@@ -169,6 +163,11 @@ SkinTrialWatch::Bounds SkinTrial::bounds(qint64 skinBytes)
 int SkinTrial::startedCount()
 {
     return s_started;
+}
+
+bool SkinTrial::isSkinsOwn(SkinTrialOutcome outcome)
+{
+    return outcome != SkinTrialOutcome::Interrupted && outcome != SkinTrialOutcome::Untried;
 }
 
 bool SkinTrial::isInstalledSkin(const QString& path)

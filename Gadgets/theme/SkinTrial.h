@@ -62,6 +62,9 @@ public:
     static SkinTrialWatch::Bounds bounds(qint64 skinBytes = 0);
     // Trials started in this process so far.
     static int startedCount();
+    // Whether the outcome says something of the skin: not a trial held up,
+    // ended from outside or not run.
+    static bool isSkinsOwn(SkinTrialOutcome outcome);
     // Whether the file is one of the installed skins folder's own
     // (<bin>/../share/corvane/skins), which needs no trial.
     static bool isInstalledSkin(const QString& path);

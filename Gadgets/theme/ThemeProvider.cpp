@@ -165,6 +165,8 @@ struct ThemeState
     // when it is).
     QString askedThemeFileName;
     QString refusal;
+    // Whether that refusal is the start's alone (see SkinAcceptance).
+    bool refusalTriedAgain = false;
     // The size and time of that file as it was read; -1 when it could not
     // be read.
     qint64 askedSize = -1;
@@ -204,7 +206,9 @@ void ThemeProvider::setThemeFile(const QString& zipPath)
     // The file is read once: what is checked, tried and drawn are the same
     // bytes, whatever becomes of the file.
     const SkinSnapshot snapshot = SkinSnapshot::read(zipPath);
-    useTheme(zipPath, snapshot.bytes(), SkinAcceptance::refusalOf(snapshot));
+    bool triedAgain = false;
+    useTheme(zipPath, snapshot.bytes(), SkinAcceptance::refusalOf(snapshot, &triedAgain));
+    theme().refusalTriedAgain = triedAgain;
     theme().askedSize = snapshot.isRead() ? snapshot.size() : -1;
     theme().askedModified = snapshot.isRead() ? snapshot.modified() : -1;
 }
@@ -230,6 +234,7 @@ void ThemeProvider::useTheme(const QString& zipPath, const QByteArray& archive, 
     theme().askedSize = -1;
     theme().askedModified = -1;
     theme().refusal = refusal;
+    theme().refusalTriedAgain = false;
     theme().themeFileName = refused ? QString() : zipPath;
     theme().archive = refused ? QByteArray() : archive;
     theme().archiveReader.reset();
@@ -266,6 +271,11 @@ QString ThemeProvider::askedThemeFile()
 QString ThemeProvider::refusalOfAskedTheme()
 {
     return theme().refusal;
+}
+
+bool ThemeProvider::askedThemeIsTriedAgain()
+{
+    return theme().refusalTriedAgain;
 }
 
 bool ThemeProvider::askedThemeFileChanged(const QString& zipPath)

@@ -181,6 +181,10 @@ public:
     // Why that skin is not the active theme, in the user's language, naming
     // the skin; empty when it is.
     static QString refusalOfAskedTheme();
+    // Whether that refusal is only this time's: the skin's trial was held
+    // up or ended from outside, or could not run; the skin is tried again
+    // when next asked for.
+    static bool askedThemeIsTriedAgain();
     // Whether zipPath is that skin and its file is no longer as it was read
     // then: edited or replaced, put back after it could not be read, or
     // gone. Asking for it again would read other bytes.

@@ -66,13 +66,16 @@ void tellRefusedSkin()
     const QString refusal = Gadgets::ThemeProvider::refusalOfAskedTheme();
     if (refusal.isEmpty() || Gadgets::ThemeProvider::askedThemeFile() != Settings::guiProperties().skin())
         return;
-    MessageBoxes::instance()->warning(
-        nullptr, QCoreApplication::applicationName(),
-        QCoreApplication::translate("Corvane::Sentrel::StartUp",
-                                    "The skin you chose cannot be used, so the gadget shows its built-in skin.\n\n"
-                                    "%1\n\nChoose another skin under \"Change skin\" in the settings, or mend "
-                                    "this one.")
-            .arg(refusal));
+    // A trial the computer held up says nothing the user could mend.
+    const QString text = Gadgets::ThemeProvider::askedThemeIsTriedAgain()
+        ? QCoreApplication::translate("Corvane::Sentrel::StartUp",
+                                      "The skin you chose could not be tried at this start, so the gadget shows its "
+                                      "built-in skin for now.\n\n%1")
+        : QCoreApplication::translate("Corvane::Sentrel::StartUp",
+                                      "The skin you chose cannot be used, so the gadget shows its built-in skin.\n\n"
+                                      "%1\n\nChoose another skin under \"Change skin\" in the settings, or mend "
+                                      "this one.");
+    MessageBoxes::instance()->warning(nullptr, QCoreApplication::applicationName(), text.arg(refusal));
 }
 
 bool shouldShowMainWindow()

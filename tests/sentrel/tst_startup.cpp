@@ -31,6 +31,7 @@ private Q_SLOTS:
     void chosenSkinIsCheckedOnceAndARefusalTold_data();
     void chosenSkinIsCheckedOnceAndARefusalTold();
     void unseenSkinThatDrawsTooLongIsRefusedOnce();
+    void skinWhoseTrialWasEndedFromOutsideIsTriedAtEachStart();
     void refusalIsToldInTheUsersLanguage();
 };
 
@@ -213,6 +214,41 @@ void tst_StartUp::unseenSkinThatDrawsTooLongIsRefusedOnce()
                  qPrintable(fixture.boxes.shown.first()));
         QCOMPARE(SkinTrial::startedCount(), started + 1);
     }
+}
+
+// A trial ended from outside (here killed, as the out-of-memory killer
+// does) says nothing of the skin: the built-in skin is shown for this start,
+// the user is not asked to mend the skin, and the next start tries it again.
+void tst_StartUp::skinWhoseTrialWasEndedFromOutsideIsTriedAtEachStart()
+{
+    SentrelFixture fixture;
+    SentrelFixture::useProgramTheme();
+    QTemporaryDir work;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath("cache")));
+    const QString skin = work.filePath("Sound.zip");
+    QVERIFY(ZipBuilder().addFolder(Corvane::Gadgets::ThemeProvider::DefaultThemeFolder).write(skin));
+    Settings::guiProperties().setSkin(skin);
+    SkinTrial::enable(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -KILL $$")});
+    const auto restore = qScopeGuard([] {
+        SkinTrial::disable();
+        Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+    });
+
+    const int started = SkinTrial::startedCount();
+    for (int start = 1; start <= 2; ++start) {
+        Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+        fixture.boxes.shown.clear();
+        applyChosenSkin();
+        QCOMPARE(Corvane::Gadgets::ThemeProvider::themeFile(), QString());
+        tellRefusedSkin();
+        QCOMPARE(fixture.boxes.shown.size(), 1);
+        const QString shown = fixture.boxes.shown.first();
+        QVERIFY2(shown.startsWith("warning: The skin you chose could not be tried at this start"), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("The skin %1 could not be tried this time").arg(skin)), qPrintable(shown));
+        QVERIFY2(!shown.contains("mend"), qPrintable(shown));
+        QCOMPARE(SkinTrial::startedCount(), started + start);
+    }
+    QCOMPARE(Settings::guiProperties().skin(), skin);
 }
 
 // The message and the reason in it come from the catalogues of the user's
