@@ -3,9 +3,9 @@
 #include "theme/SkinVerdicts.h"
 
 #include "log/Logger.h"
+#include "utilities/PathProvider.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include <QLocale>
 
 #include <chrono>
 
@@ -85,8 +85,7 @@ bool SkinTrial::isEnabled()
 
 QString SkinTrial::defaultProgram()
 {
-    return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/corvane/corvane-skin-trial"))
-        .absoluteFilePath();
+    return Corvane::Utilities::PathProvider::helpersPath() + QStringLiteral("/corvane-skin-trial");
 }
 
 void SkinTrial::setBounds(SkinTrialWatch::Bounds bounds)

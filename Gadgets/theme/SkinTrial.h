@@ -39,7 +39,7 @@ public:
     static void enable(const QString& program = defaultProgram(), const QStringList& arguments = QStringList());
     static void disable();
     static bool isEnabled();
-    // The trial program beside the running one: <bin>/../libexec/corvane.
+    // The trial program among the running one's private helpers.
     static QString defaultProgram();
     static void setBounds(SkinTrialWatch::Bounds bounds);
     static SkinTrialWatch::Bounds bounds();
