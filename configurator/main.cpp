@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 {
     Globals::installNoDebugOutputMsgHandlerIfNeeded();
     if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::Native,
-                                           QStringLiteral("The Configurator")))
+                                           QStringLiteral("The Configurator"), argc, argv))
         return 1;
     Display::LaunchNotice::readEnvironment();
     auto* application = new Configurator::Application(argc, argv, Globals::appKey(APPLICATION, ORGANISATION));

@@ -51,7 +51,8 @@ int main(int argc, char** argv)
     Gadgets::SkinFileCheck::limitDecodedPictures();
     Gadgets::ThemeProvider::initResources();
     Gadgets::ThemeProvider::DefaultThemeFolder = QStringLiteral(":/TalveraTheme");
-    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::X11Only, QStringLiteral("Sentrel")))
+    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::X11Only, QStringLiteral("Sentrel"),
+                                           argc, argv))
         return 1;
     Display::LaunchNotice::readEnvironment();
 

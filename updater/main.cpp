@@ -18,7 +18,8 @@ using namespace Corvane;
 int main(int argc, char* argv[])
 {
     Utilities::Globals::installNoDebugOutputMsgHandlerIfNeeded();
-    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::Native, QStringLiteral("The Updater")))
+    if (!Display::DisplayPlatform::prepare(Display::DisplayPlatform::Program::Native, QStringLiteral("The Updater"),
+                                           argc, argv))
         return 1;
     Display::LaunchNotice::readEnvironment();
 

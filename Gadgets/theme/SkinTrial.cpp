@@ -3,10 +3,12 @@
 #include "theme/SkinVerdicts.h"
 
 #include "log/Logger.h"
+#include "utilities/PathProvider.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSysInfo>
 
 #include <chrono>
@@ -137,8 +139,7 @@ bool SkinTrial::isEnabled()
 
 QString SkinTrial::defaultProgram()
 {
-    return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../libexec/corvane/corvane-skin-trial"))
-        .absoluteFilePath();
+    return Corvane::Utilities::PathProvider::helpersPath() + QStringLiteral("/corvane-skin-trial");
 }
 
 void SkinTrial::setBounds(SkinTrialWatch::Bounds bounds)

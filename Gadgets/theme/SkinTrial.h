@@ -49,7 +49,7 @@ public:
     static void enable(const QString& program = defaultProgram(), const QStringList& arguments = QStringList());
     static void disable();
     static bool isEnabled();
-    // The trial program beside the running one: <bin>/../libexec/corvane.
+    // The trial program among the running one's private helpers.
     static QString defaultProgram();
     // Holds every trial to these bounds, the built-in skin not drawn first.
     static void setBounds(SkinTrialWatch::Bounds bounds);

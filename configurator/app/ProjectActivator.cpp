@@ -6,9 +6,9 @@
 #include "devices/serialization/XmlSerializer.h"
 #include "log/Logger.h"
 #include "utilities/AdministratorsFolderReach.h"
+#include "utilities/PathProvider.h"
 #include "xdg/PrivateFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -116,8 +116,7 @@ QString ProjectActivator::defaultHelperPath()
 {
     if (qEnvironmentVariableIsSet("CORVANE_ACTIVATE_HELPER"))
         return QDir::cleanPath(qEnvironmentVariable("CORVANE_ACTIVATE_HELPER"));
-    return QDir::cleanPath(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/../libexec/corvane/corvane-activate-project"));
+    return Utilities::PathProvider::helpersPath() + QStringLiteral("/corvane-activate-project");
 }
 
 QStringList ProjectActivator::pkexecArguments(const QString& helper, const QString& source, const QString& destination)

@@ -109,7 +109,7 @@ public:
     QString pkexecPath() const { return m_pkexecPath; }
     QString helperPath() const { return m_helperPath; }
     // The helper installed with the program: CORVANE_ACTIVATE_HELPER when
-    // set, else "<prefix>/libexec/corvane/corvane-activate-project".
+    // set, else the one among the program's private helpers.
     static QString defaultHelperPath();
     // Runs program and waits, keeping the window disabled meanwhile.
     static int runWaiting(const QString& program, const QStringList& arguments, QWidget* window);

@@ -2,6 +2,7 @@
 
 #include "display/PlatformLook.h"
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <xcb/xcb.h>
@@ -18,6 +19,33 @@ xcb_connection_t* s_display = nullptr;
 const QString X11_PLATFORM = QStringLiteral("xcb");
 const QString WAYLAND_PLATFORM = QStringLiteral("wayland");
 
+// Qt reads "--platform" as "-platform".
+bool isPlatformOption(QByteArrayView argument)
+{
+    if (argument.startsWith("--"))
+        argument = argument.sliced(1);
+    return argument == "-platform";
+}
+
+// The platform list argv gives, and argv without the options that give it
+// (each with its value, as Qt itself takes them out).
+QString takePlatformArgument(int& argc, char** argv)
+{
+    QString platform;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (isPlatformOption(argv[i])) {
+            if (i + 1 < argc)
+                platform = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return platform;
+}
+
 } // namespace
 
 QStringList DisplayPlatform::qtPlatformOrder(const QString& requested, const QString& sessionType)
@@ -27,6 +55,16 @@ QStringList DisplayPlatform::qtPlatformOrder(const QString& requested, const QSt
     if (sessionType == QLatin1String("wayland"))
         return {WAYLAND_PLATFORM, X11_PLATFORM};
     return {X11_PLATFORM};
+}
+
+QString DisplayPlatform::platformArgument(const QStringList& arguments)
+{
+    QString platform;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (isPlatformOption(arguments.at(i).toLocal8Bit()) && ++i < arguments.size())
+            platform = arguments.at(i);
+    }
+    return platform;
 }
 
 DisplayPlatform::Kind DisplayPlatform::kindOf(const QString& platform)
@@ -76,10 +114,11 @@ void DisplayPlatform::releaseDisplay()
     s_display = nullptr;
 }
 
-bool DisplayPlatform::prepare(Program program, const QString& programName)
+bool DisplayPlatform::prepare(Program program, const QString& programName, int& argc, char** argv)
 {
-    const QStringList order =
-        qtPlatformOrder(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("XDG_SESSION_TYPE"));
+    const QString argument = takePlatformArgument(argc, argv);
+    const QString requested = argument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : argument;
+    const QStringList order = qtPlatformOrder(requested, qEnvironmentVariable("XDG_SESSION_TYPE"));
     PlatformLook looks(programName);
     const QStringList platforms =
         platformsToTry(orderFor(program, order), [&looks](const QString& platform) { return looks.look(platform); });
@@ -89,7 +128,7 @@ bool DisplayPlatform::prepare(Program program, const QString& programName)
     }
     // Qt is given no platform that was seen to fail: it would fall back
     // from it to the next, the last one unchecked.
-    if (platforms != order)
+    if (platforms != order || !argument.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms.join(u';').toLocal8Bit());
     s_display = looks.takeConnection();
     return true;

@@ -29,10 +29,13 @@ public:
     enum class Look { Serves, Fails, Missing, Unknown };
 
     // The platforms Qt 6.4 tries in turn, each "name[:arguments]" as
-    // given: QT_QPA_PLATFORM's list when set (requested); else, by the
-    // session type (XDG_SESSION_TYPE), Wayland and then X11 on a Wayland
-    // session and X11 on any other.
+    // given: the command line's or else QT_QPA_PLATFORM's list when set
+    // (requested); else, by the session type (XDG_SESSION_TYPE), Wayland and
+    // then X11 on a Wayland session and X11 on any other.
     static QStringList qtPlatformOrder(const QString& requested, const QString& sessionType);
+    // The platform list the command line gives Qt as Qt 6.4 reads it: the
+    // value after the last "-platform" (or "--platform"); empty when none.
+    static QString platformArgument(const QStringList& arguments);
     static Kind kindOf(const QString& platform);
     // order as program runs it: for an X11-only program a Wayland platform
     // means X11 (XWayland), each platform once.
@@ -44,8 +47,10 @@ public:
 
     // Applies the choice to the environment, having opened the display the
     // program is to run on; false, after saying why on standard error in
-    // one line naming programName, when the program cannot run.
-    static bool prepare(Program program, const QString& programName);
+    // one line naming programName, when the program cannot run. A platform
+    // the command line asks for is taken out of argv (Qt would prefer it to
+    // the environment) and checked as QT_QPA_PLATFORM would be.
+    static bool prepare(Program program, const QString& programName, int& argc, char** argv);
     // Closes the display prepare() opened, once the application has opened
     // its own: an X server whose last client leaves resets itself, and
     // drops a client that connects meanwhile.

@@ -51,6 +51,11 @@ QString PathProvider::dataPath()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + FolderName);
 }
 
+QString PathProvider::helpersPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" CORVANE_LIBEXEC_FROM_BIN));
+}
+
 QString PathProvider::translationsPath()
 {
     return inFolder(dataPath(), QStringLiteral("translations"));

@@ -44,6 +44,10 @@ public:
     // The folder of the files installed with the programs.
     static QString dataPath();
     static QString translationsPath();
+    // The folder of the programs' private helpers (the activation helper,
+    // the skin trial program), found from the running program's folder by
+    // the way the build's install layout gives.
+    static QString helpersPath();
     // The installed folder of skin files (zip archives): "skins" of
     // dataPath().
     static QString skinsDirPath();

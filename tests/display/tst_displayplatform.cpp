@@ -49,6 +49,8 @@ class tst_DisplayPlatform : public QObject
 private Q_SLOTS:
     void qtPlatformOrder_data();
     void qtPlatformOrder();
+    void platformArgument_data();
+    void platformArgument();
     void orderFor_data();
     void orderFor();
     void platformsToTry_data();
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void programEndsWithOneLine();
     void programEndsWithOneLineWhateverThePlatforms_data();
     void programEndsWithOneLineWhateverThePlatforms();
+    void platformOnTheCommandLineIsLookedAt_data();
+    void platformOnTheCommandLineIsLookedAt();
     void workingDisplayOpensAfterAStaleWayland_data();
     void workingDisplayOpensAfterAStaleWayland();
     void refusedCookieIsSaidInOneLine();
@@ -71,7 +75,7 @@ private:
     };
 
     QProcessEnvironment environment(const QByteArray& display, bool serverAnswers) const;
-    std::array<Ending, 3> startAll(const QProcessEnvironment& environment) const;
+    std::array<Ending, 3> startAll(const QProcessEnvironment& environment, const QStringList& arguments = {}) const;
     static bool hasWaylandPlatform();
 
     QTemporaryDir m_home;
@@ -102,6 +106,27 @@ void tst_DisplayPlatform::qtPlatformOrder()
     QFETCH(QString, session);
     QFETCH(QStringList, order);
     QCOMPARE(DisplayPlatform::qtPlatformOrder(requested, session), order);
+}
+
+void tst_DisplayPlatform::platformArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("none") << QStringList{"sentrel", "/noserver"} << QString();
+    QTest::newRow("one dash") << QStringList{"sentrel", "-platform", "wayland"} << "wayland";
+    QTest::newRow("two dashes") << QStringList{"sentrel", "--platform", "xcb;wayland"} << "xcb;wayland";
+    QTest::newRow("the last one counts") << QStringList{"sentrel", "-platform", "xcb", "x.vtprj", "-platform", "nosuch"}
+                                         << "nosuch";
+    QTest::newRow("without its value") << QStringList{"sentrel", "x.vtprj", "-platform"} << QString();
+    QTest::newRow("the program's name is no option") << QStringList{"-platform", "xcb"} << QString();
+    QTest::newRow("another option's look-alike") << QStringList{"sentrel", "-platformtheme", "gtk3"} << QString();
+}
+
+void tst_DisplayPlatform::platformArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QCOMPARE(DisplayPlatform::platformArgument(arguments), platform);
 }
 
 void tst_DisplayPlatform::orderFor_data()
@@ -306,6 +331,68 @@ void tst_DisplayPlatform::programEndsWithOneLineWhateverThePlatforms()
     }
 }
 
+void tst_DisplayPlatform::platformOnTheCommandLineIsLookedAt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("looked");
+    QTest::newRow("-platform wayland") << QStringList{"-platform", "wayland"} << QString() << "wayland";
+    QTest::newRow("--platform wayland;xcb") << QStringList{"--platform", "wayland;xcb"} << QString() << "wayland;xcb";
+    QTest::newRow("-platform nosuch") << QStringList{"-platform", "nosuch"} << QString() << "nosuch";
+    QTest::newRow("the argument before QT_QPA_PLATFORM") << QStringList{"-platform", "xcb"} << "offscreen" << "xcb";
+}
+
+// A platform given on the command line, which Qt takes before
+// QT_QPA_PLATFORM, is looked at as that variable is: each of the three
+// programs ends with one line and exit code 1, never Qt's abort.
+void tst_DisplayPlatform::platformOnTheCommandLineIsLookedAt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(QString, looked);
+    QVERIFY(m_home.isValid());
+    const DisplayCase display(DisplayCase::NoServer);
+    if (!display.isReady())
+        QSKIP("needs a free display number");
+
+    QProcessEnvironment variables = this->environment(display.display(), false);
+    variables.insert("WAYLAND_DISPLAY", "wayland-9");
+    if (!environment.isEmpty())
+        variables.insert("QT_QPA_PLATFORM", environment);
+    const auto endings = startAll(variables, arguments);
+    const QStringList order = DisplayPlatform::qtPlatformOrder(looked, QString());
+    for (size_t i = 0; i < PROGRAMS.size(); ++i) {
+        const QString name = QString::fromLatin1(PROGRAMS[i].name);
+        const auto program = i == 0 ? DisplayPlatform::Program::X11Only : DisplayPlatform::Program::Native;
+        // A display that failed is said; a platform Qt lacks only when no
+        // display was looked at.
+        QStringList failed;
+        QStringList missing;
+        for (const QString& platform : DisplayPlatform::orderFor(program, order)) {
+            switch (DisplayPlatform::kindOf(platform)) {
+            case DisplayPlatform::Kind::X11:
+                failed << DisplayCheck::message({Failure::NoServer, nullptr, 0}, name, display.display(), BOUND);
+                break;
+            case DisplayPlatform::Kind::Wayland:
+                if (hasWaylandPlatform())
+                    failed << WaylandCheck::message(WaylandCheck::Failure::NoCompositor, name, "wayland-9", BOUND);
+                else
+                    missing << name + " cannot run on Wayland: Qt's Wayland platform is not installed (Debian package "
+                                      "qt6-wayland).";
+                break;
+            case DisplayPlatform::Kind::Other:
+                missing << name + " cannot start on the platform \"" + platform + "\": Qt has no such platform.";
+                break;
+            }
+        }
+        const QStringList said = failed.isEmpty() ? missing : failed;
+        QVERIFY2(endings[i].ended, qPrintable(name + " still runs"));
+        QCOMPARE(endings[i].crashed, false);
+        QCOMPARE(endings[i].code, 1);
+        QCOMPARE(endings[i].lines, QStringList{said.join(u' ')});
+    }
+}
+
 void tst_DisplayPlatform::workingDisplayOpensAfterAStaleWayland_data()
 {
     QTest::addColumn<QString>("platforms");
@@ -397,13 +484,14 @@ void tst_DisplayPlatform::refusedCookieIsSaidInOneLine()
 }
 
 // Starts the three programs at once and waits for each to end.
-std::array<tst_DisplayPlatform::Ending, 3> tst_DisplayPlatform::startAll(const QProcessEnvironment& environment) const
+std::array<tst_DisplayPlatform::Ending, 3> tst_DisplayPlatform::startAll(const QProcessEnvironment& environment,
+                                                                        const QStringList& arguments) const
 {
     std::array<std::unique_ptr<QProcess>, PROGRAMS.size()> started;
     for (size_t i = 0; i < PROGRAMS.size(); ++i) {
         started[i] = std::make_unique<QProcess>();
         started[i]->setProcessEnvironment(environment);
-        started[i]->start(QString::fromLocal8Bit(PROGRAMS[i].path), {});
+        started[i]->start(QString::fromLocal8Bit(PROGRAMS[i].path), arguments);
     }
     std::array<Ending, 3> endings;
     for (size_t i = 0; i < PROGRAMS.size(); ++i) {

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void manualPagesAreValid();
     void policyNamesTheInstalledHelper();
     void testsOffBuildsOnlyWhatIsInstalled();
+    void helpersAreFoundInThePackagersLibexecFolder();
     void helperIsHardened();
     void mimePackageIsValid();
     void otherThemeIsOfferedAsSkin();
@@ -452,6 +453,37 @@ void tst_Install::testsOffBuildsOnlyWhatIsInstalled()
     const ToolRun test = runTool(QStringLiteral(CMAKE_COMMAND), {"--build", build.path(), "--target", "test"});
     QVERIFY2(test.exitCode == 0, test.output.constData());
     QVERIFY2(test.output.contains("No tests were found"), test.output.constData());
+}
+
+// A packager's layout with the helpers under lib/<multiarch>: the build puts
+// them where the programs look for them from their bin folder, and installs
+// them there.
+void tst_Install::helpersAreFoundInThePackagersLibexecFolder()
+{
+    QTemporaryDir build;
+    QVERIFY(build.isValid());
+    const QString libexec = QStringLiteral("lib/x86_64-linux-gnu");
+    const ToolRun configure = runTool(QStringLiteral(CMAKE_COMMAND),
+                                      {"-S", QStringLiteral(SOURCE_DIR), "-B", build.path(), "-G",
+                                       QStringLiteral(CMAKE_GENERATOR), "-DCMAKE_BUILD_TYPE=Release",
+                                       "-DCORVANE_BUILD_TESTS=OFF", "-DCMAKE_INSTALL_LIBEXECDIR=" + libexec});
+    QVERIFY2(configure.exitCode == 0, configure.output.constData());
+    const ToolRun helper =
+        runTool(QStringLiteral(CMAKE_COMMAND), {"--build", build.path(), "--target", "corvane-activate-project"});
+    QVERIFY2(helper.exitCode == 0, helper.output.constData());
+
+    // The way from bin that the programs were compiled with.
+    const QRegularExpression way(QStringLiteral(R"(CORVANE_LIBEXEC_FROM_BIN=[\\"]*([^\\"]+))"));
+    const QRegularExpressionMatch found =
+        way.match(QString::fromUtf8(fileContents(build.filePath(QStringLiteral("compile_commands.json")))));
+    QVERIFY(found.hasMatch());
+    QCOMPARE(found.captured(1), QStringLiteral("../") + libexec + QStringLiteral("/corvane"));
+    const QString built = build.filePath(QStringLiteral("bin/") + found.captured(1) + "/corvane-activate-project");
+    QVERIFY2(QFileInfo(built).isExecutable(), qPrintable(built));
+
+    const QString rules = QString::fromUtf8(fileContents(build.filePath(QStringLiteral("configurator/cmake_install.cmake"))));
+    const QString destination = QStringLiteral(R"(DESTINATION "${CMAKE_INSTALL_PREFIX}/%1/corvane" TYPE EXECUTABLE)");
+    QVERIFY2(rules.contains(destination.arg(libexec)), qPrintable(rules));
 }
 
 // The helper runs as root: its relocations are read-only, all of them bound
