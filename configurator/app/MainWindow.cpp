@@ -629,10 +629,19 @@ bool MainWindow::saveAs()
         trace(QStringLiteral("Save As was cancelled!"));
         return false;
     }
+    // The copy is a project of its own: a new id, counted from version 0.
+    // The open project takes them only once the copy is written; a failed
+    // write leaves it as it was, so that its next Save still writes the
+    // file it came from under its own id.
+    const QUuid id = config()->id();
+    const int version = config()->version();
     config()->generateNewId();
     config()->resetVersion();
-    if (!writeConfig(name))
+    if (!writeConfig(name)) {
+        config()->setId(id);
+        config()->setVersion(version);
         return false;
+    }
     m_fileGuard.hold(ProjectFileGuard::versionOf(name));
     InitSettings::lastOpenedPath() = QFileInfo(name).absolutePath();
     m_currentFilePath = name;
