@@ -477,9 +477,14 @@ void tst_VersionUpdater::failedRenameKeepsOldFile()
 
     LogCapture log;
     QSignalSpy finished(m_updater, &VersionUpdater::updateDownloadFinished);
+    QSignalSpy explained(m_updater, &VersionUpdater::downloadFailureExplained);
     m_updater->downloadNewVersion(kitLink(), target());
     QVERIFY(waitForFinalDownloadResult(finished));
     QCOMPARE(results(finished), (QList<int>{DownloadCompleted, SavingFailed}));
+    // Told to the user once, before the end.
+    QCOMPARE(explained.size(), 1);
+    QCOMPARE(explained.at(0).at(0).toString(),
+             QString("The kit could not be put in place as %1: No space left on device.").arg(target()));
     QCOMPARE(renamedFrom, target() + ".part");
     QCOMPARE(readFile(target()), old);
     QCOMPARE(leftFiles(), QStringList{"vantrel_2.1.0_amd64.deb"});
