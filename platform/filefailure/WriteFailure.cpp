@@ -16,11 +16,10 @@ WriteFailure::WriteFailure(int error, const QString& refused)
     , m_path(QDir::toNativeSeparators(refused))
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(refused).constData(), &status) != 0) {
-        // A folder that does not exist, or that cannot be looked at.
-        m_isFolder = refused.endsWith(u'/');
+    // One that does not exist, or that cannot be looked at, is told without
+    // its owner and mode.
+    if (::stat(QFile::encodeName(refused).constData(), &status) != 0)
         return;
-    }
     m_isFolder = S_ISDIR(status.st_mode);
     const passwd* owner = ::getpwuid(status.st_uid);
     m_owner = owner ? QFile::decodeName(owner->pw_name) : QString::number(status.st_uid);

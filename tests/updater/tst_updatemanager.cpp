@@ -527,8 +527,10 @@ void tst_UpdateManager::downloadFailureIsToldByItsCause_data()
 {
     QTest::addColumn<Refusal>("refusal");
     QTest::addColumn<QString>("locale");
+    // Whether a file of the kit's name is there (and replacing it agreed).
+    QTest::addColumn<bool>("fileThere");
     // The box's paragraphs; %1 the folder, %2 the kit's digest, %3 the
-    // check file's.
+    // check file's, %4 the file there.
     QTest::addColumn<QStringList>("paragraphs");
 
     const QString saving = "Error saving update file.";
@@ -536,42 +538,52 @@ void tst_UpdateManager::downloadFailureIsToldByItsCause_data()
     const QString nothing = "Nothing was saved in %1.";
     const QString nothingGerman = "In %1 wurde nichts gespeichert.";
     QTest::newRow("no room, en_US")
-        << Refusal::NoRoom << "en_US"
+        << Refusal::NoRoom << "en_US" << false
         << QStringList{saving, "1,500,000 bytes are needed, but the folder %1 has only 524,288 bytes free.", nothing};
     QTest::newRow("no room, de_DE")
-        << Refusal::NoRoom << "de_DE"
+        << Refusal::NoRoom << "de_DE" << false
         << QStringList{savingGerman,
                        "Es werden 1.500.000 Bytes ben\u00f6tigt, aber der Ordner %1 hat nur 524.288 Bytes frei.",
                        nothingGerman};
     QTest::newRow("folder not writable, en_US")
-        << Refusal::FolderNotWritable << "en_US"
+        << Refusal::FolderNotWritable << "en_US" << false
         << QStringList{saving, "You may not write in the folder %1 (owner nobody, mode 0555).", nothing};
     QTest::newRow("folder not writable, de_DE")
-        << Refusal::FolderNotWritable << "de_DE"
+        << Refusal::FolderNotWritable << "de_DE" << false
         << QStringList{savingGerman,
                        "Sie d\u00fcrfen nicht in den Ordner %1 schreiben (Eigent\u00fcmer nobody, Modus 0555).",
                        nothingGerman};
     QTest::newRow("read-only file system, en_US")
-        << Refusal::ReadOnlyFileSystem << "en_US"
+        << Refusal::ReadOnlyFileSystem << "en_US" << false
         << QStringList{saving, "%1 is on a file system mounted read-only: nothing can be written there.", nothing};
     QTest::newRow("read-only file system, de_DE")
-        << Refusal::ReadOnlyFileSystem << "de_DE"
+        << Refusal::ReadOnlyFileSystem << "de_DE" << false
         << QStringList{savingGerman,
                        "%1 liegt auf einem schreibgesch\u00fctzt eingeh\u00e4ngten Dateisystem: Dort kann nichts "
                        "geschrieben werden.",
                        nothingGerman};
     QTest::newRow("wrong digest, en_US")
-        << Refusal::WrongDigest << "en_US"
+        << Refusal::WrongDigest << "en_US" << false
         << QStringList{"Error downloading file from the remote server for automatic update.",
                        "The kit received has the SHA-256 digest %2, but the server's check file gives %3: the kit is "
                        "damaged or not the one announced.",
                        nothing};
     QTest::newRow("wrong digest, de_DE")
-        << Refusal::WrongDigest << "de_DE"
+        << Refusal::WrongDigest << "de_DE" << false
         << QStringList{"Fehler beim Herunterladen der Datei vom Server f\u00fcr automatische Updates.",
                        "Das empfangene Paket hat den SHA-256-Hashwert %2, die Pr\u00fcfdatei des Servers nennt aber "
                        "%3: Das Paket ist besch\u00e4digt oder nicht das angek\u00fcndigte.",
                        nothingGerman};
+    // The file there takes a block of the 512 KiB.
+    QTest::newRow("no room, a file there, en_US")
+        << Refusal::NoRoom << "en_US" << true
+        << QStringList{saving, "1,500,000 bytes are needed, but the folder %1 has only 520,192 bytes free.",
+                       "The file %4 that was there is as it was."};
+    QTest::newRow("no room, a file there, de_DE")
+        << Refusal::NoRoom << "de_DE" << true
+        << QStringList{savingGerman,
+                       "Es werden 1.500.000 Bytes ben\u00f6tigt, aber der Ordner %1 hat nur 520.192 Bytes frei.",
+                       "Die Datei %4, die dort lag, ist unver\u00e4ndert."};
 }
 
 // A download that fails says why in its box, in the user's language: the
@@ -583,6 +595,7 @@ void tst_UpdateManager::downloadFailureIsToldByItsCause()
 {
     QFETCH(Refusal, refusal);
     QFETCH(QString, locale);
+    QFETCH(bool, fileThere);
     QFETCH(QStringList, paragraphs);
 
     QString folder = m_downloads->path();
@@ -616,6 +629,12 @@ void tst_UpdateManager::downloadFailureIsToldByItsCause()
         announced = "other bytes";
         break;
     }
+    const QString target = folder + "/" + KitName;
+    if (fileThere) {
+        QFile mine(target);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+    }
     m_server.setResponse(CheckPath, 200, checkXml("2.1.0", announced, KitName, kit.size()));
     m_server.setResponse(KitPath, 200, kit);
     // The build's catalogues, where the program finds them.
@@ -641,12 +660,18 @@ void tst_UpdateManager::downloadFailureIsToldByItsCause()
     QString expected;
     for (const QString& paragraph : paragraphs) {
         expected += "<p>"
-            + QString(paragraph).replace("%1", folder).replace("%2", digest(kit)).replace("%3", digest(announced))
+            + QString(paragraph)
+                  .replace("%1", folder)
+                  .replace("%2", digest(kit))
+                  .replace("%3", digest(announced))
+                  .replace("%4", target)
                   .toHtmlEscaped()
             + "</p>";
     }
     QCOMPARE(boxes.texts, QStringList{expected});
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), fileThere ? QStringList{KitName} : QStringList());
+    QFile there(target);
+    QCOMPARE(there.open(QIODevice::ReadOnly) ? there.readAll() : QByteArray(), fileThere ? "mine" : QByteArray());
 }
 
 void tst_UpdateManager::cancelDuringDownloadEndsOnce()
