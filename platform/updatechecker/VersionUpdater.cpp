@@ -469,9 +469,9 @@ void VersionUpdater::onKitFinished()
     if (transfer)
         return finishDownload(*transfer);
     if (!flushed) {
-        return finishDownload({SavingFailed,
-                               QStringLiteral("cannot write %1: %2").arg(m_partFile.fileName(), m_partFile.errorString()),
-                               savingReason(flushError)});
+        const QString cause =
+            QStringLiteral("cannot write %1: %2").arg(m_partFile.fileName(), m_partFile.errorString());
+        return finishDownload({SavingFailed, cause, savingReason(flushError)});
     }
     if (m_received != m_kit.size) {
         return finishDownload({DownloadFailed, QStringLiteral("%1 of the %2 bytes announced were received")
@@ -504,9 +504,10 @@ void VersionUpdater::saveDownloadedKit()
     Q_EMIT savingDownloadedUpdateProgress(0, m_kit.size);
     QString error;
     if (!m_renameFile(m_partFile.fileName(), m_fullFileName, error)) {
-        return finishDownload({SavingFailed,
-                               QStringLiteral("cannot rename %1 to %2: %3").arg(m_partFile.fileName(), m_fullFileName, error),
-                               tr("The kit could not be put in place as %1: %2.").arg(m_fullFileName, error)});
+        const QString cause =
+            QStringLiteral("cannot rename %1 to %2: %3").arg(m_partFile.fileName(), m_fullFileName, error);
+        return finishDownload(
+            {SavingFailed, cause, tr("The kit could not be put in place as %1: %2.").arg(m_fullFileName, error)});
     }
     m_partFile.setFileName(QString()); // it is the target now
     Q_EMIT savingDownloadedUpdateProgress(m_kit.size, m_kit.size);

@@ -917,7 +917,8 @@ void tst_MainWindow::saveFailureIsToldByItsCause_data()
     const QString noFile = "No file was written.";
     const QString noFileGerman = "Es wurde keine Datei geschrieben.";
     const QString notWritable = "You may not write in the folder %2 (owner nobody, mode 0555).";
-    const QString notWritableGerman = "Sie d\u00fcrfen nicht in den Ordner %2 schreiben (Eigent\u00fcmer nobody, Modus 0555).";
+    const QString notWritableGerman =
+        "Sie d\u00fcrfen nicht in den Ordner %2 schreiben (Eigent\u00fcmer nobody, Modus 0555).";
     const QString readOnly = "%2 is on a file system mounted read-only: nothing can be written there.";
     const QString readOnlyGerman =
         "%2 liegt auf einem schreibgesch\u00fctzt eingeh\u00e4ngten Dateisystem: Dort kann nichts geschrieben werden.";
@@ -933,7 +934,8 @@ void tst_MainWindow::saveFailureIsToldByItsCause_data()
     QTest::newRow("save as, folder not writable, en_US") << SaveCommand::SaveAs << Refusal::FolderNotWritable
                                                          << "en_US" << english.arg("%1", notWritable, noFile);
     QTest::newRow("save as, folder not writable, de_DE") << SaveCommand::SaveAs << Refusal::FolderNotWritable
-                                                         << "de_DE" << german.arg("%1", notWritableGerman, noFileGerman);
+                                                         << "de_DE"
+                                                         << german.arg("%1", notWritableGerman, noFileGerman);
     QTest::newRow("save as, read-only file system, en_US") << SaveCommand::SaveAs << Refusal::ReadOnlyFileSystem
                                                            << "en_US" << english.arg("%1", readOnly, noFile);
     QTest::newRow("save as, read-only file system, de_DE") << SaveCommand::SaveAs << Refusal::ReadOnlyFileSystem
@@ -975,7 +977,8 @@ void tst_MainWindow::saveFailureIsToldByItsCause()
     QTest::keyClick(m_window->adminConfigurator()->devicesTree(), Qt::Key_S,
                     command == SaveCommand::Save ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(dialogs.texts.size(), 1);
-    QCOMPARE(dialogs.texts.at(0), QString(text).replace("%1", written).replace("%2", place.folder).replace("%3", place.project));
+    QCOMPARE(dialogs.texts.at(0),
+             QString(text).replace("%1", written).replace("%2", place.folder).replace("%3", place.project));
     QVERIFY(!dialogs.texts.at(0).contains("administrator", Qt::CaseInsensitive));
     QVERIFY(m_window->config()->hasChanges());
     QCOMPARE(readAll(place.project), old);

@@ -651,7 +651,8 @@ void tst_UpdateManager::downloadFailureIsToldByItsCause()
     manager.folder = folder;
     manager.setTransferTimeout(3000);
     BoxReader boxes(qEnvironmentVariable("CORVANE_MESSAGE_PICTURES"),
-                    QStringLiteral("updater-") + QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+                    QStringLiteral("updater-")
+                        + QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
     manager.check(false, QString());
     QTRY_COMPARE_WITH_TIMEOUT(manager.quits, 1, 10000);
     const auto digest = [](const QByteArray& bytes) {
