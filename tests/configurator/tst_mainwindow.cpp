@@ -898,6 +898,9 @@ void tst_MainWindow::failedSaveAsLeavesTheProjectAsItWas()
     QCOMPARE(idIn(place.project), id);
     QCOMPARE(descriptionIn(place.project), QString("Changed"));
     QVERIFY(!QFileInfo::exists(copy));
+    qInfo("two failed Save As into %s, then Ctrl+S: %s holds id %s (the project's before: %s), version %d",
+          qPrintable(place.folder), qPrintable(place.project), qPrintable(idIn(place.project).toString()),
+          qPrintable(id.toString()), project->version());
 }
 
 void tst_MainWindow::saveFailureIsToldByItsCause_data()
