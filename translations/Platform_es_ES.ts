@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Corvane::FileFailure::WriteFailure</name>
+    <message>
+        <source>%1 bytes are needed, but the folder %2 has only %3 bytes free.</source>
+        <translation>Se necesitan %1 bytes, pero la carpeta %2 solo tiene %3 bytes libres.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk that holds %1.</source>
+        <translation>No queda espacio en el disco que contiene %1.</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up on the disk that holds %1.</source>
+        <translation>Su cuota está agotada en el disco que contiene %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on a file system mounted read-only: nothing can be written there.</source>
+        <translation>%1 está en un sistema de archivos montado en solo lectura: no se puede escribir nada allí.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Writing in %1 failed: %2.</source>
+        <translation>La escritura en %1 ha fallado: %2.</translation>
+    </message>
+    <message>
+        <source>You may not write in %1.</source>
+        <translation>No tiene permiso para escribir en %1.</translation>
+    </message>
+    <message>
+        <source>You may not write in the folder %1 (owner %2, mode %3).</source>
+        <translation>No tiene permiso para escribir en la carpeta %1 (propietario %2, modo %3).</translation>
+    </message>
+    <message>
+        <source>You may not write the file %1 (owner %2, mode %3).</source>
+        <translation>No tiene permiso para escribir el archivo %1 (propietario %2, modo %3).</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::UpdateChecker::VersionUpdater</name>
+    <message>
+        <source>The kit received has the SHA-256 digest %1, but the server&apos;s check file gives %2: the kit is damaged or not the one announced.</source>
+        <translation>El kit recibido tiene el resumen SHA-256 %1, pero el archivo de comprobación del servidor indica %2: el kit está dañado o no es el anunciado.</translation>
+    </message>
+    <message>
+        <source>The kit could not be put in place as %1: %2.</source>
+        <translation>No se pudo colocar el kit como %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Utilities::Globals</name>
     <message>
         <source>Default</source>

@@ -90,5 +90,13 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>The file %1 that was there is as it was.</source>
+        <translation>الملف %1 الذي كان هناك بقي كما كان.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in %1.</source>
+        <translation>لم يُحفظ أي شيء في %1.</translation>
+    </message>
 </context>
 </TS>

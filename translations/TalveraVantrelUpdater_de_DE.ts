@@ -90,5 +90,13 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The file %1 that was there is as it was.</source>
+        <translation>Die Datei %1, die dort lag, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in %1.</source>
+        <translation>In %1 wurde nichts gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -90,5 +90,13 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The file %1 that was there is as it was.</source>
+        <translation>El archivo %1 que estaba allí sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in %1.</source>
+        <translation>No se guardó nada en %1.</translation>
+    </message>
 </context>
 </TS>

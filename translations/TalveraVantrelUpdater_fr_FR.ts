@@ -90,5 +90,13 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The file %1 that was there is as it was.</source>
+        <translation>Le fichier %1 qui s&apos;y trouvait est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in %1.</source>
+        <translation>Rien n&apos;a été enregistré dans %1.</translation>
+    </message>
 </context>
 </TS>

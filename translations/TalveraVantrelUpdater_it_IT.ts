@@ -90,5 +90,13 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The file %1 that was there is as it was.</source>
+        <translation>Il file %1 che si trovava lì è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved in %1.</source>
+        <translation>Non è stato salvato nulla in %1.</translation>
+    </message>
 </context>
 </TS>

@@ -443,20 +443,24 @@
         <translation>حفظ التهيئة</translation>
     </message>
     <message>
-        <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation>تعذرت الكتابة في الملف المحدد! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
-    </message>
-    <message>
         <source>Could not find active configuration!</source>
         <translation>تعذر العثور على التهيئة النشطة!</translation>
     </message>
     <message>
-        <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>تعذر استبدال التهيئة المؤقتة الحالية! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
-    </message>
-    <message>
         <source>&amp;Devices</source>
         <translation>الأ&amp;جهزة</translation>
+    </message>
+    <message>
+        <source>The file %1 is intact: it holds what it held before.</source>
+        <translation>الملف %1 سليم: يحتوي على ما كان يحتويه من قبل.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>لم يُكتب أي ملف.</translation>
+    </message>
+    <message>
+        <source>Could not copy the active configuration %1 into the working copy %2: %3 The project open in the editor is as it was.</source>
+        <translation>تعذر نسخ التكوين النشط %1 إلى نسخة العمل %2: %3 المشروع المفتوح في المحرر بقي كما كان.</translation>
     </message>
 </context>
 <context>
@@ -538,8 +542,16 @@
         <translation>لا يُكتب التكوين النشط: لا يمكن الوصول من حسابك إلى %1، وهو المجلد الذي يسمّيه المسؤول في %2 لكل الحسابات: %3. لم يُكتب شيء، لا هناك ولا في مجلد التكوين الخاص بك. اطلب من المسؤول أن يجعل %1 قابلًا للوصول.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>تعذرت الكتابة فوق التهيئة السابقة! قد يؤدي تشغيل التطبيق بصلاحيات المسؤول إلى حل المشكلة.</translation>
+        <source>The active configuration written into %1 does not read back as the project activated: another program may have changed it meanwhile.</source>
+        <translation>التكوين النشط المكتوب في %1 لا يُقرأ مجددًا على أنه المشروع المُفعَّل: ربما غيّره برنامج آخر في هذه الأثناء.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the copy made with administrator privileges failed. The active configuration there is as it was.</source>
+        <translation>تعذرت كتابة التكوين النشط في %1: فشل النسخ الذي تم بصلاحيات المسؤول. التكوين النشط الموجود هناك بقي كما كان.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: %2 The active configuration there is as it was.</source>
+        <translation>تعذرت كتابة التكوين النشط في %1: %2 التكوين النشط الموجود هناك بقي كما كان.</translation>
     </message>
 </context>
 <context>

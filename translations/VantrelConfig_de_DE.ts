@@ -443,20 +443,24 @@
         <translation>Konfiguration speichern</translation>
     </message>
     <message>
-        <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation>In die angegebene Datei konnte nicht geschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
-    </message>
-    <message>
         <source>Could not find active configuration!</source>
         <translation>Es wurde keine aktive Konfiguration gefunden!</translation>
     </message>
     <message>
-        <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Die aktuelle temporäre Konfiguration konnte nicht ersetzt werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
-    </message>
-    <message>
         <source>&amp;Devices</source>
         <translation>&amp;Geräte</translation>
+    </message>
+    <message>
+        <source>The file %1 is intact: it holds what it held before.</source>
+        <translation>Die Datei %1 ist unversehrt: Sie enthält, was sie vorher enthielt.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Could not copy the active configuration %1 into the working copy %2: %3 The project open in the editor is as it was.</source>
+        <translation>Die aktive Konfiguration %1 konnte nicht in die Arbeitskopie %2 kopiert werden: %3 Das im Editor geöffnete Projekt ist unverändert.</translation>
     </message>
 </context>
 <context>
@@ -538,8 +542,16 @@
         <translation>Die aktive Konfiguration wird nicht geschrieben: %1, der Ordner, den ein Administrator in %2 für alle Konten nennt, ist von Ihrem Konto aus nicht erreichbar: %3. Es wurde nichts geschrieben, weder dort noch in Ihrem eigenen Konfigurationsordner. Bitten Sie Ihren Administrator, %1 erreichbar zu machen.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Die vorherige Konfiguration konnte nicht überschrieben werden! Das Problem lässt sich möglicherweise beheben, indem Sie die Anwendung mit Administratorrechten ausführen.</translation>
+        <source>The active configuration written into %1 does not read back as the project activated: another program may have changed it meanwhile.</source>
+        <translation>Die in %1 geschriebene aktive Konfiguration liest sich nicht als das aktivierte Projekt zurück: Ein anderes Programm hat sie möglicherweise inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the copy made with administrator privileges failed. The active configuration there is as it was.</source>
+        <translation>Die aktive Konfiguration konnte nicht in %1 geschrieben werden: Die mit Administratorrechten erstellte Kopie ist fehlgeschlagen. Die dortige aktive Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: %2 The active configuration there is as it was.</source>
+        <translation>Die aktive Konfiguration konnte nicht in %1 geschrieben werden: %2 Die dortige aktive Konfiguration ist unverändert.</translation>
     </message>
 </context>
 <context>

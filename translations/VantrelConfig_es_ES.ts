@@ -443,20 +443,24 @@
         <translation>Guardar configuración</translation>
     </message>
     <message>
-        <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation>¡No se pudo escribir en el archivo especificado! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
-    </message>
-    <message>
         <source>Could not find active configuration!</source>
         <translation>¡No se encontró la configuración activa!</translation>
     </message>
     <message>
-        <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>¡No se pudo reemplazar la configuración temporal actual! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
-    </message>
-    <message>
         <source>&amp;Devices</source>
         <translation>&amp;Dispositivos</translation>
+    </message>
+    <message>
+        <source>The file %1 is intact: it holds what it held before.</source>
+        <translation>El archivo %1 está intacto: contiene lo que contenía antes.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Could not copy the active configuration %1 into the working copy %2: %3 The project open in the editor is as it was.</source>
+        <translation>No se pudo copiar la configuración activa %1 en la copia de trabajo %2: %3 El proyecto abierto en el editor sigue como estaba.</translation>
     </message>
 </context>
 <context>
@@ -538,8 +542,16 @@
         <translation>La configuración activa no se escribe: %1, la carpeta que un administrador indica en %2 para todas las cuentas, no es accesible desde su cuenta: %3. No se ha escrito nada, ni allí ni en su propia carpeta de configuración. Pida a su administrador que haga accesible %1.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>¡No se pudo sobrescribir la configuración anterior! Ejecutar la aplicación con privilegios de administrador podría resolver el problema.</translation>
+        <source>The active configuration written into %1 does not read back as the project activated: another program may have changed it meanwhile.</source>
+        <translation>La configuración activa escrita en %1 no se vuelve a leer como el proyecto activado: es posible que otro programa la haya cambiado entretanto.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the copy made with administrator privileges failed. The active configuration there is as it was.</source>
+        <translation>No se pudo escribir la configuración activa en %1: la copia hecha con privilegios de administrador ha fallado. La configuración activa que hay allí sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: %2 The active configuration there is as it was.</source>
+        <translation>No se pudo escribir la configuración activa en %1: %2 La configuración activa que hay allí sigue como estaba.</translation>
     </message>
 </context>
 <context>

@@ -443,20 +443,24 @@
         <translation>Enregistrer la configuration</translation>
     </message>
     <message>
-        <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écrire dans le fichier indiqué&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
-    </message>
-    <message>
         <source>Could not find active configuration!</source>
         <translation>Aucune configuration active n&apos;a été trouvée&#xa0;!</translation>
     </message>
     <message>
-        <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible de remplacer la configuration temporaire actuelle&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
-    </message>
-    <message>
         <source>&amp;Devices</source>
         <translation>&amp;Appareils</translation>
+    </message>
+    <message>
+        <source>The file %1 is intact: it holds what it held before.</source>
+        <translation>Le fichier %1 est intact : il contient ce qu&apos;il contenait auparavant.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Could not copy the active configuration %1 into the working copy %2: %3 The project open in the editor is as it was.</source>
+        <translation>Impossible de copier la configuration active %1 dans la copie de travail %2 : %3 Le projet ouvert dans l&apos;éditeur est resté tel quel.</translation>
     </message>
 </context>
 <context>
@@ -538,8 +542,16 @@
         <translation>La configuration active n&apos;est pas écrite : %1, le dossier qu&apos;un administrateur nomme dans %2 pour tous les comptes, est hors de portée de votre compte : %3. Rien n&apos;a été écrit, ni là ni dans votre propre dossier de configuration. Demandez à votre administrateur de rendre %1 accessible.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écraser la configuration précédente ! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
+        <source>The active configuration written into %1 does not read back as the project activated: another program may have changed it meanwhile.</source>
+        <translation>La configuration active écrite dans %1 ne se relit pas comme le projet activé : un autre programme l&apos;a peut-être modifiée entre-temps.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the copy made with administrator privileges failed. The active configuration there is as it was.</source>
+        <translation>Impossible d&apos;écrire la configuration active dans %1 : la copie faite avec les privilèges d&apos;administrateur a échoué. La configuration active qui s&apos;y trouve est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: %2 The active configuration there is as it was.</source>
+        <translation>Impossible d&apos;écrire la configuration active dans %1 : %2 La configuration active qui s&apos;y trouve est restée telle quelle.</translation>
     </message>
 </context>
 <context>

@@ -443,20 +443,24 @@
         <translation>Salva configurazione</translation>
     </message>
     <message>
-        <source>Could not write in the specified file! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossibile scrivere nel file specificato! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
-    </message>
-    <message>
         <source>Could not find active configuration!</source>
         <translation>Impossibile trovare la configurazione attiva!</translation>
     </message>
     <message>
-        <source>Could not replace current temporary configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossibile sostituire la configurazione temporanea corrente! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
-    </message>
-    <message>
         <source>&amp;Devices</source>
         <translation>&amp;Dispositivi</translation>
+    </message>
+    <message>
+        <source>The file %1 is intact: it holds what it held before.</source>
+        <translation>Il file %1 è intatto: contiene ciò che conteneva prima.</translation>
+    </message>
+    <message>
+        <source>No file was written.</source>
+        <translation>Non è stato scritto alcun file.</translation>
+    </message>
+    <message>
+        <source>Could not copy the active configuration %1 into the working copy %2: %3 The project open in the editor is as it was.</source>
+        <translation>Impossibile copiare la configurazione attiva %1 nella copia di lavoro %2: %3 Il progetto aperto nell&apos;editor è rimasto com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -538,8 +542,16 @@
         <translation>La configurazione attiva non viene scritta: %1, la cartella che un amministratore indica in %2 per tutti gli account, non è raggiungibile dal suo account: %3. Non è stato scritto nulla, né lì né nella sua cartella di configurazione. Chieda all&apos;amministratore di rendere raggiungibile %1.</translation>
     </message>
     <message>
-        <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossibile sovrascrivere la configurazione precedente! Avviare l&apos;applicazione con privilegi di amministratore potrebbe risolvere il problema.</translation>
+        <source>The active configuration written into %1 does not read back as the project activated: another program may have changed it meanwhile.</source>
+        <translation>La configurazione attiva scritta in %1 non si rilegge come il progetto attivato: un altro programma potrebbe averla modificata nel frattempo.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: the copy made with administrator privileges failed. The active configuration there is as it was.</source>
+        <translation>Impossibile scrivere la configurazione attiva in %1: la copia eseguita con i privilegi di amministratore non è riuscita. La configurazione attiva presente lì è rimasta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Could not write the active configuration into %1: %2 The active configuration there is as it was.</source>
+        <translation>Impossibile scrivere la configurazione attiva in %1: %2 La configurazione attiva presente lì è rimasta com&apos;era.</translation>
     </message>
 </context>
 <context>

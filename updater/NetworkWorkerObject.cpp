@@ -53,6 +53,7 @@ void NetworkWorkerObject::performRequestedAction()
     connect(updater, &VersionUpdater::checkForNewVersionFinished, this,
             &NetworkWorkerObject::onCheckForNewVersionFinished);
     connect(updater, &VersionUpdater::downloadProgress, this, &NetworkWorkerObject::downloadProgress);
+    connect(updater, &VersionUpdater::downloadFailureExplained, this, &NetworkWorkerObject::downloadFailureExplained);
     connect(updater, &VersionUpdater::updateDownloadFinished, this, &NetworkWorkerObject::onUpdateDownloadFinished);
     connect(updater, &VersionUpdater::savingDownloadedUpdateProgress, this,
             &NetworkWorkerObject::savingDownloadedUpdateProgress);

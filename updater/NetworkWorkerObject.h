@@ -72,6 +72,9 @@ Q_SIGNALS:
     void updateDownloadFinished(Corvane::UpdateChecker::UpdaterResult result, const QString& link,
                                 const QString& fullFileName);
     void savingDownloadedUpdateProgress(qint64 bytes, qint64 total);
+    // Why the download failed, in the user's words; just before its
+    // updateDownloadFinished.
+    void downloadFailureExplained(const QString& reason);
 
 private Q_SLOTS:
     void onCheckForNewVersionFinished(Corvane::UpdateChecker::UpdaterResult result, const QString& newVersionFileName);

@@ -106,6 +106,7 @@ bool UpdateManager::performRequestedAction(NetworkWorkerObject* worker)
     connect(worker, &NetworkWorkerObject::checkForNewVersionFinished, this,
             &UpdateManager::onCheckForNewVersionFinished);
     connect(worker, &NetworkWorkerObject::downloadProgress, this, &UpdateManager::onDownloadProgress);
+    connect(worker, &NetworkWorkerObject::downloadFailureExplained, this, &UpdateManager::onDownloadFailureExplained);
     connect(worker, &NetworkWorkerObject::updateDownloadFinished, this, &UpdateManager::onUpdateDownloadFinished);
     connect(worker, &NetworkWorkerObject::savingDownloadedUpdateProgress, this,
             &UpdateManager::onSavingDownloadedUpdateProgress);
@@ -184,6 +185,7 @@ void UpdateManager::onNetworkWorkerObjectDestroyed()
 void UpdateManager::startDownload()
 {
     showProgressDialog(progressDialog(tr("Downloading..."), tr("Cancel"), this, SLOT(onDownloadCanceled())));
+    m_failureReason.clear();
     auto* worker = new NetworkWorkerObject;
     worker->downloadNewVersion(m_downloadLink, m_targetFile);
     if (!performRequestedAction(worker))
@@ -285,12 +287,32 @@ void UpdateManager::onUpdateDownloadFinished(UpdaterResult result, const QString
     case UpdateChecker::NetworkUnavailable:
     case UpdateChecker::DownloadFailed:
     case UpdateChecker::SavingFailed:
-        askUser(QMessageBox::Critical, resultMessage(result, friendlyName(), QString()), nullptr);
+        askUser(QMessageBox::Critical, downloadFailureText(result), nullptr);
         break;
     default:
         break;
     }
     requestQuit();
+}
+
+void UpdateManager::onDownloadFailureExplained(const QString& reason)
+{
+    m_failureReason = reason;
+}
+
+QString UpdateManager::downloadFailureText(UpdaterResult result) const
+{
+    const QString message = resultMessage(result, friendlyName(), QString());
+    if (m_failureReason.isEmpty())
+        return message;
+    // A failed download never touches a file of that name: one there now
+    // was there before.
+    const QString kept = QFileInfo::exists(m_targetFile)
+        ? tr("The file %1 that was there is as it was.").arg(m_targetFile)
+        : tr("Nothing was saved in %1.").arg(QDir::toNativeSeparators(QFileInfo(m_targetFile).absolutePath()));
+    // Paragraphs of rich text, as the box shows the completion's link.
+    return QStringLiteral("<p>%1</p><p>%2</p><p>%3</p>")
+        .arg(message.toHtmlEscaped(), m_failureReason.toHtmlEscaped(), kept.toHtmlEscaped());
 }
 
 // The job is over: its progress window goes before the box that tells the

@@ -92,6 +92,7 @@ public Q_SLOTS:
     void setProgress(int progress);
     void onDownloadProgress(qint64 bytes, qint64 total);
     void onSavingDownloadedUpdateProgress(qint64 bytes, qint64 total);
+    void onDownloadFailureExplained(const QString& reason);
     void onNetworkWorkerObjectDestroyed();
 
 protected:
@@ -110,6 +111,8 @@ private:
     // thread, to abort.
     void cancelJob(void (NetworkWorkerObject::*abort)());
     void showDownloadProgress();
+    // The failure's message: what failed, why, and what is on disk now.
+    QString downloadFailureText(UpdateChecker::UpdaterResult result) const;
 
     NetworkWorkerObject* m_worker = nullptr;
     QThread* m_thread = nullptr;
@@ -118,6 +121,8 @@ private:
     QString m_iniPath;
     QString m_downloadLink;
     QString m_targetFile;
+    // Why the running download failed, in the user's words (empty: not told).
+    QString m_failureReason;
     double m_downloadPercentage = 0;
     double m_savingPercentage = 0;
     int m_pendingAction = NoPendingAction;

@@ -629,10 +629,19 @@ bool MainWindow::saveAs()
         trace(QStringLiteral("Save As was cancelled!"));
         return false;
     }
+    // The copy is a project of its own: a new id, counted from version 0.
+    // The open project takes them only once the copy is written; a failed
+    // write leaves it as it was, so that its next Save still writes the
+    // file it came from under its own id.
+    const QUuid id = config()->id();
+    const int version = config()->version();
     config()->generateNewId();
     config()->resetVersion();
-    if (!writeConfig(name))
+    if (!writeConfig(name)) {
+        config()->setId(id);
+        config()->setVersion(version);
         return false;
+    }
     m_fileGuard.hold(ProjectFileGuard::versionOf(name));
     InitSettings::lastOpenedPath() = QFileInfo(name).absolutePath();
     m_currentFilePath = name;
@@ -646,13 +655,16 @@ bool MainWindow::saveAs()
 bool MainWindow::writeConfig(const QString& path, mode_t newFileMode)
 {
     config()->sanitize(InitSettings::maxDescriptionChars());
+    // A failed write leaves the file there as it was, or none.
+    const bool existed = QFileInfo(path).isFile();
     QString error;
     if (XmlSerializer::write(*config(), path, &error, newFileMode))
         return true;
     Logger(Logger::Trace) << "Could not write in file " << path << ": " << error;
-    showBox(this, QMessageBox::Critical, tr("Error"),
-            tr("Could not write in the specified file! Running application with administrator privileges might solve "
-               "the problem."));
+    const QString kept = existed
+        ? tr("The file %1 is intact: it holds what it held before.").arg(QDir::toNativeSeparators(path))
+        : tr("No file was written.");
+    showBox(this, QMessageBox::Critical, tr("Error"), QStringLiteral("%1\n\n%2").arg(error, kept));
     return false;
 }
 
@@ -671,11 +683,13 @@ void MainWindow::loadConfiguration()
         return;
     }
     const QString working = PathProvider::configTempFullName();
-    if (!ProjectActivator::copyDirectly(active, working)) {
+    QString reason;
+    if (!ProjectActivator::copyDirectly(active, working, &reason)) {
         Logger(Logger::Warning) << Q_FUNC_INFO << ": could not copy from config to temp folder";
         showBox(this, QMessageBox::Critical, QApplication::applicationName(),
-                tr("Could not replace current temporary configuration! Running application with administrator "
-                   "privileges might solve the problem."));
+                tr("Could not copy the active configuration %1 into the working copy %2: %3 The project open in the "
+                   "editor is as it was.")
+                    .arg(QDir::toNativeSeparators(active), QDir::toNativeSeparators(working), reason));
         return;
     }
     if (!openConfig(working))

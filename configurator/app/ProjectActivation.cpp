@@ -204,9 +204,17 @@ QString ProjectActivation::failureText(ProjectActivator::Result result, const QS
                   "own configuration folder. Ask your administrator to make %1 reachable.")
             .arg(native(m_activator.administratorsNamedFolder()),
                  QString::fromLatin1(Activation::ActiveProjectFolders::ADMINISTRATOR_FILE), obstacleText());
+    case ProjectActivator::Result::NotVerified:
+        return tr("The active configuration written into %1 does not read back as the project activated: another "
+                  "program may have changed it meanwhile.")
+            .arg(folder);
     default:
-        return tr("Could not overwrite previous configuration! Running application with administrator "
-                  "privileges might solve the problem.");
+        if (m_activator.copyFailure().isEmpty())
+            return tr("Could not write the active configuration into %1: the copy made with administrator privileges "
+                      "failed. The active configuration there is as it was.")
+                .arg(folder);
+        return tr("Could not write the active configuration into %1: %2 The active configuration there is as it was.")
+            .arg(folder, m_activator.copyFailure());
     }
 }
 

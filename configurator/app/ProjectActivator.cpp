@@ -4,6 +4,7 @@
 #include "atomicwrite/FileReplacer.h"
 #include "devices/serialization/AtomicFileWriter.h"
 #include "devices/serialization/XmlSerializer.h"
+#include "filefailure/WriteFailure.h"
 #include "log/Logger.h"
 #include "utilities/AdministratorsFolderReach.h"
 #include "utilities/PathProvider.h"
@@ -47,19 +48,25 @@ std::string encoded(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-std::optional<QByteArray> readSource(const QString& source)
+std::optional<QByteArray> readSource(const QString& source, QString* reason)
 {
     QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (input.open(QIODevice::ReadOnly))
+        content = input.readAll();
+    if (!input.isOpen() || input.error() != QFileDevice::NoError) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
-        return std::nullopt;
-    }
-    const QByteArray content = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot read " << source << ": " << input.errorString();
+        if (reason)
+            *reason = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(source), input.errorString());
         return std::nullopt;
     }
     return content;
+}
+
+void tell(QString* reason, const QString& text)
+{
+    if (reason)
+        *reason = text;
 }
 
 // Makes the missing folder path in parent readable by all. Where parent
@@ -151,39 +158,52 @@ bool ProjectActivator::isFolderWritable(const QString& path)
     return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
-bool ProjectActivator::copyDirectly(const QString& source, const QString& destination)
+bool ProjectActivator::copyDirectly(const QString& source, const QString& destination, QString* reason)
 {
-    const std::optional<QByteArray> content = readSource(source);
-    if (!content || !Xdg::PrivateFolder::make(QFileInfo(destination).absolutePath()))
+    const std::optional<QByteArray> content = readSource(source, reason);
+    if (!content)
         return false;
+    const QString folder = QFileInfo(destination).absolutePath();
+    if (!Xdg::PrivateFolder::make(folder)) {
+        tell(reason, FileFailure::WriteFailure(errno, folder).cause());
+        return false;
+    }
     // The copies hold the gateways' passwords: a new one is the user's alone.
-    QString reason;
-    if (!AtomicFileWriter::write(destination, *content, reason, AtomicFileWriter::PRIVATE_MODE)) {
-        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot write " << destination << ": " << reason;
+    QString failure;
+    if (!AtomicFileWriter::write(destination, *content, failure, AtomicFileWriter::PRIVATE_MODE)) {
+        Logger(Logger::Error) << Q_FUNC_INFO << ": cannot write " << destination << ": " << failure;
+        tell(reason, failure);
         return false;
     }
     return true;
 }
 
-bool ProjectActivator::copyShared(const QString& source, const QString& destination)
+bool ProjectActivator::copyShared(const QString& source, const QString& destination, QString* reason)
 {
-    const std::optional<QByteArray> content = readSource(source);
+    const std::optional<QByteArray> content = readSource(source, reason);
+    if (!content)
+        return false;
     const QString folderPath = QFileInfo(destination).absolutePath();
-    if (!content || !makeSharedFolder(folderPath)) {
+    if (!makeSharedFolder(folderPath)) {
+        tell(reason, FileFailure::WriteFailure(errno, folderPath).cause());
         Logger(Logger::Error) << Q_FUNC_INFO << ": cannot make " << folderPath << " readable by all";
         return false;
     }
     const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
+    if (folder < 0) {
+        tell(reason, FileFailure::WriteFailure(errno, folderPath).cause());
         return false;
+    }
     AtomicWrite::FileReplacer replacer(folder, encoded(QFileInfo(destination).fileName()));
     replacer.setCreateMode(SHARED_FILE_MODE);
     replacer.setFinish([](int fd) { return ::fchmod(fd, SHARED_FILE_MODE) == 0; });
     const bool replaced = replacer.replace(content->constData(), size_t(content->size()));
     const int error = errno;
     ::close(folder);
-    if (!replaced)
+    if (!replaced) {
         Logger(Logger::Error) << Q_FUNC_INFO << ": cannot write " << destination << ": " << qt_error_string(error);
+        tell(reason, FileFailure::WriteFailure(error, folderPath).cause());
+    }
     return replaced;
 }
 
@@ -359,9 +379,11 @@ ProjectActivator::Result ProjectActivator::activate(const QString& source, const
     if (isAdministratorsFolderOutOfReach())
         return Result::AdministratorsFolderUnreachable;
     Result result = Result::Activated;
+    m_copyFailure.clear();
     if (m_folderWritable(destination)) {
         const bool shared = isAdministratorsFolder(destination);
-        if (!(shared ? copyShared(source, destination) : copyDirectly(source, destination)))
+        if (!(shared ? copyShared(source, destination, &m_copyFailure)
+                     : copyDirectly(source, destination, &m_copyFailure)))
             result = Result::CopyFailed;
     } else {
         result = copyPrivileged(source, destination);

@@ -71,12 +71,14 @@ public:
     // Whether the user may create or replace a file in path's folder.
     static bool isFolderWritable(const QString& path);
     // Replaces destination with source's content; a new file is the user's
-    // alone (0600), a replaced one keeps its mode.
-    static bool copyDirectly(const QString& source, const QString& destination);
+    // alone (0600), a replaced one keeps its mode. On failure reason, if
+    // given, tells the user why; destination is then as it was.
+    static bool copyDirectly(const QString& source, const QString& destination, QString* reason = nullptr);
     // Replaces destination with source's content readable by every account:
     // the file 0644 however it was before, a missing folder made 0755 and a
-    // folder of the user's that others may not read opened to them.
-    static bool copyShared(const QString& source, const QString& destination);
+    // folder of the user's that others may not read opened to them. On
+    // failure as copyDirectly().
+    static bool copyShared(const QString& source, const QString& destination, QString* reason = nullptr);
 
     void setRunner(Runner runner) { m_runner = std::move(runner); }
     void setPkexecPath(const QString& path) { m_pkexecPath = path; }
@@ -106,6 +108,9 @@ public:
     // not search (or the project, when they may not read it), after
     // ActivatedOutOfOthersReach.
     QString unreachableFolder() const { return m_unreachableFolder; }
+    // Why the user's own copy failed, after CopyFailed; empty when the
+    // privileged copy failed.
+    QString copyFailure() const { return m_copyFailure; }
     QString pkexecPath() const { return m_pkexecPath; }
     QString helperPath() const { return m_helperPath; }
     // The helper installed with the program: CORVANE_ACTIVATE_HELPER when
@@ -144,6 +149,7 @@ private:
     QString m_refusedFolder;
     QString m_refusedLinkTarget;
     QString m_unreachableFolder;
+    QString m_copyFailure;
     QString m_refusedFolderOwner;
     QString m_refusedFolderMode;
     Activation::ActiveProjectFolders::Obstacle m_obstacle;

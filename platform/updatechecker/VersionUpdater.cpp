@@ -1,5 +1,6 @@
 #include "updatechecker/VersionUpdater.h"
 
+#include "filefailure/WriteFailure.h"
 #include "log/Logger.h"
 #include "time/Clock.h"
 #include "time/ClockTimer.h"
@@ -354,9 +355,11 @@ std::optional<VersionUpdater::Failure> VersionUpdater::startKitTransfer(const QB
     if (const std::optional<Failure> refused = refusedKitSize())
         return refused;
     QString error;
-    if (!createPartFile(error)) {
+    int errorNumber = 0;
+    if (!createPartFile(error, errorNumber)) {
         return Failure{SavingFailed,
-                       QStringLiteral("cannot create a part file beside %1: %2").arg(m_fullFileName, error)};
+                       QStringLiteral("cannot create a part file beside %1: %2").arg(m_fullFileName, error),
+                       savingReason(errorNumber)};
     }
 
     m_job = Job::DownloadKit;
@@ -379,27 +382,36 @@ std::optional<VersionUpdater::Failure> VersionUpdater::refusedKitSize() const
     const qint64 free = m_freeSpace ? m_freeSpace(folder) : -1;
     if (free >= 0 && free < m_kit.size) {
         return Failure{SavingFailed,
-                       QStringLiteral("the kit needs %1 bytes, %2 has %3 free").arg(m_kit.size).arg(folder).arg(free)};
+                       QStringLiteral("the kit needs %1 bytes, %2 has %3 free").arg(m_kit.size).arg(folder).arg(free),
+                       FileFailure::WriteFailure::noRoom(folder, m_kit.size, free).cause()};
     }
     return std::nullopt;
 }
 
-bool VersionUpdater::createPartFile(QString& error)
+bool VersionUpdater::createPartFile(QString& error, int& errorNumber)
 {
     for (int attempt = 0; attempt < MaxPartFileNames; ++attempt) {
         const QString name = partFileName(m_fullFileName, attempt);
         m_partFile.setFileName(name);
         // NewOnly fails on an existing file: a file of the user's is never
-        // opened, truncated or removed.
-        if (m_partFile.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        // opened, truncated or removed. Unbuffered, each write's failure
+        // comes with its own cause (errno).
+        if (m_partFile.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
+        errorNumber = errno;
         error = m_partFile.errorString();
         m_partFile.setFileName(QString());
         if (!QFileInfo::exists(name))
             return false;
     }
+    errorNumber = EEXIST;
     error = QStringLiteral("every part file name is taken");
     return false;
+}
+
+QString VersionUpdater::savingReason(int errorNumber) const
+{
+    return FileFailure::WriteFailure(errorNumber, QFileInfo(m_fullFileName).absolutePath()).cause();
 }
 
 void VersionUpdater::onKitReadyRead()
@@ -414,8 +426,10 @@ void VersionUpdater::onKitReadyRead()
     }
     m_hash.addData(bytes);
     if (m_partFile.write(bytes) != bytes.size()) {
+        const int errorNumber = errno;
         return failRunningTransfer(
-            SavingFailed, QStringLiteral("cannot write %1: %2").arg(m_partFile.fileName(), m_partFile.errorString()));
+            SavingFailed, QStringLiteral("cannot write %1: %2").arg(m_partFile.fileName(), m_partFile.errorString()),
+            savingReason(errorNumber));
     }
     Q_EMIT downloadProgress(m_received, m_kit.size);
 }
@@ -448,23 +462,31 @@ void VersionUpdater::onKitFinished()
     releaseReply();
 
     const bool flushed = m_partFile.flush();
+    const int flushError = errno;
     m_partFile.close();
     if (m_endResult)
         return finishDownload(*m_endResult);
     if (transfer)
         return finishDownload(*transfer);
     if (!flushed) {
-        return finishDownload(
-            {SavingFailed, QStringLiteral("cannot write %1: %2").arg(m_partFile.fileName(), m_partFile.errorString())});
+        const QString cause =
+            QStringLiteral("cannot write %1: %2").arg(m_partFile.fileName(), m_partFile.errorString());
+        return finishDownload({SavingFailed, cause, savingReason(flushError)});
     }
     if (m_received != m_kit.size) {
         return finishDownload({DownloadFailed, QStringLiteral("%1 of the %2 bytes announced were received")
                                                    .arg(m_received)
                                                    .arg(m_kit.size)});
     }
-    if (m_hash.result().toHex() != m_kit.sha256) {
+    const QByteArray digest = m_hash.result().toHex();
+    if (digest != m_kit.sha256) {
         return finishDownload(
-            {DownloadFailed, QStringLiteral("the kit's SHA-256 digest differs from the check file's")});
+            {DownloadFailed,
+             QStringLiteral("the kit's SHA-256 digest %1 differs from the check file's %2")
+                 .arg(QString::fromLatin1(digest), QString::fromLatin1(m_kit.sha256)),
+             tr("The kit received has the SHA-256 digest %1, but the server's check file gives %2: the kit is damaged "
+                "or not the one announced.")
+                 .arg(QString::fromLatin1(digest), QString::fromLatin1(m_kit.sha256))});
     }
 
     m_job = Job::Saving;
@@ -482,8 +504,10 @@ void VersionUpdater::saveDownloadedKit()
     Q_EMIT savingDownloadedUpdateProgress(0, m_kit.size);
     QString error;
     if (!m_renameFile(m_partFile.fileName(), m_fullFileName, error)) {
-        return finishDownload({SavingFailed, QStringLiteral("cannot rename %1 to %2: %3")
-                                                 .arg(m_partFile.fileName(), m_fullFileName, error)});
+        const QString cause =
+            QStringLiteral("cannot rename %1 to %2: %3").arg(m_partFile.fileName(), m_fullFileName, error);
+        return finishDownload(
+            {SavingFailed, cause, tr("The kit could not be put in place as %1: %2.").arg(m_fullFileName, error)});
     }
     m_partFile.setFileName(QString()); // it is the target now
     Q_EMIT savingDownloadedUpdateProgress(m_kit.size, m_kit.size);
@@ -498,6 +522,8 @@ void VersionUpdater::finishDownload(const Failure& outcome)
     m_endResult.reset();
     if (!outcome.cause.isEmpty())
         Log::Logger(Log::Logger::Error) << "Download of " << shown(QUrl(m_link)) << " failed: " << outcome.cause;
+    if (!outcome.reason.isEmpty())
+        Q_EMIT downloadFailureExplained(outcome.reason);
     Q_EMIT updateDownloadFinished(outcome.result, m_link, m_fullFileName);
 }
 
@@ -511,11 +537,11 @@ void VersionUpdater::removePartFile()
 
 // ---- Transfers -------------------------------------------------------------
 
-void VersionUpdater::failRunningTransfer(UpdaterResult result, const QString& cause)
+void VersionUpdater::failRunningTransfer(UpdaterResult result, const QString& cause, const QString& reason)
 {
     if (m_endResult)
         return;
-    m_endResult = Failure{result, cause};
+    m_endResult = Failure{result, cause, reason};
     if (m_reply)
         m_reply->abort(); // ends in the reply's finished signal
 }

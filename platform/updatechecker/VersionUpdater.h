@@ -26,7 +26,10 @@ namespace Corvane::UpdateChecker {
 // downloads a kit. Both jobs are asynchronous and end with exactly one
 // finished signal, also when they fail, time out or are aborted. One job
 // runs at a time; a job asked for while another runs is ignored. The cause
-// of every failure is written to the log; the result codes stay coarse.
+// of every failure is written to the log; the result codes stay coarse. A
+// download that fails for a cause the user can act on (no room, no
+// permission, a read-only file system, a kit of another digest) also tells
+// it in the user's words (downloadFailureExplained) before it ends.
 //
 // A check fetches the check file (see README.md) and reports the newest
 // kit that suits the installation; it has an overall deadline. A download
@@ -102,6 +105,9 @@ Q_SIGNALS:
     void updateDownloadFinished(Corvane::UpdateChecker::UpdaterResult result, const QString& link,
                                 const QString& fullFileName);
     void savingDownloadedUpdateProgress(qint64 bytes, qint64 total);
+    // Why the download that is about to end failed, translated for the
+    // user; comes just before its updateDownloadFinished.
+    void downloadFailureExplained(const QString& reason);
 
 private:
     enum class Job { None, Check, DownloadCheckFile, DownloadKit, Saving };
@@ -115,11 +121,13 @@ private:
         PackageType package = DebianPackage;
     };
 
-    // Why a job failed: its result and the cause written to the log.
+    // Why a job failed: its result, the cause written to the log and, where
+    // the user can act on it, the cause in the user's words.
     struct Failure
     {
         UpdaterResult result;
         QString cause;
+        QString reason = QString();
     };
 
     QNetworkReply* get(const QUrl& url);
@@ -140,7 +148,9 @@ private:
     void onDownloadCheckFileFinished();
     std::optional<Failure> startKitTransfer(const QByteArray& checkFileBytes);
     std::optional<Failure> refusedKitSize() const;
-    bool createPartFile(QString& error);
+    bool createPartFile(QString& error, int& errorNumber);
+    // The reason of a failure to write into the target's folder.
+    QString savingReason(int errorNumber) const;
     void onKitMetaDataChanged();
     void onKitReadyRead();
     void onRateWindowEnded();
@@ -149,7 +159,8 @@ private:
     void finishDownload(const Failure& outcome);
     void removePartFile();
 
-    void failRunningTransfer(UpdaterResult result, const QString& cause = QString());
+    void failRunningTransfer(UpdaterResult result, const QString& cause = QString(),
+                             const QString& reason = QString());
     void releaseReply();
 
     QNetworkAccessManager* m_network = nullptr;

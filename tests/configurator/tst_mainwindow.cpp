@@ -17,7 +17,9 @@
 #include "tablemodels/BaseTableModel.h"
 #include "tree/DevicesTree.h"
 #include "utilities/InitSettings.h"
+#include "utilities/Globals.h"
 #include "utilities/Localization/LanguageSettings.h"
+#include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
 #include "windows/SplashScreen.h"
 
@@ -26,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QProcess>
 #include <QTest>
 #include <QHelpEvent>
@@ -54,6 +58,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +66,7 @@
 using namespace Corvane::Configurator;
 using namespace Corvane::Devices;
 using Corvane::Devices::Serialization::XmlSerializer;
+using Corvane::Utilities::Globals;
 using Corvane::Utilities::InitSettings;
 using Corvane::Utilities::PathProvider;
 using Corvane::Utilities::SingleInstanceGuard;
@@ -193,11 +199,76 @@ QString descriptionIn(const QString& path)
     return project ? project->webServers().constFirst()->description() : QString("<unreadable>");
 }
 
+// Answers the program's real dialogs as the user does, one after another:
+// a file dialog gets the next name typed and Return; a message box is read
+// (its text kept, and its picture where pictureFolder is set) and closed
+// with Return.
+class RealDialogs : public QObject
+{
+public:
+    explicit RealDialogs(QStringList names, QString pictureFolder = QString())
+        : m_names(std::move(names))
+        , m_pictureFolder(std::move(pictureFolder))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &RealDialogs::answer);
+        m_poll.start(10);
+    }
+
+    QStringList texts;
+    QString pictureName;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        // Its keys work once it is the active window.
+        if (!modal || !modal->isVisible() || QApplication::activeWindow() != modal)
+            return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name || m_names.isEmpty())
+                return dialog->reject();
+            name->setText(m_names.takeFirst());
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            texts << box->text();
+            if (!m_pictureFolder.isEmpty())
+                box->grab().save(QDir(m_pictureFolder).filePath(pictureName + QStringLiteral(".png")));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    }
+
+    QStringList m_names;
+    QString m_pictureFolder;
+    QTimer m_poll;
+};
+
+QUuid idIn(const QString& path)
+{
+    QUuid id;
+    int version = -1;
+    return XmlSerializer::readIdVersion(path, id, version) ? id : QUuid();
+}
+
+enum class SaveCommand { Save, SaveAs };
+// Where a save fails.
+enum class Refusal { FullDisk, FolderNotWritable, ReadOnlyFileSystem };
+
+// A folder where a write fails, and a project file that opens (for the full
+// disk and the read-only file system, on a small file system of their own).
+struct RefusingFolder
+{
+    QString folder;
+    QString project;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(SaveResult)
 Q_DECLARE_METATYPE(DiskChange)
+Q_DECLARE_METATYPE(SaveCommand)
+Q_DECLARE_METATYPE(Refusal)
 
 class tst_MainWindow : public QObject
 {
@@ -223,6 +294,10 @@ private Q_SLOTS:
     void saveFailureKeepsOldFileAndChangeMark();
     void writeFailingPartWayKeepsOldFile();
     void saveOnFullDiskKeepsFileAndChangeMark();
+    void failedSaveAsLeavesTheProjectAsItWas_data();
+    void failedSaveAsLeavesTheProjectAsItWas();
+    void saveFailureIsToldByItsCause_data();
+    void saveFailureIsToldByItsCause();
     void saveOnReadOnlyProjectSaysSoFirst_data();
     void saveOnReadOnlyProjectSaysSoFirst();
     void saveAsksWhenTheFileChangedOnDisk_data();
@@ -246,6 +321,7 @@ private Q_SLOTS:
     void administratorsFolderOutOfReachIsToldFirst_data();
     void administratorsFolderOutOfReachIsToldFirst();
     void activationOverReadOnlyActiveProjectFails();
+    void loadFailureIsToldByItsCause();
     void copiesWithPasswordsAreTheUsers_data();
     void copiesWithPasswordsAreTheUsers();
     void enableRulesInWindow();
@@ -284,6 +360,11 @@ private:
     bool chooseLanguage(const QString& locale);
     QStringList handOverArgumentsFrom(const QStringList& tokens);
     void makeChange();
+    // Sets up where a save fails for refusal; place stays empty where the
+    // test is not to go on here.
+    void refusingFolder(Refusal refusal, RefusingFolder& place);
+    // The refusal ends: the next save may succeed.
+    void endRefusal(Refusal refusal, const RefusingFolder& place);
     // The window's activator, taking the user's folder for one only an
     // administrator may write.
     ProjectActivator* privilegedActivator() const;
@@ -672,7 +753,7 @@ void tst_MainWindow::saveFailureKeepsOldFileAndChangeMark()
     QVERIFY(!m_window->saveAction());
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes.at(0).title, QString("Error"));
-    QVERIFY(m_dialogs->boxes.at(0).text.startsWith("Could not write in the specified file!"));
+    QVERIFY(m_dialogs->boxes.at(0).text.startsWith(QString("The project cannot be saved to \"%1\"").arg(path)));
     QVERIFY(m_window->config()->hasChanges());
     QCOMPARE(readAll(path + ".old"), old);
 }
@@ -714,10 +795,198 @@ void tst_MainWindow::saveOnFullDiskKeepsFileAndChangeMark()
           qint64(m_dialogs->boxes.size()));
     QCOMPARE(m_dialogs->boxes.size(), 1);
     QCOMPARE(m_dialogs->boxes.at(0).title, QString("Error"));
-    QVERIFY(m_dialogs->boxes.at(0).text.startsWith("Could not write in the specified file!"));
+    QVERIFY(m_dialogs->boxes.at(0).text.contains(QString("No space is left on the disk that holds %1.").arg(folder)));
     QVERIFY(m_window->config()->hasChanges());
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "house.vtprj"}));
+}
+
+void tst_MainWindow::refusingFolder(Refusal refusal, RefusingFolder& place)
+{
+    if (refusal == Refusal::FolderNotWritable) {
+        // Root may write in any folder.
+        if (!Unprivileged::here())
+            return;
+        const QString folder = m_dir.filePath("projects/locked");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+        place = {folder, writeProjectFile("house.vtprj")};
+        return;
+    }
+    const QString folder = FullDisk::smallFileSystemFolder(128 * 1024);
+    if (folder.isEmpty())
+        return; // ran in a child, or skipped
+    const QString project = folder + "/house.vtprj";
+    QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 3), project));
+    if (refusal == Refusal::FullDisk)
+        QVERIFY(FullDisk::fill(folder));
+    else
+        QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                         MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr),
+                 0);
+    place = {folder, project};
+}
+
+void tst_MainWindow::endRefusal(Refusal refusal, const RefusingFolder& place)
+{
+    if (refusal == Refusal::FullDisk)
+        QVERIFY(QFile::remove(place.folder + "/filler"));
+    else if (refusal == Refusal::ReadOnlyFileSystem)
+        QCOMPARE(::mount(nullptr, QFile::encodeName(place.folder).constData(), nullptr,
+                         MS_REMOUNT | MS_NOSUID | MS_NODEV, nullptr),
+                 0);
+}
+
+void tst_MainWindow::failedSaveAsLeavesTheProjectAsItWas_data()
+{
+    QTest::addColumn<Refusal>("refusal");
+
+    QTest::newRow("folder not writable") << Refusal::FolderNotWritable;
+    QTest::newRow("full disk") << Refusal::FullDisk;
+    QTest::newRow("read-only file system") << Refusal::ReadOnlyFileSystem;
+}
+
+// A Save As that cannot write its file leaves the open project as it was:
+// its id and version, its file, its change mark and the window's texts,
+// twice over; the next Ctrl+S writes the file it came from under its own
+// id, so that the control program still knows the project.
+void tst_MainWindow::failedSaveAsLeavesTheProjectAsItWas()
+{
+    QFETCH(Refusal, refusal);
+    RefusingFolder place;
+    refusingFolder(refusal, place);
+    if (place.project.isEmpty())
+        return;
+    QVERIFY(m_window->openConfig(place.project));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    makeChange();
+    Configuration* project = m_window->config();
+    const QUuid id = project->id();
+    const int version = project->version();
+    const QString status = m_window->statusText();
+    const QString title = m_window->windowTitle();
+    const QString lastFolder = InitSettings::lastOpenedPath();
+    QAction* saveAs = ActionManager::getActionByKey(ActionManager::CONFIG_SAVE_AS_ACTION);
+    QVERIFY(saveAs && saveAs->isEnabled());
+    const QString copy = place.folder + "/copy.vtprj";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        m_dialogs->saveNames = {copy};
+        saveAs->trigger();
+        QVERIFY(m_dialogs->saveNames.isEmpty());
+        QCOMPARE(m_dialogs->boxes.size(), attempt);
+        QCOMPARE(m_dialogs->boxes.last().icon, QMessageBox::Critical);
+        QCOMPARE(m_window->config(), project);
+        QCOMPARE(project->id(), id);
+        QCOMPARE(project->version(), version);
+        QVERIFY(project->hasChanges());
+        QCOMPARE(m_window->currentFilePath(), place.project);
+        QCOMPARE(m_window->statusText(), status);
+        QCOMPARE(m_window->windowTitle(), title);
+        QCOMPARE(InitSettings::lastOpenedPath(), lastFolder);
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(idIn(place.project), id);
+    }
+    endRefusal(refusal, place);
+    QTest::keyClick(m_window->adminConfigurator()->devicesTree(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_dialogs->boxes.size(), 2);
+    QVERIFY(!project->hasChanges());
+    QCOMPARE(project->id(), id);
+    QCOMPARE(project->version(), version + 1);
+    QCOMPARE(idIn(place.project), id);
+    QCOMPARE(descriptionIn(place.project), QString("Changed"));
+    QVERIFY(!QFileInfo::exists(copy));
+    qInfo("two failed Save As into %s, then Ctrl+S: %s holds id %s (the project's before: %s), version %d",
+          qPrintable(place.folder), qPrintable(place.project), qPrintable(idIn(place.project).toString()),
+          qPrintable(id.toString()), project->version());
+}
+
+void tst_MainWindow::saveFailureIsToldByItsCause_data()
+{
+    QTest::addColumn<SaveCommand>("command");
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("locale");
+    // %1 the file written, %2 its folder, %3 the file that stays.
+    QTest::addColumn<QString>("text");
+
+    const QString english = "The project cannot be saved to \"%1\": %2\n\n%3";
+    const QString german = "Das Projekt kann nicht in \u201e%1\u201c gespeichert werden: %2\n\n%3";
+    const QString fullDisk = "No space is left on the disk that holds %2.";
+    const QString fullDiskGerman = "Auf dem Datentr\u00e4ger, der %2 enth\u00e4lt, ist kein Speicherplatz mehr frei.";
+    const QString intact = "The file %3 is intact: it holds what it held before.";
+    const QString intactGerman = "Die Datei %3 ist unversehrt: Sie enth\u00e4lt, was sie vorher enthielt.";
+    const QString noFile = "No file was written.";
+    const QString noFileGerman = "Es wurde keine Datei geschrieben.";
+    const QString notWritable = "You may not write in the folder %2 (owner nobody, mode 0555).";
+    const QString notWritableGerman =
+        "Sie d\u00fcrfen nicht in den Ordner %2 schreiben (Eigent\u00fcmer nobody, Modus 0555).";
+    const QString readOnly = "%2 is on a file system mounted read-only: nothing can be written there.";
+    const QString readOnlyGerman =
+        "%2 liegt auf einem schreibgesch\u00fctzt eingeh\u00e4ngten Dateisystem: Dort kann nichts geschrieben werden.";
+
+    QTest::newRow("save, full disk, en_US") << SaveCommand::Save << Refusal::FullDisk << "en_US"
+                                            << english.arg("%1", fullDisk, intact);
+    QTest::newRow("save, full disk, de_DE") << SaveCommand::Save << Refusal::FullDisk << "de_DE"
+                                            << german.arg("%1", fullDiskGerman, intactGerman);
+    QTest::newRow("save as, full disk, en_US") << SaveCommand::SaveAs << Refusal::FullDisk << "en_US"
+                                               << english.arg("%1", fullDisk, noFile);
+    QTest::newRow("save as, full disk, de_DE") << SaveCommand::SaveAs << Refusal::FullDisk << "de_DE"
+                                               << german.arg("%1", fullDiskGerman, noFileGerman);
+    QTest::newRow("save as, folder not writable, en_US") << SaveCommand::SaveAs << Refusal::FolderNotWritable
+                                                         << "en_US" << english.arg("%1", notWritable, noFile);
+    QTest::newRow("save as, folder not writable, de_DE") << SaveCommand::SaveAs << Refusal::FolderNotWritable
+                                                         << "de_DE"
+                                                         << german.arg("%1", notWritableGerman, noFileGerman);
+    QTest::newRow("save as, read-only file system, en_US") << SaveCommand::SaveAs << Refusal::ReadOnlyFileSystem
+                                                           << "en_US" << english.arg("%1", readOnly, noFile);
+    QTest::newRow("save as, read-only file system, de_DE") << SaveCommand::SaveAs << Refusal::ReadOnlyFileSystem
+                                                           << "de_DE" << german.arg("%1", readOnlyGerman, noFileGerman);
+}
+
+// A save that fails says why, in the user's language, in the real message
+// box: the cause (no space left, a folder the user may not write with its
+// owner and mode, a read-only file system) and what is on disk now; it
+// gives no advice to run the program as administrator. Pictures of the
+// boxes go to the folder CORVANE_MESSAGE_PICTURES names, if any.
+void tst_MainWindow::saveFailureIsToldByItsCause()
+{
+    QFETCH(SaveCommand, command);
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    RefusingFolder place;
+    refusingFolder(refusal, place);
+    if (place.project.isEmpty())
+        return;
+    QVERIFY(m_window->openConfig(place.project));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // The libraries' catalogues, as the program loads them.
+    auto* translators = Corvane::Utilities::Localization::TranslatorsManager::instance();
+    translators->setAdditionalTranslatableTargets({Globals::gadgetsLibName(), Globals::devicesLibName(),
+                                                   Globals::platformLibName()});
+    const auto programsOwn = qScopeGuard([translators] { translators->setAdditionalTranslatableTargets({}); });
+    QVERIFY(chooseLanguage(locale));
+    makeChange();
+    const QByteArray old = readAll(place.project);
+    const QString copy = place.folder + "/copy.vtprj";
+    const QString written = command == SaveCommand::Save ? place.project : copy;
+
+    m_dialogs.reset(); // the program's own dialogs from here
+    RealDialogs dialogs({copy}, qEnvironmentVariable("CORVANE_MESSAGE_PICTURES"));
+    dialogs.pictureName = QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-');
+    QTest::keyClick(m_window->adminConfigurator()->devicesTree(), Qt::Key_S,
+                    command == SaveCommand::Save ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.texts.at(0),
+             QString(text).replace("%1", written).replace("%2", place.folder).replace("%3", place.project));
+    QVERIFY(!dialogs.texts.at(0).contains("administrator", Qt::CaseInsensitive));
+    QVERIFY(m_window->config()->hasChanges());
+    QCOMPARE(readAll(place.project), old);
+    QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(chooseLanguage("en_US"));
 }
 
 void tst_MainWindow::saveOnReadOnlyProjectSaysSoFirst_data()
@@ -1403,9 +1672,38 @@ void tst_MainWindow::activationOverReadOnlyActiveProjectFails()
     ActionManager::getActionByKey(ActionManager::CONFIG_ACTIVATE_ACTION)->trigger();
     QCOMPARE(m_dialogs->boxes.size(), 2);
     QCOMPARE(m_dialogs->boxes.at(1).title, QString("Error"));
-    QVERIFY(m_dialogs->boxes.at(1).text.startsWith("Could not overwrite previous configuration!"));
+    QCOMPARE(m_dialogs->boxes.at(1).text,
+             QString("Could not write the active configuration into %1: You may not write the file %2 (owner nobody, "
+                     "mode 0444). The active configuration there is as it was.")
+                 .arg(QFileInfo(active).absolutePath(), active));
     QCOMPARE(readAll(active), old);
     QCOMPARE(statOf(active).st_ino, inode);
+}
+
+// Load cannot replace a working copy the user may not write: it says why,
+// and the open project stays.
+void tst_MainWindow::loadFailureIsToldByItsCause()
+{
+    if (!Unprivileged::here())
+        return;
+    const QString active = PathProvider::configPrjFullName();
+    QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(2, 1), active));
+    const QString working = PathProvider::configTempFullName();
+    QVERIFY(QDir().mkpath(QFileInfo(working).absolutePath()));
+    QVERIFY(XmlSerializer::write(*ConfiguratorTest::makeProject(1, 1), working));
+    QVERIFY(QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray old = readAll(working);
+    QVERIFY(m_window->openConfig(writeProjectFile("open.vtprj")));
+    Configuration* before = m_window->config();
+    ActionManager::getActionByKey(ActionManager::CONFIG_LOAD_ACTION)->trigger();
+    QCOMPARE(m_dialogs->boxes.size(), 1);
+    QCOMPARE(m_dialogs->boxes.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(m_dialogs->boxes.at(0).text,
+             QString("Could not copy the active configuration %1 into the working copy %2: You may not write the file "
+                     "%2 (owner nobody, mode 0444). The project open in the editor is as it was.")
+                 .arg(active, working));
+    QCOMPARE(m_window->config(), before);
+    QCOMPARE(readAll(working), old);
 }
 
 void tst_MainWindow::copiesWithPasswordsAreTheUsers_data()

@@ -475,8 +475,10 @@ void tst_AtomicFileWriter::unwritableFileRefused()
     QCOMPARE(readAll(path), refused ? projectSized('o') : projectSized('n'));
     QCOMPARE(after.st_ino == before.st_ino, refused);
     QCOMPARE(after.st_mode, before.st_mode);
+    // The file is refused as it is: its owner and mode are named.
     if (refused)
-        QCOMPARE(reason, qt_error_string(EACCES));
+        QCOMPARE(reason, QString("You may not write the file %1 (owner nobody, mode %2).")
+                             .arg(path, QString::number(mode, 8).rightJustified(4, u'0')));
     QCOMPARE(entriesOf(dir.path()), (QStringList{"link.vtprj", "project.vtprj"}));
 }
 
@@ -515,7 +517,7 @@ void tst_AtomicFileWriter::failingWriteKeepsOldFile()
         written = AtomicFileWriter::write(path, projectSized('n'), "Cannot write %1: %2", &error);
     }
     QVERIFY(!written);
-    QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
+    QCOMPARE(error, QString("Cannot write %1: No space is left on the disk that holds %2.").arg(path, dir.path()));
     QVERIFY(!log.errors().isEmpty());
     QCOMPARE(readAll(path), existing ? old : QByteArray("<missing>"));
     QCOMPARE(entriesOf(dir.path()), existing ? QStringList{"project.vtprj"} : QStringList());

@@ -323,7 +323,8 @@ void tst_Settings::readOnlyUserFileIsNotReplaced()
     LogCapture log;
     QString error;
     QVERIFY(!Settings::saveUserConfiguration(&error));
-    QVERIFY2(error.contains(qt_error_string(EACCES)), qPrintable(error));
+    QVERIFY2(error.contains(QString("You may not write the file %1 (owner nobody, mode 0444).").arg(path)),
+             qPrintable(error));
     QVERIFY(!log.errors().isEmpty());
     QCOMPARE(readAll(path), old);
 }

@@ -1,6 +1,7 @@
 #include "time/ManualClock.h"
 #include "updatechecker/VersionUpdater.h"
 
+#include "FullDisk.h"
 #include "HttpTestServer.h"
 #include "LogCapture.h"
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void downloadReplacesExistingFile();
     void downloadLeavesUsersPartFileAlone();
     void failedRenameKeepsOldFile();
+    void diskFullWhileWritingIsExplained();
     void downloadRefusesDeclaredSize_data();
     void downloadRefusesDeclaredSize();
     void downloadHoldsBoundedBuffer();
@@ -477,14 +479,38 @@ void tst_VersionUpdater::failedRenameKeepsOldFile()
 
     LogCapture log;
     QSignalSpy finished(m_updater, &VersionUpdater::updateDownloadFinished);
+    QSignalSpy explained(m_updater, &VersionUpdater::downloadFailureExplained);
     m_updater->downloadNewVersion(kitLink(), target());
     QVERIFY(waitForFinalDownloadResult(finished));
     QCOMPARE(results(finished), (QList<int>{DownloadCompleted, SavingFailed}));
+    // Told to the user once, before the end.
+    QCOMPARE(explained.size(), 1);
+    QCOMPARE(explained.at(0).at(0).toString(),
+             QString("The kit could not be put in place as %1: No space left on device.").arg(target()));
     QCOMPARE(renamedFrom, target() + ".part");
     QCOMPARE(readFile(target()), old);
     QCOMPARE(leftFiles(), QStringList{"vantrel_2.1.0_amd64.deb"});
     QVERIFY2(log.contains("cannot rename " + target() + ".part to " + target() + ": No space left on device"),
              qPrintable(log.lines().join('\n')));
+}
+
+// A disk that fills up while the kit is written (its free space was not
+// known beforehand): the cause is told once, and nothing is left there.
+void tst_VersionUpdater::diskFullWhileWritingIsExplained()
+{
+    const QString folder = FullDisk::smallFileSystemFolder(128 * 1024);
+    if (folder.isEmpty())
+        return; // ran in a child, or skipped
+    serveKit(kitBytes());
+    m_updater->setFreeSpaceProbe([](const QString&) { return qint64(-1); });
+    QSignalSpy finished(m_updater, &VersionUpdater::updateDownloadFinished);
+    QSignalSpy explained(m_updater, &VersionUpdater::downloadFailureExplained);
+    m_updater->downloadNewVersion(kitLink(), folder + "/vantrel_2.1.0_amd64.deb");
+    QVERIFY(waitForFinalDownloadResult(finished));
+    QCOMPARE(results(finished), QList<int>{SavingFailed});
+    QCOMPARE(explained.size(), 1);
+    QCOMPARE(explained.at(0).at(0).toString(), QString("No space is left on the disk that holds %1.").arg(folder));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void tst_VersionUpdater::downloadRefusesDeclaredSize_data()

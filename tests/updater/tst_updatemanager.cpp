@@ -2,7 +2,10 @@
 #include "QuestionDialog.h"
 #include "UpdateManager.h"
 
+#include "FullDisk.h"
 #include "HttpTestServer.h"
+#include "Unprivileged.h"
+#include "UpdaterLanguage.h"
 
 #include "utilities/CustomApplicationIniSettings.h"
 #include "utilities/InitSettings.h"
@@ -23,6 +26,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/mount.h>
+
 using namespace Corvane::Updater;
 using namespace Corvane::UpdateChecker;
 using Corvane::Utilities::InitSettings;
@@ -42,12 +47,15 @@ QByteArray kitBytes()
     return bytes;
 }
 
-QByteArray checkXml(const QByteArray& version, const QByteArray& digestOf, const QString& kitName = KitName)
+// size: that of kitBytes() unless given.
+QByteArray checkXml(const QByteArray& version, const QByteArray& digestOf, const QString& kitName = KitName,
+                    qint64 size = -1)
 {
     return "<UPDATES><KIT version=\"" + version + "\" stage=\"4\" os=\"3\" architecture=\""
         + QByteArray::number(InfoSwSettings::architecture()) + "\" package=\""
         + QByteArray::number(InfoSwSettings::installationPackageType()) + "\" link=\""
-        + kitName.toHtmlEscaped().toUtf8() + "\" size=\"" + QByteArray::number(kitBytes().size()) + "\" sha256=\""
+        + kitName.toHtmlEscaped().toUtf8() + "\" size=\"" + QByteArray::number(size < 0 ? kitBytes().size() : size)
+        + "\" sha256=\""
         + QCryptographicHash::hash(digestOf, QCryptographicHash::Sha256).toHex() + "\"/></UPDATES>";
 }
 
@@ -95,7 +103,58 @@ protected:
     }
 };
 
+// The manager with the real message boxes; only the folder is chosen for it.
+class FolderChosenManager : public UpdateManager
+{
+public:
+    QString folder;
+    int quits = 0;
+
+protected:
+    QString chooseDirectory(const QString&) override { return folder; }
+    void handleQuit() override { ++quits; }
+};
+
+// Answers the real boxes as the user does, with Return: the offer with its
+// default, Yes; every other box is read (its text kept, and its picture
+// where pictureFolder is set) and closed.
+class BoxReader : public QObject
+{
+public:
+    explicit BoxReader(QString pictureFolder, QString pictureName)
+        : m_pictureFolder(std::move(pictureFolder))
+        , m_pictureName(std::move(pictureName))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &BoxReader::answer);
+        m_poll.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
+            return;
+        if (box->buttons().size() == 1) {
+            texts << box->text();
+            if (!m_pictureFolder.isEmpty())
+                box->grab().save(QDir(m_pictureFolder).filePath(m_pictureName + QStringLiteral(".png")));
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    QString m_pictureFolder;
+    QString m_pictureName;
+    QTimer m_poll;
+};
+
+enum class Refusal { NoRoom, FolderNotWritable, ReadOnlyFileSystem, WrongDigest };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
 
 class tst_UpdateManager : public QObject
 {
@@ -119,6 +178,8 @@ private Q_SLOTS:
     void existingFileIsNotReplacedWithoutConsent();
     void existingFileIsReplacedWithConsent();
     void corruptKitIsReportedAsFailure();
+    void downloadFailureIsToldByItsCause_data();
+    void downloadFailureIsToldByItsCause();
     void cancelDuringDownloadEndsOnce();
     void progressKeepsBusyIndicatorWithoutTotal();
     void destroyedWhileCheckRuns();
@@ -453,11 +514,165 @@ void tst_UpdateManager::corruptKitIsReportedAsFailure()
     QVERIFY(runUntilQuit(manager, false));
     QCOMPARE(manager.boxes.size(), 2);
     QCOMPARE(manager.boxes.at(1).icon, QMessageBox::Critical);
-    QCOMPARE(manager.boxes.at(1).text, QString("Error downloading file from the remote server for automatic update."));
+    QVERIFY(manager.boxes.at(1).text.startsWith(
+        "<p>Error downloading file from the remote server for automatic update.</p><p>The kit received has the SHA-256 "
+        "digest "));
     // The download's progress window is gone before the box tells the failure.
     QCOMPARE(manager.boxes.at(1).progressLabel, QString("Downloading..."));
     QVERIFY(!manager.boxes.at(1).progressShown);
     QCOMPARE(QDir(m_downloads->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void tst_UpdateManager::downloadFailureIsToldByItsCause_data()
+{
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("locale");
+    // Whether a file of the kit's name is there (and replacing it agreed).
+    QTest::addColumn<bool>("fileThere");
+    // The box's paragraphs; %1 the folder, %2 the kit's digest, %3 the
+    // check file's, %4 the file there.
+    QTest::addColumn<QStringList>("paragraphs");
+
+    const QString saving = "Error saving update file.";
+    const QString savingGerman = "Fehler beim Speichern der Update-Datei.";
+    const QString nothing = "Nothing was saved in %1.";
+    const QString nothingGerman = "In %1 wurde nichts gespeichert.";
+    QTest::newRow("no room, en_US")
+        << Refusal::NoRoom << "en_US" << false
+        << QStringList{saving, "1,500,000 bytes are needed, but the folder %1 has only 524,288 bytes free.", nothing};
+    QTest::newRow("no room, de_DE")
+        << Refusal::NoRoom << "de_DE" << false
+        << QStringList{savingGerman,
+                       "Es werden 1.500.000 Bytes ben\u00f6tigt, aber der Ordner %1 hat nur 524.288 Bytes frei.",
+                       nothingGerman};
+    QTest::newRow("folder not writable, en_US")
+        << Refusal::FolderNotWritable << "en_US" << false
+        << QStringList{saving, "You may not write in the folder %1 (owner nobody, mode 0555).", nothing};
+    QTest::newRow("folder not writable, de_DE")
+        << Refusal::FolderNotWritable << "de_DE" << false
+        << QStringList{savingGerman,
+                       "Sie d\u00fcrfen nicht in den Ordner %1 schreiben (Eigent\u00fcmer nobody, Modus 0555).",
+                       nothingGerman};
+    QTest::newRow("read-only file system, en_US")
+        << Refusal::ReadOnlyFileSystem << "en_US" << false
+        << QStringList{saving, "%1 is on a file system mounted read-only: nothing can be written there.", nothing};
+    QTest::newRow("read-only file system, de_DE")
+        << Refusal::ReadOnlyFileSystem << "de_DE" << false
+        << QStringList{savingGerman,
+                       "%1 liegt auf einem schreibgesch\u00fctzt eingeh\u00e4ngten Dateisystem: Dort kann nichts "
+                       "geschrieben werden.",
+                       nothingGerman};
+    QTest::newRow("wrong digest, en_US")
+        << Refusal::WrongDigest << "en_US" << false
+        << QStringList{"Error downloading file from the remote server for automatic update.",
+                       "The kit received has the SHA-256 digest %2, but the server's check file gives %3: the kit is "
+                       "damaged or not the one announced.",
+                       nothing};
+    QTest::newRow("wrong digest, de_DE")
+        << Refusal::WrongDigest << "de_DE" << false
+        << QStringList{"Fehler beim Herunterladen der Datei vom Server f\u00fcr automatische Updates.",
+                       "Das empfangene Paket hat den SHA-256-Hashwert %2, die Pr\u00fcfdatei des Servers nennt aber "
+                       "%3: Das Paket ist besch\u00e4digt oder nicht das angek\u00fcndigte.",
+                       nothingGerman};
+    // The file there takes a block of the 512 KiB.
+    QTest::newRow("no room, a file there, en_US")
+        << Refusal::NoRoom << "en_US" << true
+        << QStringList{saving, "1,500,000 bytes are needed, but the folder %1 has only 520,192 bytes free.",
+                       "The file %4 that was there is as it was."};
+    QTest::newRow("no room, a file there, de_DE")
+        << Refusal::NoRoom << "de_DE" << true
+        << QStringList{savingGerman,
+                       "Es werden 1.500.000 Bytes ben\u00f6tigt, aber der Ordner %1 hat nur 520.192 Bytes frei.",
+                       "Die Datei %4, die dort lag, ist unver\u00e4ndert."};
+}
+
+// A download that fails says why in its box, in the user's language: the
+// room the kit needs and the folder has, a folder the user may not write
+// with its owner and mode, a read-only file system, the digest that
+// differs; and that nothing was saved. Pictures of the boxes go to the
+// folder CORVANE_MESSAGE_PICTURES names, if any.
+void tst_UpdateManager::downloadFailureIsToldByItsCause()
+{
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, locale);
+    QFETCH(bool, fileThere);
+    QFETCH(QStringList, paragraphs);
+
+    QString folder = m_downloads->path();
+    QByteArray kit = kitBytes();
+    QByteArray announced = kit;
+    switch (refusal) {
+    case Refusal::NoRoom:
+    case Refusal::ReadOnlyFileSystem:
+        // A file system of 512 KiB of its own.
+        folder = FullDisk::smallFileSystemFolder(512 * 1024);
+        if (folder.isEmpty())
+            return; // ran in a child, or skipped
+        if (refusal == Refusal::NoRoom)
+            kit = announced = QByteArray(1500000, 'k');
+        else
+            QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                             MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr),
+                     0);
+        break;
+    case Refusal::FolderNotWritable:
+        // Root may write in any folder.
+        if (!Unprivileged::here())
+            return;
+        folder = m_downloads->filePath("locked");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+        break;
+    case Refusal::WrongDigest:
+        announced = "other bytes";
+        break;
+    }
+    const QString target = folder + "/" + KitName;
+    if (fileThere) {
+        QFile mine(target);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("mine");
+    }
+    m_server.setResponse(CheckPath, 200, checkXml("2.1.0", announced, KitName, kit.size()));
+    m_server.setResponse(KitPath, 200, kit);
+    // The build's catalogues, where the program finds them.
+    const QString catalogues = PathProvider::translationsPath();
+    QVERIFY(QFileInfo(catalogues).isDir()
+            || QFile::link(QCoreApplication::applicationDirPath() + "/../share/corvane/translations", catalogues));
+    UpdaterLanguage::install(locale, {});
+    const auto english = qScopeGuard([] {
+        UpdaterLanguage::install("en_US", {});
+        QLocale::setDefault(QLocale::c());
+    });
+
+    FolderChosenManager manager;
+    manager.folder = folder;
+    manager.setTransferTimeout(3000);
+    BoxReader boxes(qEnvironmentVariable("CORVANE_MESSAGE_PICTURES"),
+                    QStringLiteral("updater-")
+                        + QString::fromLatin1(QTest::currentDataTag()).replace(", ", "-").replace(' ', '-'));
+    manager.check(false, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(manager.quits, 1, 10000);
+    const auto digest = [](const QByteArray& bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    QString expected;
+    for (const QString& paragraph : paragraphs) {
+        expected += "<p>"
+            + QString(paragraph)
+                  .replace("%1", folder)
+                  .replace("%2", digest(kit))
+                  .replace("%3", digest(announced))
+                  .replace("%4", target)
+                  .toHtmlEscaped()
+            + "</p>";
+    }
+    QCOMPARE(boxes.texts, QStringList{expected});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), fileThere ? QStringList{KitName} : QStringList());
+    QFile there(target);
+    QCOMPARE(there.open(QIODevice::ReadOnly) ? there.readAll() : QByteArray(), fileThere ? "mine" : QByteArray());
 }
 
 void tst_UpdateManager::cancelDuringDownloadEndsOnce()

@@ -1,6 +1,7 @@
 #include "AtomicFileWriter.h"
 
 #include "atomicwrite/FileReplacer.h"
+#include "filefailure/WriteFailure.h"
 #include "log/Logger.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ bool replace(Target target, const QByteArray& data, QString& reason)
         }
         // The rename needs only the folder's write right; the file's own decides.
         if (::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0) {
-            reason = qt_error_string(errno);
+            reason = FileFailure::WriteFailure(errno, QFile::decodeName(target.path)).cause();
             return false;
         }
         target.createMode = REPLACEMENT_MODE;
@@ -111,7 +112,7 @@ bool replace(Target target, const QByteArray& data, QString& reason)
     if (folder >= 0)
         ::close(folder);
     if (!replaced)
-        reason = qt_error_string(error);
+        reason = FileFailure::WriteFailure(error, QFile::decodeName(target.folder)).cause();
     return replaced;
 }
 

@@ -39,7 +39,9 @@ public:
 
     AtomicFileWriter() = delete;
 
-    // On failure, reason tells why; empty data is refused.
+    // On failure, reason tells the user why, by its cause (no space left, no
+    // permission with the owner and mode, a read-only file system:
+    // FileFailure::WriteFailure); empty data is refused.
     static bool write(const QString& path, const QByteArray& data, QString& reason,
                       mode_t newFileMode = SHARED_MODE);
     // As above, but a failure is logged and error set to failureText
