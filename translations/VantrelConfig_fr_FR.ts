@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <source>A group the device belongs to, from 1 to 255: the device also answers the commands sent to the group. 0: no group.</source>
+        <translation>Un groupe auquel appartient l&apos;appareil, de 1 à 255 : l&apos;appareil répond aussi aux commandes envoyées au groupe. 0 : aucun groupe.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
     <message>
         <source>%1 (not offered)</source>
@@ -463,7 +470,7 @@
     <name>Corvane::Configurator::ProjectActivation</name>
     <message>
         <source>No configuration to activate!</source>
-        <translation>Aucune configuration à activer !</translation>
+        <translation>Aucune configuration à activer&#xa0;!</translation>
     </message>
     <message>
         <source>Activation operation is not allowed when there are errors</source>
@@ -471,7 +478,7 @@
     </message>
     <message>
         <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre : ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
+        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre&#xa0;: ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -479,11 +486,11 @@
     </message>
     <message>
         <source>Configuration activated successfully!</source>
-        <translation>Configuration activée avec succès !</translation>
+        <translation>Configuration activée avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer ?</translation>
+        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is a symbolic link to %2, which does not exist</source>
@@ -519,7 +526,7 @@
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
-        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur : %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
@@ -527,7 +534,7 @@
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
-        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur : %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
@@ -539,7 +546,7 @@
     </message>
     <message>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écraser la configuration précédente ! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
+        <translation>Impossible d&apos;écraser la configuration précédente&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +730,30 @@
     <message>
         <source>Set groups that this device belongs to</source>
         <translation>Définir les groupes auxquels appartient cet appareil</translation>
+    </message>
+    <message>
+        <source>Set whether the zone has a fancoil</source>
+        <translation>Définir si la zone dispose d&apos;un ventilo-convecteur</translation>
+    </message>
+    <message>
+        <source>Set the favourite commands of an air conditioner, or the parameters of an advanced one</source>
+        <translation>Définir les commandes favorites d&apos;un climatiseur, ou les paramètres d&apos;un climatiseur avancé</translation>
+    </message>
+    <message>
+        <source>Set the unit the meter counts in</source>
+        <translation>Définir l&apos;unité dans laquelle le compteur compte</translation>
+    </message>
+    <message>
+        <source>Set what the meter measures</source>
+        <translation>Définir ce que mesure le compteur</translation>
+    </message>
+    <message>
+        <source>Set whether the consumption is also shown as a cost, and its currency and tariff</source>
+        <translation>Définir si la consommation est aussi affichée en coût, ainsi que sa devise et son tarif</translation>
+    </message>
+    <message>
+        <source>Set whether a central unit manages the load</source>
+        <translation>Définir si une centrale gère la charge</translation>
     </message>
 </context>
 <context>
@@ -936,6 +967,10 @@
         <source>Set the KWB Address</source>
         <translation>Définir l&apos;adresse KWB</translation>
     </message>
+    <message>
+        <source>Set the number of the button the command presses</source>
+        <translation>Définir le numéro du bouton que la commande actionne</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ScenarioPlusAddressModel</name>
@@ -961,6 +996,10 @@
     <message>
         <source>Parameters</source>
         <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Set the scenario&apos;s address; for a scheduled scenario, the commands that enable, disable, start and stop it</source>
+        <translation>Définir l&apos;adresse du scénario ; pour un scénario programmé, les commandes qui l&apos;activent, le désactivent, le démarrent et l&apos;arrêtent</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1139,10 @@
         <source>Silent</source>
         <translation>Silencieuse</translation>
     </message>
+    <message>
+        <source>Set whether the air conditioner offers the fan speed &quot;%1&quot;</source>
+        <translation>Définir si le climatiseur propose la vitesse de ventilation « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ThermoregModeModel</name>
@@ -1126,6 +1169,10 @@
     <message>
         <source>Fan</source>
         <translation>Ventilation</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner offers the mode &quot;%1&quot;</source>
+        <translation>Définir si le climatiseur propose le mode « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1215,14 @@
     <message>
         <source>Off</source>
         <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner has swing</source>
+        <translation>Définir si le climatiseur dispose de l&apos;oscillation</translation>
+    </message>
+    <message>
+        <source>Shown only: swing on and off are offered together when the air conditioner has swing</source>
+        <translation>Affichage seul : l&apos;oscillation marche et arrêt est proposée ensemble quand le climatiseur dispose de l&apos;oscillation</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1280,14 @@
     <message>
         <source>OFF command address</source>
         <translation>Adresse de la commande OFF</translation>
+    </message>
+    <message>
+        <source>Set whether the favourite commands include switching the air conditioner off</source>
+        <translation>Définir si les commandes favorites comprennent l&apos;arrêt du climatiseur</translation>
+    </message>
+    <message>
+        <source>Assign an address to the OFF command</source>
+        <translation>Attribuer une adresse à la commande d&apos;ARRÊT</translation>
     </message>
 </context>
 <context>
