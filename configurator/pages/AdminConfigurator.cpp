@@ -162,7 +162,6 @@ void AdminConfigurator::buildLayout()
         splitter->setChildrenCollapsible(false);
 
     m_devicesTree->setObjectName(QStringLiteral("devicesTree"));
-    m_devicesTree->setMinimumWidth(100);
     horizontalSplitter->addWidget(m_devicesTree);
     horizontalSplitter->addWidget(rightSplitter);
 
