@@ -734,7 +734,8 @@ void AdminConfigurator::validate()
 {
     QList<Devices::Validation::ValidationItem> items;
     if (m_configuration) {
-        Devices::Validation::ConfigurationValidator::validate(m_configuration, items, InitSettings::maxDevicesPerType());
+        Devices::Validation::ConfigurationValidator::validate(m_configuration, items, InitSettings::maxDevicesPerType(),
+                                                              InitSettings::maxDescriptionChars());
         m_configuration->clearDevicesErrors();
         for (const auto& item : std::as_const(items))
             m_configuration->addDevicesWithError(item.deviceIds(), item.errorType());
