@@ -702,7 +702,7 @@ void tst_AdminConfigurator::pageNamesShownWhole_data()
     QTest::addColumn<QString>("plant");
     QTest::addColumn<bool>("whole");
 
-    QTest::newRow("830 px") << 830 << "Plant 1" << true;
+    QTest::newRow("700 px") << 700 << "Plant 1" << true;
     QTest::newRow("1,400 px") << 1400 << "Plant 1" << true;
     QTest::newRow("800 px, a long plant name") << 800 << QString(60, u'W') << false;
 }

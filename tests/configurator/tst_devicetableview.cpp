@@ -3,6 +3,7 @@
 #include "pages/DeviceTableView.h"
 #include "tablemodels/BaseTableModel.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -177,6 +178,7 @@ void tst_DeviceTableView::cutTextFillsItsCell_data()
 
     QTest::newRow("German") << QStringLiteral("Verbraucher mit Energiezählerabrechnung");
     QTest::newRow("French") << QStringLiteral("Données énergétiques de la maison");
+    QTest::newRow("German, a long word") << QStringLiteral("Zähler Energieverbrauchsanzeige");
 }
 
 // A description too long for its column, shown on one line: it is cut
@@ -192,6 +194,8 @@ void tst_DeviceTableView::cutTextFillsItsCell()
     DeviceTableView view;
     view.setModel(&model);
     view.resize(360, 120);
+    // The pages' rows, a line high.
+    view.verticalHeader()->setDefaultSectionSize(22);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.fitColumns();
