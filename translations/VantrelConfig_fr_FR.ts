@@ -470,7 +470,7 @@
     <name>Corvane::Configurator::ProjectActivation</name>
     <message>
         <source>No configuration to activate!</source>
-        <translation>Aucune configuration à activer&#xa0;!</translation>
+        <translation>Aucune configuration à activer !</translation>
     </message>
     <message>
         <source>Activation operation is not allowed when there are errors</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>The configuration was activated in %1, but other accounts cannot reach it: they may not enter %2, so their programs go on with their own active configuration. Ask your administrator to let every account enter %2.</source>
-        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre&#xa0;: ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
+        <translation>La configuration a été activée dans %1, mais les autres comptes ne peuvent pas l&apos;atteindre : ils ne peuvent pas entrer dans %2, leurs programmes gardent donc leur propre configuration active. Demandez à votre administrateur de permettre à chaque compte d&apos;entrer dans %2.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -486,11 +486,11 @@
     </message>
     <message>
         <source>Configuration activated successfully!</source>
-        <translation>Configuration activée avec succès&#xa0;!</translation>
+        <translation>Configuration activée avec succès !</translation>
     </message>
     <message>
         <source>You are going to overwrite the current active configuration. Do you want to continue?</source>
-        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer&#xa0;?</translation>
+        <translation>Vous allez écraser la configuration active actuelle. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>%1 is a symbolic link to %2, which does not exist</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 may be changed by other accounts than root, which could put another folder in its place. Ask your administrator to make it writable by root alone. Nothing was changed.</source>
-        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur : %2 peut être modifié par d&apos;autres comptes que root, qui pourraient mettre un autre dossier à sa place. Demandez à votre administrateur de le rendre modifiable par root seul. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1: your account may not write in %2 (owner %3, mode %4). Ask its owner or your administrator to let you write in it. Nothing was changed.</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>The active configuration is not written into %1 with administrator privileges: %2 is a symbolic link to %3 that another account than root owns, which could lead the copy anywhere. Ask your administrator to replace it with a folder or a link of root&apos;s. Nothing was changed.</source>
-        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur&#xa0;: %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
+        <translation>La configuration active n&apos;est pas écrite dans %1 avec les privilèges d&apos;administrateur : %2 est un lien symbolique vers %3 qui appartient à un autre compte que root et pourrait mener la copie n&apos;importe où. Demandez à votre administrateur de le remplacer par un dossier ou un lien de root. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The active configuration is not written into %1: with administrator privileges it is written only into your own configuration folder %2 or into the folder that an administrator names in %3. Nothing was changed.</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Could not overwrite previous configuration! Running application with administrator privileges might solve the problem.</source>
-        <translation>Impossible d&apos;écraser la configuration précédente&#xa0;! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
+        <translation>Impossible d&apos;écraser la configuration précédente ! Exécuter l&apos;application avec des privilèges d&apos;administrateur peut résoudre le problème.</translation>
     </message>
 </context>
 <context>
