@@ -619,5 +619,13 @@
         <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
         <translation>الجهاز &quot;%1&quot; (المعرّف %2) في السطر %3 من نوع لا يعرفه هذا الإصدار (%4): لا يمكن تحريره ويُحفظ كما هو دون تغيير.</translation>
     </message>
+    <message>
+        <source>the description is longer than %1 characters: the next save keeps only its first %1.</source>
+        <translation>الوصف أطول من %1 حرفًا: لن يُبقي الحفظ التالي إلا أول %1 منها.</translation>
+    </message>
+    <message>
+        <source>the description of the command &quot;%1&quot; is longer than %2 characters: the next save keeps only its first %2.</source>
+        <translation>وصف الأمر &quot;%1&quot; أطول من %2 حرفًا: لن يُبقي الحفظ التالي إلا أول %2 منها.</translation>
+    </message>
 </context>
 </TS>

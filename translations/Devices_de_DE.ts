@@ -619,5 +619,13 @@
         <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
         <translation>Das Gerät „%1“ (ID %2) in Zeile %3 hat einen Typ, den diese Version nicht kennt (%4): Es kann nicht bearbeitet werden und wird unverändert zurückgespeichert.</translation>
     </message>
+    <message>
+        <source>the description is longer than %1 characters: the next save keeps only its first %1.</source>
+        <translation>die Beschreibung ist länger als %1 Zeichen: Beim nächsten Speichern bleiben nur ihre ersten %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>the description of the command &quot;%1&quot; is longer than %2 characters: the next save keeps only its first %2.</source>
+        <translation>die Beschreibung des Befehls „%1“ ist länger als %2 Zeichen: Beim nächsten Speichern bleiben nur ihre ersten %2 erhalten.</translation>
+    </message>
 </context>
 </TS>

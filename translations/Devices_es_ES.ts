@@ -619,5 +619,13 @@
         <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
         <translation>El dispositivo &quot;%1&quot; (id %2) de la línea %3 es de un tipo que esta versión no conoce (%4): no se puede editar y se vuelve a guardar sin cambios.</translation>
     </message>
+    <message>
+        <source>the description is longer than %1 characters: the next save keeps only its first %1.</source>
+        <translation>la descripción supera los %1 caracteres: el próximo guardado conserva solo los primeros %1.</translation>
+    </message>
+    <message>
+        <source>the description of the command &quot;%1&quot; is longer than %2 characters: the next save keeps only its first %2.</source>
+        <translation>la descripción de la orden «%1» supera los %2 caracteres: el próximo guardado conserva solo los primeros %2.</translation>
+    </message>
 </context>
 </TS>

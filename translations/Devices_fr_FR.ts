@@ -619,5 +619,13 @@
         <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
         <translation>L’appareil « %1 » (id %2) à la ligne %3 est d’un type que cette version ne connaît pas (%4) : il ne peut pas être modifié et est réenregistré sans changement.</translation>
     </message>
+    <message>
+        <source>the description is longer than %1 characters: the next save keeps only its first %1.</source>
+        <translation>la description dépasse %1 caractères : le prochain enregistrement n&apos;en garde que les %1 premiers.</translation>
+    </message>
+    <message>
+        <source>the description of the command &quot;%1&quot; is longer than %2 characters: the next save keeps only its first %2.</source>
+        <translation>la description de la commande « %1 » dépasse %2 caractères : le prochain enregistrement n&apos;en garde que les %2 premiers.</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,13 @@
         <source>The device &quot;%1&quot; (id %2) on line %3 is of a type this version does not know (%4): it cannot be edited and is saved back unchanged.</source>
         <translation>Il dispositivo &quot;%1&quot; (id %2) alla riga %3 è di un tipo che questa versione non conosce (%4): non può essere modificato e viene salvato di nuovo invariato.</translation>
     </message>
+    <message>
+        <source>the description is longer than %1 characters: the next save keeps only its first %1.</source>
+        <translation>la descrizione supera i %1 caratteri: il prossimo salvataggio ne conserva solo i primi %1.</translation>
+    </message>
+    <message>
+        <source>the description of the command &quot;%1&quot; is longer than %2 characters: the next save keeps only its first %2.</source>
+        <translation>la descrizione del comando «%1» supera i %2 caratteri: il prossimo salvataggio ne conserva solo i primi %2.</translation>
+    </message>
 </context>
 </TS>

@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <source>A group the device belongs to, from 1 to 255: the device also answers the commands sent to the group. 0: no group.</source>
+        <translation>مجموعة ينتمي إليها الجهاز، من 1 إلى 255: يستجيب الجهاز أيضًا للأوامر المرسلة إلى المجموعة. 0: لا توجد مجموعة.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
     <message>
         <source>%1 (not offered)</source>
@@ -736,6 +743,30 @@
         <source>Set groups that this device belongs to</source>
         <translation>اضبط المجموعات التي ينتمي إليها هذا الجهاز</translation>
     </message>
+    <message>
+        <source>Set whether the zone has a fancoil</source>
+        <translation>تعيين ما إذا كانت المنطقة تحتوي على وحدة فان كويل</translation>
+    </message>
+    <message>
+        <source>Set the favourite commands of an air conditioner, or the parameters of an advanced one</source>
+        <translation>تعيين الأوامر المفضلة لمكيّف الهواء، أو معاملات المكيّف المتقدم</translation>
+    </message>
+    <message>
+        <source>Set the unit the meter counts in</source>
+        <translation>تعيين الوحدة التي يعدّ بها العدّاد</translation>
+    </message>
+    <message>
+        <source>Set what the meter measures</source>
+        <translation>تعيين ما يقيسه العدّاد</translation>
+    </message>
+    <message>
+        <source>Set whether the consumption is also shown as a cost, and its currency and tariff</source>
+        <translation>تعيين ما إذا كان الاستهلاك يُعرض أيضًا كتكلفة، وعملتها وتعرفتها</translation>
+    </message>
+    <message>
+        <source>Set whether a central unit manages the load</source>
+        <translation>تعيين ما إذا كانت وحدة مركزية تدير الحمل</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::EconomicEvalTableModel</name>
@@ -948,6 +979,10 @@
         <source>Set the KWB Address</source>
         <translation>اضبط عنوان KWB</translation>
     </message>
+    <message>
+        <source>Set the number of the button the command presses</source>
+        <translation>تعيين رقم الزر الذي يضغطه الأمر</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ScenarioPlusAddressModel</name>
@@ -973,6 +1008,10 @@
     <message>
         <source>Parameters</source>
         <translation>المعلمات</translation>
+    </message>
+    <message>
+        <source>Set the scenario&apos;s address; for a scheduled scenario, the commands that enable, disable, start and stop it</source>
+        <translation>تعيين عنوان السيناريو؛ وللسيناريو المجدول، الأوامر التي تمكّنه وتعطّله وتبدؤه وتوقفه</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1151,10 @@
         <source>Silent</source>
         <translation>صامتة</translation>
     </message>
+    <message>
+        <source>Set whether the air conditioner offers the fan speed &quot;%1&quot;</source>
+        <translation>تعيين ما إذا كان مكيّف الهواء يوفّر سرعة المروحة &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ThermoregModeModel</name>
@@ -1138,6 +1181,10 @@
     <message>
         <source>Fan</source>
         <translation>مروحة</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner offers the mode &quot;%1&quot;</source>
+        <translation>تعيين ما إذا كان مكيّف الهواء يوفّر الوضع &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1227,14 @@
     <message>
         <source>Off</source>
         <translation>إيقاف التشغيل</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner has swing</source>
+        <translation>تعيين ما إذا كان مكيّف الهواء يدعم التأرجح</translation>
+    </message>
+    <message>
+        <source>Shown only: swing on and off are offered together when the air conditioner has swing</source>
+        <translation>للعرض فقط: يُوفَّر تشغيل التأرجح وإيقافه معًا عندما يدعم مكيّف الهواء التأرجح</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1292,14 @@
     <message>
         <source>OFF command address</source>
         <translation>عنوان أمر الإيقاف (OFF)</translation>
+    </message>
+    <message>
+        <source>Set whether the favourite commands include switching the air conditioner off</source>
+        <translation>تعيين ما إذا كانت الأوامر المفضلة تتضمن إيقاف تشغيل مكيّف الهواء</translation>
+    </message>
+    <message>
+        <source>Assign an address to the OFF command</source>
+        <translation>تعيين عنوان لأمر الإيقاف</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <source>A group the device belongs to, from 1 to 255: the device also answers the commands sent to the group. 0: no group.</source>
+        <translation>Eine Gruppe, zu der das Gerät gehört, von 1 bis 255: Das Gerät reagiert auch auf die Befehle an die Gruppe. 0: keine Gruppe.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
     <message>
         <source>%1 (not offered)</source>
@@ -736,6 +743,30 @@
         <source>Set groups that this device belongs to</source>
         <translation>Gruppen festlegen, zu denen dieses Gerät gehört</translation>
     </message>
+    <message>
+        <source>Set whether the zone has a fancoil</source>
+        <translation>Festlegen, ob die Zone einen Gebläsekonvektor hat</translation>
+    </message>
+    <message>
+        <source>Set the favourite commands of an air conditioner, or the parameters of an advanced one</source>
+        <translation>Die Favoritenbefehle einer Klimaanlage festlegen, oder die Parameter einer erweiterten</translation>
+    </message>
+    <message>
+        <source>Set the unit the meter counts in</source>
+        <translation>Die Einheit festlegen, in der der Zähler zählt</translation>
+    </message>
+    <message>
+        <source>Set what the meter measures</source>
+        <translation>Festlegen, was der Zähler misst</translation>
+    </message>
+    <message>
+        <source>Set whether the consumption is also shown as a cost, and its currency and tariff</source>
+        <translation>Festlegen, ob der Verbrauch auch als Kosten angezeigt wird, und deren Währung und Tarif</translation>
+    </message>
+    <message>
+        <source>Set whether a central unit manages the load</source>
+        <translation>Festlegen, ob eine Zentrale die Last steuert</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::EconomicEvalTableModel</name>
@@ -948,6 +979,10 @@
         <source>Set the KWB Address</source>
         <translation>KWB-Adresse festlegen</translation>
     </message>
+    <message>
+        <source>Set the number of the button the command presses</source>
+        <translation>Die Nummer der Taste festlegen, die der Befehl drückt</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ScenarioPlusAddressModel</name>
@@ -973,6 +1008,10 @@
     <message>
         <source>Parameters</source>
         <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Set the scenario&apos;s address; for a scheduled scenario, the commands that enable, disable, start and stop it</source>
+        <translation>Die Adresse der Szene festlegen; bei einer zeitgesteuerten Szene die Befehle, die sie aktivieren, deaktivieren, starten und stoppen</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1151,10 @@
         <source>Silent</source>
         <translation>Leise</translation>
     </message>
+    <message>
+        <source>Set whether the air conditioner offers the fan speed &quot;%1&quot;</source>
+        <translation>Festlegen, ob die Klimaanlage die Lüfterstufe „%1“ bietet</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ThermoregModeModel</name>
@@ -1138,6 +1181,10 @@
     <message>
         <source>Fan</source>
         <translation>Lüften</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner offers the mode &quot;%1&quot;</source>
+        <translation>Festlegen, ob die Klimaanlage den Modus „%1“ bietet</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1227,14 @@
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner has swing</source>
+        <translation>Festlegen, ob die Klimaanlage eine Lamellenschwenkung hat</translation>
+    </message>
+    <message>
+        <source>Shown only: swing on and off are offered together when the air conditioner has swing</source>
+        <translation>Nur zur Anzeige: Schwenkung ein und aus werden zusammen angeboten, wenn die Klimaanlage eine Lamellenschwenkung hat</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1292,14 @@
     <message>
         <source>OFF command address</source>
         <translation>Adresse des AUS-Befehls</translation>
+    </message>
+    <message>
+        <source>Set whether the favourite commands include switching the air conditioner off</source>
+        <translation>Festlegen, ob die Favoritenbefehle das Ausschalten der Klimaanlage enthalten</translation>
+    </message>
+    <message>
+        <source>Assign an address to the OFF command</source>
+        <translation>Dem AUS-Befehl eine Adresse zuweisen</translation>
     </message>
 </context>
 <context>

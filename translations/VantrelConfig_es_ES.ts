@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <source>A group the device belongs to, from 1 to 255: the device also answers the commands sent to the group. 0: no group.</source>
+        <translation>Un grupo al que pertenece el dispositivo, de 1 a 255: el dispositivo también responde a las órdenes enviadas al grupo. 0: ningún grupo.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
     <message>
         <source>%1 (not offered)</source>
@@ -736,6 +743,30 @@
         <source>Set groups that this device belongs to</source>
         <translation>Defina los grupos a los que pertenece este dispositivo</translation>
     </message>
+    <message>
+        <source>Set whether the zone has a fancoil</source>
+        <translation>Establecer si la zona tiene un fancoil</translation>
+    </message>
+    <message>
+        <source>Set the favourite commands of an air conditioner, or the parameters of an advanced one</source>
+        <translation>Establecer los comandos favoritos de un aire acondicionado, o los parámetros de uno avanzado</translation>
+    </message>
+    <message>
+        <source>Set the unit the meter counts in</source>
+        <translation>Establecer la unidad en la que cuenta el contador</translation>
+    </message>
+    <message>
+        <source>Set what the meter measures</source>
+        <translation>Establecer qué mide el contador</translation>
+    </message>
+    <message>
+        <source>Set whether the consumption is also shown as a cost, and its currency and tariff</source>
+        <translation>Establecer si el consumo se muestra también como coste, y su moneda y tarifa</translation>
+    </message>
+    <message>
+        <source>Set whether a central unit manages the load</source>
+        <translation>Establecer si una central gestiona la carga</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::EconomicEvalTableModel</name>
@@ -948,6 +979,10 @@
         <source>Set the KWB Address</source>
         <translation>Defina la dirección KWB</translation>
     </message>
+    <message>
+        <source>Set the number of the button the command presses</source>
+        <translation>Establecer el número del pulsador que acciona la orden</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ScenarioPlusAddressModel</name>
@@ -973,6 +1008,10 @@
     <message>
         <source>Parameters</source>
         <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Set the scenario&apos;s address; for a scheduled scenario, the commands that enable, disable, start and stop it</source>
+        <translation>Establecer la dirección del escenario; para un escenario programado, las órdenes que lo activan, desactivan, inician y detienen</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1151,10 @@
         <source>Silent</source>
         <translation>Silenciosa</translation>
     </message>
+    <message>
+        <source>Set whether the air conditioner offers the fan speed &quot;%1&quot;</source>
+        <translation>Establecer si el aire acondicionado ofrece la velocidad del ventilador «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ThermoregModeModel</name>
@@ -1138,6 +1181,10 @@
     <message>
         <source>Fan</source>
         <translation>Ventilación</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner offers the mode &quot;%1&quot;</source>
+        <translation>Establecer si el aire acondicionado ofrece el modo «%1»</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1227,14 @@
     <message>
         <source>Off</source>
         <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner has swing</source>
+        <translation>Establecer si el aire acondicionado tiene oscilación</translation>
+    </message>
+    <message>
+        <source>Shown only: swing on and off are offered together when the air conditioner has swing</source>
+        <translation>Solo se muestra: la oscilación encendida y apagada se ofrecen juntas cuando el aire acondicionado tiene oscilación</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1292,14 @@
     <message>
         <source>OFF command address</source>
         <translation>Dirección del comando OFF</translation>
+    </message>
+    <message>
+        <source>Set whether the favourite commands include switching the air conditioner off</source>
+        <translation>Establecer si los comandos favoritos incluyen apagar el aire acondicionado</translation>
+    </message>
+    <message>
+        <source>Assign an address to the OFF command</source>
+        <translation>Asignar una dirección a la orden de APAGADO</translation>
     </message>
 </context>
 <context>

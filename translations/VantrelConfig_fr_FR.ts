@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <source>A group the device belongs to, from 1 to 255: the device also answers the commands sent to the group. 0: no group.</source>
+        <translation>Un groupe auquel appartient l&apos;appareil, de 1 à 255 : l&apos;appareil répond aussi aux commandes envoyées au groupe. 0 : aucun groupe.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
     <message>
         <source>%1 (not offered)</source>
@@ -736,6 +743,30 @@
         <source>Set groups that this device belongs to</source>
         <translation>Définir les groupes auxquels appartient cet appareil</translation>
     </message>
+    <message>
+        <source>Set whether the zone has a fancoil</source>
+        <translation>Définir si la zone dispose d&apos;un ventilo-convecteur</translation>
+    </message>
+    <message>
+        <source>Set the favourite commands of an air conditioner, or the parameters of an advanced one</source>
+        <translation>Définir les commandes favorites d&apos;un climatiseur, ou les paramètres d&apos;un climatiseur avancé</translation>
+    </message>
+    <message>
+        <source>Set the unit the meter counts in</source>
+        <translation>Définir l&apos;unité dans laquelle le compteur compte</translation>
+    </message>
+    <message>
+        <source>Set what the meter measures</source>
+        <translation>Définir ce que mesure le compteur</translation>
+    </message>
+    <message>
+        <source>Set whether the consumption is also shown as a cost, and its currency and tariff</source>
+        <translation>Définir si la consommation est aussi affichée en coût, ainsi que sa devise et son tarif</translation>
+    </message>
+    <message>
+        <source>Set whether a central unit manages the load</source>
+        <translation>Définir si une centrale gère la charge</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::EconomicEvalTableModel</name>
@@ -948,6 +979,10 @@
         <source>Set the KWB Address</source>
         <translation>Définir l&apos;adresse KWB</translation>
     </message>
+    <message>
+        <source>Set the number of the button the command presses</source>
+        <translation>Définir le numéro du bouton que la commande actionne</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ScenarioPlusAddressModel</name>
@@ -973,6 +1008,10 @@
     <message>
         <source>Parameters</source>
         <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Set the scenario&apos;s address; for a scheduled scenario, the commands that enable, disable, start and stop it</source>
+        <translation>Définir l&apos;adresse du scénario ; pour un scénario programmé, les commandes qui l&apos;activent, le désactivent, le démarrent et l&apos;arrêtent</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1151,10 @@
         <source>Silent</source>
         <translation>Silencieuse</translation>
     </message>
+    <message>
+        <source>Set whether the air conditioner offers the fan speed &quot;%1&quot;</source>
+        <translation>Définir si le climatiseur propose la vitesse de ventilation « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ThermoregModeModel</name>
@@ -1138,6 +1181,10 @@
     <message>
         <source>Fan</source>
         <translation>Ventilation</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner offers the mode &quot;%1&quot;</source>
+        <translation>Définir si le climatiseur propose le mode « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1227,14 @@
     <message>
         <source>Off</source>
         <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner has swing</source>
+        <translation>Définir si le climatiseur dispose de l&apos;oscillation</translation>
+    </message>
+    <message>
+        <source>Shown only: swing on and off are offered together when the air conditioner has swing</source>
+        <translation>Affichage seul : l&apos;oscillation marche et arrêt est proposée ensemble quand le climatiseur dispose de l&apos;oscillation</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1292,14 @@
     <message>
         <source>OFF command address</source>
         <translation>Adresse de la commande OFF</translation>
+    </message>
+    <message>
+        <source>Set whether the favourite commands include switching the air conditioner off</source>
+        <translation>Définir si les commandes favorites comprennent l&apos;arrêt du climatiseur</translation>
+    </message>
+    <message>
+        <source>Assign an address to the OFF command</source>
+        <translation>Attribuer une adresse à la commande d&apos;ARRÊT</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>Corvane::Configurator::Editors::GroupsEditor</name>
+    <message>
+        <source>A group the device belongs to, from 1 to 255: the device also answers the commands sent to the group. 0: no group.</source>
+        <translation>Un gruppo a cui appartiene il dispositivo, da 1 a 255: il dispositivo risponde anche ai comandi inviati al gruppo. 0: nessun gruppo.</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::Configurator::Editors::LanguageComboEditor</name>
     <message>
         <source>%1 (not offered)</source>
@@ -736,6 +743,30 @@
         <source>Set groups that this device belongs to</source>
         <translation>Imposta i gruppi a cui appartiene il dispositivo</translation>
     </message>
+    <message>
+        <source>Set whether the zone has a fancoil</source>
+        <translation>Impostare se la zona ha un fancoil</translation>
+    </message>
+    <message>
+        <source>Set the favourite commands of an air conditioner, or the parameters of an advanced one</source>
+        <translation>Impostare i comandi preferiti di un condizionatore, o i parametri di uno avanzato</translation>
+    </message>
+    <message>
+        <source>Set the unit the meter counts in</source>
+        <translation>Impostare l&apos;unità in cui conta il contatore</translation>
+    </message>
+    <message>
+        <source>Set what the meter measures</source>
+        <translation>Impostare che cosa misura il contatore</translation>
+    </message>
+    <message>
+        <source>Set whether the consumption is also shown as a cost, and its currency and tariff</source>
+        <translation>Impostare se il consumo è mostrato anche come costo, con valuta e tariffa</translation>
+    </message>
+    <message>
+        <source>Set whether a central unit manages the load</source>
+        <translation>Impostare se una centrale gestisce il carico</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::EconomicEvalTableModel</name>
@@ -948,6 +979,10 @@
         <source>Set the KWB Address</source>
         <translation>Imposta l&apos;indirizzo KWB</translation>
     </message>
+    <message>
+        <source>Set the number of the button the command presses</source>
+        <translation>Impostare il numero del pulsante che il comando preme</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ScenarioPlusAddressModel</name>
@@ -973,6 +1008,10 @@
     <message>
         <source>Parameters</source>
         <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Set the scenario&apos;s address; for a scheduled scenario, the commands that enable, disable, start and stop it</source>
+        <translation>Impostare l&apos;indirizzo dello scenario; per uno scenario programmato, i comandi che lo abilitano, disabilitano, avviano e arrestano</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1151,10 @@
         <source>Silent</source>
         <translation>Silenziosa</translation>
     </message>
+    <message>
+        <source>Set whether the air conditioner offers the fan speed &quot;%1&quot;</source>
+        <translation>Impostare se il condizionatore offre la velocità ventola «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::Configurator::TableModels::ThermoregModeModel</name>
@@ -1138,6 +1181,10 @@
     <message>
         <source>Fan</source>
         <translation>Ventilazione</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner offers the mode &quot;%1&quot;</source>
+        <translation>Impostare se il condizionatore offre la modalità «%1»</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1227,14 @@
     <message>
         <source>Off</source>
         <translation>Off</translation>
+    </message>
+    <message>
+        <source>Set whether the air conditioner has swing</source>
+        <translation>Impostare se il condizionatore ha l&apos;oscillazione</translation>
+    </message>
+    <message>
+        <source>Shown only: swing on and off are offered together when the air conditioner has swing</source>
+        <translation>Solo visualizzazione: oscillazione on e off sono offerte insieme quando il condizionatore ha l&apos;oscillazione</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1292,14 @@
     <message>
         <source>OFF command address</source>
         <translation>Indirizzo comando OFF</translation>
+    </message>
+    <message>
+        <source>Set whether the favourite commands include switching the air conditioner off</source>
+        <translation>Impostare se i comandi preferiti includono lo spegnimento del condizionatore</translation>
+    </message>
+    <message>
+        <source>Assign an address to the OFF command</source>
+        <translation>Assegnare un indirizzo al comando OFF</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "utilities/Localization/LanguageSettings.h"
 #include "utilities/Localization/TranslatorsManager.h"
 #include "utilities/PathProvider.h"
+#include "utilities/WidgetUtilities.h"
 #include "windows/SplashScreen.h"
 #include "windows/ToolBar.h"
 
@@ -523,9 +524,7 @@ void MainWindow::openConfigAskSaveCurrentChanges(const QString& fileName)
 
 void MainWindow::onAppStartRequest(const QStringList& arguments)
 {
-    show();
-    raise();
-    activateWindow();
+    bringUp();
     // The files are read in a worker thread, the project they give opened
     // here once nothing else runs.
     struct Read
@@ -552,6 +551,12 @@ void MainWindow::onAppStartRequest(const QStringList& arguments)
         });
 }
 
+void MainWindow::bringUp()
+{
+    // A minimised window stays so when only shown.
+    Utilities::WidgetUtilities::moveToTop(this, true, true);
+}
+
 bool MainWindow::isHandingOver() const
 {
     return m_handOverReader->isBusy() || !m_handOvers->isEmpty();
@@ -562,6 +567,9 @@ void MainWindow::openHandedOver(const QString& chosen, std::unique_ptr<Configura
                                 const std::optional<QString>& failure)
 {
     const auto command = startCommand();
+    // The window may have been minimised while the files were read: the
+    // question or the failure is asked over the window, in sight.
+    bringUp();
     if (chosen.isEmpty()) {
         if (failure)
             reportOpenFailure(*failure);

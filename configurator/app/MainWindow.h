@@ -127,6 +127,8 @@ private:
                         const std::optional<ProjectFileGuard::Version>& version,
                         const std::optional<QString>& failure);
     void reportOpenFailure(const QString& error);
+    // Shows the window, restored when minimised, raised and active.
+    void bringUp();
     // version: that of the file before it was read.
     void setOpenedProject(Devices::Configuration* project, const QString& path,
                           const std::optional<ProjectFileGuard::Version>& version);

@@ -48,7 +48,8 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 bool hasErrors(const Devices::Configuration* project)
 {
     QList<Devices::Validation::ValidationItem> items;
-    Devices::Validation::ConfigurationValidator::validate(project, items, InitSettings::maxDevicesPerType());
+    Devices::Validation::ConfigurationValidator::validate(project, items, InitSettings::maxDevicesPerType(),
+                                                          InitSettings::maxDescriptionChars());
     return std::any_of(items.cbegin(), items.cend(), [](const Devices::Validation::ValidationItem& item) {
         return item.itemType() == Devices::Validation::ValidationItem::Error;
     });

@@ -71,6 +71,10 @@ void ThermoregCommandsEditor::initializeOffCommandEditor(const ThermoregulationD
     m_offView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_offView->resizeColumnToContents(0);
     connect(m_offView, &QTableView::clicked, this, &ThermoregCommandsEditor::offCommandEditorClicked);
+    // The help follows the keyboard too, from the first value the dialog
+    // opens on.
+    connect(m_offView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ThermoregCommandsEditor::offCommandEditorClicked);
     contentLayout()->addWidget(m_offView);
 }
 

@@ -162,7 +162,6 @@ void AdminConfigurator::buildLayout()
         splitter->setChildrenCollapsible(false);
 
     m_devicesTree->setObjectName(QStringLiteral("devicesTree"));
-    m_devicesTree->setMinimumWidth(100);
     horizontalSplitter->addWidget(m_devicesTree);
     horizontalSplitter->addWidget(rightSplitter);
 
@@ -207,11 +206,18 @@ void AdminConfigurator::setConfiguration(Configuration* configuration)
     if (configuration == m_configuration)
         return;
     // The rows the keyboard was on go with the project: it starts again
-    // outside the panes, where the pane keys lead to the tree first.
-    if (QWidget* focus = QApplication::focusWidget();
-        focus && (m_devicesTable->isAncestorOf(focus) || focus == m_devicesTable
-                  || m_soundSystemTable->isAncestorOf(focus) || focus == m_soundSystemTable))
+    // outside the panes, where the pane keys lead to the tree first. While
+    // a box or dialog has the keyboard, the window remembers where to give
+    // it back: there too it goes outside the panes.
+    const auto inTables = [this](const QWidget* widget) {
+        return widget
+            && (m_devicesTable->isAncestorOf(widget) || widget == m_devicesTable
+                || m_soundSystemTable->isAncestorOf(widget) || widget == m_soundSystemTable);
+    };
+    if (QWidget* focus = QApplication::focusWidget(); inTables(focus))
         focus->clearFocus();
+    if (inTables(window()->focusWidget()))
+        window()->setFocus(Qt::OtherFocusReason);
     clearConfiguration();
     m_configuration = configuration;
     if (m_configuration)
@@ -728,7 +734,8 @@ void AdminConfigurator::validate()
 {
     QList<Devices::Validation::ValidationItem> items;
     if (m_configuration) {
-        Devices::Validation::ConfigurationValidator::validate(m_configuration, items, InitSettings::maxDevicesPerType());
+        Devices::Validation::ConfigurationValidator::validate(m_configuration, items, InitSettings::maxDevicesPerType(),
+                                                              InitSettings::maxDescriptionChars());
         m_configuration->clearDevicesErrors();
         for (const auto& item : std::as_const(items))
             m_configuration->addDevicesWithError(item.deviceIds(), item.errorType());

@@ -18,6 +18,9 @@ DeviceTableView::DeviceTableView(QWidget* parent)
     , m_columnFitter(*this, [this](const QModelIndex& cell) { return cellWidth(cell); })
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A row holds one line: a text too long for its cell is cut by the
+    // character, filling the cell, not at the last word that fits.
+    setWordWrap(false);
 }
 
 void DeviceTableView::setModel(QAbstractItemModel* model)

@@ -218,9 +218,21 @@ HelpMessage BaseTableModel::getHelpMessage(const QModelIndex& index) const
         return {tr("PUL"), tr("Set PUL configurator value")};
     case Column::Groups:
         return {tr("Groups"), tr("Set groups that this device belongs to")};
-    default:
-        return {columnTitle(column), QString()};
+    case Column::Fancoil:
+        return {columnTitle(column), tr("Set whether the zone has a fancoil")};
+    case Column::CommandsParameters:
+        return {columnTitle(column),
+                tr("Set the favourite commands of an air conditioner, or the parameters of an advanced one")};
+    case Column::Unit:
+        return {columnTitle(column), tr("Set the unit the meter counts in")};
+    case Column::SecondType:
+        return {columnTitle(column), tr("Set what the meter measures")};
+    case Column::EconomicEvaluation:
+        return {columnTitle(column), tr("Set whether the consumption is also shown as a cost, and its currency and tariff")};
+    case Column::CentralUnitPresence:
+        return {columnTitle(column), tr("Set whether a central unit manages the load")};
     }
+    return s_emptyMessage;
 }
 
 } // namespace Corvane::Configurator::TableModels

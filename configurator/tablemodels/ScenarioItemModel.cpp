@@ -45,7 +45,7 @@ ScenarioItemModel::ScenarioItemModel(const ScheduledScenarioItem& item, QObject*
                      m_address = value.canConvert<DeviceAddress>() ? value.value<DeviceAddress>() : DeviceAddress();
                  },
                  {}});
-    addProperty({QT_TR_NOOP("Button number"), nullptr,
+    addProperty({QT_TR_NOOP("Button number"), QT_TR_NOOP("Set the number of the button the command presses"),
                  [this](int role) { return cell(role, m_pushButton, m_pushButton); },
                  [this](const QVariant& value) { m_pushButton = value.toInt(); },
                  {}});

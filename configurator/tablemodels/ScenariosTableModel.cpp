@@ -47,6 +47,15 @@ QVariant ScenariosTableModel::headerData(int section, Qt::Orientation orientatio
     return BaseTableModel::headerData(section, orientation, role);
 }
 
+HelpMessage ScenariosTableModel::getHelpMessage(const QModelIndex& index) const
+{
+    if (index.isValid() && isParameters(index))
+        return {tr("Parameters"),
+                tr("Set the scenario's address; for a scheduled scenario, the commands that enable, disable, start and "
+                   "stop it")};
+    return BaseTableModel::getHelpMessage(index);
+}
+
 Qt::ItemFlags ScenariosTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())

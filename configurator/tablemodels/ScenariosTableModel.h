@@ -19,6 +19,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    HelpMessage getHelpMessage(const QModelIndex& index) const override;
     // In Parameters: a ScheduledScenarioUpdater for a scheduled scenario,
     // else a DeviceAddress stored as it is (PUL and groups included).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -12,7 +12,7 @@ ThermoregFanModel::ThermoregFanModel(const QList<int>& fanSettings, QObject* par
                                 {tr("Medium"), SpeedMedium},
                                 {tr("Low"), SpeedLow},
                                 {tr("Silent"), SpeedSilent}},
-                               fanSettings, parent)
+                               fanSettings, tr("Set whether the air conditioner offers the fan speed \"%1\""), parent)
 {
 }
 

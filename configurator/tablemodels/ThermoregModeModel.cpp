@@ -13,7 +13,7 @@ ThermoregModeModel::ThermoregModeModel(const QList<int>& modes, QObject* parent)
                                 {tr("Heating"), ModeHeating},
                                 {tr("Dry"), ModeDry},
                                 {tr("Fan"), ModeFan}},
-                               modes, parent)
+                               modes, tr("Set whether the air conditioner offers the mode \"%1\""), parent)
 {
 }
 

@@ -5,10 +5,11 @@
 namespace Corvane::Configurator::TableModels {
 
 ThermoregOptionListModel::ThermoregOptionListModel(const QList<Option>& options, const QList<int>& values,
-                                                   QObject* parent)
+                                                   const QString& help, QObject* parent)
     : BaseModel(parent)
     , m_options(options)
     , m_values(values)
+    , m_help(help)
 {
 }
 
@@ -67,7 +68,7 @@ HelpMessage ThermoregOptionListModel::getHelpMessage(const QModelIndex& index) c
 {
     if (!index.isValid() || index.row() >= rowCount())
         return s_emptyMessage;
-    return {m_options.at(index.row()).caption, QString()};
+    return {m_options.at(index.row()).caption, m_help.arg(m_options.at(index.row()).caption)};
 }
 
 } // namespace Corvane::Configurator::TableModels

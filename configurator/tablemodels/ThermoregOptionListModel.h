@@ -31,13 +31,16 @@ public:
     int modeByIndex(int row) const;
 
 protected:
-    ThermoregOptionListModel(const QList<Option>& options, const QList<int>& values, QObject* parent);
+    // help: what a row's value tells, %1 standing for the row's caption.
+    ThermoregOptionListModel(const QList<Option>& options, const QList<int>& values, const QString& help,
+                             QObject* parent);
 
     QList<int> values() const { return m_values; }
 
 private:
     QList<Option> m_options;
     QList<int> m_values;
+    QString m_help;
 };
 
 } // namespace Corvane::Configurator::TableModels

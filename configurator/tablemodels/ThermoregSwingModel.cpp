@@ -80,7 +80,10 @@ HelpMessage ThermoregSwingModel::getHelpMessage(const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return s_emptyMessage;
-    return {caption(index.row()), QString()};
+    if (index.row() == ROW_PRESENCE_INDEX)
+        return {caption(index.row()), tr("Set whether the air conditioner has swing")};
+    return {caption(index.row()), tr("Shown only: swing on and off are offered together when the air conditioner has "
+                                     "swing")};
 }
 
 } // namespace Corvane::Configurator::TableModels

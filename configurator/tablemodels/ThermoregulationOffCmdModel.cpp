@@ -88,8 +88,8 @@ HelpMessage ThermoregulationOffCmdModel::getHelpMessage(const QModelIndex& index
     if (!index.isValid())
         return s_emptyMessage;
     if (index.row() == PresenceRow)
-        return {tr("Show OFF command"), QString()};
-    return {tr("OFF command address"), QString()};
+        return {tr("Show OFF command"), tr("Set whether the favourite commands include switching the air conditioner off")};
+    return {tr("OFF command address"), tr("Assign an address to the OFF command")};
 }
 
 } // namespace Corvane::Configurator::TableModels

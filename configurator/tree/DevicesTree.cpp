@@ -2,7 +2,11 @@
 
 #include "tree/DeviceTreeDelegate.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace Corvane::Configurator {
 
@@ -12,6 +16,42 @@ DevicesTree::DevicesTree(QWidget* parent)
 {
     header()->hide();
     setItemDelegate(m_delegate);
+    connect(this, &QTreeView::expanded, this, &QWidget::updateGeometry);
+    connect(this, &QTreeView::collapsed, this, &QWidget::updateGeometry);
+}
+
+void DevicesTree::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    updateGeometry();
+    if (!model)
+        return;
+    // The names shown change with the language and the plants' names.
+    connect(model, &QAbstractItemModel::modelReset, this, &QWidget::updateGeometry);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &QWidget::updateGeometry);
+    connect(model, &QAbstractItemModel::dataChanged, this, &QWidget::updateGeometry);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &QWidget::updateGeometry);
+}
+
+QSize DevicesTree::minimumSizeHint() const
+{
+    QSize hint = QTreeView::minimumSizeHint();
+    int names = model() ? sizeHintForColumn(0) : 0;
+    if (names > 0) {
+        names += 2 * frameWidth();
+        if (verticalScrollBar()->isVisible())
+            names += verticalScrollBar()->sizeHint().width();
+    }
+    hint.setWidth(std::clamp(names, MIN_WIDTH, MAX_NAMES_WIDTH));
+    return hint;
+}
+
+void DevicesTree::changeEvent(QEvent* event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateGeometry();
 }
 
 void DevicesTree::setConfiguration(const Devices::Configuration* project)

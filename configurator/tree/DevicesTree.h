@@ -31,9 +31,18 @@ public:
     int selectedServerId() const;
     // The project whose validation marks tint the plants (may be null).
     void setConfiguration(const Devices::Configuration* project);
+    void setModel(QAbstractItemModel* model) override;
+
+    static constexpr int MIN_WIDTH = 100;
+    static constexpr int MAX_NAMES_WIDTH = 300;
+    // The width its names shown take, MIN_WIDTH to MAX_NAMES_WIDTH: a
+    // splitter gives the tree no less, so that no name is cut while the
+    // names are of a usual length.
+    QSize minimumSizeHint() const override;
 
 protected:
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static QModelIndex findIndex(const DevicesTreeModel* model, const QModelIndex& start,

@@ -141,7 +141,11 @@ std::string ActiveProjectFolders::resolvedAsFarAsItGoes(const std::string& path)
             return real == "/" ? (rest.empty() ? real : rest) : real + rest;
         if (part == "/")
             return path;
-        rest = "/" + nameOf(part) + rest;
+        // Built front to back: a text put before a temporary makes GCC 12
+        // warn of an overlapping copy at -O3.
+        std::string step(1, '/');
+        step += nameOf(part);
+        rest = step + rest;
     }
 }
 

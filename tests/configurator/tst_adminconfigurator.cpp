@@ -4,6 +4,7 @@
 #include "ScriptedDialogService.h"
 #include "common/ActionManager.h"
 #include "devices/WebServerDeviceProperties.h"
+#include "devices/serialization/XmlSerializer.h"
 #include "pages/AdminConfigurator.h"
 #include "pages/DeviceTableView.h"
 #include "tablemodels/AmplifiersTableModel.h"
@@ -64,6 +65,10 @@ private Q_SLOTS:
     void descriptionOfPlantUpdatesTree();
     void soundSystemPage();
     void helpFollowsTheCurrentCell();
+    void everyCellsHelpSaysWhatItHolds_data();
+    void everyCellsHelpSaysWhatItHolds();
+    void pageNamesShownWhole_data();
+    void pageNamesShownWhole();
 
 private:
     void select(Node node, int serverId);
@@ -646,6 +651,94 @@ void tst_AdminConfigurator::helpFollowsTheCurrentCell()
     auto* treeModel = qobject_cast<TableModels::BaseModel*>(m_view->devicesTree()->model());
     QCOMPARE(m_view->helpEdit()->toPlainText(),
              page.isValid() && treeModel ? shownHelp(treeModel->getHelpMessage(page)) : QString());
+}
+
+void tst_AdminConfigurator::everyCellsHelpSaysWhatItHolds_data()
+{
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("lighting") << int(Node::NodeLights);
+    QTest::newRow("sensors") << int(Node::NodeSensors);
+    QTest::newRow("automation") << int(Node::NodeAutomation);
+    QTest::newRow("scenarios") << int(Node::NodeScenarios);
+    QTest::newRow("thermoregulation") << int(Node::NodeThermoregulation);
+    QTest::newRow("sound system") << int(Node::NodeSoundSystem);
+    QTest::newRow("energy data") << int(Node::NodeEnergy);
+    QTest::newRow("load management") << int(Node::NodeLoad);
+}
+
+// Each column of each page of the demonstration, its cell made current:
+// the help pane names the cell and says what it holds, under the column's
+// own name.
+void tst_AdminConfigurator::everyCellsHelpSaysWhatItHolds()
+{
+    QFETCH(int, page);
+    std::unique_ptr<Corvane::Devices::Configuration> demo(
+        Corvane::Devices::Serialization::XmlSerializer::read(DEMO_PROJECT));
+    QVERIFY(demo);
+    const int server = demo->webServers().constFirst()->id();
+    m_view->setConfiguration(demo.release());
+    select(Node(page), server);
+    DeviceTableView* table = m_view->devicesTable();
+    const QAbstractItemModel* model = table->model();
+    QVERIFY(model && model->rowCount() > 0);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        int row = 0;
+        while (row < model->rowCount() - 1 && !(model->flags(model->index(row, column)) & Qt::ItemIsEnabled))
+            ++row;
+        table->setCurrentIndex(model->index(row, column));
+        const QString header = model->headerData(column, Qt::Horizontal).toString();
+        const QStringList help = m_view->helpEdit()->toPlainText().split(u'\n');
+        QVERIFY2(help.size() == 2 && !help.at(1).trimmed().isEmpty(), qPrintable(header + ": " + help.join(" / ")));
+        // A cell's caption is its column's, the address's told in full.
+        if (header != QStringLiteral("Address"))
+            QCOMPARE(help.at(0), header == QStringLiteral("Family") ? QStringLiteral("Type") : header);
+    }
+}
+
+void tst_AdminConfigurator::pageNamesShownWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("700 px") << 700 << "Plant 1" << true;
+    QTest::newRow("1,400 px") << 1400 << "Plant 1" << true;
+    QTest::newRow("800 px, a long plant name") << 800 << QString(60, u'W') << false;
+}
+
+// The pages tree beside the table, every page shown: each name whole where
+// the view is of a usual width (a family's name three levels down among
+// them), the tree never wider than its bound for an unusually long name;
+// narrowed, then widened again.
+void tst_AdminConfigurator::pageNamesShownWhole()
+{
+    QFETCH(int, width);
+    QFETCH(QString, plant);
+    QFETCH(bool, whole);
+
+    auto project = ConfiguratorTest::makeProject(1, 1);
+    project->webServers().constFirst()->setDescription(plant);
+    m_view->setConfiguration(project.release());
+    DevicesTree* tree = m_view->devicesTree();
+    tree->expandAll();
+    for (const int shown : {width, 400, width}) {
+        m_view->resize(shown, 600);
+        QCoreApplication::processEvents();
+        if (shown != width)
+            continue;
+        QTRY_VERIFY(tree->width() >= std::min(tree->minimumSizeHint().width(), DevicesTree::MAX_NAMES_WIDTH));
+        QStringList cut;
+        for (QModelIndex index = tree->model()->index(0, 0); index.isValid(); index = tree->indexBelow(index)) {
+            QStyleOptionViewItem option;
+            option.initFrom(tree);
+            const int right = tree->visualRect(index).left() + tree->itemDelegate()->sizeHint(option, index).width();
+            if (right > tree->viewport()->width())
+                cut << index.data().toString();
+        }
+        QVERIFY2(cut.isEmpty() == whole, qPrintable(cut.join(", ")));
+        QVERIFY(tree->width() <= std::max(DevicesTree::MAX_NAMES_WIDTH, width / 4 + 10));
+    }
 }
 
 QTEST_MAIN(tst_AdminConfigurator)

@@ -3,10 +3,13 @@
 #include "pages/DeviceTableView.h"
 #include "tablemodels/BaseTableModel.h"
 
+#include <QHeaderView>
+#include <QImage>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include <cmath>
 #include <numeric>
 
 using namespace Corvane::Configurator;
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void removeDevice();
     void editedCellAloneIsMeasured_data();
     void editedCellAloneIsMeasured();
+    void cutTextFillsItsCell_data();
+    void cutTextFillsItsCell();
 };
 
 void tst_DeviceTableView::withoutTableModel()
@@ -165,6 +170,54 @@ void tst_DeviceTableView::editedCellAloneIsMeasured()
             QCOMPARE(after, before);
         }
     }
+}
+
+void tst_DeviceTableView::cutTextFillsItsCell_data()
+{
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("German") << QStringLiteral("Verbraucher mit Energiezählerabrechnung");
+    QTest::newRow("French") << QStringLiteral("Données énergétiques de la maison");
+    QTest::newRow("German, a long word") << QStringLiteral("Zähler Energieverbrauchsanzeige");
+}
+
+// A description too long for its column, shown on one line: it is cut
+// by the character and fills its cell up to the ellipsis, not cut at the
+// last word that fits, which leaves the end of the cell blank.
+void tst_DeviceTableView::cutTextFillsItsCell()
+{
+    QFETCH(QString, description);
+
+    auto project = ConfiguratorTest::makeProject(1, 1);
+    project->devices().constFirst()->setDescription(description);
+    TableModels::BaseTableModel model(project->devices());
+    DeviceTableView view;
+    view.setModel(&model);
+    view.resize(360, 120);
+    // The pages' rows, a line high.
+    view.verticalHeader()->setDefaultSectionSize(22);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitColumns();
+    const QRect cell = view.visualRect(model.index(0, 0));
+    const int textWidth = view.fontMetrics().horizontalAdvance(description);
+    QVERIFY2(textWidth > cell.width(), qPrintable(QString::number(cell.width())));
+
+    const QImage drawn = view.viewport()->grab().toImage();
+    const QColor ground = view.palette().color(QPalette::Base);
+    // The last column of the cell's text, the grid line apart.
+    int last = -1;
+    for (int x = cell.left(); x < cell.right() - 1; ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const QColor pixel = drawn.pixelColor(x * drawn.devicePixelRatio(), y * drawn.devicePixelRatio());
+            if (std::abs(pixel.lightness() - ground.lightness()) > 96)
+                last = x;
+        }
+    }
+    QVERIFY(last >= 0);
+    // At most a letter's width and the margins are left blank.
+    const int blank = cell.right() - last;
+    QVERIFY2(blank <= view.fontMetrics().horizontalAdvance(u'W') + 8, qPrintable(QString::number(blank)));
 }
 
 QTEST_MAIN(tst_DeviceTableView)

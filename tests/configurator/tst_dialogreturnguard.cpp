@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "common/ActionManager.h"
 #include "devices/Configuration.h"
+#include "devices/EconomicDeviceProperties.h"
 #include "devices/EnergyDeviceProperties.h"
 #include "devices/WebServerDeviceProperties.h"
 #include "devices/serialization/XmlSerializer.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 #include <xcb/xcb.h>
 
@@ -102,6 +104,7 @@ bool press(const QStringList& keys)
     }
     static const QHash<QString, Qt::Key> names{{QStringLiteral("Down"), Qt::Key_Down},
                                                {QStringLiteral("Home"), Qt::Key_Home},
+                                               {QStringLiteral("Up"), Qt::Key_Up},
                                                {QStringLiteral("Return"), Qt::Key_Return},
                                                {QStringLiteral("Tab"), Qt::Key_Tab},
                                                {QStringLiteral("F2"), Qt::Key_F2}};
@@ -152,6 +155,10 @@ private Q_SLOTS:
     void returnInAnOpenListStaysInTheDialog_data();
     void returnInAnOpenListStaysInTheDialog();
     void tariffTypedAfterAChoiceIsSaved();
+    void groupsTypedWithReturnBetween_data();
+    void groupsTypedWithReturnBetween();
+    void walkingTheRowsChangesNoValue_data();
+    void walkingTheRowsChangesNoValue();
 
 private:
     // Opens the dialog of the cell as the user does: the cell made current
@@ -415,6 +422,111 @@ void tst_DialogReturnGuard::tariffTypedAfterAChoiceIsSaved()
     QVERIFY(meter);
     QVERIFY(meter->isEconomicEvaluationEnabled());
     QCOMPARE(meter->tariff(), 0.31);
+}
+
+void tst_DialogReturnGuard::groupsTypedWithReturnBetween_data()
+{
+    QTest::addColumn<QStringList>("keys"); // numbers typed, or "Return"
+    QTest::addColumn<QList<int>>("groups");
+
+    // The light has group 1.
+    QTest::newRow("5 Return 7 Return") << QStringList{"5", "Return", "7", "Return"} << QList<int>{5, 7};
+    QTest::newRow("255 Return") << QStringList{"255", "Return"} << QList<int>{255};
+    QTest::newRow("nothing typed") << QStringList{} << QList<int>{1};
+    QTest::newRow("Down Return, 9 Return") << QStringList{"Down", "Return", "9", "Return"} << QList<int>{2, 9};
+}
+
+// The groups dialog of a light, from the keyboard alone: each number typed
+// and its Return fill a row and pass on to the next, the dialog staying;
+// the next Return confirms what was typed.
+void tst_DialogReturnGuard::groupsTypedWithReturnBetween()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, groups);
+
+    showPage(Node::NodeLights);
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    const QModelIndex cell = cellOf(table, "Hall", Column::Groups);
+    QVERIFY(cell.isValid());
+    const QPointer<Editors::BaseEditorDialog> dialog = openDialog(table, cell);
+    QVERIFY(dialog);
+    for (const QString& key : keys) {
+        if (key.at(0).isDigit())
+            QVERIFY(type(key));
+        else
+            QVERIFY(press({key}));
+        QCoreApplication::processEvents();
+        QVERIFY2(dialog && dialog->isVisible(), qPrintable(key));
+    }
+    QVERIFY(press({QStringLiteral("Return")}));
+    QTRY_VERIFY(!dialog || !dialog->isVisible());
+    QTRY_VERIFY(!table->isEditing());
+    const auto* model = qobject_cast<const TableModels::BaseTableModel*>(table->model());
+    QCOMPARE(model->device(cell.row())->address().groups(), groups);
+}
+
+void tst_DialogReturnGuard::walkingTheRowsChangesNoValue_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("device");
+
+    QTest::newRow("meter's economic evaluation") << int(Node::NodeEnergy) << "Gas meter";
+    QTest::newRow("load's economic evaluation") << int(Node::NodeLoad) << "Oven";
+}
+
+// The economic evaluation's first value chosen as it is, then its rows
+// walked with Down to the last and back with Up, twice: the drop-down of
+// each row reached opens and passes the key on, and no value changes,
+// in the dialog or, once confirmed, in the device.
+void tst_DialogReturnGuard::walkingTheRowsChangesNoValue()
+{
+    QFETCH(int, page);
+    QFETCH(QString, device);
+
+    showPage(Node(page));
+    DeviceTableView* table = m_window->adminConfigurator()->devicesTable();
+    const QModelIndex cell = cellOf(table, device, Column::EconomicEvaluation);
+    QVERIFY(cell.isValid());
+    const QPointer<Editors::BaseEditorDialog> dialog = openDialog(table, cell);
+    QVERIFY(dialog);
+    auto* values = dialog->findChild<QTableView*>();
+    QVERIFY(values);
+    const auto shown = [values] {
+        QStringList texts;
+        for (int row = 0; row < values->model()->rowCount(); ++row)
+            texts << values->model()->index(row, 1).data().toString();
+        return texts;
+    };
+    const QStringList before = shown();
+    const int rows = int(before.size());
+    QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()));
+    QVERIFY(press({QStringLiteral("Return")}));
+    QTRY_VERIFY(!qobject_cast<QComboBox*>(QApplication::focusWidget()));
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& key : {QStringLiteral("Down"), QStringLiteral("Up")}) {
+            QStringList reached;
+            for (int step = 1; step < rows; ++step) {
+                QVERIFY(press({key}));
+                QCoreApplication::processEvents();
+                reached << QString::number(values->currentIndex().row());
+                // A drop-down shown shows the row's value.
+                if (auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget()))
+                    QCOMPARE(combo->currentText(), before.at(values->currentIndex().row()));
+            }
+            QCOMPARE(reached.size(), rows - 1);
+            QCOMPARE(values->currentIndex().row(), key == QStringLiteral("Down") ? rows - 1 : 0);
+            QCOMPARE(shown(), before);
+            QVERIFY(dialog && dialog->isVisible());
+        }
+    }
+    const auto* model = qobject_cast<const TableModels::BaseTableModel*>(table->model());
+    const auto* economic = dynamic_cast<const Corvane::Devices::EconomicDeviceProperties*>(model->device(cell.row()));
+    QVERIFY(economic);
+    const auto stored = std::make_tuple(economic->isEconomicEvaluationEnabled(), economic->currency(), economic->tariff());
+    dialog->confirm();
+    QTRY_VERIFY(!dialog || !dialog->isVisible());
+    QTRY_VERIFY(!table->isEditing());
+    QCOMPARE(std::make_tuple(economic->isEconomicEvaluationEnabled(), economic->currency(), economic->tariff()), stored);
 }
 
 QTEST_MAIN(tst_DialogReturnGuard)

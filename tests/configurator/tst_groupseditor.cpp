@@ -1,7 +1,9 @@
 #include "editing/GroupsEditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QTextEdit>
 
 using Corvane::Configurator::Editors::GroupsEditor;
 
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void initialValues_data();
     void initialValues();
     void selectedGroupsKeepRowOrderWithoutDuplicates();
+    void helpFollowsTheKeyboard();
 };
 
 void tst_GroupsEditor::initialValues_data()
@@ -57,6 +60,27 @@ void tst_GroupsEditor::selectedGroupsKeepRowOrderWithoutDuplicates()
     QList<int> out{4};
     editor.getSelectedGroups(out);
     QCOMPARE(out, (QList<int>{4, 9}));
+}
+
+// Shown, the dialog's help tells of the row with the keyboard, the first
+// one first, then each Tab leads to: which group and what it holds.
+void tst_GroupsEditor::helpFollowsTheKeyboard()
+{
+    GroupsEditor editor({4});
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTRY_COMPARE(QApplication::focusWidget(), editor.combo(0));
+    auto* help = editor.findChild<QTextEdit*>(QStringLiteral("helpMessage"));
+    QVERIFY(help);
+    for (int row = 0; row < 3; ++row) {
+        if (row > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor.combo(row));
+        const QStringList lines = help->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), QStringLiteral("Group %1").arg(row + 1));
+        QVERIFY(lines.at(1).contains(QStringLiteral("255")));
+    }
 }
 
 QTEST_MAIN(tst_GroupsEditor)

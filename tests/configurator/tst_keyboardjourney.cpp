@@ -20,8 +20,11 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace Corvane::Configurator;
 using Node = DevicesTreeModel::NodeType;
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void paneKeysAfterCtrlNInTheTable();
     void confirmedDialogGivesTheKeyboardBackToTheTable_data();
     void confirmedDialogGivesTheKeyboardBackToTheTable();
+    void paneKeysAfterAQuestion_data();
+    void paneKeysAfterAQuestion();
 
 private:
     // Opens a project of one plant with three lights, its lighting page
@@ -57,6 +62,9 @@ private:
     QString focusedPane() const;
     void press(QKeyCombination key) const;
     void type(const QString& text) const;
+    // Runs keys on the next box or dialog of that class once it is shown
+    // and active, as the user answers it.
+    void answerWithKeys(const char* className, const std::function<void(QWidget*)>& keys);
 
     QTemporaryDir m_dir;
     std::unique_ptr<ConfiguratorTest::ScriptedDialogService> m_dialogs;
@@ -400,6 +408,72 @@ void tst_KeyboardJourney::confirmedDialogGivesTheKeyboardBackToTheTable()
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QCOMPARE(focusedPane(), QStringLiteral("devicesTable"));
         QCOMPARE(help->cursorWidth(), 0);
+    }
+}
+
+void tst_KeyboardJourney::answerWithKeys(const char* className, const std::function<void(QWidget*)>& keys)
+{
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [poll, className, keys] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->inherits(className) || !modal->isVisible() || !modal->isActiveWindow())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        keys(modal);
+    });
+    poll->start();
+}
+
+void tst_KeyboardJourney::paneKeysAfterAQuestion_data()
+{
+    QTest::addColumn<QKeyCombination>("command");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("Ctrl+N, don't save") << QKeyCombination(Qt::ControlModifier, Qt::Key_N) << true;
+    QTest::newRow("Ctrl+O, the file dialog") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << false;
+    QTest::newRow("Ctrl+O, don't save, the file dialog") << QKeyCombination(Qt::ControlModifier, Qt::Key_O)
+                                                         << true;
+}
+
+// A command pressed in a page's table asks first, in a box or the file
+// dialog, answered with keys: once the window has the keyboard back, the
+// pane keys lead from the start, the tree first, not from the table of
+// the project gone; twice in a row.
+void tst_KeyboardJourney::paneKeysAfterAQuestion()
+{
+    QFETCH(QKeyCombination, command);
+    QFETCH(bool, unsaved);
+    // The real boxes and dialogs.
+    m_dialogs.reset();
+    const QString other = m_dir.filePath("other.vtprj");
+    QVERIFY(Corvane::Devices::Serialization::XmlSerializer::write(*ConfiguratorTest::makeProject(1, 2), other));
+    for (int pass = 0; pass < 2; ++pass) {
+        openLightingWithKeyboardInTheTable();
+        const auto chooseOther = [](QWidget*) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("other.vtprj"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        if (unsaved) {
+            m_window->config()->webServers().constFirst()->setDescription(QStringLiteral("Changed %1").arg(pass));
+            answerWithKeys("QMessageBox", [this, command, chooseOther](QWidget* box) {
+                if (command.key() == Qt::Key_O)
+                    answerWithKeys("QFileDialog", chooseOther);
+                QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+            });
+        } else {
+            answerWithKeys("QFileDialog", chooseOther);
+        }
+        press(command);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_window->currentFilePath(), command.key() == Qt::Key_O ? other : QString());
+        // The window manager gives the window back its activation.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY2(focusedPane().isEmpty(), qPrintable(focusedPane()));
+        press(QKeyCombination(Qt::Key_F6));
+        QCOMPARE(focusedPane(), QStringLiteral("devicesTree"));
     }
 }
 

@@ -291,6 +291,8 @@ private Q_SLOTS:
     void handOverOpensTheLastProjectThatReads_data();
     void handOverOpensTheLastProjectThatReads();
     void handOverRefusesRelativeNames();
+    void handOverBringsUpAMinimisedWindow_data();
+    void handOverBringsUpAMinimisedWindow();
     void saveFailureKeepsOldFileAndChangeMark();
     void writeFailingPartWayKeepsOldFile();
     void saveOnFullDiskKeepsFileAndChangeMark();
@@ -739,6 +741,46 @@ void tst_MainWindow::handOverRefusesRelativeNames()
     QVERIFY(handedOver);
     QVERIFY(!m_window->hasOpenedConfig());
     QCOMPARE(m_dialogs->boxes.size(), 0);
+}
+
+void tst_MainWindow::handOverBringsUpAMinimisedWindow_data()
+{
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("nothing to save") << false;
+    QTest::newRow("asked to save first") << true;
+}
+
+// A project handed over by a later start while the window is minimised:
+// the window comes up, shown and active, with the project; the question
+// to save comes over the restored window; twice in a row.
+void tst_MainWindow::handOverBringsUpAMinimisedWindow()
+{
+    QFETCH(bool, unsaved);
+    QVERIFY(m_window->openConfig(writeProjectFile("mine.vtprj")));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    LaterStart later;
+    connect(&later.runningInstance(), &SingleInstanceGuard::argumentsReceived, m_window.get(),
+            &MainWindow::onAppStartRequest);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString handed = writeProjectFile(QStringLiteral("handed-%1.vtprj").arg(pass));
+        if (unsaved)
+            makeChange();
+        m_window->showMinimized();
+        QTRY_VERIFY(m_window->isMinimized());
+        bool askedInSight = false;
+        m_dialogs->saveAnswers = {QMessageBox::Discard};
+        m_dialogs->whileNextBoxIsOpen = [&] { askedInSight = m_window->isVisible() && !m_window->isMinimized(); };
+        QVERIFY(later.handOver({"corvane-configurator", handed}));
+        QTRY_VERIFY(!m_window->isHandingOver());
+        QCOMPARE(m_window->currentFilePath(), handed);
+        QCOMPARE(m_dialogs->askToSaveCount, unsaved ? pass + 1 : 0);
+        QCOMPARE(askedInSight, unsaved);
+        QVERIFY(m_window->isVisible());
+        QTRY_VERIFY(!m_window->isMinimized());
+        QTRY_VERIFY(m_window->isActiveWindow());
+    }
 }
 
 void tst_MainWindow::saveFailureKeepsOldFileAndChangeMark()

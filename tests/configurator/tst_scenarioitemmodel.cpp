@@ -148,7 +148,8 @@ void tst_ScenarioItemModel::help()
     ScenarioItemModel model(ScheduledScenarioItem(true, ScheduledScenarioItem::Cen, 1, DeviceAddress(2, 3, RISER, 1)));
     QCOMPARE(model.getHelpMessage(value(model, 0)).text(), QString("Set whether scenario is available"));
     QCOMPARE(model.getHelpMessage(value(model, 2)).caption(), QString("Address"));
-    QCOMPARE(model.getHelpMessage(value(model, 3)).text(), QString());
+    QCOMPARE(model.getHelpMessage(value(model, 3)).caption(), QString("Button number"));
+    QVERIFY(model.getHelpMessage(value(model, 3)).text().contains("button"));
     QCOMPARE(model.getHelpMessage(QModelIndex()).caption(), QString());
 }
 

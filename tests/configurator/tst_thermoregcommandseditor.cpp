@@ -5,14 +5,18 @@
 #include "tablemodels/ThermoregulationCommandModel.h"
 #include "tablemodels/ThermoregulationOffCmdModel.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
 using namespace Corvane::Configurator;
 using namespace Corvane::Devices;
 using Editors::ThermoregCommandsEditor;
+using Editors::ThermoregulationCommandEditor;
 
 namespace {
 
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void removal();
     void newCommand();
     void noDevice();
+    void helpSaysWhatEachValueHolds();
 };
 
 void tst_ThermoregCommandsEditor::opensWithDeviceCommands()
@@ -194,6 +199,39 @@ void tst_ThermoregCommandsEditor::noDevice()
     QVERIFY(dialog.commandEditors().isEmpty());
     QCOMPARE(dialog.commandsCount(), 0);
     QVERIFY(!dialog.offCommandPresence());
+}
+
+// The dialog shown: its help pane tells of the value it opens on, and of
+// each value Tab leads to, what it holds.
+void tst_ThermoregCommandsEditor::helpSaysWhatEachValueHolds()
+{
+    const auto device = airConditioner(2, true);
+    ThermoregCommandsEditor dialog(device.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.isAncestorOf(QApplication::focusWidget()));
+    auto* help = dialog.findChild<QTextEdit*>(QStringLiteral("helpMessage"));
+    QVERIFY(help);
+    const auto shownLines = [help] { return help->toPlainText().split(u'\n'); };
+    // The OFF command's values, by Tab.
+    QStringList seen;
+    for (int value = 0; value < 2; ++value) {
+        if (value > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QStringList lines = shownLines();
+        QVERIFY2(lines.size() == 2 && !lines.at(1).trimmed().isEmpty(), qPrintable(lines.join(" / ")));
+        seen << lines.at(0);
+    }
+    QCOMPARE(seen, (QStringList{"Show OFF command", "OFF command address"}));
+    // A command's values, clicked.
+    const QList<ThermoregulationCommandEditor*> panes = dialog.findChildren<ThermoregulationCommandEditor*>();
+    QVERIFY(!panes.isEmpty());
+    QTableView* values = panes.constFirst()->table();
+    for (int row = 0; row < values->model()->rowCount(); ++row) {
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {}, values->visualRect(values->model()->index(row, 1)).center());
+        const QStringList lines = shownLines();
+        QVERIFY2(lines.size() == 2 && !lines.at(1).trimmed().isEmpty(), qPrintable(lines.join(" / ")));
+    }
 }
 
 QTEST_MAIN(tst_ThermoregCommandsEditor)

@@ -68,6 +68,8 @@ void tst_ThermoregOptionListModel::rows()
         QCOMPARE(model->index(row, 1).data(Qt::EditRole).toBool(), row == 1);
         QCOMPARE(model->index(row, 1).data().toString(), QString(row == 1 ? "Yes" : "No"));
         QCOMPARE(model->getHelpMessage(model->index(row, 1)).caption(), captions.at(row));
+        // What the row's value tells, naming the row.
+        QVERIFY(model->getHelpMessage(model->index(row, 1)).text().contains(u'"' + captions.at(row) + u'"'));
     }
     QCOMPARE(model->modeByIndex(captions.size()), 0);
     QVERIFY(!model->index(0, 0).data(Qt::EditRole).isValid());

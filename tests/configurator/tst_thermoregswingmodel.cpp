@@ -62,6 +62,8 @@ void tst_ThermoregSwingModel::onOffRowsOnlyShow()
     QCOMPARE(ThermoregSwingModel::modeByIndex(1), 1);
     QCOMPARE(ThermoregSwingModel::modeByIndex(2), 0);
     QCOMPARE(ThermoregSwingModel::modeByIndex(0), 1);
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(model.getHelpMessage(model.index(row, 1)).text().contains("swing"));
 }
 
 QTEST_MAIN(tst_ThermoregSwingModel)

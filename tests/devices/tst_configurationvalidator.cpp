@@ -69,6 +69,8 @@ private Q_SLOTS:
     void ipAddressForms_data();
     void ipAddressForms();
     void temperaturesReadFromFileNamed();
+    void longDescriptionReadFromFileIsWarnedOf_data();
+    void longDescriptionReadFromFileIsWarnedOf();
 };
 
 void tst_ConfigurationValidator::rules_data()
@@ -483,6 +485,66 @@ void tst_ConfigurationValidator::temperaturesReadFromFileNamed()
     QCOMPARE(items.first().itemString(),
              QString("Device \"AC\" (Thermoregulation, row 1): the temperatures (minimum 2.25, maximum 30, step 0.5) must lie between 5 and 40, "
                      "the minimum below the maximum."));
+}
+
+void tst_ConfigurationValidator::longDescriptionReadFromFileIsWarnedOf_data()
+{
+    QTest::addColumn<QString>("what"); // whose description: light, gateway, command
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("finding"); // empty: none
+
+    const QString cut = QStringLiteral("the description is longer than 40 characters: the next save keeps only its "
+                                       "first 40.");
+    QTest::newRow("light, 40") << "light" << 40 << QString();
+    QTest::newRow("light, 41") << "light" << 41 << "Device \"Hall" + QString(37, u'x') + "\" (Lighting, row 1): " + cut;
+    QTest::newRow("gateway, 41") << "gateway" << 41 << QStringLiteral(": ") + cut;
+    QTest::newRow("command, 40") << "command" << 40 << QString();
+    QTest::newRow("command, 41") << "command" << 41
+                                 << QStringLiteral("is longer than 40 characters: the next save keeps only its first 40.");
+}
+
+// A description longer than a save keeps, in a project read from a file:
+// a warning names the device and tells what the next save keeps; once
+// saved (cut), none.
+void tst_ConfigurationValidator::longDescriptionReadFromFileIsWarnedOf()
+{
+    QFETCH(QString, what);
+    QFETCH(int, length);
+    QFETCH(QString, finding);
+
+    const auto project = projectWith([&](Configuration& p, int s) {
+        const QString text = QStringLiteral("Hall") + QString(length - 4, u'x');
+        if (what == "light") {
+            p.devices().first()->setDescription(text);
+        } else if (what == "gateway") {
+            server(p)->setDescription(text);
+        } else {
+            auto* ac = new ThermoregulationDeviceProperties(0, 4003, LIGHT, QStringLiteral("AC"));
+            ac->addCommand(new ThermoregulationCommandProperties(LIGHT, text, ThermoregulationCommandProperties::EMPTY_ID));
+            p.addDevice(s, ac);
+        }
+    });
+    const std::unique_ptr<Configuration> read(
+        Serialization::XmlSerializer::readData(Serialization::XmlSerializer::writeData(*project)));
+    QVERIFY(read);
+    for (int save = 0; save < 2; ++save) {
+        QList<ValidationItem> items;
+        QVERIFY(ConfigurationValidator::validate(read.get(), items, ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE, 40));
+        QList<ValidationItem> cut;
+        for (const ValidationItem& item : std::as_const(items)) {
+            if (item.errorType() == ValidationItem::DescriptionTooLong)
+                cut << item;
+        }
+        if (finding.isEmpty() || save == 1) {
+            QVERIFY(cut.isEmpty());
+        } else {
+            QCOMPARE(cut.size(), 1);
+            QCOMPARE(cut.first().itemType(), ValidationItem::Warning);
+            QVERIFY2(cut.first().itemString().endsWith(finding), qPrintable(cut.first().itemString()));
+            QCOMPARE(cut.first().deviceIds().size(), 1);
+        }
+        read->sanitize(40);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ConfigurationValidator)

@@ -25,6 +25,7 @@ namespace Corvane::Devices::Validation {
 const int ConfigurationValidator::HAS_WARNINGS = 0x1;
 const int ConfigurationValidator::HAS_ERRORS = 0x2;
 const int ConfigurationValidator::DEFAULT_MAX_DEVICES_PER_TYPE = 500;
+const int ConfigurationValidator::DEFAULT_MAX_DESCRIPTION_CHARS = Configuration::MAX_DESCRIPTION_CHARS;
 
 namespace {
 
@@ -129,7 +130,7 @@ bool isPasswordValid(const QString& password)
 } // namespace
 
 bool ConfigurationValidator::validate(const Configuration* project, QList<ValidationItem>& items,
-                                      int maxDevicesPerType)
+                                      int maxDevicesPerType, int maxDescriptionChars)
 {
     if (!project)
         return false;
@@ -138,6 +139,7 @@ bool ConfigurationValidator::validate(const Configuration* project, QList<Valida
     validateWebServers(*project, locator, items);
     for (const BaseDeviceProperties* device : project->devices())
         validateDevice(*project, locator, *device, items);
+    validateDescriptionLengths(*project, locator, items, maxDescriptionChars);
     reportKeptElements(*project, items);
     validateLimits(*project, items, maxDevicesPerType);
     validateSoundSystems(*project, locator, items);
@@ -213,6 +215,39 @@ void ConfigurationValidator::reportKeptElements(const Configuration& project, QL
                                  .arg(kept.line())
                                  .arg(kept.type());
         items.append(ValidationItem(ValidationItem::Warning, text, {}, ValidationItem::UnknownDeviceKept));
+    }
+}
+
+void ConfigurationValidator::validateDescriptionLengths(const Configuration& project, const DeviceLocator& locator,
+                                                        QList<ValidationItem>& items, int maxDescriptionChars)
+{
+    // A save keeps the first maxDescriptionChars characters of each
+    // description: the user hears of it before.
+    const auto tooLong = [maxDescriptionChars](const QString& description) {
+        return description.size() > maxDescriptionChars;
+    };
+    QList<const BaseDeviceProperties*> described;
+    for (const WebServerDeviceProperties* server : project.webServers())
+        described.append(server);
+    for (const BaseDeviceProperties* device : project.devices())
+        described.append(device);
+    for (const BaseDeviceProperties* device : std::as_const(described)) {
+        if (tooLong(device->description()))
+            addWarning(items, locator, *device,
+                       QCoreApplication::translate("Devices", "the description is longer than %1 characters: the next "
+                                                              "save keeps only its first %1.")
+                           .arg(maxDescriptionChars),
+                       ValidationItem::DescriptionTooLong);
+        const auto* thermo = dynamic_cast<const ThermoregulationDeviceProperties*>(device);
+        for (const ThermoregulationCommandProperties* command : thermo ? thermo->commands() : QList<ThermoregulationCommandProperties*>()) {
+            if (tooLong(command->description()))
+                addWarning(items, locator, *device,
+                           QCoreApplication::translate("Devices", "the description of the command \"%1\" is longer "
+                                                                  "than %2 characters: the next save keeps only its "
+                                                                  "first %2.")
+                               .arg(command->description(), QString::number(maxDescriptionChars)),
+                           ValidationItem::DescriptionTooLong);
+        }
     }
 }
 

@@ -20,7 +20,8 @@ class DeviceLocator;
 // Checks a project before it is activated or loaded. Each finding names
 // every device it concerns, by name and by page and row, and says what is
 // wrong; findings come in a fixed order: gateways, devices in project order,
-// devices kept aside as read, limits, sound systems, shared addresses.
+// descriptions too long, devices kept aside as read, limits, sound systems,
+// shared addresses.
 class ConfigurationValidator
 {
 public:
@@ -28,12 +29,15 @@ public:
     static const int HAS_WARNINGS;
     static const int HAS_ERRORS;
     static const int DEFAULT_MAX_DEVICES_PER_TYPE;
+    static const int DEFAULT_MAX_DESCRIPTION_CHARS;
 
     ConfigurationValidator() = delete;
 
     // Appends the findings to items; true when there is no error.
+    // maxDescriptionChars: the longest description a save keeps whole.
     static bool validate(const Configuration* project, QList<ValidationItem>& items,
-                         int maxDevicesPerType = DEFAULT_MAX_DEVICES_PER_TYPE);
+                         int maxDevicesPerType = DEFAULT_MAX_DEVICES_PER_TYPE,
+                         int maxDescriptionChars = DEFAULT_MAX_DESCRIPTION_CHARS);
 
     // HAS_ERRORS and HAS_WARNINGS as found with the default limits.
     static int issues(const Configuration* project);
@@ -54,6 +58,8 @@ private:
                                  QList<ValidationItem>& items);
     static void validateThermoregulation(const DeviceLocator& locator, const ThermoregulationDeviceProperties& thermo,
                                          QList<ValidationItem>& items);
+    static void validateDescriptionLengths(const Configuration& project, const DeviceLocator& locator,
+                                           QList<ValidationItem>& items, int maxDescriptionChars);
     static void reportKeptElements(const Configuration& project, QList<ValidationItem>& items);
     static void validateLimits(const Configuration& project, QList<ValidationItem>& items,
                                int maxDevicesPerType);

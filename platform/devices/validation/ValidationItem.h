@@ -36,6 +36,7 @@ public:
         DuplicateAddress = 21,
         NoWebServer = 22,
         UnknownDeviceKept = 23,
+        DescriptionTooLong = 24,
     };
 
     ValidationItem(ItemType itemType, const QString& itemString, const QList<int>& deviceIds,
