@@ -115,6 +115,7 @@ int main(int argc, char** argv)
             [] {
                 Sentrel::setApplicationIcon();
                 Utilities::GeneralUtilities::startAutoUpdateIfNeeded();
+                Sentrel::tellUnreadableUserSettings();
                 Sentrel::tellRefusedSkin();
             },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

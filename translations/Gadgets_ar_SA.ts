@@ -464,12 +464,12 @@
 <context>
     <name>TemperatureUnitComboBox</name>
     <message>
-        <source>Celsius (%1C)</source>
-        <translation>مئوية (%1C)</translation>
+        <source>Celsius (%1)</source>
+        <translation>مئوية (%1)</translation>
     </message>
     <message>
-        <source>Fahrenheit (%1F)</source>
-        <translation>فهرنهايت (%1F)</translation>
+        <source>Fahrenheit (%1)</source>
+        <translation>فهرنهايت (%1)</translation>
     </message>
 </context>
 <context>

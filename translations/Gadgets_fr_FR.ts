@@ -464,12 +464,12 @@
 <context>
     <name>TemperatureUnitComboBox</name>
     <message>
-        <source>Celsius (%1C)</source>
-        <translation>Celsius (%1C)</translation>
+        <source>Celsius (%1)</source>
+        <translation>Celsius (%1)</translation>
     </message>
     <message>
-        <source>Fahrenheit (%1F)</source>
-        <translation>Fahrenheit (%1F)</translation>
+        <source>Fahrenheit (%1)</source>
+        <translation>Fahrenheit (%1)</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,14 @@
         <translation>تم تغيير التهيئة الافتراضية. هل تريد تحميلها بدلًا من التهيئة الحالية؟</translation>
     </message>
     <message>
+        <source>Your settings could not be read, so the gadget starts with the default settings.
+
+The file that could not be read was kept as %1.</source>
+        <translation>تعذّرت قراءة إعداداتك، لذا تبدأ الأداة بالإعدادات الافتراضية.
+
+تم الاحتفاظ بالملف الذي تعذّرت قراءته باسم %1.</translation>
+    </message>
+    <message>
         <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
 
 %1

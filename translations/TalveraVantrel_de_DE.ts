@@ -160,6 +160,14 @@
         <translation>Die Standardkonfiguration wurde geändert. Möchten Sie sie anstelle der aktuellen Konfiguration laden?</translation>
     </message>
     <message>
+        <source>Your settings could not be read, so the gadget starts with the default settings.
+
+The file that could not be read was kept as %1.</source>
+        <translation>Ihre Einstellungen konnten nicht gelesen werden, daher startet das Gadget mit den Standardeinstellungen.
+
+Die nicht lesbare Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
         <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
 
 %1

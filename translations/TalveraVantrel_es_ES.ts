@@ -160,6 +160,14 @@
         <translation>La configuración predeterminada ha cambiado. ¿Desea cargarla en lugar de la configuración actual?</translation>
     </message>
     <message>
+        <source>Your settings could not be read, so the gadget starts with the default settings.
+
+The file that could not be read was kept as %1.</source>
+        <translation>No se pudo leer su configuración, por lo que el gadget se inicia con la configuración predeterminada.
+
+El archivo ilegible se guardó como %1.</translation>
+    </message>
+    <message>
         <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
 
 %1

@@ -160,6 +160,14 @@
         <translation>La configuration par défaut a été modifiée. Voulez-vous la charger à la place de la configuration actuelle&#xa0;?</translation>
     </message>
     <message>
+        <source>Your settings could not be read, so the gadget starts with the default settings.
+
+The file that could not be read was kept as %1.</source>
+        <translation>Vos paramètres n&apos;ont pas pu être lus, le gadget démarre donc avec les paramètres par défaut.
+
+Le fichier illisible a été conservé sous le nom %1.</translation>
+    </message>
+    <message>
         <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
 
 %1

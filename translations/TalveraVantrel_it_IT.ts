@@ -160,6 +160,14 @@
         <translation>La configurazione predefinita è stata modificata. Vuoi caricarla al posto della configurazione corrente?</translation>
     </message>
     <message>
+        <source>Your settings could not be read, so the gadget starts with the default settings.
+
+The file that could not be read was kept as %1.</source>
+        <translation>Non è stato possibile leggere le impostazioni, quindi il gadget si avvia con le impostazioni predefinite.
+
+Il file illeggibile è stato conservato come %1.</translation>
+    </message>
+    <message>
         <source>The skin you chose cannot be used, so the gadget shows its built-in skin.
 
 %1

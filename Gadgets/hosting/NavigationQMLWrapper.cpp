@@ -8,8 +8,13 @@
 
 #include "utilities/MathTools.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneWheelEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace Corvane::Gadgets::Utilities {
 
@@ -217,10 +222,35 @@ void NavigationQMLWrapper::handleAngleToCenterChanged(const QPointF& centre)
     m_announcedAngle = isInFullScreenMode() ? 0.0 : CarouselGeometry::angleToScreenCentre(centre, screen, extent);
     setAngleToCenterValue(m_announcedAngle);
     emit angleToCenterChanged(m_announcedAngle);
-    // centre is where the wrapper's middle lies on the desktop.
-    const QPointF desktopToScene = mapToScene(boundingRect().center()) - centre;
-    m_currentView->setKeepInsideArea(QRectF(availableGeometryAt(centre.toPoint())).translated(desktopToScene));
+    m_currentView->setKeepInsideArea(keepInsideArea(availableGeometryAt(centre.toPoint()), centre));
     updateKeepClearAreas();
+}
+
+// The view's device pixels are the screen's from the one that holds its
+// viewport's corner: a point p of the viewport lies in device pixel
+// floor(p * ratio) past it. The area's first and last whole device pixels
+// are found on the screen, kept to the viewport's own whole pixels (the
+// window may stop short of the screen's edge), then taken back into the
+// scene.
+QRectF NavigationQMLWrapper::keepInsideArea(const QRect& available, const QPointF& centre) const
+{
+    const QList<QGraphicsView*> views = scene() ? scene()->views() : QList<QGraphicsView*>();
+    if (views.isEmpty()) {
+        // centre is where the wrapper's middle lies on the desktop.
+        return QRectF(available).translated(mapToScene(boundingRect().center()) - centre);
+    }
+    const QGraphicsView* view = views.first();
+    const QWidget* viewport = view->viewport();
+    const qreal ratio = viewport->devicePixelRatio();
+    const QPoint corner = (QPointF(viewport->mapToGlobal(QPoint(0, 0))) * ratio).toPoint();
+    const QPoint first(qCeil(available.left() * ratio), qCeil(available.top() * ratio));
+    const QPoint end(qFloor((available.left() + available.width()) * ratio),
+                     qFloor((available.top() + available.height()) * ratio));
+    const QPoint start(std::max(first.x() - corner.x(), 0), std::max(first.y() - corner.y(), 0));
+    const QPoint stop(std::min(end.x() - corner.x(), qFloor(viewport->width() * ratio)),
+                      std::min(end.y() - corner.y(), qFloor(viewport->height() * ratio)));
+    const QRectF inViewport(QPointF(start) / ratio, QPointF(stop) / ratio);
+    return view->viewportTransform().inverted().mapRect(inViewport);
 }
 
 void NavigationQMLWrapper::updateKeepClearAreas()

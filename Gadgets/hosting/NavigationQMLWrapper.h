@@ -105,6 +105,12 @@ protected:
 
 private:
     bool isInFullScreenMode() const;
+    // The available area in scene coordinates, for the centre of the
+    // wrapper given on the desktop. Where a view shows the scene, the area
+    // ends at the last whole device pixel of the screen it holds, as the
+    // view lays the screen's pixels over the scene: an item kept inside
+    // draws no pixel past the area's edge, whatever the device pixel ratio.
+    QRectF keepInsideArea(const QRect& available, const QPointF& centre) const;
     // The scene rectangles of the gadget's four corner buttons.
     QList<QRectF> cornerButtonAreas() const;
     // The scene rectangle of the gadget's open command rings, if any.

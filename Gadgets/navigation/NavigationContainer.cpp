@@ -321,6 +321,7 @@ void NavigationContainer::keyPressEvent(QKeyEvent* event)
 {
     if (!m_handlesKeyboardInput)
         return;
+    m_keysDown.insert(event->key());
     SvgControlObject::keyPressEvent(event);
     if (event->key() == Qt::Key_I || event->key() == Qt::Key_F1)
         emit infoPressed();
@@ -331,7 +332,7 @@ void NavigationContainer::keyPressEvent(QKeyEvent* event)
 
 void NavigationContainer::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!m_handlesKeyboardInput)
+    if (!m_keysDown.remove(event->key()) || !m_handlesKeyboardInput)
         return;
     SvgControlObject::keyReleaseEvent(event);
     emit keyReleased(event);

@@ -3,6 +3,7 @@
 #include "controls/SvgControlObject.h"
 
 #include <QList>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -129,6 +130,10 @@ private:
     Utilities::FlipAnimator* m_flipAnimator = nullptr;
     std::unique_ptr<QTimer> m_hoverTimer;
     bool m_handlesKeyboardInput = true;
+    // The keys whose press the gadget took and that are still down: only
+    // their releases are its own (the release of a Return that ended a
+    // label's edit is not).
+    QSet<int> m_keysDown;
     // Whether the pointer is over the gadget, for an info face made then.
     bool m_hovered = false;
     QList<SvgButton*> m_fullScreenButtons;

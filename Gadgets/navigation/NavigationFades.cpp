@@ -68,7 +68,9 @@ int NavigationFades::waitingIndexOf(int iconId) const
 }
 
 // At the end of the fade-out the waiting list takes the segments; at the end
-// of the fade-in the icon waiting to be selected is.
+// of the fade-in the icon waiting to be selected is. A turn or a slide
+// started meanwhile (a key pressed while the icons came in) runs on and
+// selects it when it ends.
 void NavigationFades::segmentIconsFaded(qreal opacity)
 {
     m_segmentIconsOpacity = opacity;
@@ -77,7 +79,7 @@ void NavigationFades::segmentIconsFaded(qreal opacity)
         return;
     if (m_segmentIconsAnimation.startValue().toReal() >= opacity) {
         showWaitingIcons();
-    } else {
+    } else if (m_state.animationMode() == CarouselState::Resting) {
         m_state.setAnimating(false);
         m_selection.selectPendingIcon();
     }

@@ -97,10 +97,15 @@ void LineTextEditor::onCursorPositionChanged(int, int)
     setFocus(Qt::MouseFocusReason);
 }
 
+// Return and Enter end the edit. A line edit leaves them to its parents,
+// for a dialog's default button; in a scene they would reach the controls
+// the editor lies on, which would act on the same key.
 void LineTextEditor::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape) {
         QLineEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
         return;
     }
     event->accept();

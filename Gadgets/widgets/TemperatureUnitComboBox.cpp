@@ -1,14 +1,10 @@
 #include "widgets/TemperatureUnitComboBox.h"
 
+#include "text/DirectionIsolate.h"
+
 #include <QCoreApplication>
 
 namespace Corvane::Gadgets {
-
-namespace {
-
-const QChar DEGREE_SIGN(0x00B0);
-
-} // namespace
 
 TemperatureUnitComboBox::TemperatureUnitComboBox(QWidget* parent)
     : ComboBox(parent)
@@ -32,10 +28,15 @@ void TemperatureUnitComboBox::setTemperatureUnit(TemperatureUnit unit)
     emit temperatureUnitChanged(unit);
 }
 
+// The unit's symbol is put into the translated name whole and kept apart
+// from the sentence's direction: a right-to-left name would otherwise turn
+// "°C" round into "C°".
 void TemperatureUnitComboBox::retranslateUi()
 {
-    setItemText(0, QCoreApplication::translate("TemperatureUnitComboBox", "Celsius (%1C)").arg(DEGREE_SIGN));
-    setItemText(1, QCoreApplication::translate("TemperatureUnitComboBox", "Fahrenheit (%1F)").arg(DEGREE_SIGN));
+    setItemText(0, QCoreApplication::translate("TemperatureUnitComboBox", "Celsius (%1)")
+                       .arg(DirectionIsolate::inSentence(QStringLiteral("\u00B0C"))));
+    setItemText(1, QCoreApplication::translate("TemperatureUnitComboBox", "Fahrenheit (%1)")
+                       .arg(DirectionIsolate::inSentence(QStringLiteral("\u00B0F"))));
 }
 
 } // namespace Corvane::Gadgets

@@ -10,9 +10,11 @@
 
 #include "devices/GuiProperties.h"
 #include "log/Logger.h"
+#include "text/DirectionIsolate.h"
 #include "theme/ThemeProvider.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace Corvane::Sentrel {
 
@@ -59,6 +61,21 @@ void applyChosenSkin()
     if (!skin.isEmpty())
         Settings::reloadTranslations(true);
     Gadgets::ThemeProvider::setThemeFile(skin);
+}
+
+void tellUnreadableUserSettings()
+{
+    static QString told;
+    const QString kept = Settings::keptAsideFileName();
+    if (kept.isEmpty() || kept == told)
+        return;
+    told = kept;
+    MessageBoxes::instance()->warning(
+        nullptr, QCoreApplication::applicationName(),
+        QCoreApplication::translate("Corvane::Sentrel::StartUp",
+                                    "Your settings could not be read, so the gadget starts with the default "
+                                    "settings.\n\nThe file that could not be read was kept as %1.")
+            .arg(Gadgets::DirectionIsolate::inSentence(QDir::toNativeSeparators(kept))));
 }
 
 void tellRefusedSkin()

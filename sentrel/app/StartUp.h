@@ -20,6 +20,11 @@ void tellProjectProblemsInMessageBoxes();
 // a refusal are in the user's language.
 void applyChosenSkin();
 
+// When the user settings file could not be read and was kept aside, tells
+// the user once in a message box: the gadget starts with default settings,
+// and the file is kept under the name given.
+void tellUnreadableUserSettings();
+
 // When the skin of the user settings was refused, tells the user which skin
 // and why in a message box: the gadget shows the built-in skin instead.
 void tellRefusedSkin();

@@ -115,22 +115,23 @@ void SceneView::mouseMoveEvent(QMouseEvent* event)
 }
 
 // Where the last button goes up, the scene hovers anew at the point the
-// event carries: that hover is put right as a move's.
+// release carries: the release is delivered where the scene finds the
+// control drawn in the pointer's device pixel, as a press and a move are.
 void SceneView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QGraphicsView::mouseReleaseEvent(event);
-    if (const std::optional<OverlapHover::Target> target = overlapTarget(event, Qt::NoButton)) {
-        QMouseEvent move(QEvent::MouseMove, event->position(), event->globalPosition(), Qt::NoButton, Qt::NoButton,
-                         event->modifiers(), event->pointingDevice());
-        move.setTimestamp(event->timestamp());
-        deliverAt(&move, target, [this](QMouseEvent* delivered) { QGraphicsView::mouseMoveEvent(delivered); });
-    }
+    deliverAt(event, overlapTarget(event, Qt::NoButton),
+              [this](QMouseEvent* delivered) { QGraphicsView::mouseReleaseEvent(delivered); });
 }
 
 std::optional<OverlapHover::Target> SceneView::overlapTarget(const QMouseEvent* event, Qt::MouseButtons buttons) const
 {
     const QGraphicsScene* scene = this->scene();
-    if (!m_overlapHover || !scene || event->buttons() != buttons || scene->mouseGrabberItem())
+    if (!m_overlapHover || !scene || event->buttons() != buttons)
+        return std::nullopt;
+    // An item that grabs the pointer takes a press or a move wherever it
+    // is; the release of the last button lets it go, and the scene hovers
+    // where the release was delivered.
+    if (scene->mouseGrabberItem() && event->type() != QEvent::MouseButtonRelease)
         return std::nullopt;
     const QPointF exact = viewport()->mapFrom(viewport()->window(), exactInWindow(event));
     return m_overlapHover->target(exact, event->position().toPoint());

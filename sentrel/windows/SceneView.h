@@ -94,9 +94,10 @@ private:
     // the corner of the device pixel it is on, as the view draws it.
     QPointF exactInWindow(const QMouseEvent* event) const;
     // Where the scene is to look for what the pointer reaches, with the
-    // buttons held and no item grabbing it, for it to find the control drawn
-    // in the pointer's device pixel (OverlapHover); none where it finds it
-    // at the point the event carries.
+    // buttons held and no item grabbing it (or on the release of the last
+    // button), for it to find the control drawn in the pointer's device
+    // pixel (OverlapHover); none where it finds it at the point the event
+    // carries.
     std::optional<OverlapHover::Target> overlapTarget(const QMouseEvent* event, Qt::MouseButtons buttons) const;
     // Delivers the event, or the same at the target.
     void deliverAt(QMouseEvent* event, const std::optional<OverlapHover::Target>& target,

@@ -59,17 +59,37 @@ inline void pressKey(Corvane::Sentrel::BaseSceneWindow* window, Qt::Key key)
     QTest::keyClick(window->view()->viewport(), key);
 }
 
-// A double click on the label's name opens its editor; the old name is
-// selected and deleted, the new one typed (an empty name types nothing) and
-// Return ends the edit. False when no editor opened.
-inline bool rename(Corvane::Sentrel::BaseSceneWindow* window, Corvane::Gadgets::Label* label, const QString& name)
+// Keys typed on the window as the window system hands them in: to the
+// widget that has the window's keyboard.
+inline void typeOnWindow(Corvane::Sentrel::BaseSceneWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+inline void typeOnWindow(Corvane::Sentrel::BaseSceneWindow* window, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window->windowHandle(), character.toLatin1());
+}
+
+// A double click on the label's name opens its editor; false when none
+// opened.
+inline bool openEditor(Corvane::Sentrel::BaseSceneWindow* window, Corvane::Gadgets::Label* label)
 {
     const QRectF box = label->textBox();
     const QPoint at = viewportPoint(window, label->mapToScene(box.center()));
     QWidget* viewport = window->view()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-    if (!label->isInEditMode())
+    return label->isInEditMode();
+}
+
+// The label's editor opened; the old name is selected and deleted, the new
+// one typed (an empty name types nothing) and Return ends the edit. False
+// when no editor opened.
+inline bool rename(Corvane::Sentrel::BaseSceneWindow* window, Corvane::Gadgets::Label* label, const QString& name)
+{
+    if (!openEditor(window, label))
         return false;
     Corvane::Gadgets::LineTextEditor* editor = label->textEditor();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);

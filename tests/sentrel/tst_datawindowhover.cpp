@@ -1,13 +1,13 @@
 // The pointer on the edge of the main meter's data window, where the window
 // lies over one of the gadget's buttons, hovers what a press there reaches:
 // on the window's outermost painted pixel of a side or corner the gadget's
-// button beneath stays unlit and a press is the window's; on the next pixel
-// out the button lights. The real pointer is moved through the X server
-// with xdotool, at device pixel ratios whose device pixels fall between
-// device-independent ones (CTest runs this on X servers of its own, at
-// 1.25, 1.5, 1.6, 1.75 and 2; offscreen it skips). With CORVANE_SHOTS_DIR
-// set, the screen is left there as a picture with the pointer on the edge
-// pixel and on the next one out.
+// button beneath stays unlit, a press is the window's and its release
+// leaves the gadget unhovered; on the next pixel out the button lights. The
+// real pointer is moved through the X server with xdotool, at device pixel
+// ratios whose device pixels fall between device-independent ones (CTest
+// runs this on X servers of its own, at 1.25, 1.5, 1.6, 1.75 and 2;
+// offscreen it skips). With CORVANE_SHOTS_DIR set, the screen is left there
+// as a picture with the pointer on the edge pixel and on the next one out.
 #include "CarouselJourney.h"
 #include "PressWitness.h"
 #include "X11Desktop.h"
@@ -30,6 +30,7 @@
 
 using namespace Corvane::Sentrel;
 using namespace Corvane::Sentrel::Controllers;
+using Corvane::Gadgets::NavigationContainer;
 using Corvane::Gadgets::SvgButton;
 using Corvane::Gadgets::SvgControl;
 using Corvane::Gadgets::SvgControlObject;
@@ -290,19 +291,16 @@ void tst_DataWindowHover::edgeHoverFollowsThePress()
                               .arg(spot.button->elementId());
 
     for (int round = 0; round < 2; ++round) {
-        // From outside, onto the edge, out onto the gadget, back onto the
-        // edge.
+        // From outside onto the edge: the gadget is not hovered.
         QVERIFY(movePointer(away));
+        QSignalSpy gadgetHovers(window->navigationContainer(), &NavigationContainer::hoverEntered);
         QVERIFY(movePointer(spot.edge));
         leavePicture(QStringLiteral("edge"));
         QVERIFY2(spot.button->state() == SvgButton::Normal, qPrintable(where + QStringLiteral(": lit from outside")));
-        QVERIFY(movePointer(spot.out));
-        leavePicture(QStringLiteral("out"));
-        QVERIFY2(spot.button->state() == SvgButton::Hover, qPrintable(where + QStringLiteral(": next pixel unlit")));
-        QVERIFY(movePointer(spot.edge));
-        QVERIFY2(spot.button->state() == SvgButton::Normal, qPrintable(where + QStringLiteral(": lit from the gadget")));
 
-        // A press there is the window's.
+        // A press there, and its release, are the window's: the gadget's
+        // button stays unlit and the gadget unhovered, its corner buttons
+        // hidden.
         QSignalSpy released(&window->gestureRecognizer(), &GestureRecognizer::release);
         QSignalSpy gadgetPresses(window->navigationContainer(), &SvgControlObject::elementPress);
         QSignalSpy ringPresses(m_journey->carousel(), &SvgControlObject::elementPress);
@@ -319,7 +317,16 @@ void tst_DataWindowHover::edgeHoverFollowsThePress()
         QCOMPARE(m_journey->carousel()->selectedIconIndex(), selected);
         QCOMPARE(gadgetWitness.presses, 0);
         QVERIFY2(spot.button->state() == SvgButton::Normal, qPrintable(where + QStringLiteral(": in state %1 after the press").arg(spot.button->state())));
+        QVERIFY2(!gadgetHovers.contains(QVariantList{true}),
+                 qPrintable(where + QStringLiteral(": the gadget hovered by the release")));
         QVERIFY(window->carouselController()->isCarouselVisible());
+
+        // Out onto the gadget, back onto the edge.
+        QVERIFY(movePointer(spot.out));
+        leavePicture(QStringLiteral("out"));
+        QVERIFY2(spot.button->state() == SvgButton::Hover, qPrintable(where + QStringLiteral(": next pixel unlit")));
+        QVERIFY(movePointer(spot.edge));
+        QVERIFY2(spot.button->state() == SvgButton::Normal, qPrintable(where + QStringLiteral(": lit from the gadget")));
     }
     qInfo() << "ratio" << view()->pixelRatio() << where;
 }

@@ -5,6 +5,8 @@
 // the pixels painted. The picture is what a repaint of a part of the window
 // starting at an odd position wrote into the window's backing store, drawn
 // translucent and, as without a compositing manager, opaque or not at all.
+// A data window opened beside the gadget in the middle of the screen lies
+// whole on the screen's device pixels and on the window's.
 // CTest runs this at device pixel ratios 1, 1.25, 1.5, 1.6, 1.75 and 2, offscreen
 // and on an X server of its own (run-on-x11.sh) without a compositing
 // manager and with one, where xdotool clicks through the X server.
@@ -15,12 +17,17 @@
 #include "desktop/WindowShape.h"
 #include "windows/SceneView.h"
 
+#include "animation/FlipAnimator.h"
+#include "controls/SvgContentBackButton.h"
 #include "controls/SvgControl.h"
+#include "energy/EnergyDataContainer.h"
+#include "energy/EnergyDataViewControl.h"
 #include "navigation/NavigationContainer.h"
 #include "utilities/InputMaskUpdater.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QWindow>
@@ -40,6 +47,7 @@ using Corvane::Gadgets::Gestures::GestureRecognizer;
 namespace {
 
 const int MAIN_METER = 33;
+const int GATEWAY = 1;
 
 // Unanswered: the program never took in what the X server sent it.
 enum class Owner { Window, Gadget, Nobody, Unanswered };
@@ -77,6 +85,8 @@ private Q_SLOTS:
     void edgePixelsAreTheWindowsAndTheNextOnesTheGadgets();
     void noPixelInsideTheOutlineShowsThrough_data();
     void noPixelInsideTheOutlineShowsThrough();
+    void windowBesideTheCentredGadgetStaysWhole_data();
+    void windowBesideTheCentredGadgetStaysWhole();
 
 private:
     // False where this X server draws the other way.
@@ -473,6 +483,72 @@ void tst_DataWindowPixels::noPixelInsideTheOutlineShowsThrough()
         QVERIFY2(owner == Owner::Window,
                  qPrintable(QStringLiteral("%1, %2: %3").arg(pixel.x()).arg(pixel.y()).arg(describe(owner))));
     }
+}
+
+void tst_DataWindowPixels::windowBesideTheCentredGadgetStaysWhole_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("tariffFace");
+    QTest::newRow("meter") << int(BaseController::ENERGY_DATA_PAGE_ID) << MAIN_METER << false;
+    QTest::newRow("meter's tariff face") << int(BaseController::ENERGY_DATA_PAGE_ID) << MAIN_METER << true;
+    QTest::newRow("gateway") << int(BaseController::WEB_SERVERS_PAGE_ID) << GATEWAY << false;
+}
+
+// A data window opened beside the gadget in the middle of the screen, kept
+// to the screen's edges where it reaches them, lies whole on the screen's
+// device pixels and on the window's, whatever the ratio makes of the
+// screen's device-independent size (CORVANE_TEST_SCREEN gives the screen's
+// device pixels where they are not whole device-independent ones).
+void tst_DataWindowPixels::windowBesideTheCentredGadgetStaysWhole()
+{
+    QFETCH(int, page);
+    QFETCH(int, device);
+    QFETCH(bool, tariffFace);
+    m_journey = std::make_unique<CarouselJourney>();
+    m_journey->start(0, CarouselJourney::Centred);
+    m_journey->openPage(page);
+    m_journey->clickIcon(device);
+    NavigationWindow* window = m_journey->window();
+    QVERIFY(window->carouselController()->isCarouselVisible());
+    if (tariffFace) {
+        auto* meter = static_cast<Corvane::Gadgets::EnergyDataContainer*>(window->carouselController()->currentControl());
+        Corvane::Gadgets::SvgElement* tariff =
+            meter->energyDataViewControl()->button(Corvane::Gadgets::EnergyDataViewControl::TARIFF_BUTTON_ID);
+        QVERIFY(SceneInput::click(window, tariff));
+        CarouselJourney::finishAnimations(meter->flipAnimator());
+    }
+    m_journey->settle();
+
+    // The device pixels it draws, alone, wherever they lie.
+    const QRectF bounds = view()->viewportTransform().mapRect(
+        window->carouselController()->currentControl()->sceneBoundingRect());
+    const QRect around = devicePixelsOf(bounds).adjusted(-8, -8, 8, 8);
+    showAlone(true);
+    const QImage alone = view()->drawDevicePixels(around);
+    showAlone(false);
+    QRect pixels;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (isDrawn(alone, QPoint(x, y)))
+                pixels |= QRect(around.topLeft() + QPoint(x, y), QSize(1, 1));
+    QVERIFY(!pixels.isEmpty());
+    const QRect viewportPixels = devicePixelsOf(QRectF(view()->viewport()->rect()));
+    const auto shown = [](const QRect& r) {
+        return QStringLiteral("%1, %2 to %3, %4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    };
+    QVERIFY2(viewportPixels.contains(pixels), qPrintable(shown(pixels) + QStringLiteral(" in the window's ")
+                                                         + shown(viewportPixels)));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QSize screenSize = (QSizeF(screen->geometry().size()) * ratio()).toSize();
+    const QStringList given = qEnvironmentVariable("CORVANE_TEST_SCREEN").split(u'x');
+    if (given.size() >= 2)
+        screenSize = QSize(given.at(0).toInt(), given.at(1).toInt());
+    const QPoint corner = (QPointF(view()->viewport()->mapToGlobal(QPoint(0, 0))) * ratio()).toPoint();
+    QVERIFY2(QRect(QPoint(0, 0), screenSize).contains(pixels.translated(corner)),
+             qPrintable(shown(pixels.translated(corner)) + QStringLiteral(" on a screen of %1 x %2")
+                            .arg(screenSize.width()).arg(screenSize.height())));
+    qInfo() << "ratio" << ratio() << "window's pixels" << pixels.translated(corner) << "screen" << screenSize;
 }
 
 int main(int argc, char** argv)

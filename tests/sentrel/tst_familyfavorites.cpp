@@ -183,6 +183,8 @@ private Q_SLOTS:
     void typedNameIsTrimmed();
     void renamedLabelKeepsItsName_data();
     void renamedLabelKeepsItsName();
+    void returnEndingARenameStaysWithTheEditor_data();
+    void returnEndingARenameStaysWithTheEditor();
     void deviceOnTwoPagesTakesTheLastName();
     void escapeKeepsTheLabels_data();
     void escapeKeepsTheLabels();
@@ -943,6 +945,57 @@ void tst_FamilyFavorites::renamedLabelKeepsItsName()
     QCOMPARE(labelOf(HALL)->text(), porch);
     QCOMPARE(CarouselLookup::shownIcon(carousel, HALL).tooltip(), porch);
     QCOMPARE(Settings::userSettings().itemName(HALL), porch);
+}
+
+void tst_FamilyFavorites::returnEndingARenameStaysWithTheEditor_data()
+{
+    QTest::addColumn<bool>("ring");
+    // Return would click the icon selected by the arrows, opening its ring.
+    QTest::newRow("icon selected") << false;
+    // Return would press the ring's button selected by the arrows.
+    QTest::newRow("ring open, button selected") << true;
+}
+
+// The Return that ends a rename, typed on the gadget's window, ends the edit
+// and nothing else: the carousel and its ring stay as they were and nothing
+// is sent. The next Return is the carousel's again.
+void tst_FamilyFavorites::returnEndingARenameStaysWithTheEditor()
+{
+    QFETCH(bool, ring);
+    NavigationWindow* window = m_fixture->window.get();
+    Corvane::Gadgets::NavigationControl* carousel = window->navigationControl();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    showItem(LIGHTS, ring ? HALL : 0);
+    record(LIGHTS);
+    QCOMPARE(carousel->commandControl1() != nullptr, ring);
+    SceneInput::typeOnWindow(window, Qt::Key_Right);
+    finishFades();
+    QVERIFY(ring || carousel->hasSelectedIcon());
+    const int selected = carousel->selectedIconIndex();
+    CommandControl* openRing = carousel->commandControl1();
+
+    for (const QString& name : {QStringLiteral("Porch"), QStringLiteral("Hall")}) {
+        QVERIFY(SceneInput::openEditor(window, labelOf(HALL)));
+        SceneInput::typeOnWindow(window, Qt::Key_A, Qt::ControlModifier);
+        SceneInput::typeOnWindow(window, Qt::Key_Delete);
+        SceneInput::typeOnWindow(window, name);
+        SceneInput::typeOnWindow(window, Qt::Key_Return);
+        finishFades();
+        QVERIFY(!labelOf(HALL)->isInEditMode());
+        QCOMPARE(labelOf(HALL)->text(), name);
+        QCOMPARE(carousel->commandControl1(), openRing);
+        QCOMPARE(carousel->selectedIconIndex(), selected);
+        QVERIFY(m_recorder.sent.isEmpty());
+    }
+
+    SceneInput::typeOnWindow(window, Qt::Key_Return);
+    finishFades();
+    if (ring)
+        QCOMPARE(m_recorder.sent.size(), 1);
+    else
+        QVERIFY(carousel->commandControl1());
 }
 
 // The demo's hall sensor shows on the presence and on the light-sensor page:

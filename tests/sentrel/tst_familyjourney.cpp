@@ -31,6 +31,7 @@
 #include "label/Label.h"
 #include "models/DropDownItemModel.h"
 #include "navigation/NavigationControl.h"
+#include "navigation/NavigationControlAnimation.h"
 #include "navigation/NavigationLabels.h"
 #include "slider/SvgSliderControl.h"
 #include "pravikdriver/Message.h"
@@ -46,7 +47,10 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPropertyAnimation>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimeLine>
 
 #include <cmath>
 
@@ -132,6 +136,8 @@ private Q_SLOTS:
     void escapeClosesWhatIsOpenBeforeGoingHome_data();
     void escapeClosesWhatIsOpenBeforeGoingHome();
     void upAndDownMoveADimmersSliderWhileItsRingIsOpen();
+    void rightPressesEachStepOnceWhileTheCarouselTurns_data();
+    void rightPressesEachStepOnceWhileTheCarouselTurns();
 
 private:
     void start();
@@ -576,6 +582,71 @@ void tst_FamilyJourney::escapeClosesWhatIsOpenBeforeGoingHome()
 // The living room dimmer selected: with its ring closed Up and Down move
 // neither its label slider nor its level; with its ring open they move the
 // slider a step each and, once let go, set that level.
+void tst_FamilyJourney::rightPressesEachStepOnceWhileTheCarouselTurns_data()
+{
+    // The press at which the home page's icons have come in; 0: before the
+    // first.
+    QTest::addColumn<int>("iconsInAt");
+    // Frames of the carousel's turn run between two presses; -1: the turn
+    // ends first.
+    QTest::addColumn<int>("framesApart");
+    QTest::newRow("icons in first, all at once") << 0 << 0;
+    QTest::newRow("icons in first, frames apart") << 0 << 3;
+    QTest::newRow("icons in first, each turn ended") << 0 << -1;
+    QTest::newRow("icons in during the first turn") << 6 << 3;
+    QTest::newRow("icons in during a turn carried on") << 8 << 3;
+    QTest::newRow("icons in during a turn, all at once") << 7 << 0;
+}
+
+// Each Right press moves the selection one icon on, the carousel turning
+// under it at the edge, wherever in a turn the press falls and whenever the
+// home page's icons end coming in: from the home page with nothing
+// selected, the nth press selects the nth icon.
+void tst_FamilyJourney::rightPressesEachStepOnceWhileTheCarouselTurns()
+{
+    QFETCH(int, iconsInAt);
+    QFETCH(int, framesApart);
+    m_fixture = std::make_unique<NavigationFixture>();
+    start();
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    openPage(BaseController::LIGHTS_PAGE_ID);
+    // Home: the page's icons go, the home page's come in; they are held
+    // coming in until the press the row gives.
+    clickMain(carousel()->homeButton());
+    QPropertyAnimation* comingIn = nullptr;
+    for (QPropertyAnimation* animation : carousel()->findChildren<QPropertyAnimation*>())
+        if (animation->propertyName() == "segmentIconsOpacity")
+            comingIn = animation;
+    QVERIFY(comingIn);
+    QTRY_VERIFY(comingIn->state() == QAbstractAnimation::Running && comingIn->endValue().toReal() == 1.0);
+    comingIn->pause();
+    const auto iconsIn = [comingIn] { comingIn->setCurrentTime(comingIn->totalDuration()); };
+    if (iconsInAt == 0)
+        iconsIn();
+    QCOMPARE(carousel()->currentPageId(), 0);
+    QVERIFY(!carousel()->hasSelectedIcon());
+
+    const int presses = carousel()->icons().size() - 1;
+    QVERIFY(presses > carousel()->segments().size() + 2);
+    Corvane::Gadgets::NavigationControlAnimation* turn = carousel()->iconsAnimation();
+    for (int press = 1; press <= presses; ++press) {
+        QSignalSpy frames(turn->timeLine(), &QTimeLine::valueChanged);
+        pressKey(Qt::Key_Right);
+        if (press == iconsInAt) {
+            QVERIFY(turn->isRunning());
+            iconsIn();
+        }
+        if (framesApart < 0)
+            QTRY_VERIFY(!turn->isRunning());
+        else
+            QTRY_VERIFY(frames.size() >= framesApart || !turn->isRunning());
+    }
+    QTRY_VERIFY(!turn->isRunning());
+    QCOMPARE(comingIn->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(carousel()->selectedIconIndex(), presses - 1);
+}
+
 void tst_FamilyJourney::upAndDownMoveADimmersSliderWhileItsRingIsOpen()
 {
     m_fixture = std::make_unique<NavigationFixture>();

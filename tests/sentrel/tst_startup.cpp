@@ -6,6 +6,7 @@
 #include "ZipBuilder.h"
 
 #include "devices/GuiProperties.h"
+#include "utilities/PathProvider.h"
 #include "theme/SkinTrial.h"
 #include "theme/ThemeProvider.h"
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void unseenSkinThatDrawsTooLongIsRefusedOnce();
     void skinWhoseTrialWasEndedFromOutsideIsTriedAtEachStart();
     void refusalIsToldInTheUsersLanguage();
+    void unreadableSettingsAreToldOnce_data();
+    void unreadableSettingsAreToldOnce();
 };
 
 void tst_StartUp::tempConfigFile()
@@ -274,6 +277,51 @@ void tst_StartUp::refusalIsToldInTheUsersLanguage()
     QVERIFY2(shown.startsWith("warning: " + CatalogueTranslator::MARK_BEGIN), qPrintable(shown));
     QVERIFY2(shown.count(CatalogueTranslator::MARK_BEGIN) == 3, qPrintable(shown));
     Corvane::Gadgets::ThemeProvider::setThemeFile(QString());
+}
+
+void tst_StartUp::unreadableSettingsAreToldOnce_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no settings file
+    QTest::addColumn<bool>("told");
+    QTest::newRow("no settings file") << QByteArray() << false;
+    QTest::newRow("readable settings") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                     "<userSettings format=\"1\"><gui dimension=\"70\"/>"
+                                                     "</userSettings>\n")
+                                       << false;
+    QTest::newRow("damaged settings") << QByteArray("<userSettings format=\"1\"><gui dimension=\"70\"") << true;
+}
+
+// Settings that cannot be read are kept aside and the gadget starts with
+// defaults: the user is told so once, where the file was kept, in the
+// user's language; the next start, on the defaults written, tells nothing.
+void tst_StartUp::unreadableSettingsAreToldOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, told);
+    SentrelFixture fixture;
+    const QString path = Corvane::Utilities::PathProvider::currentUserConfigFileName();
+    if (!content.isEmpty())
+        SentrelFixture::writeFile(path, content);
+    CatalogueTranslator catalogues;
+    QVERIFY(catalogues.addCatalogue(QStringLiteral("TalveraVantrel_de_DE.ts")));
+    QCoreApplication::installTranslator(&catalogues);
+    const auto restore = qScopeGuard([&catalogues] { QCoreApplication::removeTranslator(&catalogues); });
+
+    for (int start = 0; start < 2; ++start) {
+        Settings::initializeUserProperties();
+        fixture.boxes.shown.clear();
+        tellUnreadableUserSettings();
+        tellUnreadableUserSettings();
+        const bool tellsNow = told && start == 0;
+        QCOMPARE(fixture.boxes.shown.size(), tellsNow ? 1 : 0);
+        if (tellsNow) {
+            const QString shown = fixture.boxes.shown.first();
+            QVERIFY2(shown.startsWith("warning: " + CatalogueTranslator::MARK_BEGIN), qPrintable(shown));
+            QVERIFY2(shown.contains(Settings::keptAsideFileName()), qPrintable(shown));
+            QVERIFY2(shown.contains("Your settings could not be read"), qPrintable(shown));
+        }
+        QVERIFY(Settings::saveUserConfiguration());
+    }
 }
 
 QTEST_MAIN(tst_StartUp)

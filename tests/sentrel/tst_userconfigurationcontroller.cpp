@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "SentrelFixture.h"
 #include "ZipBuilder.h"
+#include "VisualOrder.h"
 #include "X11Desktop.h"
 
 #include "carousel/CarouselView.h"
@@ -21,6 +22,7 @@
 #include "utilities/WidgetUtilities.h"
 #include "widgets/ComboBox.h"
 #include "widgets/PushButton.h"
+#include "widgets/TemperatureUnitComboBox.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void refusedSkinsAreToldOnScreenInTheUsersLanguage();
     void chosenSkinIsAppliedAsItIsNowAtOk_data();
     void chosenSkinIsAppliedAsItIsNowAtOk();
+    void temperatureUnitReadsTheSameInEveryLanguage_data();
+    void temperatureUnitReadsTheSameInEveryLanguage();
     void dialogFitsTheScreen_data();
     void dialogFitsTheScreen();
     void dialogIsAboveTheGadgetAndFocused();
@@ -399,6 +403,48 @@ void tst_UserConfigurationController::chosenSkinIsAppliedAsItIsNowAtOk()
         QCOMPARE(ThemeProvider::getText(QStringLiteral("skin_name")), name);
     }
     ThemeProvider::setThemeFile(QString());
+}
+
+void tst_UserConfigurationController::temperatureUnitReadsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << LanguageSettings::DEFAULT_LOCALE;
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("Arabic") << LanguageSettings::ARABIC_LOCALE;
+}
+
+// The temperature units of the settings dialog show their symbols as they
+// are written, degree sign first, in the language the user chose, also in
+// a language written right to left.
+void tst_UserConfigurationController::temperatureUnitReadsTheSameInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    const QString testName = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([&testName] { QCoreApplication::setApplicationName(testName); });
+    QCoreApplication::setApplicationName(Corvane::Utilities::Globals::sentrelAppName());
+    auto* translators = Corvane::Utilities::Localization::TranslatorsManager::instance();
+    const QStringList targets = translators->additionalTranslatableTargets();
+    const auto restoreTargets = qScopeGuard([this, translators, &targets] {
+        chooseLanguage(LanguageSettings::DEFAULT_LOCALE);
+        translators->setAdditionalTranslatableTargets(targets);
+    });
+    translators->setAdditionalTranslatableTargets({Corvane::Utilities::Globals::gadgetsLibName()});
+    installCatalogues();
+    chooseLanguage(locale);
+
+    m_controller->showUserConfiguration();
+    Corvane::Gadgets::UserConfigurationAreaDialog* dialog = m_controller->dialog();
+    QVERIFY(dialog);
+    auto* units = dialog->findChild<Corvane::Gadgets::TemperatureUnitComboBox*>(QStringLiteral("temperatureUnitChoice"));
+    QVERIFY(units);
+    const QStringList symbols = {QStringLiteral("\u00B0C"), QStringLiteral("\u00B0F")};
+    for (int index = 0; index < symbols.size(); ++index) {
+        const QString shown = shownLeftToRight(units->itemText(index), units->layoutDirection());
+        QVERIFY2(shown.contains(symbols.at(index)), qPrintable(locale + QStringLiteral(": ") + shown));
+    }
+    if (locale == LanguageSettings::ARABIC_LOCALE)
+        QVERIFY(!units->itemText(0).startsWith(QStringLiteral("Celsius")));
+    close(false);
 }
 
 void tst_UserConfigurationController::dialogFitsTheScreen_data()
