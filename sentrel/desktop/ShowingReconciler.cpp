@@ -121,7 +121,10 @@ bool ShowingReconciler::eventFilter(QObject* watched, QEvent* event)
 // late after a stall): the mode is asked for again.
 void ShowingReconciler::checkReportedMode()
 {
-    if (!m_mappedOnce || !m_window->isVisible() || m_steps.waitingToShow() || !isManaged())
+    // While steps are being taken the window manager reports what it makes
+    // of each on its way (a state it takes in late, a size it gives back as
+    // it leaves full screen): what the X server says once it answered counts.
+    if (m_active || !m_mappedOnce || !m_window->isVisible() || m_steps.waitingToShow() || !isManaged())
         return;
     const Wanted wanted = m_steps.wanted();
     const bool asWanted = m_window->windowState().testFlag(Qt::WindowFullScreen) == wanted.fullScreen
@@ -262,8 +265,13 @@ void ShowingReconciler::check(bool answeredInTime)
         // The window manager dropped the map, or took it for a window it
         // was letting go of.
         stepped = step(m_steps.showAnew);
-    } else if (x.fullScreen != wanted.fullScreen || !isSizeAsked(x.size, wanted.size)) {
+    } else if (x.fullScreen != wanted.fullScreen || (wanted.fullScreen && !isSizeAsked(x.size, wanted.size))) {
         stepped = step(m_steps.switchMode);
+    } else if (!isSizeAsked(x.size, wanted.size)) {
+        // In the mode wanted at another size: the window manager gave the
+        // window the size it had as it went full screen (openbox), after Qt
+        // took it to have the size it asked, and Qt does not ask again.
+        stepped = step([this, &wanted] { askSize(wanted.size); });
     } else if (m_wantsKeyboard && !x.focused) {
         m_wantsKeyboard = !m_steps.keyboardGivenElsewhere();
         if (m_wantsKeyboard)
@@ -271,7 +279,8 @@ void ShowingReconciler::check(bool answeredInTime)
     }
     Log::Logger(Log::Logger::Trace) << "Showing: wanted shown " << wanted.shown << ", full screen "
                                     << wanted.fullScreen << "; shown " << m_window->isVisible() << ", mapped "
-                                    << x.viewable << ", full screen " << x.fullScreen << ", keyboard " << x.focused
+                                    << x.viewable << ", full screen " << x.fullScreen << ", size " << x.size.width()
+                                    << "x" << x.size.height() << ", keyboard " << x.focused
                                     << (answeredInTime ? "" : " (no answer)") << (stepped ? ": a step taken" : "");
     if (!stepped) {
         m_active = false;
@@ -323,6 +332,16 @@ ShowingReconciler::Seen ShowingReconciler::seen() const
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
     seen.focused = focus && focus->focus == window;
     return seen;
+}
+
+void ShowingReconciler::askSize(const QSize& size)
+{
+    const qreal ratio = m_window->windowHandle()->devicePixelRatio();
+    const uint32_t values[] = {uint32_t(qRound(size.width() * ratio)), uint32_t(qRound(size.height() * ratio))};
+    xcb_connection_t* connection = xcbConnection();
+    xcb_configure_window(connection, nativeWindowOf(m_window), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
 }
 
 // As ICCCM has a client withdraw a window: unmapped, and the window

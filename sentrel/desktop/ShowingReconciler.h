@@ -88,6 +88,9 @@ private:
     void checkReportedMode();
     Seen seen() const;
     bool step(const std::function<void()>& action);
+    // Asks the X server for the size, in device-independent pixels, past
+    // Qt, which asks only for a size it does not take the window to have.
+    void askSize(const QSize& size);
     void withdrawAgain();
 
     QWidget* m_window;

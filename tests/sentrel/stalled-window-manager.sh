@@ -88,21 +88,24 @@ menu() {
         [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -lt 400 ] && { echo "$window"; return; }
     done
 }
+# Waits, up to a minute, until the command succeeds: a busy machine runs
+# the program and the tools that look at it late.
+until_true() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+menu_shown() { [ -n "$(menu)" ]; }
+menu_gone() { [ -z "$(menu)" ]; }
 tray() {
-    # The tray menu's Show/Hide main window: the second entry.
-    local shown_menu=""
+    # The tray menu's Show/Hide main window: the second entry, chosen once
+    # the menu shows (keys typed before would reach the gadget).
     xdotool mousemove --window "$icon" 12 12 click 3
-    for _ in $(seq 50); do
-        shown_menu=$(menu)
-        [ -n "$shown_menu" ] && break
-        sleep 0.05
-    done
-    [ -n "$shown_menu" ] || echo "the tray menu did not show"
+    until_true menu_shown || { echo "the tray menu did not show"; return 1; }
     xdotool key Down Down Return
-    for _ in $(seq 50); do
-        [ -z "$(menu)" ] && break
-        sleep 0.05
-    done
+    until_true menu_gone || { echo "the tray menu did not close"; return 1; }
 }
 f11() { xdotool key --window "$gadget" F11; }
 

@@ -34,7 +34,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -51,6 +50,10 @@ const int GATEWAY = 1;
 
 // Unanswered: the program never took in what the X server sent it.
 enum class Owner { Window, Gadget, Nobody, Unanswered };
+
+// How a press reaches the program: through the X server, as the user's
+// does (on X11 only), or handed to Qt as the window system reports it.
+enum class Delivery { ThroughTheXServer, AsReported };
 
 bool onX11()
 {
@@ -107,8 +110,8 @@ private:
     // The data window's bounds, its items' included, in the viewport.
     QRectF windowBounds() const;
     // Whose a press and release on the device pixel of the viewport is, sent
-    // as the window system sends them.
-    Owner pressAt(const QPoint& pixel);
+    // through the X server where there is one.
+    Owner pressAt(const QPoint& pixel, Delivery delivery = Delivery::ThroughTheXServer);
     bool inTree(const QGraphicsItem* root, const void* consumer) const;
     bool isDrawn(const QImage& picture, const QPoint& pixel) const;
 
@@ -218,7 +221,7 @@ bool tst_DataWindowPixels::inTree(const QGraphicsItem* root, const void* consume
 // window alone was given it and none of its parts took it; the gadget's when
 // it is of the gadget, an element of the gadget reported it, or the gadget
 // was given it and none of its parts took it.
-Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
+Owner tst_DataWindowPixels::pressAt(const QPoint& pixel, Delivery delivery)
 {
     NavigationWindow* window = m_journey->window();
     QWidget* viewport = view()->viewport();
@@ -229,16 +232,19 @@ Owner tst_DataWindowPixels::pressAt(const QPoint& pixel)
     PressWitness gadgetWitness(window->navigationContainer());
     const QPointF local = QPointF(pixel) / ratio();
     const QPointF global = viewport->mapToGlobal(local);
-    if (onX11()) {
+    if (onX11() && delivery == Delivery::ThroughTheXServer) {
         // The window covers the screen from its top-left corner: its device
         // pixels are the screen's.
         const QPoint onScreen = pixel + (QPointF(window->geometry().topLeft()) * ratio()).toPoint();
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(onScreen.x()),
                            QString::number(onScreen.y()), QStringLiteral("click"), QStringLiteral("1")});
-        // A click outside the window's shape reaches the desktop, and the
-        // program hears nothing: what it heard is in once it has caught up.
-        if (!X11Desktop::programCaughtUp(window))
+        // A window manager's grab for click-to-focus holds the press until
+        // it lets it go on to the window; a click outside the window's
+        // shape reaches the desktop, and the program hears nothing: what it
+        // heard is in once both have caught up.
+        if ((!X11Desktop::windowManager().isEmpty() && !X11Desktop::windowManagerCaughtUp())
+            || !X11Desktop::programCaughtUp(window))
             return Owner::Unanswered;
     } else {
         // As the window system reports the pixel: scaled by the window's
@@ -314,14 +320,14 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     QVERIFY(!painted.isEmpty());
     const auto drawn = [&](const QImage& picture, const QPoint& pixel) { return isDrawn(picture, pixel); };
 
-    // The outermost pixel it paints that way along a row or column: the
-    // furthest towards the corner for a corner.
-    const auto outermost = [&](const std::function<bool(const QPoint&)>& onLine) {
+    // The outermost pixel it paints that way within a part of the box (a
+    // row or a column of it): the furthest towards the corner for a corner.
+    const auto outermost = [&](const QRect& part) {
         QPoint edge(-1, -1);
         int furthest = std::numeric_limits<int>::min();
-        for (int y = painted.top(); y <= painted.bottom(); ++y) {
-            for (int x = painted.left(); x <= painted.right(); ++x) {
-                if (!onLine(QPoint(x, y)) || !drawn(alone, QPoint(x, y)))
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                if (!drawn(alone, QPoint(x, y)))
                     continue;
                 if (const int reach = dx * x + dy * y; reach > furthest) {
                     furthest = reach;
@@ -331,11 +337,12 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
         }
         return edge;
     };
-    const bool corner = dx != 0 && dy != 0;
-    const auto onMiddleLine = [&](const QPoint& p) {
-        return corner || (dx != 0 ? p.y() == painted.center().y() : p.x() == painted.center().x());
+    // The row or column of the box at line.
+    const auto lineOf = [&](int line) {
+        return dx != 0 ? QRect(painted.left(), line, painted.width(), 1) : QRect(line, painted.top(), 1, painted.height());
     };
-    QPoint edge = outermost(onMiddleLine);
+    const bool corner = dx != 0 && dy != 0;
+    QPoint edge = outermost(corner ? painted : lineOf(dx != 0 ? painted.center().y() : painted.center().x()));
     if (overGadget) {
         // The middle of the stretch of that side where the gadget paints the
         // next pixel out.
@@ -343,7 +350,7 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
         const int lines = dx != 0 ? painted.height() : painted.width();
         for (int i = 0; i < lines; ++i) {
             const int line = (dx != 0 ? painted.top() : painted.left()) + i;
-            const QPoint pixel = outermost([&](const QPoint& p) { return (dx != 0 ? p.y() : p.x()) == line; });
+            const QPoint pixel = outermost(lineOf(line));
             const QPoint next = pixel + QPoint(dx, dy);
             if (pixel.x() >= 0 && drawn(whole, next) && !drawn(alone, next))
                 overIt.append(pixel);
@@ -359,10 +366,12 @@ void tst_DataWindowPixels::edgePixelsAreTheWindowsAndTheNextOnesTheGadgets()
     showAlone(true);
     const QImage again = repaintAroundTheWindow(2);
     showAlone(false);
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            QVERIFY2(again.pixel(x, y) == alone.pixel(x, y),
-                     qPrintable(QStringLiteral("pixel %1, %2 painted differently").arg(x).arg(y)));
+    if (again.copy(box) != alone.copy(box)) {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                QVERIFY2(again.pixel(x, y) == alone.pixel(x, y),
+                         qPrintable(QStringLiteral("pixel %1, %2 painted differently").arg(x).arg(y)));
+    }
 
     // With the gadget: the window's shape holds exactly the pixels painted.
     QImage shown;
@@ -470,18 +479,39 @@ void tst_DataWindowPixels::noPixelInsideTheOutlineShowsThrough()
                                                     {QPoint(quarter.x(), painted.top()), QPoint(0, 1)},
                                                     {QPoint(quarter.x(), painted.bottom()), QPoint(0, -1)}};
     QList<QPoint> pressed;
+    // Pressed through the X server: each stretch's ends.
+    QList<QPoint> clicked;
     for (const auto& [outermost, inwards] : sides) {
         QVERIFY(whole(outermost));
         for (QPoint pixel = outermost; pixel != outermost + inwards * depth; pixel += inwards)
             pressed.append(pixel);
+        clicked << outermost << outermost + inwards * (depth - 1);
     }
-    // The window's shape follows the move.
-    QTRY_VERIFY(std::all_of(pressed.cbegin(), pressed.cend(),
-                            [window](const QPoint& pixel) { return window->inputMask().contains(pixel); }));
-    for (const QPoint& pixel : std::as_const(pressed)) {
-        const Owner owner = pressAt(pixel);
+    const auto allIn = [&pressed](const QRegion& shape) {
+        return std::all_of(pressed.cbegin(), pressed.cend(), [&shape](const QPoint& pixel) { return shape.contains(pixel); });
+    };
+    // The window's shape follows the move, in the program and on the X
+    // server, which gives a click outside it to the desktop.
+    QTRY_VERIFY(allIn(window->inputMask()));
+    if (onX11())
+        QTRY_VERIFY(allIn(X11Desktop::inputShape(X11Desktop::windowOf(window))));
+    // Every pixel's press as the window system reports it; the ends also
+    // through the X server, which takes a process and a round trip to the
+    // window manager and the program each.
+    QList<std::pair<QPoint, Delivery>> presses;
+    for (const QPoint& pixel : std::as_const(pressed))
+        presses.append({pixel, Delivery::AsReported});
+    if (onX11())
+        for (const QPoint& pixel : std::as_const(clicked))
+            presses.append({pixel, Delivery::ThroughTheXServer});
+    for (const auto& [pixel, delivery] : std::as_const(presses)) {
+        const Owner owner = pressAt(pixel, delivery);
         QVERIFY2(owner == Owner::Window,
-                 qPrintable(QStringLiteral("%1, %2: %3").arg(pixel.x()).arg(pixel.y()).arg(describe(owner))));
+                 qPrintable(QStringLiteral("%1, %2%3: %4")
+                                .arg(pixel.x())
+                                .arg(pixel.y())
+                                .arg(delivery == Delivery::ThroughTheXServer ? " clicked" : "")
+                                .arg(describe(owner))));
     }
 }
 

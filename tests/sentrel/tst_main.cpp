@@ -127,8 +127,10 @@ void tst_Main::secondStartHandsOverAndEnds()
 // log all the same.
 void tst_Main::laterStartLogsTheArgumentsItDrops()
 {
-    // The running instance: a listener that takes whatever comes and, once
-    // the whole hand-over (its length first) has come, confirms it.
+    // The running instance, in the runtime folder the environment makes: a
+    // listener that takes whatever comes and, once the whole hand-over (its
+    // length first) has come, confirms it.
+    const QProcessEnvironment environment = this->environment();
     const QString socket = m_home.path() + "/runtime/Talvera.TalveraVantrel.instance";
     QLocalServer::removeServer(socket);
     QLocalServer running;
@@ -152,7 +154,7 @@ void tst_Main::laterStartLogsTheArgumentsItDrops()
     for (int i = 0; i < 12; ++i)
         arguments.append(QString(100000, QChar(u'a' + i)));
     QProcess later;
-    later.setProcessEnvironment(environment());
+    later.setProcessEnvironment(environment);
     later.start(QStringLiteral(SENTREL), arguments);
     QVERIFY(later.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 15000);

@@ -1845,7 +1845,8 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
         const xcb_window_t native = windowOf(m_window);
         const QRect frame = geometryOf(topLevelOf(native));
         return when + QStringLiteral(": visible %1, full screen mode %2; viewable %3, WM_STATE %4, "
-                                     "_NET_WM_STATE_FULLSCREEN %5, frame %6,%7 %8x%9, keyboard on the gadget %10")
+                                     "_NET_WM_STATE_FULLSCREEN %5, frame %6,%7 %8x%9, keyboard on the gadget %10, "
+                                     "window %11x%12, widget %13x%14")
                           .arg(m_window->isVisible())
                           .arg(m_window->isInFullScreenMode())
                           .arg(isViewable(native))
@@ -1856,6 +1857,10 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
                           .arg(frame.width())
                           .arg(frame.height())
                           .arg(inputFocus() == native)
+                          .arg(geometryOf(native).width())
+                          .arg(geometryOf(native).height())
+                          .arg(m_window->width())
+                          .arg(m_window->height())
                           .toUtf8();
     };
     if (!m_window->isShownOrShowing())
