@@ -15,6 +15,7 @@
 #include "SentrelFixture.h"
 #include "X11Desktop.h"
 
+#include "animation/FlipAnimator.h"
 #include "controls/SvgButton.h"
 #include "dialogs/UserConfigurationAreaDialog.h"
 #include "navigation/InfoControl.h"
@@ -288,6 +289,7 @@ private Q_SLOTS:
 private:
     bool gadgetAtWorkUnderItsFavourites() const;
     bool favouritesAboveTheGadget() const;
+    bool clickConfigure();
     void answerAboveTheFavourites(QWidget* window);
 
     std::unique_ptr<DemoWithFavourites> m_demo;
@@ -800,6 +802,51 @@ private:
 
 } // namespace
 
+// Where the favourites take clicks, on the screen, once their shapes are
+// set: X gives a window the clicks where both its input and its bounding
+// shape hold (the program sets one of them).
+QRegion favouritesInput(const QList<BaseSceneWindow*>& favourites)
+{
+    QRegion input;
+    for (const BaseSceneWindow* favourite : favourites) {
+        const xcb_window_t window = windowOf(favourite);
+        const auto takesClicks = [&] { return inputShape(window) & boundingShape(window); };
+        if (!QTest::qWaitFor([&] { return takesClicks().boundingRect().size() != geometryOf(window).size(); },
+                             AnswerTimeoutMs))
+            return {};
+        input += takesClicks().translated(placeOnScreen(window));
+    }
+    return input;
+}
+
+// The user turns the gadget to its information face, and clicks its
+// configure button through the X server (the window manager raises the
+// gadget) where no favourite lies over it.
+bool tst_FavoritesStacking::clickConfigure()
+{
+    NavigationWindow* gadget = m_demo->gadget();
+    Corvane::Gadgets::NavigationContainer* container = gadget->navigationContainer();
+    if (!container->isInfoControlCreated() || !container->infoControl()->isVisible()) {
+        auto* flip = container->findChild<Corvane::Gadgets::Utilities::FlipAnimator*>();
+        if (!flip)
+            return false;
+        QSignalSpy turned(flip, &Corvane::Gadgets::Utilities::FlipAnimator::turnFinished);
+        Q_EMIT gadget->navigationControl()->infoButtonClicked();
+        if (!turned.wait(AnswerTimeoutMs))
+            return false;
+    }
+    const QRegion favourites = favouritesInput(m_demo->favourites());
+    Corvane::Gadgets::SvgElement* configure = container->infoControl()->configureButton();
+    const QRectF area = configure->sceneBoundingRect();
+    for (qreal y = area.top() + 2; y < area.bottom(); y += 2)
+        for (qreal x = area.left() + 2; x < area.right(); x += 2) {
+            const QPoint global = gadget->mapSceneToGlobal(QPointF(x, y)).toPoint();
+            if (!favourites.isEmpty() && configure->hitTest(QPointF(x, y)) && !favourites.contains(global))
+                return clickAt(global);
+        }
+    return false;
+}
+
 bool tst_FavoritesStacking::favouritesAboveTheGadget() const
 {
     const QList<BaseSceneWindow*> favourites = m_demo->favourites();
@@ -825,9 +872,8 @@ void tst_FavoritesStacking::answerAboveTheFavourites(QWidget* window)
     }));
     // A point of the window where the first favourite takes clicks: the
     // middle of the largest part of its input shape over the window.
-    const xcb_window_t favourite = windowOf(favourites.first());
     const QRect onScreen(placeOnScreen(answer), geometryOf(answer).size());
-    const QRegion covered = inputShape(favourite).translated(placeOnScreen(favourite)) & onScreen;
+    const QRegion covered = favouritesInput({favourites.first()}) & onScreen;
     QVERIFY2(!covered.isEmpty(), "the favourite lies beside the window");
     const QRect largest = *std::max_element(covered.begin(), covered.end(), [](const QRect& a, const QRect& b) {
         return a.width() * a.height() < b.width() * b.height();
@@ -891,10 +937,10 @@ void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
             Q_EMIT carousel->requestShortcut(CarouselLookup::shownIcon(carousel, GOOD_MORNING));
             QVERIFY2(answered, name);
         } else {
-            Q_EMIT gadget->navigationContainer()->infoControl()->configButtonClicked();
-            QPointer<Corvane::Gadgets::UserConfigurationAreaDialog> dialog =
-                m_demo->navigation()->userConfigurationController()->dialog();
-            QVERIFY2(dialog, name);
+            QVERIFY2(clickConfigure(), name);
+            const auto* settings = m_demo->navigation()->userConfigurationController();
+            QTRY_VERIFY2_WITH_TIMEOUT(settings->dialog(), name, AnswerTimeoutMs);
+            QPointer<Corvane::Gadgets::UserConfigurationAreaDialog> dialog = settings->dialog();
             answerAboveTheFavourites(dialog);
             if (dialog)
                 dialog->close();
