@@ -895,11 +895,12 @@ void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites_data()
 }
 
 // The favourites lie where the program's windows to answer open: the
-// settings dialog, in the middle of the screen, and the message box that
+// settings dialog, in the middle of the screen (where the X server holds
+// it at each opening), and the message box that
 // tells the user a favourite dragged out of the carousel is there already,
 // over the gadget's middle. Each ends above them, taking the clicks made
 // where they lie, and the favourites go back above the gadget once it
-// closes; twice.
+// closes; three times.
 void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
 {
     QFETCH(bool, messageBox);
@@ -917,7 +918,7 @@ void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
         clickIcon(gadget, BaseController::SCENARIOS_PAGE_ID);
         QTRY_COMPARE(CarouselLookup::shownIcon(gadget->navigationControl(), GOOD_MORNING).id(), GOOD_MORNING);
     }
-    for (int round = 1; round <= 2; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         const QByteArray name = "round " + QByteArray::number(round);
         if (messageBox) {
             bool answered = false;
@@ -941,6 +942,10 @@ void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
             const auto* settings = m_demo->navigation()->userConfigurationController();
             QTRY_VERIFY2_WITH_TIMEOUT(settings->dialog(), name, AnswerTimeoutMs);
             QPointer<Corvane::Gadgets::UserConfigurationAreaDialog> dialog = settings->dialog();
+            // In the middle of the gadget's screen, never at its corner.
+            const QPoint place = middle - QPoint(dialog->width() / 2, dialog->height() / 2);
+            QVERIFY2(QTest::qWaitForWindowExposed(dialog, AnswerTimeoutMs), name);
+            QVERIFY2(settles([&] { return dialog && placeOnScreen(windowOf(dialog)) == place; }), name);
             answerAboveTheFavourites(dialog);
             if (dialog)
                 dialog->close();
