@@ -12,8 +12,18 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvane::Sentrel {
+
+namespace {
+
+bool bypassesWindowManager(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+} // namespace
 
 FavoritesStacking::FavoritesStacking(NavigationWindow* gadget)
     : QObject(gadget)
@@ -48,9 +58,20 @@ bool FavoritesStacking::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Show:
-        // The gadget shown, or a favourite (made, or shown again).
-        if (widget->isWindow() && (widget == m_gadget || qobject_cast<BaseSceneWindow*>(widget)))
+        if (!widget->isWindow())
+            break;
+        if (widget == m_gadget && bypassesWindowManager(widget))
+            m_gadgetMappedUnmanaged = true;
+        // The gadget shown, or a favourite (made, or shown again), or a
+        // window to answer.
+        if (widget == m_gadget || qobject_cast<BaseSceneWindow*>(widget))
             expectRestack();
+        else if (widget->isModal())
+            noteAnsweringWindow(widget, true);
+        break;
+    case QEvent::Hide:
+        if (widget->isWindow())
+            noteAnsweringWindow(widget, false);
         break;
     case QEvent::WindowActivate:
         if (widget == m_gadget)
@@ -94,23 +115,64 @@ QList<QWidget*> FavoritesStacking::shownFavorites() const
     return favorites;
 }
 
+QList<QWidget*> FavoritesStacking::shownAnsweringWindows() const
+{
+    QList<QWidget*> windows;
+    for (const QPointer<QWidget>& window : m_answering)
+        if (window && window->isVisible() && window->isModal())
+            windows.append(window);
+    return windows;
+}
+
+// A window to answer shown, or one of the program's windows hidden: the
+// windows to answer go above the favourites, or the favourites may go back
+// above the gadget.
+void FavoritesStacking::noteAnsweringWindow(QWidget* window, bool shown)
+{
+    m_answering.removeAll(nullptr);
+    if (shown) {
+        m_answering.removeAll(window);
+        m_answering.append(window);
+    } else if (m_answering.removeAll(window) == 0) {
+        return;
+    }
+    m_lifted.remove(window);
+    expectRestack();
+}
+
 // Window managers keep a window that is not "Always on top" under one that
-// is: while the gadget is, its favourites share its layer, and leave it
-// with the gadget (those on top by their own setting stay).
-void FavoritesStacking::shareTheGadgetsLayer(const QList<QWidget*>& favorites)
+// is: while the gadget is, its favourites and the windows to answer share
+// its layer, and leave it with the gadget (those on top by their own
+// setting stay).
+void FavoritesStacking::shareTheGadgetsLayer(const QList<QWidget*>& windows)
 {
     const bool onTop = Utilities::WidgetUtilities::isWidgetOnTop(m_gadget);
-    for (QWidget* favorite : favorites) {
-        if (Utilities::WidgetUtilities::isWidgetOnTop(favorite))
+    for (QWidget* window : windows) {
+        if (Utilities::WidgetUtilities::isWidgetOnTop(window))
             continue;
-        const bool lifted = m_lifted.contains(favorite);
+        const bool lifted = m_lifted.contains(window);
         if (onTop)
-            m_lifted.insert(favorite);
+            m_lifted.insert(window);
         else
-            m_lifted.remove(favorite);
-        // A favourite shown anew maps in its own layer.
+            m_lifted.remove(window);
+        // A window shown anew maps in its own layer.
         if (onTop || lifted)
-            SceneWindowHints::keepAbove(favorite, onTop);
+            SceneWindowHints::keepAbove(window, onTop);
+    }
+}
+
+// Weston's XWayland shows the windows that bypass the window manager in the
+// order they were mapped: each favourite that bypasses it too is mapped
+// again after the gadget, the way the X server stacks them once raised.
+void FavoritesStacking::mapAgainAfterTheGadget(const QList<QWidget*>& favorites)
+{
+    if (!std::exchange(m_gadgetMappedUnmanaged, false))
+        return;
+    for (QWidget* favorite : favorites) {
+        if (!bypassesWindowManager(favorite))
+            continue;
+        favorite->hide();
+        favorite->show();
     }
 }
 
@@ -134,7 +196,8 @@ QList<QWidget*> FavoritesStacking::favoritesOverRing(const QList<QWidget*>& favo
 
 // The rule: each favourite above the gadget, but those over an open ring
 // under it. The gadget goes above the highest of those first; the others
-// then go right above it.
+// then go right above it. While a window to answer is shown, the rule is
+// that window above them all.
 void FavoritesStacking::check()
 {
     m_checkQueued = false;
@@ -143,7 +206,13 @@ void FavoritesStacking::check()
     const QList<QWidget*> favorites = shownFavorites();
     if (favorites.isEmpty())
         return;
-    shareTheGadgetsLayer(favorites);
+    mapAgainAfterTheGadget(favorites);
+    const QList<QWidget*> answering = shownAnsweringWindows();
+    shareTheGadgetsLayer(favorites + answering);
+    if (!answering.isEmpty()) {
+        keepAboveAll(answering, favorites);
+        return;
+    }
     const QList<QWidget*> overRing = favoritesOverRing(favorites);
     QList<QWidget*> aboveGadget = favorites;
     for (QWidget* favorite : overRing)
@@ -153,23 +222,52 @@ void FavoritesStacking::check()
         highestOverRing && !SceneWindowHints::stackedBelow({m_gadget}, highestOverRing).isEmpty();
     const QList<QWidget*> below = SceneWindowHints::stackedBelow(aboveGadget, m_gadget);
     if (!ringCovered && below.isEmpty()) {
-        // Settled: the orders answered before may come back (the gadget
-        // raised again by the window manager).
-        m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
+        settled();
         return;
     }
-    if (!mayAnswer())
+    if (!startAnswer())
         return;
-    // The mark goes out right ahead of the restacks, on their connection,
-    // and with them (they are flushed as they are sent; a window raised as
-    // usual, by Qt's flush): every order the window manager publishes in
-    // answer comes after it.
-    m_publishedSinceRequest = false;
-    m_requestMark = m_watch->markRequests();
     if (ringCovered)
         SceneWindowHints::raiseAbove({m_gadget}, highestOverRing);
     if (!below.isEmpty())
         SceneWindowHints::raiseAbove(below, m_gadget);
+}
+
+// Window managers move a dialog together with the window it belongs to
+// (openbox raises the gadget with its dialog, over the favourites): while
+// a window to answer is shown, the favourites are left where they are,
+// and the windows to answer go above the highest of them and the gadget.
+void FavoritesStacking::keepAboveAll(const QList<QWidget*>& answering, const QList<QWidget*>& favorites)
+{
+    QWidget* highest = SceneWindowHints::topmostOf(QList<QWidget*>(favorites) << m_gadget);
+    const QList<QWidget*> covered = highest ? SceneWindowHints::stackedBelow(answering, highest) : QList<QWidget*>();
+    if (covered.isEmpty()) {
+        settled();
+        return;
+    }
+    if (startAnswer())
+        SceneWindowHints::raiseAbove(covered, highest);
+}
+
+// The orders answered before may come back (the gadget raised again by the
+// window manager).
+void FavoritesStacking::settled()
+{
+    m_answersAgainLeft = ANSWERS_AGAIN_AT_MOST;
+}
+
+// Whether the order read is to be answered; if so, the restacks that
+// answer it are to follow at once. The mark goes out right ahead of them,
+// on their connection, and with them (they are flushed as they are sent; a
+// window raised as usual, by Qt's flush): every order the window manager
+// publishes in answer comes after it.
+bool FavoritesStacking::startAnswer()
+{
+    if (!mayAnswer())
+        return false;
+    m_publishedSinceRequest = false;
+    m_requestMark = m_watch->markRequests();
+    return true;
 }
 
 // An order not answered since something last happened is answered; one

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 namespace Corvane::Sentrel {
@@ -17,7 +18,18 @@ class StackingWatch;
 // the favourites that lie over the ring instead, so that the ring shows
 // whole; they go back above it once the ring closes. While the gadget is
 // "Always on top", its favourites share that layer. Windows that no window
-// manager manages (override-redirect) are restacked by the program itself.
+// manager manages (override-redirect) are restacked by the program itself,
+// and mapped again after the gadget: some compositors show them in the
+// order they were mapped, whatever the X server's stacking (Weston's
+// XWayland).
+//
+// The program's windows that the user must answer (the settings dialog, a
+// message box, a file chooser: its shown modal windows) stay above the
+// favourites and the gadget: window managers keep a dialog above the
+// window it belongs to, not above the favourites restacked right above
+// that window (openbox and KWin put those over the dialog). Meanwhile the
+// favourites are not raised over the gadget; they go back above it once
+// the last window to answer is hidden.
 //
 // The window manager may publish several orders before the program reads
 // one (the favourites raised, then the gadget raised again for its
@@ -57,8 +69,15 @@ private:
     void onPublished(quint32 sequence);
     void scheduleCheck();
     void check();
+    void keepAboveAll(const QList<QWidget*>& answering, const QList<QWidget*>& favorites);
+    void settled();
+    bool startAnswer();
     QList<QWidget*> shownFavorites() const;
-    void shareTheGadgetsLayer(const QList<QWidget*>& favorites);
+    // The shown modal windows, in the order they were shown.
+    QList<QWidget*> shownAnsweringWindows() const;
+    void noteAnsweringWindow(QWidget* window, bool shown);
+    void mapAgainAfterTheGadget(const QList<QWidget*>& favorites);
+    void shareTheGadgetsLayer(const QList<QWidget*>& windows);
     // Those lying over the gadget's open command rings.
     QList<QWidget*> favoritesOverRing(const QList<QWidget*>& favorites) const;
     bool mayAnswer();
@@ -73,8 +92,12 @@ private:
     // restacks (StackingWatch::markRequests).
     quint32 m_requestMark = 0;
     bool m_checkQueued = false;
-    // The favourites given the gadget's "Always on top" layer.
+    // The windows given the gadget's "Always on top" layer.
     QSet<QWidget*> m_lifted;
+    QList<QPointer<QWidget>> m_answering;
+    // The gadget was mapped while bypassing the window manager: the
+    // favourites that do too go on being mapped after it.
+    bool m_gadgetMappedUnmanaged = false;
 };
 
 } // namespace Corvane::Sentrel

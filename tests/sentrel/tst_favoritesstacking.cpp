@@ -1,4 +1,6 @@
 #include "windows/FavoritesStacking.h"
+#include "common/MessageBoxes.h"
+#include "home/UserConfigurationController.h"
 #include "home/ClosingHandshake.h"
 #include "home/NavigationMenus.h"
 #include "pagekit/BaseController.h"
@@ -13,12 +15,17 @@
 #include "SentrelFixture.h"
 #include "X11Desktop.h"
 
+#include "animation/FlipAnimator.h"
 #include "controls/SvgButton.h"
+#include "dialogs/UserConfigurationAreaDialog.h"
+#include "navigation/InfoControl.h"
+#include "navigation/NavigationContainer.h"
 #include "controls/SvgContentButton.h"
 #include "navigation/NavigationControl.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -26,14 +33,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Corvane::Sentrel;
 using namespace X11Desktop;
@@ -52,8 +64,9 @@ class DemoWithFavourites
 {
 public:
     // launched: the gadget shows as the program's start shows it, after the
-    // favourites.
-    bool open(bool launched = false)
+    // favourites. around: where the favourites lie side by side; by default
+    // over the gadget's ring, where a click on the gadget leaves them.
+    bool open(bool launched = false, std::optional<QPoint> around = std::nullopt)
     {
         SentrelFixture::useProgramTheme();
         m_fixture = std::make_unique<NavigationFixture>();
@@ -66,11 +79,9 @@ public:
                 scenarios = controller;
         if (!scenarios)
             return false;
-        // Both over the gadget's ring, where a click on the gadget leaves
-        // them.
-        const QPoint centre = gadget()->customRect().center();
-        for (const auto& [device, place] : {std::pair{GOOD_MORNING, centre + QPoint(-60, -100)},
-                                            std::pair{GOOD_NIGHT, centre + QPoint(60, -100)}}) {
+        const QPoint centre = around.value_or(gadget()->customRect().center() + QPoint(0, -100));
+        for (const auto& [device, place] : {std::pair{GOOD_MORNING, centre + QPoint(-60, 0)},
+                                            std::pair{GOOD_NIGHT, centre + QPoint(60, 0)}}) {
             FavoriteWindow* favourite = scenarios->addFavorite(device, 0, place, true, false, 50);
             if (!favourite)
                 return false;
@@ -272,9 +283,14 @@ private Q_SLOTS:
     void openRingIsNotCoveredByTheFavourites();
     void favouritesShareTheLayerOfAGadgetOnTop();
     void unmanagedFavouritesGoAboveTheGadget();
+    void windowsToAnswerStayAboveTheFavourites_data();
+    void windowsToAnswerStayAboveTheFavourites();
 
 private:
     bool gadgetAtWorkUnderItsFavourites() const;
+    bool favouritesAboveTheGadget() const;
+    bool clickConfigure();
+    void answerAboveTheFavourites(QWidget* window);
 
     std::unique_ptr<DemoWithFavourites> m_demo;
 };
@@ -664,10 +680,48 @@ void tst_FavoritesStacking::favouritesShareTheLayerOfAGadgetOnTop()
     }
 }
 
+namespace {
+
+// The maps of the root's children as the X server carries them out, heard
+// on a connection of the test's own.
+class MapOrder
+{
+public:
+    MapOrder()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, root, XCB_CW_EVENT_MASK, &mask);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+    ~MapOrder() { xcb_disconnect(m_connection); }
+    // Whether upper was last mapped after lower, as far as the X server
+    // has told; false while either has not been mapped since the watch
+    // began.
+    bool mappedAfter(xcb_window_t upper, xcb_window_t lower)
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                m_maps.append(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+            std::free(event);
+        }
+        return m_maps.contains(upper) && m_maps.lastIndexOf(upper) > m_maps.lastIndexOf(lower);
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    QList<xcb_window_t> m_maps;
+};
+
+} // namespace
+
 // Where the windows are left unmanaged (override-redirect, as the program
 // keeps them under Weston's XWayland window manager), the gadget shown
 // after its favourites lies over them until the program restacks them:
-// they end above it, also after it is shown again.
+// they end above it, also after it is shown again. Weston shows such
+// windows in the order they were mapped, whatever the X server's stacking:
+// the favourites end mapped after the gadget too.
 void tst_FavoritesStacking::unmanagedFavouritesGoAboveTheGadget()
 {
     // Another program's window, which a window manager that publishes its
@@ -684,12 +738,14 @@ void tst_FavoritesStacking::unmanagedFavouritesGoAboveTheGadget()
         window->hide();
         window->setWindowFlag(Qt::X11BypassWindowManagerHint);
     }
+    MapOrder maps;
     for (BaseSceneWindow* window : std::as_const(windows))
         window->show();
     const auto favouritesAbove = [&] {
         const QList<BaseSceneWindow*> favourites = m_demo->favourites();
         return m_demo->allShown() && std::all_of(favourites.begin(), favourites.end(), [&](BaseSceneWindow* f) {
-                   return isViewable(windowOf(f)) && isStackedAbove(windowOf(f), windowOf(gadget));
+                   return isViewable(windowOf(f)) && isStackedAbove(windowOf(f), windowOf(gadget))
+                          && maps.mappedAfter(windowOf(f), windowOf(gadget));
                });
     };
     for (int round = 1; round <= 2; ++round) {
@@ -698,6 +754,205 @@ void tst_FavoritesStacking::unmanagedFavouritesGoAboveTheGadget()
         QVERIFY2(programCaughtUp(gadget) && favouritesAbove(), name);
         gadget->hide();
         gadget->show();
+    }
+}
+
+namespace {
+
+// The window's place on the screen, as the X server holds it.
+QPoint placeOnScreen(xcb_window_t window)
+{
+    const XcbReply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(connection(),
+                                        xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr),
+        &std::free);
+    return place ? QPoint(place->dst_x, place->dst_y) : QPoint();
+}
+
+// A click of the user's at a point of the screen, through the X server and
+// the window manager, as xdotool makes it.
+bool clickAt(const QPoint& point)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+                              QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")})
+           == 0;
+}
+
+// Counts the presses that reach a widget.
+class Presses : public QObject
+{
+public:
+    explicit Presses(QWidget* widget)
+        : m_widget(widget)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::MouseButtonPress)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QWidget* m_widget;
+};
+
+} // namespace
+
+// Where the favourites take clicks, on the screen, once their shapes are
+// set: X gives a window the clicks where both its input and its bounding
+// shape hold (the program sets one of them).
+QRegion favouritesInput(const QList<BaseSceneWindow*>& favourites)
+{
+    QRegion input;
+    for (const BaseSceneWindow* favourite : favourites) {
+        const xcb_window_t window = windowOf(favourite);
+        const auto takesClicks = [&] { return inputShape(window) & boundingShape(window); };
+        if (!QTest::qWaitFor([&] { return takesClicks().boundingRect().size() != geometryOf(window).size(); },
+                             AnswerTimeoutMs))
+            return {};
+        input += takesClicks().translated(placeOnScreen(window));
+    }
+    return input;
+}
+
+// The user turns the gadget to its information face, and clicks its
+// configure button through the X server (the window manager raises the
+// gadget) where no favourite lies over it.
+bool tst_FavoritesStacking::clickConfigure()
+{
+    NavigationWindow* gadget = m_demo->gadget();
+    Corvane::Gadgets::NavigationContainer* container = gadget->navigationContainer();
+    if (!container->isInfoControlCreated() || !container->infoControl()->isVisible()) {
+        auto* flip = container->findChild<Corvane::Gadgets::Utilities::FlipAnimator*>();
+        if (!flip)
+            return false;
+        QSignalSpy turned(flip, &Corvane::Gadgets::Utilities::FlipAnimator::turnFinished);
+        Q_EMIT gadget->navigationControl()->infoButtonClicked();
+        if (!turned.wait(AnswerTimeoutMs))
+            return false;
+    }
+    const QRegion favourites = favouritesInput(m_demo->favourites());
+    Corvane::Gadgets::SvgElement* configure = container->infoControl()->configureButton();
+    const QRectF area = configure->sceneBoundingRect();
+    for (qreal y = area.top() + 2; y < area.bottom(); y += 2)
+        for (qreal x = area.left() + 2; x < area.right(); x += 2) {
+            const QPoint global = gadget->mapSceneToGlobal(QPointF(x, y)).toPoint();
+            if (!favourites.isEmpty() && configure->hitTest(QPointF(x, y)) && !favourites.contains(global))
+                return clickAt(global);
+        }
+    return false;
+}
+
+bool tst_FavoritesStacking::favouritesAboveTheGadget() const
+{
+    const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+    const xcb_window_t gadget = windowOf(m_demo->gadget());
+    const bool managed = !windowManager().isEmpty();
+    return m_demo->allShown() && std::all_of(favourites.begin(), favourites.end(), [&](const BaseSceneWindow* f) {
+               return (!managed || wmState(windowOf(f)) == 1u) && isStackedAbove(windowOf(f), gadget);
+           });
+}
+
+// The window to answer ends above the gadget and both favourites, and a
+// click at a point of it that a favourite covers reaches the control
+// there, not the favourite.
+void tst_FavoritesStacking::answerAboveTheFavourites(QWidget* window)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window, AnswerTimeoutMs));
+    const xcb_window_t answer = windowOf(window);
+    const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+    QVERIFY(settles([&] {
+        return isViewable(answer) && isStackedAbove(answer, windowOf(m_demo->gadget()))
+               && std::all_of(favourites.begin(), favourites.end(),
+                              [&](const BaseSceneWindow* f) { return isStackedAbove(answer, windowOf(f)); });
+    }));
+    // A point of the window where the first favourite takes clicks: the
+    // middle of the largest part of its input shape over the window.
+    const QRect onScreen(placeOnScreen(answer), geometryOf(answer).size());
+    const QRegion covered = favouritesInput({favourites.first()}) & onScreen;
+    QVERIFY2(!covered.isEmpty(), "the favourite lies beside the window");
+    const QRect largest = *std::max_element(covered.begin(), covered.end(), [](const QRect& a, const QRect& b) {
+        return a.width() * a.height() < b.width() * b.height();
+    });
+    const QPoint point = largest.center();
+    QWidget* control = window->childAt(window->mapFromGlobal(point));
+    Presses presses(control ? control : window);
+    QVERIFY(clickAt(point));
+    // The click may close the window (a message box's button).
+    QVERIFY(programCaughtUp(m_demo->gadget()));
+    QTRY_COMPARE_WITH_TIMEOUT(presses.count, 1, AnswerTimeoutMs);
+}
+
+void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites_data()
+{
+    QTest::addColumn<bool>("messageBox");
+    QTest::newRow("settings dialog") << false;
+    QTest::newRow("message box") << true;
+}
+
+// The favourites lie where the program's windows to answer open: the
+// settings dialog, in the middle of the screen (where the X server holds
+// it at each opening), and the message box that
+// tells the user a favourite dragged out of the carousel is there already,
+// over the gadget's middle. Each ends above them, taking the clicks made
+// where they lie, and the favourites go back above the gadget once it
+// closes; three times.
+void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
+{
+    QFETCH(bool, messageBox);
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
+        QSKIP("needs xdotool");
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    m_demo = std::make_unique<DemoWithFavourites>();
+    QVERIFY(m_demo->open(false, middle));
+    NavigationWindow* gadget = m_demo->gadget();
+    gadget->bringToFront();
+    QVERIFY(settles([&] { return favouritesAboveTheGadget(); }));
+    if (messageBox) {
+        // The program's own message boxes, not the fixture's recorder.
+        MessageBoxes::setInstance(nullptr);
+        clickIcon(gadget, BaseController::SCENARIOS_PAGE_ID);
+        QTRY_COMPARE(CarouselLookup::shownIcon(gadget->navigationControl(), GOOD_MORNING).id(), GOOD_MORNING);
+    }
+    for (int round = 1; round <= 3; ++round) {
+        const QByteArray name = "round " + QByteArray::number(round);
+        if (messageBox) {
+            bool answered = false;
+            QTimer::singleShot(0, gadget, [&] {
+                const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                const auto close = qScopeGuard([&] {
+                    if (box)
+                        box->done(QMessageBox::Ok);
+                });
+                QVERIFY(box);
+                QVERIFY(box->text().contains(QStringLiteral("already a favorite")));
+                answerAboveTheFavourites(box);
+                answered = !QTest::currentTestFailed();
+            });
+            // Dragged out of the carousel once more.
+            Corvane::Gadgets::NavigationControl* carousel = gadget->navigationControl();
+            Q_EMIT carousel->requestShortcut(CarouselLookup::shownIcon(carousel, GOOD_MORNING));
+            QVERIFY2(answered, name);
+        } else {
+            QVERIFY2(clickConfigure(), name);
+            const auto* settings = m_demo->navigation()->userConfigurationController();
+            QTRY_VERIFY2_WITH_TIMEOUT(settings->dialog(), name, AnswerTimeoutMs);
+            QPointer<Corvane::Gadgets::UserConfigurationAreaDialog> dialog = settings->dialog();
+            // In the middle of the gadget's screen, never at its corner.
+            const QPoint place = middle - QPoint(dialog->width() / 2, dialog->height() / 2);
+            QVERIFY2(QTest::qWaitForWindowExposed(dialog, AnswerTimeoutMs), name);
+            QVERIFY2(settles([&] { return dialog && placeOnScreen(windowOf(dialog)) == place; }), name);
+            answerAboveTheFavourites(dialog);
+            if (dialog)
+                dialog->close();
+            QVERIFY2(!QTest::currentTestFailed(), name);
+            QTRY_VERIFY2(dialog.isNull(), name);
+        }
+        QVERIFY2(settles([&] { return favouritesAboveTheGadget(); }), name + " closed");
     }
 }
 
