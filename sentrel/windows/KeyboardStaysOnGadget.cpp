@@ -21,6 +21,14 @@ KeyboardStaysOnGadget::~KeyboardStaysOnGadget()
     qApp->removeEventFilter(this);
 }
 
+void KeyboardStaysOnGadget::expectFavorites()
+{
+    m_expecting = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isFavorite(window) && !m_handingOver.contains(window))
+            m_handingOver.append(window);
+}
+
 bool KeyboardStaysOnGadget::isFavorite(const QWidget* window) const
 {
     return window != m_gadget && qobject_cast<const BaseSceneWindow*>(window);

@@ -25,8 +25,10 @@ public:
     explicit KeyboardStaysOnGadget(QWidget* gadget);
     ~KeyboardStaysOnGadget() override;
 
-    // A start or a switch is showing the favourites.
-    void expectFavorites() { m_expecting = true; }
+    // A start or a switch is showing the favourites: those it shows from
+    // now on, and those shown already (a start shows the stored favourites
+    // before the gadget).
+    void expectFavorites();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

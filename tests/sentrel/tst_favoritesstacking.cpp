@@ -554,14 +554,22 @@ void tst_FavoritesStacking::switchWithFavouritesLeavesTheKeyboardOnTheGadget()
 
 // The program's start shows the favourites, then the gadget, which takes
 // the keyboard: also from the root, where the window of an earlier run of
-// the program left it as it quit (a bare X server gives it to nobody else).
+// the program left it as it quit (a bare X server gives it to nobody else),
+// and from a favourite the window manager focuses after the gadget (xfwm4
+// with its compositing manager, now and then). Ten starts in a row.
 void tst_FavoritesStacking::launchedGadgetTakesTheKeyboardFromTheRoot()
 {
-    if (windowManager().isEmpty())
-        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, root(), XCB_CURRENT_TIME);
-    m_demo = std::make_unique<DemoWithFavourites>();
-    QVERIFY(m_demo->open(true));
-    QVERIFY(settles([&] { return gadgetAtWorkUnderItsFavourites(); }));
+    for (int start = 1; start <= 10; ++start) {
+        m_demo.reset();
+        if (windowManager().isEmpty())
+            xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, root(), XCB_CURRENT_TIME);
+        m_demo = std::make_unique<DemoWithFavourites>();
+        QVERIFY(m_demo->open(true));
+        QVERIFY2(settles([&] { return gadgetAtWorkUnderItsFavourites(); }),
+                 QByteArray("start " + QByteArray::number(start) + ": keyboard on "
+                            + QByteArray::number(inputFocus(), 16) + ", gadget "
+                            + QByteArray::number(windowOf(m_demo->gadget()), 16)));
+    }
 }
 
 namespace {
