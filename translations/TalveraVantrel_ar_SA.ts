@@ -179,5 +179,13 @@ Choose another skin under &quot;Change skin&quot; in the settings, or mend this 
 
 اختر سمة أخرى من &quot;تغيير السمة&quot; في الإعدادات، أو أصلح هذه السمة.</translation>
     </message>
+    <message>
+        <source>The skin you chose could not be tried at this start, so the gadget shows its built-in skin for now.
+
+%1</source>
+        <translation>تعذّر تجربة السمة التي اخترتها عند هذا التشغيل، لذا تعرض الأداة سمتها المدمجة مؤقتًا.
+
+%1</translation>
+    </message>
 </context>
 </TS>

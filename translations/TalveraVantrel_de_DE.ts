@@ -179,5 +179,13 @@ Choose another skin under &quot;Change skin&quot; in the settings, or mend this 
 
 Wählen Sie in den Einstellungen unter &quot;Skin ändern&quot; einen anderen Skin, oder bessern Sie diesen aus.</translation>
     </message>
+    <message>
+        <source>The skin you chose could not be tried at this start, so the gadget shows its built-in skin for now.
+
+%1</source>
+        <translation>Der gewählte Skin konnte bei diesem Start nicht erprobt werden, daher zeigt das Gadget vorerst seinen eingebauten Skin.
+
+%1</translation>
+    </message>
 </context>
 </TS>

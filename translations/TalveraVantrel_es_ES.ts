@@ -179,5 +179,13 @@ Choose another skin under &quot;Change skin&quot; in the settings, or mend this 
 
 Elija otro tema en &quot;Cambiar tema&quot; en la configuración, o corrija este.</translation>
     </message>
+    <message>
+        <source>The skin you chose could not be tried at this start, so the gadget shows its built-in skin for now.
+
+%1</source>
+        <translation>No se pudo probar el tema elegido en este inicio, así que por ahora el gadget muestra su tema integrado.
+
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,13 @@ Choose another skin under &quot;Change skin&quot; in the settings, or mend this 
 
 Choisissez un autre habillage sous &quot;Changer d&apos;habillage&quot; dans les réglages, ou corrigez celui-ci.</translation>
     </message>
+    <message>
+        <source>The skin you chose could not be tried at this start, so the gadget shows its built-in skin for now.
+
+%1</source>
+        <translation>L&apos;habillage choisi n&apos;a pas pu être essayé à ce démarrage ; le gadget affiche donc pour l&apos;instant son habillage intégré.
+
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,13 @@ Choose another skin under &quot;Change skin&quot; in the settings, or mend this 
 
 Scelga un altro tema in &quot;Cambia tema&quot; nelle impostazioni, oppure corregga questo.</translation>
     </message>
+    <message>
+        <source>The skin you chose could not be tried at this start, so the gadget shows its built-in skin for now.
+
+%1</source>
+        <translation>Non è stato possibile provare il tema scelto a questo avvio, quindi per ora il gadget mostra il suo tema incorporato.
+
+%1</translation>
+    </message>
 </context>
 </TS>
