@@ -46,9 +46,25 @@ prepare_home '<devices>
 start_program ${STALL_DEBUG:+/logverbose}
 screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
 
+# The gadget's window, looked up anew: the program makes a new one now and
+# then (Qt does, as the window's flags change), and the one found at the
+# start goes.
+# As start_program found it: named after the program (the favourites bear
+# their own names) and wider than the tray icon.
+find_gadget() {
+    local window
+    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
+        xprop -id "$window" WM_NAME 2>/dev/null | grep -q '= "TalveraVantrel"$' || continue
+        if [ "$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ { print $2 }')" -gt 400 ] 2>/dev/null; then
+            gadget=$window
+            return
+        fi
+    done
+}
 # "shown fullscreen" as X has it: mapped, full screen, holding the keyboard.
 state() {
     local viewable=0 full=0 focus=0
+    find_gadget
     xwininfo -id "$gadget" | grep -q "IsViewable" && viewable=1
     xprop -id "$gadget" _NET_WM_STATE | grep -q "_NET_WM_STATE_FULLSCREEN" && full=1
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$gadget" ] && focus=1
@@ -78,14 +94,18 @@ settled() {
     echo "$now"
     return 1
 }
-# A shown window of the program other than the gadget, the favourites and
-# the tray icon: the tray menu.
+# A shown window of the program that bypasses the window manager and is
+# not the tray icon: the tray menu. (The search by process also finds
+# xfwm4's own small window.)
 menu() {
-    local window
-    for window in $(xdotool search --onlyvisible --pid "$program" --name . 2>/dev/null) \
-                  $(xdotool search --onlyvisible --pid "$program" --class . 2>/dev/null); do
-        [ "$window" = "$icon" ] && continue
-        [ "$(xwininfo -id "$window" | awk '/Width:/ { print $2 }')" -lt 400 ] && { echo "$window"; return; }
+    local window info
+    for window in $(xdotool search --onlyvisible --pid "$program" --class . 2>/dev/null); do
+        # xdotool names windows in decimal, the tray in hexadecimal.
+        [ $((window)) -eq $((icon)) ] && continue
+        xprop -id "$window" WM_CLASS | grep -q '"sentrel"' || continue
+        info=$(xwininfo -id "$window")
+        grep -q "Override Redirect State: yes" <<<"$info" || continue
+        [ "$(awk '/Width:/ { print $2 }' <<<"$info")" -lt 400 ] && { echo "$window"; return; }
     done
 }
 # Waits, up to a minute, until the command succeeds: a busy machine runs
@@ -107,7 +127,10 @@ tray() {
     xdotool key Down Down Return
     until_true menu_gone || { echo "the tray menu did not close"; return 1; }
 }
-f11() { xdotool key --window "$gadget" F11; }
+f11() {
+    find_gadget
+    xdotool key --window "$gadget" F11
+}
 
 # Stops the window manager, outside a grab of the server: stopped while it
 # grabs it, it would hold every client, this script too.
