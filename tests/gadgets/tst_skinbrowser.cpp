@@ -599,7 +599,12 @@ private slots:
                            QStringLiteral("cat >/dev/null; while [ ! -e \"$0$(basename \"$1\")\" ]; do sleep 0.01; "
                                           "done; echo drawn 1"),
                            release});
-        const auto restore = qScopeGuard([] { SkinTrial::disable(); });
+        // Held to set bounds, the built-in skin is not drawn first.
+        SkinTrial::setBounds(SkinTrialWatch::defaultBounds());
+        const auto restore = qScopeGuard([] {
+            SkinTrial::disable();
+            SkinTrial::clearBounds();
+        });
         const auto releaseSkin = [&release](const QString& file) { QFile(release + file).open(QIODevice::WriteOnly); };
 
         for (int opening = 0; opening < 2; ++opening) {
