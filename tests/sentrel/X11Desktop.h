@@ -490,15 +490,27 @@ public:
             return;
         // A window manager stopped while it grabs the server would hold
         // every client, the test too: it goes on for a moment and is
-        // stopped again.
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        // stopped again. The server is asked on a connection of its own,
+        // made while it answers: a connection made during the grab would
+        // wait for it to end.
+        xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
+        const bool probing = !xcb_connection_has_error(probe);
+        for (int attempt = 0; probing && attempt < 20; ++attempt) {
             if (::kill(-pid_t(m_pid), SIGSTOP) != 0)
                 break;
-            if (serverAnswers())
+            const xcb_get_input_focus_cookie_t question = xcb_get_input_focus(probe);
+            const bool answers = answersWithinASecond(probe);
+            if (!answers)
+                ::kill(-pid_t(m_pid), SIGCONT);
+            // The answer, at once or once the window manager let go.
+            std::free(xcb_get_input_focus_reply(probe, question, nullptr));
+            if (answers) {
+                xcb_disconnect(probe);
                 return;
-            ::kill(-pid_t(m_pid), SIGCONT);
+            }
             QTest::qWait(50);
         }
+        xcb_disconnect(probe);
         m_pid = 0;
     }
     ~StalledWindowManager() { resume(); }
@@ -516,22 +528,13 @@ public:
     }
 
 private:
-    // Whether the X server answers a request of a connection of its own
-    // within a second, without blocking the test's.
-    static bool serverAnswers()
+    // Whether the X server answers the probe's request within a second,
+    // without blocking the test's connection.
+    static bool answersWithinASecond(xcb_connection_t* probe)
     {
-        xcb_connection_t* probe = xcb_connect(nullptr, nullptr);
-        bool answered = false;
-        if (!xcb_connection_has_error(probe)) {
-            const xcb_get_input_focus_cookie_t cookie = xcb_get_input_focus(probe);
-            xcb_flush(probe);
-            pollfd readable {xcb_get_file_descriptor(probe), POLLIN, 0};
-            if (::poll(&readable, 1, 1000) > 0)
-                std::free(xcb_get_input_focus_reply(probe, cookie, nullptr));
-            answered = readable.revents & POLLIN;
-        }
-        xcb_disconnect(probe);
-        return answered;
+        xcb_flush(probe);
+        pollfd readable {xcb_get_file_descriptor(probe), POLLIN, 0};
+        return ::poll(&readable, 1, 1000) > 0;
     }
 
     int m_pid;

@@ -130,7 +130,8 @@ void tst_DataWindowHover::showDataWindow(CarouselJourney::Place place, qreal enl
     NavigationWindow* window = m_journey->window();
     window->moveTo(window->customPosition() + move);
     m_journey->settle();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Shown through a window manager, late on a busy machine.
+    QVERIFY(QTest::qWaitForWindowExposed(window, X11Desktop::AnswerTimeoutMs));
     QVERIFY(window->carouselController()->isCarouselVisible());
     QVERIFY(dataWindow());
 }

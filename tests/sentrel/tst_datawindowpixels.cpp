@@ -160,7 +160,7 @@ bool tst_DataWindowPixels::showDataWindow(bool opaqueOnly)
     NavigationWindow* window = m_journey->window();
     window->moveTo(window->customPosition() + QPoint(-120, -40));
     m_journey->settle();
-    return QTest::qWaitForWindowExposed(window) && view()->drawsOpaqueOnly() == opaqueOnly;
+    return QTest::qWaitForWindowExposed(window, X11Desktop::AnswerTimeoutMs) && view()->drawsOpaqueOnly() == opaqueOnly;
 }
 
 void tst_DataWindowPixels::showAlone(bool alone)
