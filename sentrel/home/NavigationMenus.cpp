@@ -123,14 +123,14 @@ void NavigationMenus::createTrayIcon(NavigationController* controller)
     QObject::connect(m_trayIcon, &QSystemTrayIcon::activated, controller, &NavigationController::onTrayActivated);
 }
 
-void NavigationMenus::toggleVisible(BaseSceneWindow* mainWindow)
+void NavigationMenus::toggleVisible(NavigationWindow* mainWindow)
 {
     if (!mainWindow)
         return;
     if (mainWindow->isShownOrShowing())
         mainWindow->hide();
     else
-        mainWindow->bringToFront();
+        mainWindow->bringToFrontAboveFavorites();
 }
 
 void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
@@ -141,14 +141,14 @@ void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
         Utilities::WidgetUtilities::moveToTop(mainWindow, false, true);
 }
 
-void NavigationMenus::raiseWindows(BaseSceneWindow* mainWindow)
+void NavigationMenus::raiseWindows(NavigationWindow* mainWindow)
 {
     for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow)) {
         favorite->raise();
         favorite->activateWindow();
     }
     if (mainWindow)
-        mainWindow->bringToFront();
+        mainWindow->bringToFrontAboveFavorites();
 }
 
 void NavigationMenus::answerTrayActivation(NavigationWindow* mainWindow, QSystemTrayIcon::ActivationReason reason)

@@ -76,12 +76,12 @@ public:
     // keyboard: the user chose it from the tray, away from the gadget, and
     // window managers that refuse a window the focus it does not ask for as
     // it shows (openbox) would leave the keys to nothing.
-    static void toggleVisible(BaseSceneWindow* mainWindow);
+    static void toggleVisible(NavigationWindow* mainWindow);
     // Brings the favourites, then the main window, to the top, shown.
     static void moveWindowsToTop(BaseSceneWindow* mainWindow);
     // Raises and activates the favourites, then shows, raises and activates
     // the main window.
-    static void raiseWindows(BaseSceneWindow* mainWindow);
+    static void raiseWindows(NavigationWindow* mainWindow);
     // The right click that opens the tray menu leaves the windows as they
     // are: the menu's "Show/Hide main window" acts on the state the user
     // saw. A left click hides a gadget that the user sees (active, or with

@@ -263,10 +263,16 @@ void BaseSceneWindow::showAsLaunched()
     showTo();
 }
 
+// A showing that waits for the window manager leaves the keyboard where the
+// user or the program gave it meanwhile (a click on a favourite).
 void BaseSceneWindow::bringToFront()
 {
+    const quint64 choices = KeyboardChoice::count();
     showTo();
-    whenShown([this] { takeKeyboard(); });
+    whenShown([this, choices] {
+        if (KeyboardChoice::count() == choices || KeyboardChoice::last() == this)
+            takeKeyboard();
+    });
 }
 
 void BaseSceneWindow::takeKeyboard()

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -571,7 +572,10 @@ void NavigationWindow::setIsInFullScreenMode(bool on)
 // window, so that it takes in the new place and state.
 void NavigationWindow::showInModeOnceWithdrawn()
 {
-    withdrawal().whenWithdrawn([this] { showInMode(); });
+    withdrawal().whenWithdrawn([this] {
+        const QScopedValueRollback<bool> carryingOut(m_carryingOutAShowing, true);
+        showInMode();
+    });
 }
 
 void NavigationWindow::setVisible(bool visible)
@@ -580,9 +584,13 @@ void NavigationWindow::setVisible(bool visible)
     showingRequested();
 }
 
+// The program's own showings that carry out a request made before (a step
+// towards it, a showing that waited for the window manager) are no new
+// request: the keyboard the user gave another window since stays there.
 void NavigationWindow::showingRequested()
 {
-    m_keyboardChoicesAtRequest = KeyboardChoice::count();
+    if (!m_carryingOutAShowing && !(m_showing && m_showing->isTakingAStep()))
+        m_keyboardChoicesAtRequest = KeyboardChoice::count();
     if (m_showing)
         m_showing->requested();
 }
@@ -605,7 +613,12 @@ ShowingReconciler::Steps NavigationWindow::showingSteps()
             setWindowState(windowState() ^ Qt::WindowFullScreen);
         switchInPlace();
     };
-    steps.takeKeyboard = [this] { takeKeyboard(); };
+    // Taken back for the request, not chosen anew.
+    steps.takeKeyboard = [this] {
+        raise();
+        activateWindow();
+        SceneWindowHints::activate(this);
+    };
     steps.keyboardGivenElsewhere = [this] {
         return KeyboardChoice::count() != m_keyboardChoicesAtRequest && KeyboardChoice::last() != this;
     };

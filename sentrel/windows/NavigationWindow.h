@@ -111,6 +111,10 @@ public Q_SLOTS:
     // Shows the gadget as the program's start shows it, after the stored
     // favourites: the keyboard stays on it.
     void showAsLaunched();
+    // Brings the gadget to the front with the keyboard (a later start, the
+    // tray), the favourites above it: a favourite the window manager
+    // focuses meanwhile hands the keyboard to the gadget.
+    void bringToFrontAboveFavorites();
     // Each showing and hiding asked is followed until the window shows as
     // asked (see ShowingReconciler).
     void setVisible(bool visible) override;
@@ -145,7 +149,6 @@ private:
     QSize navigationDefaultSize() const;
     Gadgets::SvgControlObject* currentCarouselControl() const;
     void raiseFavorites();
-    void bringToFrontAboveFavorites();
     // A click on the control's elements closes or moves the window.
     void connectElements(Gadgets::SvgControlObject* control);
     void openLaterStartProject(const QString& project);
@@ -181,6 +184,8 @@ private:
     ShowingReconciler* m_showing = nullptr;
     // The keyboard choices made before the last showing request.
     quint64 m_keyboardChoicesAtRequest = 0;
+    // A showing asked before is being carried out.
+    bool m_carryingOutAShowing = false;
 };
 
 } // namespace Corvane::Sentrel

@@ -1,7 +1,8 @@
 # Sourced by the scripts that play a user's requests on the real program
 # under the X server and window manager run-on-x11.sh set up. They set
-# sentrel, project and trayhost first, and end the children it starts
-# (children) and remove its home folder (home) as they end.
+# sentrel, project and trayhost first (and tray_kind "dock" for a tray
+# that the window manager shows, see tray_host.cpp), and end the children
+# it starts (children) and remove its home folder (home) as they end.
 
 home=$(mktemp -d)
 children=()
@@ -37,7 +38,7 @@ start_program() {
         sleep 0.1
     done
     sleep 2
-    "$trayhost" >"$home/tray.log" &
+    "$trayhost" ${tray_kind:-} >"$home/tray.log" &
     children+=($!)
     "$sentrel" /noserver "$@" "$project" >"$home/sentrel.log" 2>&1 &
     program=$!

@@ -13,7 +13,14 @@
 # mapped or not, full screen or not, as the requests asked, and hold the
 # keyboard when shown.
 # STALL_ORDERS plays only the orders it lists ("tray F11,F11 tray tray"),
-# STALL_SECONDS stalls each round that long; with STALL_DEBUG the program
+# where besides "tray" and "F11" a request may be "click" (a left click on
+# the tray's icon, 0.8 s after the request before it: a window manager
+# that grabs the pointer holds it while stopped, and hands the clicks on
+# together as it continues), "double" (a double click there, which shows
+# the gadget) and "favourite" (a click on a favourite, which keeps the
+# keyboard); STALL_TRAY=dock has the window manager show the tray's
+# window (see tray_host.cpp); STALL_SECONDS stalls each round that long;
+# with STALL_DEBUG the program
 # logs its steps and a failed round shows them, and STALL_KEEP_LOG names a
 # file the program's log is copied to.
 # Prints a line per round and a summary; exits with 1 when a round ended
@@ -28,6 +35,7 @@ sentrel=$1
 project=$2
 trayhost=$3
 rounds=${4:-24}
+tray_kind=${STALL_TRAY:-}
 wm=${CORVANE_TEST_WINDOW_MANAGER_PID:?run it through run-on-x11.sh with a window manager}
 
 . "$(dirname "$0")/real-gadget.sh"
@@ -61,34 +69,47 @@ find_gadget() {
         fi
     done
 }
-# "shown fullscreen" as X has it: mapped, full screen, holding the keyboard.
+# The favourites' windows, shown or not.
+favourites() {
+    local window
+    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
+        xprop -id "$window" WM_NAME | grep -qE '= "Good (morning|night)"$' && echo "$window"
+    done
+}
+favourite_windows=$(favourites)
+# "shown fullscreen keyboard size" as X has it: mapped, full screen, and
+# which window holds the keyboard: 1 the gadget, 2 a favourite, 0 another.
 state() {
-    local viewable=0 full=0 focus=0
+    local viewable=0 full=0 focus=0 focused
     find_gadget
     xwininfo -id "$gadget" | grep -q "IsViewable" && viewable=1
     xprop -id "$gadget" _NET_WM_STATE | grep -q "_NET_WM_STATE_FULLSCREEN" && full=1
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$gadget" ] && focus=1
+    focused=$(xdotool getwindowfocus 2>/dev/null)
+    [ "$focused" = "$gadget" ] && focus=1
+    grep -qx "$focused" <<<"$favourite_windows" && focus=2
     local size
     size=$(xwininfo -id "$gadget" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
     echo "$viewable $full $focus $size"
 }
 # Whether the state X has ($viewable $full $focus $size) is the one asked:
-# hidden, or shown in the mode asked with the keyboard, full screen filling
-# the screen and the usual window not.
+# hidden, or shown in the mode asked with the keyboard on the window asked
+# (the gadget unless told 2, a favourite), full screen filling the screen
+# and the usual window not.
 is_as_asked() {
-    local shown=$1 full=$2 viewable fullnow focus size
-    read -r viewable fullnow focus size <<<"$3"
+    local shown=$1 full=$2 keyboard=$3 viewable fullnow focus size
+    read -r viewable fullnow focus size <<<"$4"
     [ "$shown" = 0 ] && { [ "$viewable" = 0 ]; return; }
-    [ "$viewable" = 1 ] && [ "$fullnow" = "$full" ] && [ "$focus" = 1 ] || return 1
+    [ "$viewable" = 1 ] && [ "$fullnow" = "$full" ] && [ "$focus" = "$keyboard" ] || return 1
     if [ "$full" = 1 ]; then [ "$size" = "$screen" ]; else [ "$size" != "$screen" ]; fi
 }
-# Waits until the state is as asked and stays so for a second.
+# Waits until the state is as asked (shown, full screen, and the keyboard's
+# window, the gadget's by default) and stays so for a second.
 settled() {
     local now same=0
     for _ in $(seq 300); do
         sleep 0.1
         now=$(state)
-        if is_as_asked "$1" "$2" "$now"; then same=$((same + 1)); else same=0; fi
+        if is_as_asked "$1" "$2" "${3:-1}" "$now"; then same=$((same + 1)); else same=0; fi
         [ $same -ge 10 ] && return 0
     done
     echo "$now"
@@ -131,6 +152,12 @@ f11() {
     find_gadget
     xdotool key --window "$gadget" F11
 }
+# A left click on the tray's icon, the program's own window docked in the
+# tray.
+click() { xdotool mousemove --window "$icon" 12 12 click 1; }
+double() { xdotool mousemove --window "$icon" 12 12 click --repeat 2 --delay 80 1; }
+# A left click on the first favourite, on its label, which has no button.
+favourite() { xdotool mousemove --window "$(head -1 <<<"$favourite_windows")" 40 60 click 1; }
 
 # Stops the window manager, outside a grab of the server: stopped while it
 # grabs it, it would hold every client, this script too.
@@ -158,6 +185,7 @@ settled 1 0 >/dev/null || { echo "the gadget did not show at the start: $(state)
 failed=0
 shown=1 full=0
 for round in $(seq "$rounds"); do
+    keyboard=1
     order=${orders[$(((round - 1) % ${#orders[@]}))]}
     # Each order once within the wait bound and once past it.
     stall=1.5
@@ -165,19 +193,20 @@ for round in $(seq "$rounds"); do
     [ -n "${STALL_SECONDS:-}" ] && stall=$STALL_SECONDS
     stop_window_manager
     for request in $order; do
-        if [ "$request" = tray ]; then
-            tray
-            shown=$((1 - shown))
-        else
-            f11
-            full=$((1 - full)) shown=1
-        fi
+        case $request in
+            tray) tray; shown=$((1 - shown)) keyboard=1 ;;
+            F11) f11; full=$((1 - full)) shown=1 keyboard=1 ;;
+            # Apart by more than a double click's interval.
+            click) click; shown=$((1 - shown)) keyboard=1; sleep 0.6 ;;
+            double) double; shown=1 keyboard=1; sleep 0.6 ;;
+            favourite) favourite; keyboard=2 ;;
+        esac
         sleep 0.2
     done
     sleep "$stall"
     kill -CONT -- "-$wm"
-    asked="shown $shown, full screen $full"
-    if result=$(settled $shown $full); then
+    asked="shown $shown, full screen $full, keyboard $keyboard"
+    if result=$(settled $shown $full $keyboard); then
         echo "round $round ($order, stall ${stall} s): ok, ended as asked ($asked)"
     else
         echo "round $round ($order, stall ${stall} s): asked $asked, ended as (mapped full-screen keyboard size) $result"
@@ -188,7 +217,8 @@ for round in $(seq "$rounds"); do
             echo "keyboard on $focus: $(xprop -id "$focus" WM_NAME 2>/dev/null) $(xwininfo -id "$focus" 2>/dev/null | grep -E "Width|Height|Map State" | tr -s ' \n' ' ')"
         fi
     fi
-    # Back to the shown gadget outside full screen.
+    # Back to the shown gadget outside full screen, with the keyboard.
+    if [ $shown = 1 ] && [ $keyboard = 2 ]; then tray; settled 0 0 >/dev/null; shown=0; fi
     if [ $shown = 0 ]; then tray; shown=1; fi
     settled 1 $full >/dev/null
     if [ $full = 1 ]; then f11; full=0; fi

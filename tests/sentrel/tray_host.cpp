@@ -2,7 +2,11 @@
 // (stalled-window-manager.sh): it takes _NET_SYSTEM_TRAY_S0, docks each
 // icon that asks into a 24x24 cell of its own window at the screen's
 // top-left (one after the other to the right), and prints each docked
-// icon's window.
+// icon's window. Its window is kept out of the window manager's hands;
+// with the argument "dock" it is a dock window the window manager shows,
+// as a panel's is (trayer, stalonetray, tint2): a window manager that
+// grabs the pointer over the windows it manages holds clicks on the icons
+// too while it is stopped.
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -16,16 +20,26 @@ static xcb_atom_t atom(xcb_connection_t *c, const char *n)
     std::free(r);
     return a;
 }
-int main()
+int main(int argc, char **argv)
 {
+    const bool dock = argc > 1 && std::strcmp(argv[1], "dock") == 0;
     xcb_connection_t *c = xcb_connect(0, 0);
     if (xcb_connection_has_error(c))
         return 1;
     xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_window_t tray = xcb_generate_id(c);
-    uint32_t values[] = {1, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    uint32_t values[] = {dock ? 0u : 1u, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, tray, s->root, 0, 0, 240, 24, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       s->root_visual, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    if (dock) {
+        xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, tray, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                            &type);
+        /* Placed where asked: program-specified position and size. */
+        uint32_t hints[18] = {1 | 2 | 4 | 8, 0, 0, 240, 24};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, tray, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                            hints);
+    }
     xcb_map_window(c, tray);
     xcb_atom_t selection = atom(c, "_NET_SYSTEM_TRAY_S0"), opcode = atom(c, "_NET_SYSTEM_TRAY_OPCODE");
     xcb_atom_t xembed = atom(c, "_XEMBED");
