@@ -223,24 +223,28 @@ void ConfigurationValidator::validateDescriptionLengths(const Configuration& pro
 {
     // A save keeps the first maxDescriptionChars characters of each
     // description: the user hears of it before.
-    const auto tooLong = [maxDescriptionChars](const QString& description) {
-        return description.size() > maxDescriptionChars;
+    const auto tooLong = [maxDescriptionChars](const BaseDeviceProperties& described) {
+        return described.description().size() > maxDescriptionChars;
     };
-    QList<const BaseDeviceProperties*> described;
-    for (const WebServerDeviceProperties* server : project.webServers())
-        described.append(server);
-    for (const BaseDeviceProperties* device : project.devices())
-        described.append(device);
-    for (const BaseDeviceProperties* device : std::as_const(described)) {
-        if (tooLong(device->description()))
-            addWarning(items, locator, *device,
+    const auto warnOf = [&](const BaseDeviceProperties& device) {
+        if (tooLong(device))
+            addWarning(items, locator, device,
                        QCoreApplication::translate("Devices", "the description is longer than %1 characters: the next "
                                                               "save keeps only its first %1.")
                            .arg(maxDescriptionChars),
                        ValidationItem::DescriptionTooLong);
+    };
+    for (const WebServerDeviceProperties* server : project.webServers())
+        warnOf(*server);
+    for (const BaseDeviceProperties* device : project.devices()) {
+        warnOf(*device);
+        // Only thermoregulation devices have commands: the cast is asked of
+        // them alone, as a project's validation runs at every edit.
+        if (device->deviceGroup() != BaseDeviceProperties::Thermoregulation)
+            continue;
         const auto* thermo = dynamic_cast<const ThermoregulationDeviceProperties*>(device);
         for (const ThermoregulationCommandProperties* command : thermo ? thermo->commands() : QList<ThermoregulationCommandProperties*>()) {
-            if (tooLong(command->description()))
+            if (command->description().size() > maxDescriptionChars)
                 addWarning(items, locator, *device,
                            QCoreApplication::translate("Devices", "the description of the command \"%1\" is longer "
                                                                   "than %2 characters: the next save keeps only its "
