@@ -137,9 +137,12 @@ bool ConfigurationValidator::validate(const Configuration* project, QList<Valida
     const int firstNew = items.size();
     const DeviceLocator locator(*project);
     validateWebServers(*project, locator, items);
-    for (const BaseDeviceProperties* device : project->devices())
+    for (const WebServerDeviceProperties* server : project->webServers())
+        warnOfLongDescriptions(locator, *server, items, maxDescriptionChars);
+    for (const BaseDeviceProperties* device : project->devices()) {
         validateDevice(*project, locator, *device, items);
-    validateDescriptionLengths(*project, locator, items, maxDescriptionChars);
+        warnOfLongDescriptions(locator, *device, items, maxDescriptionChars);
+    }
     reportKeptElements(*project, items);
     validateLimits(*project, items, maxDevicesPerType);
     validateSoundSystems(*project, locator, items);
@@ -218,40 +221,30 @@ void ConfigurationValidator::reportKeptElements(const Configuration& project, QL
     }
 }
 
-void ConfigurationValidator::validateDescriptionLengths(const Configuration& project, const DeviceLocator& locator,
-                                                        QList<ValidationItem>& items, int maxDescriptionChars)
+// A save keeps the first maxDescriptionChars characters of each description:
+// the user hears of it before.
+void ConfigurationValidator::warnOfLongDescriptions(const DeviceLocator& locator, const BaseDeviceProperties& device,
+                                                    QList<ValidationItem>& items, int maxDescriptionChars)
 {
-    // A save keeps the first maxDescriptionChars characters of each
-    // description: the user hears of it before.
-    const auto tooLong = [maxDescriptionChars](const BaseDeviceProperties& described) {
-        return described.description().size() > maxDescriptionChars;
-    };
-    const auto warnOf = [&](const BaseDeviceProperties& device) {
-        if (tooLong(device))
+    if (device.description().size() > maxDescriptionChars)
+        addWarning(items, locator, device,
+                   QCoreApplication::translate("Devices", "the description is longer than %1 characters: the next "
+                                                          "save keeps only its first %1.")
+                       .arg(maxDescriptionChars),
+                   ValidationItem::DescriptionTooLong);
+    // Only thermoregulation devices have commands: the cast is asked of them
+    // alone, as a project's validation runs at every edit.
+    if (device.deviceGroup() != BaseDeviceProperties::Thermoregulation)
+        return;
+    const auto* thermo = dynamic_cast<const ThermoregulationDeviceProperties*>(&device);
+    for (const ThermoregulationCommandProperties* command : thermo ? thermo->commands() : QList<ThermoregulationCommandProperties*>()) {
+        if (command->description().size() > maxDescriptionChars)
             addWarning(items, locator, device,
-                       QCoreApplication::translate("Devices", "the description is longer than %1 characters: the next "
-                                                              "save keeps only its first %1.")
-                           .arg(maxDescriptionChars),
+                       QCoreApplication::translate("Devices", "the description of the command \"%1\" is longer "
+                                                              "than %2 characters: the next save keeps only its "
+                                                              "first %2.")
+                           .arg(command->description(), QString::number(maxDescriptionChars)),
                        ValidationItem::DescriptionTooLong);
-    };
-    for (const WebServerDeviceProperties* server : project.webServers())
-        warnOf(*server);
-    for (const BaseDeviceProperties* device : project.devices()) {
-        warnOf(*device);
-        // Only thermoregulation devices have commands: the cast is asked of
-        // them alone, as a project's validation runs at every edit.
-        if (device->deviceGroup() != BaseDeviceProperties::Thermoregulation)
-            continue;
-        const auto* thermo = dynamic_cast<const ThermoregulationDeviceProperties*>(device);
-        for (const ThermoregulationCommandProperties* command : thermo ? thermo->commands() : QList<ThermoregulationCommandProperties*>()) {
-            if (command->description().size() > maxDescriptionChars)
-                addWarning(items, locator, *device,
-                           QCoreApplication::translate("Devices", "the description of the command \"%1\" is longer "
-                                                                  "than %2 characters: the next save keeps only its "
-                                                                  "first %2.")
-                               .arg(command->description(), QString::number(maxDescriptionChars)),
-                           ValidationItem::DescriptionTooLong);
-        }
     }
 }
 

@@ -58,8 +58,8 @@ private:
                                  QList<ValidationItem>& items);
     static void validateThermoregulation(const DeviceLocator& locator, const ThermoregulationDeviceProperties& thermo,
                                          QList<ValidationItem>& items);
-    static void validateDescriptionLengths(const Configuration& project, const DeviceLocator& locator,
-                                           QList<ValidationItem>& items, int maxDescriptionChars);
+    static void warnOfLongDescriptions(const DeviceLocator& locator, const BaseDeviceProperties& device,
+                                       QList<ValidationItem>& items, int maxDescriptionChars);
     static void reportKeptElements(const Configuration& project, QList<ValidationItem>& items);
     static void validateLimits(const Configuration& project, QList<ValidationItem>& items,
                                int maxDevicesPerType);
