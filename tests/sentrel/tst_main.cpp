@@ -27,6 +27,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// A start on a skin new to the trial waits for the trial program twice (the
+// built-in skin measured once, then the skin), each within the trial's own
+// bound of several times its processor time: a sanitized build on a busy
+// machine takes tens of seconds.
+constexpr int FIRST_FRAME_AFTER_TRIAL_MS = 90000;
+
+} // namespace
+
 class tst_Main : public QObject
 {
     Q_OBJECT
@@ -288,7 +298,7 @@ void tst_Main::skinPicturesAreCheckedAtStart()
     sentrel.setProcessEnvironment(environment());
     sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
     QVERIFY(sentrel.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), FIRST_FRAME_AFTER_TRIAL_MS);
     const QString log = readLog();
     const bool used = log.contains("Theme changed successfully to \"" + skin);
     QCOMPARE(used, refusal.isEmpty());
@@ -372,7 +382,7 @@ void tst_Main::skinsCostlyToDrawAreRefusedAtStart()
     sentrel.setProcessEnvironment(environment());
     sentrel.start(QStringLiteral(SENTREL), {"/noserver", "/logverbose", QStringLiteral(DEMO_PROJECT)});
     QVERIFY(sentrel.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("first frame painted"), FIRST_FRAME_AFTER_TRIAL_MS);
     const QString log = readLog();
     const bool used = log.contains("Theme changed successfully to \"" + skin);
     QVERIFY2(used == refusal.isEmpty(), qPrintable(log.right(2000)));
