@@ -1054,7 +1054,17 @@ void tst_FavoritesStacking::trayBringsTheGadgetFromAnotherWorkspace()
                                })
                    && gadgetAtWorkUnderItsFavourites();
         };
-        QVERIFY2(settles(broughtHere), name);
+        const auto seen = [&] {
+            QByteArray text = name + ": keyboard on " + QByteArray::number(inputFocus(), 16);
+            QList<BaseSceneWindow*> windows = m_demo->favourites();
+            windows.append(gadget);
+            for (const BaseSceneWindow* w : windows)
+                text += ", " + QByteArray::number(windowOf(w), 16) + " on "
+                        + QByteArray::number(cardinals(windowOf(w), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0))
+                        + (isViewable(windowOf(w)) ? " mapped" : " unmapped");
+            return text;
+        };
+        QVERIFY2(settles(broughtHere), seen());
         QCOMPARE(currentWorkspace(), workspace);
 
         clickTray();
