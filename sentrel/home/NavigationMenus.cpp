@@ -181,8 +181,12 @@ void NavigationMenus::answerTrayActivation(NavigationWindow* mainWindow, QSystem
 {
     if (reason == QSystemTrayIcon::Context)
         return;
-    if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
-        && !isOnAnotherWorkspace(mainWindow) && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
+    // Brought from another workspace, the favourites are not activated on
+    // their way: xfwm4 would now and then leave the keyboard on one of them.
+    if (reason == QSystemTrayIcon::Trigger && mainWindow && isOnAnotherWorkspace(mainWindow))
+        bringToFront(mainWindow);
+    else if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
+             && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
         mainWindow->hide();
     else
         raiseWindows(mainWindow);
