@@ -1,7 +1,6 @@
 #include "home/NavigationMenus.h"
 
 #include "home/NavigationController.h"
-#include "desktop/WorkspacePlacement.h"
 #include "windows/NavigationWindow.h"
 
 #include "devices/BaseDevice.h"
@@ -128,33 +127,10 @@ void NavigationMenus::toggleVisible(NavigationWindow* mainWindow)
 {
     if (!mainWindow)
         return;
-    if (mainWindow->isShownOrShowing() && !isOnAnotherWorkspace(mainWindow))
+    if (mainWindow->isShownOrShowing())
         mainWindow->hide();
     else
-        bringToFront(mainWindow);
-}
-
-bool NavigationMenus::isOnAnotherWorkspace(const NavigationWindow* mainWindow)
-{
-    return mainWindow->isVisible() && WorkspacePlacement::isOnAnotherWorkspace(mainWindow);
-}
-
-// The gadget and its favourites come to the workspace the user looks at
-// before they are raised: activated on another one, window managers would
-// take the user there.
-void NavigationMenus::bringToCurrentWorkspace(NavigationWindow* mainWindow)
-{
-    QList<BaseSceneWindow*> windows = NavigationWindow::favoriteWindows(mainWindow);
-    windows.append(mainWindow);
-    for (const BaseSceneWindow* window : windows)
-        if (window->isVisible())
-            WorkspacePlacement::bringToCurrentWorkspace(window);
-}
-
-void NavigationMenus::bringToFront(NavigationWindow* mainWindow)
-{
-    bringToCurrentWorkspace(mainWindow);
-    mainWindow->bringToFrontAboveFavorites();
+        mainWindow->bringToFrontAboveFavorites();
 }
 
 void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
@@ -167,8 +143,6 @@ void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
 
 void NavigationMenus::raiseWindows(NavigationWindow* mainWindow)
 {
-    if (mainWindow)
-        bringToCurrentWorkspace(mainWindow);
     for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow)) {
         favorite->raise();
         favorite->activateWindow();
@@ -181,12 +155,8 @@ void NavigationMenus::answerTrayActivation(NavigationWindow* mainWindow, QSystem
 {
     if (reason == QSystemTrayIcon::Context)
         return;
-    // Brought from another workspace, the favourites are not activated on
-    // their way: xfwm4 would now and then leave the keyboard on one of them.
-    if (reason == QSystemTrayIcon::Trigger && mainWindow && isOnAnotherWorkspace(mainWindow))
-        bringToFront(mainWindow);
-    else if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
-             && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
+    if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
+        && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
         mainWindow->hide();
     else
         raiseWindows(mainWindow);
