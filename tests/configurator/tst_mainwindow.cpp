@@ -365,6 +365,7 @@ private:
     // Sets up where a save fails for refusal; place stays empty where the
     // test is not to go on here.
     void refusingFolder(Refusal refusal, RefusingFolder& place);
+    void openInRefusingFolder(Refusal refusal, RefusingFolder& place);
     // The refusal ends: the next save may succeed.
     void endRefusal(Refusal refusal, const RefusingFolder& place);
     // The window's activator, taking the user's folder for one only an
@@ -843,6 +844,18 @@ void tst_MainWindow::saveOnFullDiskKeepsFileAndChangeMark()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "house.vtprj"}));
 }
 
+// The project of a refusing folder, open in the shown, active window; no
+// project where the folder could not be made here.
+void tst_MainWindow::openInRefusingFolder(Refusal refusal, RefusingFolder& place)
+{
+    refusingFolder(refusal, place);
+    if (place.project.isEmpty())
+        return;
+    QVERIFY(m_window->openConfig(place.project));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
 void tst_MainWindow::refusingFolder(Refusal refusal, RefusingFolder& place)
 {
     if (refusal == Refusal::FolderNotWritable) {
@@ -898,12 +911,9 @@ void tst_MainWindow::failedSaveAsLeavesTheProjectAsItWas()
 {
     QFETCH(Refusal, refusal);
     RefusingFolder place;
-    refusingFolder(refusal, place);
-    if (place.project.isEmpty())
+    openInRefusingFolder(refusal, place);
+    if (place.project.isEmpty() || QTest::currentTestFailed())
         return;
-    QVERIFY(m_window->openConfig(place.project));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     makeChange();
     Configuration* project = m_window->config();
     const QUuid id = project->id();
@@ -999,12 +1009,9 @@ void tst_MainWindow::saveFailureIsToldByItsCause()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     RefusingFolder place;
-    refusingFolder(refusal, place);
-    if (place.project.isEmpty())
+    openInRefusingFolder(refusal, place);
+    if (place.project.isEmpty() || QTest::currentTestFailed())
         return;
-    QVERIFY(m_window->openConfig(place.project));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     // The libraries' catalogues, as the program loads them.
     auto* translators = Corvane::Utilities::Localization::TranslatorsManager::instance();
     translators->setAdditionalTranslatableTargets({Globals::gadgetsLibName(), Globals::devicesLibName(),
