@@ -68,6 +68,9 @@ export CORVANE_TEST_COMPOSITOR=$compositor
 export CORVANE_TEST_OWN_X_SERVER=$DISPLAY
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
+# xfwm4 runs without GTK's accessibility bridge: the bridge would start
+# the accessibility bus in xfwm4's session, which the stall tests stop with
+# the window manager, while Qt programs find that bus on the root window.
 # COMPOSITOR "own": the window manager composites the desktop itself
 # (KWin, xfwm4); else it is told not to.
 own=off
@@ -78,7 +81,7 @@ case "$manager" in
     none) ;;
     kwin_x11) KWIN_COMPOSE=$kwin_compose setsid kwin_x11 --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
     mutter) setsid mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & managers+=($!) ;;
-    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=$own --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
+    xfwm4) NO_AT_BRIDGE=1 setsid dbus-run-session -- xfwm4 --compositor=$own --replace >"$work/wm.log" 2>&1 & managers+=($!) ;;
     *) setsid "$manager" >"$work/wm.log" 2>&1 & managers+=($!) ;;
 esac
 [ "$manager" = none ] || export CORVANE_TEST_WINDOW_MANAGER_PID=$!

@@ -102,12 +102,19 @@ is_as_asked() {
     [ "$viewable" = 1 ] && [ "$fullnow" = "$full" ] && [ "$focus" = "$keyboard" ] || return 1
     if [ "$full" = 1 ]; then [ "$size" = "$screen" ]; else [ "$size" != "$screen" ]; fi
 }
+# Ends the run once the program is gone: its X server went (the run was
+# ended from outside), and the display's number may already be another
+# test's server, which this script's clicks and keys must not reach.
+program_still_runs() {
+    kill -0 "$program" 2>/dev/null || { echo "the program ended"; exit 1; }
+}
 # Waits until the state is as asked (shown, full screen, and the keyboard's
 # window, the gadget's by default) and stays so for a second.
 settled() {
     local now same=0
     for _ in $(seq 300); do
         sleep 0.1
+        program_still_runs
         now=$(state)
         if is_as_asked "$1" "$2" "${3:-1}" "$now"; then same=$((same + 1)); else same=0; fi
         [ $same -ge 10 ] && return 0
@@ -134,17 +141,36 @@ menu() {
 until_true() {
     local deadline=$((SECONDS + 60))
     until "$@"; do
+        program_still_runs
         [ $SECONDS -lt $deadline ] || return 1
         sleep 0.05
     done
 }
 menu_shown() { [ -n "$(menu)" ]; }
+# The shown windows at the tray icon's place, bottom to top, and the
+# program's windows, when a click on the icon went astray.
+under_pointer() {
+    local window info
+    echo "icon $icon; shown at the icon's place, bottom to top:"
+    for window in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }' | tac); do
+        info=$(xwininfo -id "$window" 2>/dev/null)
+        grep -q IsViewable <<<"$info" || continue
+        awk -v w="$window" '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+            /Width:/ { wd = $2 } /Height:/ { h = $2 } /Override Redirect/ { o = $4 }
+            END { if (x <= 12 && y <= 12 && x + wd > 12 && y + h > 12) print "  " w, x "," y, wd "x" h, "override " o }' <<<"$info"
+    done
+    echo "the program's windows:"
+    for window in $(xdotool search --pid "$program" --class . 2>/dev/null); do
+        info=$(xwininfo -id "$window" 2>/dev/null)
+        echo "  $(printf 0x%x "$window") $(awk '/Map State/ { m = $3 } /Override Redirect/ { o = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 } END { print m, w "x" h, "override " o }' <<<"$info")"
+    done
+}
 menu_gone() { [ -z "$(menu)" ]; }
 tray() {
     # The tray menu's Show/Hide main window: the second entry, chosen once
     # the menu shows (keys typed before would reach the gadget).
     xdotool mousemove --window "$icon" 12 12 click 3
-    until_true menu_shown || { echo "the tray menu did not show"; return 1; }
+    until_true menu_shown || { echo "the tray menu did not show"; under_pointer; return 1; }
     xdotool key Down Down Return
     until_true menu_gone || { echo "the tray menu did not close"; return 1; }
 }
@@ -185,6 +211,7 @@ settled 1 0 >/dev/null || { echo "the gadget did not show at the start: $(state)
 failed=0
 shown=1 full=0
 for round in $(seq "$rounds"); do
+    program_still_runs
     keyboard=1
     order=${orders[$(((round - 1) % ${#orders[@]}))]}
     # Each order once within the wait bound and once past it.
