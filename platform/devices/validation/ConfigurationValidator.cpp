@@ -234,10 +234,12 @@ void ConfigurationValidator::warnOfLongDescriptions(const DeviceLocator& locator
                    ValidationItem::DescriptionTooLong);
     // Only thermoregulation devices have commands: the cast is asked of them
     // alone, as a project's validation runs at every edit.
-    if (device.deviceGroup() != BaseDeviceProperties::Thermoregulation)
+    const auto* thermo = device.deviceGroup() == BaseDeviceProperties::Thermoregulation
+        ? dynamic_cast<const ThermoregulationDeviceProperties*>(&device)
+        : nullptr;
+    if (!thermo)
         return;
-    const auto* thermo = dynamic_cast<const ThermoregulationDeviceProperties*>(&device);
-    for (const ThermoregulationCommandProperties* command : thermo ? thermo->commands() : QList<ThermoregulationCommandProperties*>()) {
+    for (const ThermoregulationCommandProperties* command : thermo->commands()) {
         if (command->description().size() > maxDescriptionChars)
             addWarning(items, locator, device,
                        QCoreApplication::translate("Devices", "the description of the command \"%1\" is longer "
