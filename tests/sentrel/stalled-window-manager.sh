@@ -173,6 +173,10 @@ tray() {
     until_true menu_shown || { echo "the tray menu did not show"; under_pointer; return 1; }
     xdotool key Down Down Return
     until_true menu_gone || { echo "the tray menu did not close"; return 1; }
+    # Two right presses on the icon within the double-click interval
+    # (Qt's 400 ms, counted in the X server's time) make a double click,
+    # which opens no menu: a person takes longer to come back to the icon.
+    sleep 0.5
 }
 f11() {
     find_gadget
