@@ -1,6 +1,7 @@
 #include "home/NavigationMenus.h"
 
 #include "home/NavigationController.h"
+#include "desktop/WorkspacePlacement.h"
 #include "windows/NavigationWindow.h"
 
 #include "devices/BaseDevice.h"
@@ -127,10 +128,33 @@ void NavigationMenus::toggleVisible(NavigationWindow* mainWindow)
 {
     if (!mainWindow)
         return;
-    if (mainWindow->isShownOrShowing())
+    if (mainWindow->isShownOrShowing() && !isOnAnotherWorkspace(mainWindow))
         mainWindow->hide();
     else
-        mainWindow->bringToFrontAboveFavorites();
+        bringToFront(mainWindow);
+}
+
+bool NavigationMenus::isOnAnotherWorkspace(const NavigationWindow* mainWindow)
+{
+    return mainWindow->isVisible() && WorkspacePlacement::isOnAnotherWorkspace(mainWindow);
+}
+
+// The gadget and its favourites come to the workspace the user looks at
+// before they are raised: activated on another one, window managers would
+// take the user there.
+void NavigationMenus::bringToCurrentWorkspace(NavigationWindow* mainWindow)
+{
+    QList<BaseSceneWindow*> windows = NavigationWindow::favoriteWindows(mainWindow);
+    windows.append(mainWindow);
+    for (const BaseSceneWindow* window : windows)
+        if (window->isVisible())
+            WorkspacePlacement::bringToCurrentWorkspace(window);
+}
+
+void NavigationMenus::bringToFront(NavigationWindow* mainWindow)
+{
+    bringToCurrentWorkspace(mainWindow);
+    mainWindow->bringToFrontAboveFavorites();
 }
 
 void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
@@ -143,6 +167,8 @@ void NavigationMenus::moveWindowsToTop(BaseSceneWindow* mainWindow)
 
 void NavigationMenus::raiseWindows(NavigationWindow* mainWindow)
 {
+    if (mainWindow)
+        bringToCurrentWorkspace(mainWindow);
     for (BaseSceneWindow* favorite : NavigationWindow::favoriteWindows(mainWindow)) {
         favorite->raise();
         favorite->activateWindow();
@@ -155,8 +181,12 @@ void NavigationMenus::answerTrayActivation(NavigationWindow* mainWindow, QSystem
 {
     if (reason == QSystemTrayIcon::Context)
         return;
-    if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
-        && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
+    // Brought from another workspace, the favourites are not activated on
+    // their way: xfwm4 would now and then leave the keyboard on one of them.
+    if (reason == QSystemTrayIcon::Trigger && mainWindow && isOnAnotherWorkspace(mainWindow))
+        bringToFront(mainWindow);
+    else if (reason == QSystemTrayIcon::Trigger && mainWindow && mainWindow->isVisible()
+             && (mainWindow->isActiveWindow() || !mainWindow->isGadgetCovered()))
         mainWindow->hide();
     else
         raiseWindows(mainWindow);

@@ -72,10 +72,11 @@ public:
     // Null until the desktop has a system tray.
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
 
-    // Hides a shown main window, brings a hidden one to the front with the
-    // keyboard: the user chose it from the tray, away from the gadget, and
-    // window managers that refuse a window the focus it does not ask for as
-    // it shows (openbox) would leave the keys to nothing.
+    // Hides a shown main window, brings a hidden one, or one on another
+    // workspace, to the front with the keyboard: the user chose it from the
+    // tray, away from the gadget, and window managers that refuse a window
+    // the focus it does not ask for as it shows (openbox) would leave the
+    // keys to nothing.
     static void toggleVisible(NavigationWindow* mainWindow);
     // Brings the favourites, then the main window, to the top, shown.
     static void moveWindowsToTop(BaseSceneWindow* mainWindow);
@@ -85,8 +86,9 @@ public:
     // The right click that opens the tray menu leaves the windows as they
     // are: the menu's "Show/Hide main window" acts on the state the user
     // saw. A left click hides a gadget that the user sees (active, or with
-    // nothing over it) and brings up a hidden or covered one; any other
-    // activation brings the windows up.
+    // nothing over it) and brings up a hidden or covered one, or one on
+    // another workspace, with its favourites, to the user's workspace; any
+    // other activation brings the windows up.
     static void answerTrayActivation(NavigationWindow* mainWindow, QSystemTrayIcon::ActivationReason reason);
 
     // The carousel icon the context menu was last opened on.
@@ -96,6 +98,10 @@ public:
 private:
     void buildContextMenu(NavigationController* controller);
     void buildTrayMenu(NavigationController* controller);
+    // Shown, and out of sight on a workspace other than the user's.
+    static bool isOnAnotherWorkspace(const NavigationWindow* mainWindow);
+    static void bringToCurrentWorkspace(NavigationWindow* mainWindow);
+    static void bringToFront(NavigationWindow* mainWindow);
 
     QPointer<NavigationWindow> m_window;
     QMenu* m_contextMenu = nullptr;

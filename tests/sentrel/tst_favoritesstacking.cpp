@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -70,6 +71,11 @@ public:
     {
         SentrelFixture::useProgramTheme();
         m_fixture = std::make_unique<NavigationFixture>();
+        if (withTray) {
+            NavigationController::Seams seams = NavigationController::seams();
+            seams.systemTrayAvailable = [] { return true; };
+            NavigationController::setSeams(seams);
+        }
         m_fixture->open(QStringLiteral(DEMO_PROJECT));
         if (!launched)
             gadget()->showTo();
@@ -92,6 +98,9 @@ public:
         return true;
     }
     NavigationWindow* gadget() const { return m_fixture->window.get(); }
+    // Set before open: the program finds a system tray and puts its icon
+    // there.
+    bool withTray = false;
     NavigationController* navigation() const { return m_fixture->navigation(); }
     QList<BaseSceneWindow*> favourites() const { return NavigationWindow::favoriteWindows(gadget()); }
     bool allShown() const
@@ -285,6 +294,8 @@ private Q_SLOTS:
     void unmanagedFavouritesGoAboveTheGadget();
     void windowsToAnswerStayAboveTheFavourites_data();
     void windowsToAnswerStayAboveTheFavourites();
+    void trayBringsTheGadgetFromAnotherWorkspace_data();
+    void trayBringsTheGadgetFromAnotherWorkspace();
 
 private:
     bool gadgetAtWorkUnderItsFavourites() const;
@@ -967,6 +978,107 @@ void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
             QTRY_VERIFY2(dialog.isNull(), name);
         }
         QVERIFY2(settles([&] { return favouritesAboveTheGadget(); }), name + " closed");
+    }
+}
+
+namespace {
+
+uint32_t currentWorkspace()
+{
+    return cardinals(root(), "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0);
+}
+
+// Switches to a workspace as a pager asks (EWMH); false when the window
+// manager never does.
+bool switchToWorkspace(uint32_t workspace)
+{
+    xcb_client_message_event_t request {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = root();
+    request.type = atom("_NET_CURRENT_DESKTOP");
+    request.data.data32[0] = workspace;
+    request.data.data32[1] = serverTime();
+    xcb_send_event(connection(), 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection());
+    return QTest::qWaitFor([workspace] { return currentWorkspace() == workspace; }, AnswerTimeoutMs);
+}
+
+bool isOnWorkspace(const QWidget* window, uint32_t workspace)
+{
+    return cardinals(windowOf(window), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0) == workspace;
+}
+
+} // namespace
+
+void tst_FavoritesStacking::trayBringsTheGadgetFromAnotherWorkspace_data()
+{
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("tray click") << false;
+    QTest::newRow("tray menu") << true;
+}
+
+// The gadget and its favourites shown on one workspace, the user on
+// another: the tray's left click, or its menu's show or hide, brings the
+// gadget with all its favourites to the user's workspace, where the gadget
+// takes the keyboard, and the user stays there; the next one hides it.
+// Twice, each time from another workspace.
+void tst_FavoritesStacking::trayBringsTheGadgetFromAnotherWorkspace()
+{
+    QFETCH(bool, fromTheMenu);
+    if (windowManager().isEmpty())
+        QSKIP("needs a window manager (run-on-x11.sh)");
+    if (cardinals(root(), "_NET_NUMBER_OF_DESKTOPS", XCB_ATOM_CARDINAL).value(0, 0) < 3)
+        QSKIP("the window manager has fewer than three workspaces");
+    QVERIFY(switchToWorkspace(0));
+    m_demo = std::make_unique<DemoWithFavourites>();
+    m_demo->withTray = true;
+    QVERIFY(m_demo->open());
+    NavigationWindow* gadget = m_demo->gadget();
+    QSystemTrayIcon* tray = m_demo->navigation()->menus()->trayIcon();
+    QVERIFY(tray);
+    const auto clickTray = [&] {
+        if (fromTheMenu)
+            m_demo->navigation()->menus()->trayShowHideAction()->trigger();
+        else
+            emit tray->activated(QSystemTrayIcon::Trigger);
+    };
+    gadget->bringToFront();
+    QVERIFY(settles([&] { return gadgetAtWorkUnderItsFavourites(); }));
+    for (const uint32_t workspace : {1u, 2u}) {
+        const QByteArray name = "to workspace " + QByteArray::number(workspace);
+        QVERIFY2(switchToWorkspace(workspace), name);
+        QVERIFY2(windowManagerCaughtUp(), name);
+        clickTray();
+        const auto broughtHere = [&] {
+            QList<BaseSceneWindow*> windows = m_demo->favourites();
+            windows.append(gadget);
+            return std::all_of(windows.begin(), windows.end(),
+                               [&](const BaseSceneWindow* w) {
+                                   return isOnWorkspace(w, workspace) && isViewable(windowOf(w));
+                               })
+                   && gadgetAtWorkUnderItsFavourites();
+        };
+        const auto seen = [&] {
+            QByteArray text = name + ": keyboard on " + QByteArray::number(inputFocus(), 16);
+            QList<BaseSceneWindow*> windows = m_demo->favourites();
+            windows.append(gadget);
+            for (const BaseSceneWindow* w : windows)
+                text += ", " + QByteArray::number(windowOf(w), 16) + " on "
+                        + QByteArray::number(cardinals(windowOf(w), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL).value(0, 0))
+                        + (isViewable(windowOf(w)) ? " mapped" : " unmapped");
+            return text;
+        };
+        QVERIFY2(settles(broughtHere), seen());
+        QCOMPARE(currentWorkspace(), workspace);
+
+        clickTray();
+        QVERIFY2(!gadget->isShownOrShowing(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(windowOf(gadget)), 0u, AnswerTimeoutMs);
+        clickTray();
+        QVERIFY2(settles([&] { return gadgetAtWorkUnderItsFavourites(); }), name + " shown again");
+        QCOMPARE(currentWorkspace(), workspace);
     }
 }
 
