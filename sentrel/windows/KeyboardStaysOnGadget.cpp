@@ -1,5 +1,6 @@
 #include "windows/KeyboardStaysOnGadget.h"
 #include "desktop/SceneWindowHints.h"
+#include "desktop/WorkspacePlacement.h"
 
 #include "windows/BaseSceneWindow.h"
 
@@ -60,7 +61,9 @@ bool KeyboardStaysOnGadget::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Once the events already come are taken in: a press on the favourite that
-// the window manager focused for it keeps the keyboard there.
+// the window manager focused for it keeps the keyboard there. Nor does a
+// gadget the user left on another workspace take it: activated, window
+// managers would bring it along (xfwm4) or take the user back to it.
 void KeyboardStaysOnGadget::handToTheGadget(QWidget* favorite)
 {
     m_handingOver.removeAll(favorite);
@@ -68,7 +71,8 @@ void KeyboardStaysOnGadget::handToTheGadget(QWidget* favorite)
     QMetaObject::invokeMethod(
         this,
         [this, favorite = QPointer<QWidget>(favorite)] {
-            if (!m_expecting || !favorite || !favorite->isActiveWindow() || !m_gadget->isVisible())
+            if (!m_expecting || !favorite || !favorite->isActiveWindow() || !m_gadget->isVisible()
+                || WorkspacePlacement::isOnAnotherWorkspace(m_gadget))
                 return;
             m_gadget->activateWindow();
             SceneWindowHints::activate(m_gadget);
