@@ -57,3 +57,19 @@ start_program() {
     icon=$(awk '/docked/ { print $2 }' "$home/tray.log" | tail -1)
     [ -n "$gadget" ] && [ -n "$icon" ] || { echo "no gadget ($gadget) or no tray icon ($icon)"; exit 1; }
 }
+
+# The gadget's window, looked up anew: the program makes a new one now and
+# then (Qt does, as the window's flags change), and the one found at the
+# start goes.
+# As start_program found it: named after the program (the favourites bear
+# their own names) and wider than the tray icon.
+find_gadget() {
+    local window
+    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
+        xprop -id "$window" WM_NAME 2>/dev/null | grep -q '= "TalveraVantrel"$' || continue
+        if [ "$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ { print $2 }')" -gt 400 ] 2>/dev/null; then
+            gadget=$window
+            return
+        fi
+    done
+}

@@ -33,18 +33,6 @@ prepare_home '<devices>
 start_program
 xdotool set_num_desktops 3
 
-# The gadget's window, looked up anew (Qt makes a new one now and then):
-# named after the program and wider than the tray icon.
-find_gadget() {
-    local window
-    for window in $(xdotool search --pid "$program" --name . 2>/dev/null); do
-        xprop -id "$window" WM_NAME 2>/dev/null | grep -q '= "TalveraVantrel"$' || continue
-        if [ "$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ { print $2 }')" -gt 400 ] 2>/dev/null; then
-            gadget=$window
-            return
-        fi
-    done
-}
 # "workspace mapped keyboard": the gadget's workspace ("none" once it is
 # hidden: the window manager lets go of it), whether it is mapped, and
 # whether it holds the keyboard.
