@@ -36,11 +36,6 @@ xcb_connection_t* x11Connection()
     return QGuiApplication::platformName() == QLatin1String("xcb") ? xcbConnection() : nullptr;
 }
 
-xcb_window_t rootOf(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 // The window that holds window among the root's children: the window
 // manager's frame, or window itself when unmanaged.
 xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root)
@@ -67,12 +62,6 @@ bool showsOver(xcb_connection_t* connection, xcb_window_t window, const QRect& a
     const XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
     return geometry && QRect(geometry->x, geometry->y, geometry->width, geometry->height).intersects(area);
-}
-
-xcb_window_t nativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // Source 2: a pager's request, granted whatever the time of the user's last

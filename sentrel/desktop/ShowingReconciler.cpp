@@ -21,17 +21,6 @@ namespace Corvane::Sentrel {
 
 namespace {
 
-xcb_window_t nativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 // Whether sequence was numbered at or after question: X numbers a
 // connection's requests with 32 bits that wrap around.
 bool isAtOrAfter(uint32_t sequence, uint32_t question)

@@ -17,12 +17,6 @@ namespace {
 // maximisable (see SceneWindowHints).
 constexpr const char* UnaskedStates[] = {"_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_MAXIMIZED_VERT"};
 
-xcb_window_t nativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
-}
-
 } // namespace
 
 WindowStateGuard::WindowStateGuard(QWidget* window)

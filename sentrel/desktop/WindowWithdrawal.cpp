@@ -70,12 +70,6 @@ bool isViewable(xcb_window_t window)
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-xcb_window_t nativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
-}
-
 } // namespace
 
 // Follows the map and unmap notices of a window as the program takes them
@@ -190,10 +184,6 @@ private:
                                           nullptr),
             &std::free);
         return (owner && owner->owner != XCB_WINDOW_NONE) || !DesktopWindowManager::name().isEmpty();
-    }
-    static xcb_window_t rootOf(xcb_connection_t* connection)
-    {
-        return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     }
 
     xcb_window_t m_window;

@@ -22,17 +22,6 @@ xcb_connection_t* x11Connection()
     return QGuiApplication::platformName() == QLatin1String("xcb") ? xcbConnection() : nullptr;
 }
 
-xcb_window_t rootOf(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-xcb_window_t nativeWindowOf(const QWidget* widget)
-{
-    const QWindow* handle = widget->windowHandle();
-    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
-}
-
 std::optional<uint32_t> cardinalOf(xcb_connection_t* connection, xcb_window_t window, const QByteArray& property)
 {
     const XcbReply<xcb_get_property_reply_t> reply(

@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+class QWidget;
+
 #include <cstdlib>
 #include <memory>
 
@@ -13,6 +15,12 @@ namespace Corvane::Sentrel {
 // The application's connection to the X server, null when the program does
 // not run on X11 (or before the application exists).
 xcb_connection_t* xcbConnection();
+
+// The first screen's root window.
+xcb_window_t rootOf(xcb_connection_t* connection);
+
+// The native window of a widget's window, XCB_WINDOW_NONE while it has none.
+xcb_window_t nativeWindowOf(const QWidget* widget);
 
 // The window that holds the compositing manager's selection of the first
 // screen, XCB_WINDOW_NONE when no compositing manager runs (or off X11).

@@ -2,10 +2,18 @@
 # under the X server and window manager run-on-x11.sh set up. They set
 # sentrel, project and trayhost first (and tray_kind "dock" for a tray
 # that the window manager shows, see tray_host.cpp), and end the children
-# it starts (children) and remove its home folder (home) as they end.
+# it starts (children) and remove its home folder (home) as they end
+# (end_program does both).
 
 home=$(mktemp -d)
 children=()
+
+# Ends the children started and removes the home folder.
+end_program() {
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$home"
+}
 
 # Makes the program's folders in $home and writes its settings: the gadget
 # stored at 500,250 on $project, with the devices element given.

@@ -20,12 +20,7 @@ trayhost=$3
 bursts=${4:-10}
 
 . "$(dirname "$0")/real-gadget.sh"
-cleanup() {
-    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$home"
-}
-trap cleanup EXIT
+trap end_program EXIT
 prepare_home '<devices/>'
 start_program
 

@@ -21,12 +21,7 @@ project=$2
 trayhost=$3
 
 . "$(dirname "$0")/real-gadget.sh"
-cleanup() {
-    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$home"
-}
-trap cleanup EXIT
+trap end_program EXIT
 prepare_home '<devices>
     <favorite device="13" sub="0" page="1000" x="520" y="200" scale="50" onTop="0" opacity="1"/>
   </devices>'
