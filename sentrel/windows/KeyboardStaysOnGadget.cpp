@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace Corvane::Sentrel {
 
@@ -37,6 +38,17 @@ bool KeyboardStaysOnGadget::isFavorite(const QWidget* window) const
 
 bool KeyboardStaysOnGadget::eventFilter(QObject* watched, QEvent* event)
 {
+    // A press is seen as its window takes it in, before Qt hands it on to
+    // a widget (if it does).
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::MouseButtonPress && m_expecting && m_handedOver
+            && (watched == m_handedOver || watched == static_cast<QObject*>(m_handedOver->windowHandle())))
+            giveBack();
+        m_expecting = false;
+        m_handingOver.clear();
+        m_handedOver = nullptr;
+        return false;
+    }
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
@@ -44,11 +56,6 @@ bool KeyboardStaysOnGadget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         if (m_expecting && widget->isWindow() && isFavorite(widget) && !m_handingOver.contains(widget))
             m_handingOver.append(widget);
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::KeyPress:
-        m_expecting = false;
-        m_handingOver.clear();
         break;
     case QEvent::WindowActivate:
         if (widget->isWindow() && m_handingOver.contains(widget))
@@ -74,10 +81,21 @@ void KeyboardStaysOnGadget::handToTheGadget(QWidget* favorite)
             if (!m_expecting || !favorite || !favorite->isActiveWindow() || !m_gadget->isVisible()
                 || WorkspacePlacement::isOnAnotherWorkspace(m_gadget))
                 return;
+            m_handedOver = favorite;
             m_gadget->activateWindow();
             SceneWindowHints::activate(m_gadget);
         },
         Qt::QueuedConnection);
+}
+
+// The favourite handed over was the user's: a window manager that focuses a
+// window for a click before it hands the press on (openbox) made it active
+// before its press came. Asked after the gadget's activation, the keyboard
+// goes back to it.
+void KeyboardStaysOnGadget::giveBack()
+{
+    m_handedOver->activateWindow();
+    SceneWindowHints::activate(m_handedOver);
 }
 
 } // namespace Corvane::Sentrel

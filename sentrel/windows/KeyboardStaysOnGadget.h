@@ -14,7 +14,8 @@ namespace Corvane::Sentrel {
 // window of a new program the focus, and then refuses the gadget the
 // start's activation). Until the user presses a button or a key in one of
 // the program's windows, a favourite that becomes active hands the keyboard
-// to the gadget, once per showing.
+// to the gadget, once per showing, and takes it back if the user's press in
+// it follows.
 class KeyboardStaysOnGadget : public QObject
 {
     Q_OBJECT
@@ -36,12 +37,15 @@ protected:
 private:
     bool isFavorite(const QWidget* window) const;
     void handToTheGadget(QWidget* favorite);
+    void giveBack();
 
     QWidget* m_gadget;
     bool m_expecting = false;
     // The favourites that may still hand the keyboard over in their
     // current showing.
     QList<QPointer<QWidget>> m_handingOver;
+    // The favourite that last handed the keyboard to the gadget.
+    QPointer<QWidget> m_handedOver;
 };
 
 } // namespace Corvane::Sentrel

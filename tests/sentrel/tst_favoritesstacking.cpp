@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +290,7 @@ private Q_SLOTS:
     void gadgetRaisedRightAfterTheFavourites();
     void switchWithFavouritesLeavesTheKeyboardOnTheGadget();
     void launchedGadgetTakesTheKeyboardFromTheRoot();
+    void firstClickOnAFavouriteAfterTheStartTakesTheKeyboard();
     void openRingIsNotCoveredByTheFavourites();
     void favouritesShareTheLayerOfAGadgetOnTop();
     void unmanagedFavouritesGoAboveTheGadget();
@@ -904,6 +906,50 @@ void tst_FavoritesStacking::answerAboveTheFavourites(QWidget* window)
     // The click may close the window (a message box's button).
     QVERIFY(programCaughtUp(m_demo->gadget()));
     QTRY_COMPARE_WITH_TIMEOUT(presses.count, 1, AnswerTimeoutMs);
+}
+
+// The user's first click on a favourite after the program's start gives
+// that favourite the keyboard: a window manager that focuses a window for
+// a click before handing the press on (openbox) makes the favourite active
+// before the press comes, which must not count as the window manager's own
+// focusing that the start takes back for the gadget. The click is made
+// while the program goes on taking in events, so that the focusing and the
+// press may come apart. Five starts, clicking each favourite in turn.
+void tst_FavoritesStacking::firstClickOnAFavouriteAfterTheStartTakesTheKeyboard()
+{
+    if (windowManager().isEmpty())
+        QSKIP("a window manager's focusing on a click");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    for (int start = 1; start <= 5; ++start) {
+        const QByteArray name = "start " + QByteArray::number(start);
+        m_demo.reset();
+        m_demo = std::make_unique<DemoWithFavourites>();
+        QVERIFY(m_demo->open(true));
+        QVERIFY2(settles([&] { return gadgetAtWorkUnderItsFavourites(); }), name);
+        const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+        BaseSceneWindow* clicked = favourites.at(start % favourites.size());
+        // The middle of the largest part of the favourite's input shape
+        // where the other favourite does not lie over it.
+        QRegion input = favouritesInput({clicked});
+        for (BaseSceneWindow* other : favourites)
+            if (other != clicked && isStackedAbove(windowOf(other), windowOf(clicked)))
+                input -= favouritesInput({other});
+        QVERIFY2(!input.isEmpty(), name);
+        const QRect largest = *std::max_element(input.begin(), input.end(), [](const QRect& a, const QRect& b) {
+            return a.width() * a.height() < b.width() * b.height();
+        });
+        QProcess click;
+        QSignalSpy finished(&click, &QProcess::finished);
+        click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(largest.center().x()),
+                                                QString::number(largest.center().y()), QStringLiteral("click"),
+                                                QStringLiteral("1")});
+        QVERIFY2(finished.wait(AnswerTimeoutMs), name);
+        QVERIFY2(settles([&] { return inputFocus() == windowOf(clicked); }),
+                 name + ": keyboard on " + QByteArray::number(inputFocus(), 16) + ", gadget "
+                     + QByteArray::number(windowOf(m_demo->gadget()), 16) + ", clicked favourite "
+                     + QByteArray::number(windowOf(clicked), 16));
+    }
 }
 
 void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites_data()
