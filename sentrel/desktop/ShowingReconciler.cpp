@@ -265,6 +265,11 @@ void ShowingReconciler::check(bool answeredInTime)
         m_wantsKeyboard = !m_steps.keyboardGivenElsewhere();
         if (m_wantsKeyboard)
             stepped = step(m_steps.takeKeyboard);
+    } else if (x.focused && m_steps.keyboardGivenElsewhere()) {
+        // The window manager, continuing, carried out an activation asked
+        // before the user gave another window the keyboard.
+        m_wantsKeyboard = false;
+        stepped = step(m_steps.giveKeyboardBack);
     }
     Log::Logger(Log::Logger::Trace) << "Showing: wanted shown " << wanted.shown << ", full screen "
                                     << wanted.fullScreen << "; shown " << m_window->isVisible() << ", mapped "

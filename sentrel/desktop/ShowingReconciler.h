@@ -59,6 +59,8 @@ public:
         // Whether the user or the program gave another of its windows the
         // keyboard since the last request: it stays there.
         std::function<bool()> keyboardGivenElsewhere;
+        // Gives that window the keyboard back.
+        std::function<void()> giveKeyboardBack;
     };
 
     ShowingReconciler(QWidget* window, Steps steps);

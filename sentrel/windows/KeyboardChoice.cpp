@@ -1,5 +1,7 @@
 #include "windows/KeyboardChoice.h"
 
+#include "desktop/SceneWindowHints.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +28,12 @@ quint64 KeyboardChoice::count()
 const QWidget* KeyboardChoice::last()
 {
     return s_last;
+}
+
+void KeyboardChoice::giveBack()
+{
+    if (s_last && s_last->isVisible() && !s_last->isActiveWindow())
+        SceneWindowHints::activate(s_last);
 }
 
 } // namespace Corvane::Sentrel

@@ -17,6 +17,9 @@ public:
     static quint64 count();
     // Null once that window is gone.
     static const QWidget* last();
+    // Gives the keyboard back to the last chosen window where it shows
+    // without it, as a pager asks: the window manager gave it to another.
+    static void giveBack();
 };
 
 } // namespace Corvane::Sentrel

@@ -41,6 +41,7 @@
 #include <QScopedValueRollback>
 #include <QGraphicsSceneWheelEvent>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -619,9 +620,8 @@ ShowingReconciler::Steps NavigationWindow::showingSteps()
         activateWindow();
         SceneWindowHints::activate(this);
     };
-    steps.keyboardGivenElsewhere = [this] {
-        return KeyboardChoice::count() != m_keyboardChoicesAtRequest && KeyboardChoice::last() != this;
-    };
+    steps.keyboardGivenElsewhere = [this] { return keyboardGivenElsewhere(); };
+    steps.giveKeyboardBack = [] { KeyboardChoice::giveBack(); };
     return steps;
 }
 
@@ -667,8 +667,24 @@ void NavigationWindow::showInMode()
         showNormal();
     }
     emitMovedToTheGadget();
+    // Carried out after the user gave another of the program's windows the
+    // keyboard (a favourite clicked while the window manager held the
+    // hidden gadget), the showing leaves it there: the gadget maps with a
+    // user time of 0 (EWMH), which window managers take as "do not focus",
+    // and asks for no activation.
+    const bool keyboardElsewhere = keyboardGivenElsewhere();
+    if (QWindow* handle = windowHandle())
+        handle->setProperty("_q_showWithoutActivating", keyboardElsewhere ? QVariant(true) : QVariant());
     show();
-    activateWindow();
+    if (QWindow* handle = windowHandle())
+        handle->setProperty("_q_showWithoutActivating", QVariant());
+    if (!keyboardElsewhere)
+        activateWindow();
+}
+
+bool NavigationWindow::keyboardGivenElsewhere() const
+{
+    return KeyboardChoice::count() != m_keyboardChoicesAtRequest && KeyboardChoice::last() != this;
 }
 
 void NavigationWindow::setFullScreenFace()

@@ -163,6 +163,9 @@ private:
     void showInModeOnceWithdrawn();
     // The window was asked to show, hide or switch its mode.
     void showingRequested();
+    // Whether the user or the program gave another of its windows the
+    // keyboard since the last showing request.
+    bool keyboardGivenElsewhere() const;
     ShowingReconciler::Steps showingSteps();
 
     Gadgets::NavigationContainer* m_navigationContainer = nullptr;

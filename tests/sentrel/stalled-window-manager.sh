@@ -171,8 +171,11 @@ f11() {
 # tray.
 click() { xdotool mousemove --window "$icon" 12 12 click 1; }
 double() { xdotool mousemove --window "$icon" 12 12 click --repeat 2 --delay 80 1; }
-# A left click on the first favourite, on its label, which has no button.
-favourite() { xdotool mousemove --window "$(head -1 <<<"$favourite_windows")" 40 60 click 1; }
+# A left click on the label of the favourite stored at 640,200 at half
+# size, which has no button: its label lies 40 to 232 pixels right of that
+# place and 170 to 198 below it, above the other favourite's (the
+# favourites' windows cover the desktop, as the gadget's does).
+favourite() { xdotool mousemove 776 383 click 1; }
 
 # Stops the window manager, outside a grab of the server: stopped while it
 # grabs it, it would hold every client, this script too.

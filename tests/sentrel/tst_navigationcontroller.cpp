@@ -292,6 +292,8 @@ private Q_SLOTS:
     void trayLeftClickToggles();
     void stalledWindowManagerLeavesTheGadgetAsLastAsked_data();
     void stalledWindowManagerLeavesTheGadgetAsLastAsked();
+    void favouritePressedWhileAShowWaitsKeepsTheKeyboard_data();
+    void favouritePressedWhileAShowWaitsKeepsTheKeyboard();
     void leavingFullScreenGivesTheCarouselItsScale();
 
 private:
@@ -315,6 +317,8 @@ private:
     // Quits and starts again on the project at path, reading the settings
     // file anew.
     void restart(const QString& path);
+    // The hall's and the dimmer's favourites, shown above the gadget.
+    QList<FavoriteWindow*> showTwoFavourites();
     QList<int> lightingOrder() const;
     // The lights as the user left them: the hall's name, the icon order and
     // the favourite windows' devices.
@@ -1866,14 +1870,7 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
     if (!m_window->isShownOrShowing())
         showHide->trigger();
     QVERIFY2(settles([&] { return endsAs(true, false); }), state("at the start"));
-    const QPoint centre = m_window->customRect().center();
-    for (const auto& [device, place] :
-         {std::pair {HALL, centre + QPoint(-60, -100)}, std::pair {LIVING_DIMMER, centre + QPoint(60, -100)}}) {
-        FavoriteWindow* favourite = lighting()->addFavorite(device, 0, place, false, false, 50);
-        QVERIFY(favourite);
-        favourite->showTo();
-    }
-    m_window->bringToFront();
+    QCOMPARE(showTwoFavourites().size(), 2);
     QVERIFY2(settles([&] { return endsAs(true, false); }), state("with the favourites"));
     const int scaleAtStart = m_window->scalePercent();
     const QRect gadgetAtStart = m_window->customRect();
@@ -1915,6 +1912,80 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
         QVERIFY2(settles([&] { return endsAs(true, false); }), state(when + ", back"));
         QCOMPARE(m_window->scalePercent(), scaleAtStart);
         QCOMPARE(m_window->customRect(), gadgetAtStart);
+    }
+}
+
+QList<FavoriteWindow*> tst_NavigationController::showTwoFavourites()
+{
+    QList<FavoriteWindow*> favourites;
+    const QPoint centre = m_window->customRect().center();
+    for (const auto& [device, place] :
+         {std::pair {HALL, centre + QPoint(-60, -100)}, std::pair {LIVING_DIMMER, centre + QPoint(60, -100)}}) {
+        if (FavoriteWindow* favourite = lighting()->addFavorite(device, 0, place, false, false, 50)) {
+            favourite->showTo();
+            favourites.append(favourite);
+        }
+    }
+    m_window->bringToFront();
+    return favourites;
+}
+
+void tst_NavigationController::favouritePressedWhileAShowWaitsKeepsTheKeyboard_data()
+{
+    QTest::addColumn<bool>("pastTheBound");
+    QTest::newRow("within the program's wait") << false;
+    QTest::newRow("past the program's wait") << true;
+}
+
+// The gadget hidden, the tray's Show asked while the window manager is
+// stopped, and a favourite pressed meanwhile: once the window manager
+// continues (and carries out the gadget's activation asked before the
+// press), the gadget shows and the keyboard is on the favourite, also
+// where the program's wait for the window manager ran out. Two rounds, the
+// second on the other favourite.
+void tst_NavigationController::favouritePressedWhileAShowWaitsKeepsTheKeyboard()
+{
+    QFETCH(bool, pastTheBound);
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
+    if (!waitForWindowManager())
+        QSKIP("the window manager did not start on this X server");
+    QVERIFY(openWithTray());
+    QAction* showHide = navigation()->menus()->trayShowHideAction();
+    constexpr int BoundMs = 300;
+    WindowWithdrawal::setWaitBoundForTesting(BoundMs);
+    const auto restoreBound = qScopeGuard([] { WindowWithdrawal::setWaitBoundForTesting(std::nullopt); });
+    if (!m_window->isShownOrShowing())
+        showHide->trigger();
+    const QList<FavoriteWindow*> favourites = showTwoFavourites();
+    QCOMPARE(favourites.size(), 2);
+    const auto gadgetShown = [&] {
+        return m_window->windowHandle() && isViewable(windowOf(m_window)) && wmState(windowOf(m_window)) == 1;
+    };
+    QVERIFY(settles([&] { return gadgetShown() && inputFocus() == windowOf(m_window); }));
+
+    for (FavoriteWindow* favourite : favourites) {
+        showHide->trigger();
+        QVERIFY(settles([&] { return !m_window->isVisible() && !isViewable(windowOf(m_window)); }));
+        {
+            StalledWindowManager stalled;
+            if (!stalled.isStalled())
+                QSKIP("the run names no window manager's process (run-on-x11.sh)");
+            showHide->trigger();
+            QTest::qWait(20);
+            // On the favourite's label, which has no control.
+            QTest::mouseClick(favourite->view()->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
+            QTest::qWait(pastTheBound ? 3 * BoundMs : BoundMs / 3);
+        }
+        const xcb_window_t pressed = windowOf(favourite);
+        QVERIFY2(settles([&] { return gadgetShown() && inputFocus() == pressed; }),
+                 QByteArray("gadget shown ") + QByteArray::number(gadgetShown()) + ", keyboard on the gadget "
+                     + QByteArray::number(inputFocus() == windowOf(m_window)) + ", on the pressed favourite "
+                     + QByteArray::number(inputFocus() == pressed));
+        // The gadget takes the keyboard back for the next round.
+        m_window->bringToFront();
+        QVERIFY(settles([&] { return inputFocus() == windowOf(m_window); }));
     }
 }
 
