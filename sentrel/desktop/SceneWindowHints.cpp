@@ -457,7 +457,7 @@ void SceneWindowHints::confirmStates()
     xcb_flush(connection);
 }
 
-void SceneWindowHints::activate(QWidget* widget)
+void SceneWindowHints::activate(QWidget* widget, std::function<bool()> stillWanted)
 {
     xcb_connection_t* connection = x11Connection();
     const xcb_window_t window = nativeWindowOf(widget);
@@ -468,7 +468,10 @@ void SceneWindowHints::activate(QWidget* widget)
         || (DesktopWindowManager::name().isEmpty() && isViewable(connection, window)))
         giveKeyboard(connection, window);
     else
-        new WhenMapped(widget, window, [connection, window] { giveKeyboard(connection, window); });
+        new WhenMapped(widget, window, [connection, window, stillWanted = std::move(stillWanted)] {
+            if (!stillWanted || stillWanted())
+                giveKeyboard(connection, window);
+        });
 }
 
 namespace {

@@ -59,9 +59,11 @@ public:
     // Raises and activates the shown window as a pager asks for it: window
     // managers grant that without a recent user action, where they only
     // mark a window that asks for itself (a later start of the program).
-    void activate() { activate(m_window); }
+    // Asked of a window the window manager has yet to map, the request
+    // waits for the map, and is dropped if stillWanted then says no.
+    void activate(std::function<bool()> stillWanted = {}) { activate(m_window, std::move(stillWanted)); }
     // The same for any shown window of the program, such as a dialog.
-    static void activate(QWidget* window);
+    static void activate(QWidget* window, std::function<bool()> stillWanted = {});
     // Stacks each of windows that lies below sibling right above it, all of
     // the program, the upper ones of them staying above the lower ones.
     // xfwm4 takes a window that raises itself to the top for one asking for

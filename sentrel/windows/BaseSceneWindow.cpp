@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -275,12 +276,18 @@ void BaseSceneWindow::bringToFront()
     });
 }
 
+// Asked of a window the window manager has yet to map (it holds the map
+// while it stalls), the activation waits for the map, and is dropped if the
+// user gives another of the program's windows the keyboard meanwhile:
+// carried out late, it would take the keyboard from that window.
 void BaseSceneWindow::takeKeyboard()
 {
     KeyboardChoice::note(this);
+    const quint64 choice = KeyboardChoice::count();
     raise();
-    activateWindow();
-    m_hints->activate();
+    if (windowHandle() && windowHandle()->isExposed())
+        activateWindow();
+    m_hints->activate([choice] { return KeyboardChoice::count() == choice; });
 }
 
 bool BaseSceneWindow::isGadgetCovered() const
