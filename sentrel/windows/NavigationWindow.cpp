@@ -590,8 +590,10 @@ void NavigationWindow::setVisible(bool visible)
 // request: the keyboard the user gave another window since stays there.
 void NavigationWindow::showingRequested()
 {
-    if (!m_carryingOutAShowing && !(m_showing && m_showing->isTakingAStep()))
+    if (!m_carryingOutAShowing && !(m_showing && m_showing->isTakingAStep())) {
         m_keyboardChoicesAtRequest = KeyboardChoice::count();
+        m_shownWithoutKeyboard = false;
+    }
     if (m_showing)
         m_showing->requested();
 }
@@ -673,6 +675,7 @@ void NavigationWindow::showInMode()
     // user time of 0 (EWMH), which window managers take as "do not focus",
     // and asks for no activation.
     const bool keyboardElsewhere = keyboardGivenElsewhere();
+    m_shownWithoutKeyboard = keyboardElsewhere;
     if (QWindow* handle = windowHandle())
         handle->setProperty("_q_showWithoutActivating", keyboardElsewhere ? QVariant(true) : QVariant());
     show();
@@ -680,6 +683,19 @@ void NavigationWindow::showInMode()
         handle->setProperty("_q_showWithoutActivating", QVariant());
     if (!keyboardElsewhere)
         activateWindow();
+}
+
+// A window manager that focuses each window it maps (xfwm4) may focus the
+// gadget shown without the keyboard, and may do so after the showing's last
+// step: the keyboard goes back to the window the user chose, once.
+void NavigationWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownWithoutKeyboard) {
+        m_shownWithoutKeyboard = false;
+        if (keyboardGivenElsewhere())
+            KeyboardChoice::giveBack();
+    }
+    BaseSceneWindow::changeEvent(event);
 }
 
 bool NavigationWindow::keyboardGivenElsewhere() const

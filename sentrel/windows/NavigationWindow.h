@@ -124,6 +124,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool coversWholeWindow() const override;
     void updateScaleRange() override;
@@ -189,6 +190,10 @@ private:
     quint64 m_keyboardChoicesAtRequest = 0;
     // A showing asked before is being carried out.
     bool m_carryingOutAShowing = false;
+    // Shown without the keyboard, which the user had given another of the
+    // program's windows since the request; until the window next becomes
+    // active.
+    bool m_shownWithoutKeyboard = false;
 };
 
 } // namespace Corvane::Sentrel
