@@ -319,6 +319,11 @@ private:
     void restart(const QString& path);
     // The hall's and the dimmer's favourites, shown above the gadget.
     QList<FavoriteWindow*> showTwoFavourites();
+    // Why the tests that stop the window manager cannot run here; empty
+    // where they can.
+    static QByteArray whyNoStallRuns();
+    // The program's wait for the window manager in those tests.
+    static constexpr int StallBoundMs = 300;
     QList<int> lightingOrder() const;
     // The lights as the user left them: the hall's name, the icon order and
     // the favourite windows' devices.
@@ -1821,15 +1826,12 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
     QFETCH(QStringList, requests);
     QFETCH(int, boundPassesBefore);
     using namespace X11Desktop;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
-        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
-    if (!waitForWindowManager())
-        QSKIP("the window manager did not start on this X server");
+    if (const QByteArray why = whyNoStallRuns(); !why.isEmpty())
+        QSKIP(why.constData());
     QVERIFY(openWithTray());
     QAction* showHide = navigation()->menus()->trayShowHideAction();
-    constexpr int BoundMs = 300;
-    WindowWithdrawal::setWaitBoundForTesting(BoundMs);
     const auto restoreBound = qScopeGuard([] { WindowWithdrawal::setWaitBoundForTesting(std::nullopt); });
+    WindowWithdrawal::setWaitBoundForTesting(StallBoundMs);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto endsAs = [&](bool asShown, bool asFullScreen) {
         if (!m_window->windowHandle())
@@ -1886,7 +1888,7 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
             for (qsizetype index = 0; index < requests.size(); ++index) {
                 const QString& request = requests.at(index);
                 if (index == boundPassesBefore)
-                    QTest::qWait(3 * BoundMs);
+                    QTest::qWait(3 * StallBoundMs);
                 if (request == QLatin1String("tray")) {
                     showHide->trigger();
                     shown = !shown;
@@ -1899,7 +1901,7 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
                 }
                 QTest::qWait(20);
             }
-            QTest::qWait(boundPassesBefore == requests.size() ? 3 * BoundMs : BoundMs / 3);
+            QTest::qWait(boundPassesBefore == requests.size() ? 3 * StallBoundMs : StallBoundMs / 3);
         }
         QVERIFY2(settles([&] { return endsAs(shown, fullScreen); }), state(when));
 
@@ -1913,6 +1915,16 @@ void tst_NavigationController::stalledWindowManagerLeavesTheGadgetAsLastAsked()
         QCOMPARE(m_window->scalePercent(), scaleAtStart);
         QCOMPARE(m_window->customRect(), gadgetAtStart);
     }
+}
+
+QByteArray tst_NavigationController::whyNoStallRuns()
+{
+    using namespace X11Desktop;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
+        return "needs a window manager on an X server (run-on-x11.sh)";
+    if (!waitForWindowManager())
+        return "the window manager did not start on this X server";
+    return {};
 }
 
 QList<FavoriteWindow*> tst_NavigationController::showTwoFavourites()
@@ -1947,15 +1959,12 @@ void tst_NavigationController::favouritePressedWhileAShowWaitsKeepsTheKeyboard()
 {
     QFETCH(bool, pastTheBound);
     using namespace X11Desktop;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || windowManager().isEmpty())
-        QSKIP("needs a window manager on an X server (run-on-x11.sh)");
-    if (!waitForWindowManager())
-        QSKIP("the window manager did not start on this X server");
+    if (const QByteArray why = whyNoStallRuns(); !why.isEmpty())
+        QSKIP(why.constData());
     QVERIFY(openWithTray());
     QAction* showHide = navigation()->menus()->trayShowHideAction();
-    constexpr int BoundMs = 300;
-    WindowWithdrawal::setWaitBoundForTesting(BoundMs);
     const auto restoreBound = qScopeGuard([] { WindowWithdrawal::setWaitBoundForTesting(std::nullopt); });
+    WindowWithdrawal::setWaitBoundForTesting(StallBoundMs);
     if (!m_window->isShownOrShowing())
         showHide->trigger();
     const QList<FavoriteWindow*> favourites = showTwoFavourites();
@@ -1976,7 +1985,7 @@ void tst_NavigationController::favouritePressedWhileAShowWaitsKeepsTheKeyboard()
             QTest::qWait(20);
             // On the favourite's label, which has no control.
             QTest::mouseClick(favourite->view()->viewport(), Qt::LeftButton, {}, QPoint(40, 60));
-            QTest::qWait(pastTheBound ? 3 * BoundMs : BoundMs / 3);
+            QTest::qWait(pastTheBound ? 3 * StallBoundMs : StallBoundMs / 3);
         }
         const xcb_window_t pressed = windowOf(favourite);
         QVERIFY2(settles([&] { return gadgetShown() && inputFocus() == pressed; }),
