@@ -186,11 +186,12 @@ run_once() {
 # Runs run_inside on an X server of its own. Xvfb names the display it
 # took once it accepts connections; xvfb-run -a guesses a free number from
 # lock files, and right after the run before it once left xcompmgr with no
-# display to open.
+# display to open. -noreset: an X server resetting as its last client
+# leaves refuses the clients connecting meanwhile.
 run_on_own_display() {
     local work status=0
     work=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension Composite -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 +extension Composite -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     local xvfb=$!
     wait_for 10 test -s "$work/display" || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; kill "$xvfb"; return 1; }
     DISPLAY=":$(cat "$work/display")" run_inside "$@" || status=$?

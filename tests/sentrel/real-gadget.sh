@@ -41,10 +41,15 @@ XML
 # name too, the gadget's covers the desktop) and icon (the tray icon's
 # window). Exits with 1 when either does not show.
 start_program() {
+    local managed=0
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && { managed=1; break; }
         sleep 0.1
     done
+    if [ $managed = 0 ] && [ "${CORVANE_TEST_WINDOW_MANAGER:-none}" != none ]; then
+        echo "$CORVANE_TEST_WINDOW_MANAGER did not take the screen within 20 s"
+        exit 1
+    fi
     sleep 2
     "$trayhost" ${tray_kind:-} >"$home/tray.log" &
     children+=($!)

@@ -57,7 +57,11 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb writes the display number it chose once it accepts connections.
-Xvfb -displayfd 3 -screen 0 "${CORVANE_TEST_SCREEN:-1280x800x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Without -noreset it resets each time its last client leaves, and a
+# client connecting meanwhile fails to open the display: the test's short
+# xprop and xdotool calls made while the window manager starts left xfwm4
+# without a display.
+Xvfb -displayfd 3 -screen 0 "${CORVANE_TEST_SCREEN:-1280x800x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 children+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
