@@ -50,6 +50,15 @@ QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t roo
     return order;
 }
 
+bool isPointerButtonHeld(xcb_connection_t* connection)
+{
+    const XcbReply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootOf(connection)), nullptr), &std::free);
+    constexpr uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4
+                                 | XCB_BUTTON_MASK_5;
+    return pointer && (pointer->mask & buttons) != 0;
+}
+
 const xcb_property_notify_event_t* propertyChangeOf(const QByteArray& eventType, const void* message,
                                                     xcb_window_t window, xcb_atom_t property)
 {

@@ -44,6 +44,11 @@ QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t roo
 // order before it has restacked the frames). Empty without one.
 QList<xcb_window_t> publishedStackingOrder(xcb_connection_t* connection, xcb_window_t root);
 
+// Whether a pointer button is down as the X server has it now: a press
+// that a window manager holds while it acts on it counts, before the window
+// under the pointer receives it.
+bool isPointerButtonHeld(xcb_connection_t* connection);
+
 // A native event as Qt hands it to a native event filter, when it tells
 // that window's property changed; null for any other event.
 const xcb_property_notify_event_t* propertyChangeOf(const QByteArray& eventType, const void* message,

@@ -1,6 +1,7 @@
 #include "windows/KeyboardStaysOnGadget.h"
 #include "desktop/SceneWindowHints.h"
 #include "desktop/WorkspacePlacement.h"
+#include "desktop/XcbAtom.h"
 
 #include "windows/BaseSceneWindow.h"
 
@@ -79,13 +80,23 @@ void KeyboardStaysOnGadget::handToTheGadget(QWidget* favorite)
         this,
         [this, favorite = QPointer<QWidget>(favorite)] {
             if (!m_expecting || !favorite || !favorite->isActiveWindow() || !m_gadget->isVisible()
-                || WorkspacePlacement::isOnAnotherWorkspace(m_gadget))
+                || WorkspacePlacement::isOnAnotherWorkspace(m_gadget) || isClickUnderway())
                 return;
             m_handedOver = favorite;
             m_gadget->activateWindow();
             SceneWindowHints::activate(m_gadget);
         },
         Qt::QueuedConnection);
+}
+
+// A window manager that focuses a window for a click (mutter, openbox) does
+// so while it holds the press, with the button down. Handed over then, the
+// gadget would be raised before the press is let go, and take the press
+// meant for the favourite (mutter).
+bool KeyboardStaysOnGadget::isClickUnderway()
+{
+    xcb_connection_t* connection = xcbConnection();
+    return connection && isPointerButtonHeld(connection);
 }
 
 // The favourite handed over was the user's: a window manager that focuses a

@@ -15,7 +15,8 @@ namespace Corvane::Sentrel {
 // start's activation). Until the user presses a button or a key in one of
 // the program's windows, a favourite that becomes active hands the keyboard
 // to the gadget, once per showing, and takes it back if the user's press in
-// it follows.
+// it follows; none hands over while a pointer button is down (a click's
+// focusing).
 class KeyboardStaysOnGadget : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     bool isFavorite(const QWidget* window) const;
     void handToTheGadget(QWidget* favorite);
     void giveBack();
+    static bool isClickUnderway();
 
     QWidget* m_gadget;
     bool m_expecting = false;

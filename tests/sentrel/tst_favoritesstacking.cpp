@@ -912,17 +912,14 @@ void tst_FavoritesStacking::answerAboveTheFavourites(QWidget* window)
 // that favourite the keyboard: a window manager that focuses a window for
 // a click before handing the press on (openbox) makes the favourite active
 // before the press comes, which must not count as the window manager's own
-// focusing that the start takes back for the gadget. The click is made
+// focusing that the start takes back for the gadget; mutter even lets the
+// press go to the gadget if the gadget is raised meanwhile. The click is made
 // while the program goes on taking in events, so that the focusing and the
 // press may come apart. Five starts, clicking each favourite in turn.
 void tst_FavoritesStacking::firstClickOnAFavouriteAfterTheStartTakesTheKeyboard()
 {
     if (windowManager().isEmpty())
         QSKIP("a window manager's focusing on a click");
-    // Under mutter on a busy machine the click now and then reaches the
-    // gadget under the favourite instead: not yet understood.
-    if (windowManager() == QLatin1String("mutter"))
-        QSKIP("the click lands on the gadget now and then under mutter");
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed");
     for (int start = 1; start <= 5; ++start) {
@@ -975,12 +972,6 @@ void tst_FavoritesStacking::windowsToAnswerStayAboveTheFavourites()
     QFETCH(bool, messageBox);
     if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("version")}) != 0)
         QSKIP("needs xdotool");
-    // Under mutter the click on the message box is lost in some runs on a
-    // busy machine (the box above the favourites, its button never pressed);
-    // until it is known whether the program or the click is at fault, the row
-    // is left to the other window managers.
-    if (messageBox && qgetenv("CORVANE_TEST_WINDOW_MANAGER") == "mutter")
-        QSKIP("the message box's click under mutter is not yet reliable");
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
     m_demo = std::make_unique<DemoWithFavourites>();
     QVERIFY(m_demo->open(false, middle));
