@@ -291,6 +291,7 @@ private Q_SLOTS:
     void switchWithFavouritesLeavesTheKeyboardOnTheGadget();
     void launchedGadgetTakesTheKeyboardFromTheRoot();
     void firstClickOnAFavouriteAfterTheStartTakesTheKeyboard();
+    void favouriteFocusedWhileAButtonIsDownKeepsTheKeyboard();
     void openRingIsNotCoveredByTheFavourites();
     void favouritesShareTheLayerOfAGadgetOnTop();
     void unmanagedFavouritesGoAboveTheGadget();
@@ -800,7 +801,8 @@ bool clickAt(const QPoint& point)
            == 0;
 }
 
-// Counts the presses that reach a widget.
+// Counts the presses that reach a widget (any of the program's, without
+// one).
 class Presses : public QObject
 {
 public:
@@ -811,7 +813,7 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_widget && event->type() == QEvent::MouseButtonPress)
+        if ((!m_widget || watched == m_widget) && event->type() == QEvent::MouseButtonPress)
             ++count;
         return false;
     }
@@ -950,6 +952,65 @@ void tst_FavoritesStacking::firstClickOnAFavouriteAfterTheStartTakesTheKeyboard(
                  name + ": keyboard on " + QByteArray::number(inputFocus(), 16) + ", gadget "
                      + QByteArray::number(windowOf(m_demo->gadget()), 16) + ", clicked favourite "
                      + QByteArray::number(windowOf(clicked), 16));
+    }
+}
+
+// Played by the test as the window manager, without one: it focuses a
+// favourite after the start, as xfwm4 does as it maps one, and as mutter
+// and openbox do for a click while they hold its press. With a button down
+// (the test holds one on the bare desktop, where no window of the program
+// takes it) the favourite keeps the keyboard; once the button is up, the
+// other favourite focused hands the keyboard to the gadget: the start still
+// waits for the user's first press. Two starts, each favourite in turn
+// focused during the click.
+void tst_FavoritesStacking::favouriteFocusedWhileAButtonIsDownKeepsTheKeyboard()
+{
+    if (!windowManager().isEmpty())
+        QSKIP("the test plays the window manager: runs without one");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint bareDesktop(screen.left() + 1, screen.bottom() - 1);
+    // The button goes down on the bare desktop (the X server takes the
+    // move and the press in order) and up where it went down.
+    const auto button = [&](bool down) {
+        QStringList arguments{QStringLiteral("mouseup"), QStringLiteral("1")};
+        if (down)
+            arguments = {QStringLiteral("mousemove"), QString::number(bareDesktop.x()), QString::number(bareDesktop.y()),
+                         QStringLiteral("mousedown"), QStringLiteral("1")};
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    };
+    const auto focus = [](const QWidget* window) {
+        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, windowOf(window), XCB_CURRENT_TIME);
+        xcb_flush(connection());
+    };
+    for (int start = 1; start <= 2; ++start) {
+        const QByteArray name = "start " + QByteArray::number(start);
+        m_demo.reset();
+        m_demo = std::make_unique<DemoWithFavourites>();
+        QVERIFY(m_demo->open(true));
+        NavigationWindow* gadget = m_demo->gadget();
+        QVERIFY2(settles([&] { return gadgetAtWorkUnderItsFavourites(); }), name);
+        const QList<BaseSceneWindow*> favourites = m_demo->favourites();
+        BaseSceneWindow* clicked = favourites.at(start % 2);
+        BaseSceneWindow* other = favourites.at((start + 1) % 2);
+        QVERIFY2(!favouritesInput(favourites).contains(bareDesktop), name);
+
+        Presses presses(nullptr);
+        QVERIFY2(button(true), name);
+        auto release = qScopeGuard([&] { button(false); });
+        focus(clicked);
+        QTRY_VERIFY2(clicked->isActiveWindow(), name);
+        // The program's answer to the activation, queued as it came.
+        QVERIFY2(programCaughtUp(gadget) && programCaughtUp(gadget), name);
+        QVERIFY2(inputFocus() == windowOf(clicked), name + ": handed over during the click");
+        QVERIFY2(button(false), name);
+        release.dismiss();
+        QVERIFY2(presses.count == 0, name + ": the held press reached the program");
+
+        focus(other);
+        QVERIFY2(settles([&] { return inputFocus() == windowOf(gadget) && gadget->isActiveWindow(); }),
+                 name + ": not handed over once the button was up");
     }
 }
 
