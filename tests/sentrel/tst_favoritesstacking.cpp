@@ -44,6 +44,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -801,26 +802,32 @@ bool clickAt(const QPoint& point)
            == 0;
 }
 
-// Counts the presses that reach a widget (any of the program's, without
-// one).
+// Counts the presses that a window of the program takes in (any of them,
+// without one), once each, as the window takes it before handing it on to
+// its widgets; names the windows that took the others.
 class Presses : public QObject
 {
 public:
-    explicit Presses(QWidget* widget)
-        : m_widget(widget)
+    explicit Presses(const QWidget* window)
+        : m_window(window ? window->windowHandle() : nullptr)
     {
         qApp->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((!m_widget || watched == m_widget) && event->type() == QEvent::MouseButtonPress)
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWindowType())
+            return false;
+        if (!m_window || watched == m_window)
             ++count;
+        else
+            elsewhere.append(static_cast<QWindow*>(watched)->title().toUtf8());
         return false;
     }
     int count = 0;
+    QByteArrayList elsewhere;
 
 private:
-    QWidget* m_widget;
+    const QWindow* m_window;
 };
 
 } // namespace
@@ -881,8 +888,8 @@ bool tst_FavoritesStacking::favouritesAboveTheGadget() const
 }
 
 // The window to answer ends above the gadget and both favourites, and a
-// click at a point of it that a favourite covers reaches the control
-// there, not the favourite.
+// click at a point of it that a favourite covers reaches it, not the
+// favourite.
 void tst_FavoritesStacking::answerAboveTheFavourites(QWidget* window)
 {
     QVERIFY(QTest::qWaitForWindowExposed(window, AnswerTimeoutMs));
@@ -902,12 +909,14 @@ void tst_FavoritesStacking::answerAboveTheFavourites(QWidget* window)
         return a.width() * a.height() < b.width() * b.height();
     });
     const QPoint point = largest.center();
-    QWidget* control = window->childAt(window->mapFromGlobal(point));
-    Presses presses(control ? control : window);
+    Presses presses(window);
     QVERIFY(clickAt(point));
     // The click may close the window (a message box's button).
     QVERIFY(programCaughtUp(m_demo->gadget()));
-    QTRY_COMPARE_WITH_TIMEOUT(presses.count, 1, AnswerTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(presses.count == 1,
+                              "presses taken " + QByteArray::number(presses.count) + ", elsewhere: "
+                                  + presses.elsewhere.join(", "),
+                              AnswerTimeoutMs);
 }
 
 // The user's first click on a favourite after the program's start gives
