@@ -85,6 +85,14 @@ void requestActivation(xcb_connection_t* connection, xcb_window_t window,
     xcb_flush(connection);
 }
 
+// Whether the X server gives the window the keyboard now.
+bool holdsInputFocus(xcb_connection_t* connection, xcb_window_t window)
+{
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    return focus && focus->focus == window;
+}
+
 // ICCCM's WM_STATE of a window: NormalState once its window manager shows it.
 constexpr uint32_t NormalState = 1;
 
@@ -433,7 +441,11 @@ void SceneWindowHints::confirmStates()
     if (!connection || window == XCB_WINDOW_NONE || !m_window->isVisible())
         return;
     // openbox gives a window kept out of the task bar no focus as it maps.
-    if (launchTime != 0)
+    // One that has it already (xfwm4, mutter) is not activated again: the
+    // window manager would raise it once more, over the favourites the
+    // program has just put back above it, and a click on a favourite
+    // meanwhile would reach the gadget.
+    if (launchTime != 0 && !holdsInputFocus(connection, window))
         giveKeyboard(connection, window, ActivationSource::Application, launchTime);
     QList<const char*> wanted(OutOfSwitchersStates.begin(), OutOfSwitchersStates.end());
     if (m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
