@@ -85,14 +85,6 @@ void requestActivation(xcb_connection_t* connection, xcb_window_t window,
     xcb_flush(connection);
 }
 
-// Whether the X server gives the window the keyboard now.
-bool holdsInputFocus(xcb_connection_t* connection, xcb_window_t window)
-{
-    const XcbReply<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
-    return focus && focus->focus == window;
-}
-
 // ICCCM's WM_STATE of a window: NormalState once its window manager shows it.
 constexpr uint32_t NormalState = 1;
 

@@ -322,9 +322,7 @@ ShowingReconciler::Seen ShowingReconciler::seen() const
         const qreal ratio = m_window->windowHandle()->devicePixelRatio();
         seen.size = QSize(qRound(geometry->width / ratio), qRound(geometry->height / ratio));
     }
-    const XcbReply<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
-    seen.focused = focus && focus->focus == window;
+    seen.focused = holdsInputFocus(connection, window);
     return seen;
 }
 

@@ -50,6 +50,13 @@ QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t roo
     return order;
 }
 
+bool holdsInputFocus(xcb_connection_t* connection, xcb_window_t window)
+{
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    return focus && focus->focus == window;
+}
+
 bool isPointerButtonHeld(xcb_connection_t* connection)
 {
     const XcbReply<xcb_query_pointer_reply_t> pointer(

@@ -44,6 +44,9 @@ QList<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window_t roo
 // order before it has restacked the frames). Empty without one.
 QList<xcb_window_t> publishedStackingOrder(xcb_connection_t* connection, xcb_window_t root);
 
+// Whether the X server gives the window the keyboard now.
+bool holdsInputFocus(xcb_connection_t* connection, xcb_window_t window);
+
 // Whether a pointer button is down as the X server has it now: a press
 // that a window manager holds while it acts on it counts, before the window
 // under the pointer receives it.
